@@ -1,0 +1,110 @@
+// Start-up bank loading: the eight banks read at start, from the images compiled into the
+// program and from the user's bank files, beside a plain copy of the same bytes.
+
+#include <benchmark/benchmark.h>
+#include <cstdlib>
+#include <cstring>
+
+#include "BenchSupport.h"
+#include "model/FactoryImages.h"
+#include "model/QorClass.h"
+#include "model/UserBankFiles.h"
+
+namespace
+{
+    const int startUpBanks[] = { 138, 155, 156, 133, 103, 163, 164, 168 };
+
+    size_t startUpBytes()
+    {
+        size_t total = 0;
+        for (const int type : startUpBanks)
+            for (const auto& part : FactoryImages::parts (type))
+                total += part.size;
+        return total;
+    }
+
+    // The floor: the same bytes copied into freshly allocated blocks, as any load must.
+    void copyImages()
+    {
+        std::vector<std::unique_ptr<char[]>> copies;
+        for (const int type : startUpBanks)
+            for (const auto& part : FactoryImages::parts (type))
+            {
+                copies.emplace_back (new char[part.size]);
+                std::memcpy (copies.back().get(), part.data, part.size);
+                benchmark::DoNotOptimize (copies.back().get());
+            }
+    }
+
+    void loadBanks()
+    {
+        QorClass qor;
+        qor.createModelObjects();
+        for (const int type : startUpBanks)
+            qor.loadBank (type);
+        benchmark::DoNotOptimize (qor.programBank->store.getImageSize());
+    }
+
+    // Points HOME at a folder of its own: empty for the factory case, filled for the user case.
+    struct BenchHome
+    {
+        BenchHome()
+        {
+            folder = juce::File::getSpecialLocation (juce::File::tempDirectory).getNonexistentChildFile ("zerva-bench", "");
+            folder.createDirectory();
+            setenv ("HOME", folder.getFullPathName().toRawUTF8(), 1);
+            unsetenv ("XDG_CONFIG_HOME");
+        }
+        ~BenchHome() { folder.deleteRecursively(); }
+
+        void writeUserFiles()
+        {
+            for (const int type : startUpBanks)
+            {
+                const auto image = FactoryImages::image (type);
+                auto file = UserBankFiles::fileFor (type);
+                file.getParentDirectory().createDirectory();
+                file.replaceWithData (image.getData(), image.getSize());
+            }
+        }
+
+        juce::File folder;
+    };
+
+    BenchHome& home()
+    {
+        static BenchHome h;
+        return h;
+    }
+
+    void BM_CopyImages (benchmark::State& state)
+    {
+        for (auto _ : state)
+            copyImages();
+        state.SetBytesProcessed ((int64_t) state.iterations() * (int64_t) startUpBytes());
+    }
+    BENCHMARK (BM_CopyImages)->Unit (benchmark::kMillisecond);
+
+    void BM_LoadFactoryBanks (benchmark::State& state)
+    {
+        for (auto _ : state)
+            loadBanks();
+        state.SetBytesProcessed ((int64_t) state.iterations() * (int64_t) startUpBytes());
+    }
+    BENCHMARK (BM_LoadFactoryBanks)->Unit (benchmark::kMillisecond);
+}
+
+int main (int argc, char** argv)
+{
+    home();
+    benchmark::Initialize (&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+
+    std::printf ("\nStart-up banks: %zu bytes\n", startUpBytes());
+    const double floor = medianSeconds (copyImages);
+    printRatio ("load from factory images", medianSeconds (loadBanks), "copy of the same bytes", floor);
+    home().writeUserFiles();
+    printRatio ("load from user bank files", medianSeconds (loadBanks), "copy of the same bytes", floor);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <vector>
+
+// The median wall time of fn over a number of runs, in seconds.
+template <typename Fn>
+double medianSeconds (Fn&& fn, int runs = 15)
+{
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i)
+    {
+        const auto start = std::chrono::steady_clock::now();
+        fn();
+        times.push_back (std::chrono::duration<double> (std::chrono::steady_clock::now() - start).count());
+    }
+    std::nth_element (times.begin(), times.begin() + runs / 2, times.end());
+    return times[(size_t) runs / 2];
+}
+
+// Prints a measured time beside its floor, and their ratio.
+inline void printRatio (const char* what, double seconds, const char* floorName, double floorSeconds)
+{
+    std::printf ("%-40s %9.3f ms   %-28s %9.3f ms   ratio %.2f\n", what, seconds * 1e3, floorName, floorSeconds * 1e3,
+                 seconds / floorSeconds);
+}

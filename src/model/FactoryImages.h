@@ -1,0 +1,20 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+// The factory bank images compiled into the program.
+namespace FactoryImages
+{
+    struct Part
+    {
+        const void* data = nullptr;
+        size_t size = 0;
+    };
+
+    // The pieces of a type's factory image, in order (the setup image comes in two);
+    // empty for a type without a factory image (samples, FX presets).
+    juce::Array<Part> parts (int typeCode);
+
+    // The whole factory image of a type as one block.
+    juce::MemoryBlock image (int typeCode);
+}

@@ -1,0 +1,47 @@
+#include "FileLocations.h"
+
+juce::File programFolderFile (const juce::String& fileName)
+{
+    return juce::File::getSpecialLocation (juce::File::userApplicationDataDirectory)
+        .getSiblingFile ("Draxon Zerva/" + fileName);
+}
+
+juce::File programFolder()
+{
+    return juce::File::getSpecialLocation (juce::File::userApplicationDataDirectory).getSiblingFile ("Draxon Zerva");
+}
+
+juce::File settingsFile() { return programFolderFile ("marvolenipzerva.dat"); }
+juce::File portsFile() { return programFolderFile ("zervaports.dat"); }
+juce::File favoritesFile() { return programFolderFile ("Favorites.dat"); }
+juce::File programDataFile() { return programFolderFile ("M_ProgramData.dat"); }
+juce::File setupDataFile() { return programFolderFile ("M_SetupData.dat"); }
+juce::File fxChainDataFile() { return programFolderFile ("M_FX_Chain_Data.dat"); }
+juce::File keyMapDataFile() { return programFolderFile ("M_KeyMap_Data.dat"); }
+juce::File patIntDataFile() { return programFolderFile ("M_Pat_Int_Data.dat"); }
+juce::File patShiftDataFile() { return programFolderFile ("M_Pat_Shift_Data.dat"); }
+juce::File patVelDataFile() { return programFolderFile ("M_Pat_Vel_Data.dat"); }
+juce::File songDataFile() { return programFolderFile ("M_Song_Data.dat"); }
+juce::File algDataFile() { return programFolderFile ("M_Alg_Data.dat"); }
+juce::File arpDataFile() { return programFolderFile ("M_Arp_Data.dat"); }
+
+bool replaceFileContent (const juce::File& target, const void* data, size_t size)
+{
+    if (target.isDirectory())
+        return false;
+    if (! target.getParentDirectory().createDirectory())
+        return false;
+
+    juce::TemporaryFile temp (target);
+    {
+        juce::FileOutputStream out (temp.getFile());
+        if (! out.openedOk())
+            return false;
+        if (size > 0 && ! out.write (data, size))
+            return false;
+        out.flush();
+        if (out.getStatus().failed())
+            return false;
+    }
+    return temp.overwriteTargetFileWithTemporary();
+}

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+#include "ObjTypeCode.h"
+
+// One object type's bank image and the table that finds each object's record in it by id.
+//
+// The image is kept exactly as the bank file holds it, so that it can be written back
+// byte for byte. Every operation locks the store: the MIDI input thread reads programs and
+// FX chains while a transfer on the message thread replaces objects in the same stores.
+class ObjStore final
+{
+public:
+    ObjStore() = default;
+
+    // Takes the image as the store's bank and indexes ids 1 to maximumId + 1. Whatever the
+    // bytes hold, the parse succeeds: an image without begin tags gives a store without objects.
+    void parseImage (int typeCode, juce::MemoryBlock image, int maximumId);
+    void release();
+
+    juce::MemoryBlock extractObject (int id) const;
+    juce::MemoryBlock readObjectBytes (int id, int start, int length) const;
+    juce::String objectName (int id) const;
+    juce::String categoryName (int id) const;
+    juce::Array<int> listIds (int mode, int argument) const;
+
+    // The name bytes 1..127 of a record whose raw span is at least 50 (absent and empty
+    // slots give an empty text). The program and setup banks name their objects this way.
+    juce::String bankName (int id) const;
+
+    void replaceObject (int id, const juce::MemoryBlock& block, const void* prefix = nullptr, int prefixLength = 0);
+    void shiftOffsets (int firstId, int delta);
+
+    // Record length of an object; negative when the object is absent.
+    int objectSize (int id) const;
+    // Record length plus the tag bytes around it; negative when the object is absent.
+    int rawSpan (int id) const;
+    int offsetOf (int id) const;
+    // The signed category byte of a record (0 when the record is too short to hold one).
+    int categoryByte (int id) const;
+    int secondCategoryByte (int id) const;
+
+    int getTypeCode() const;
+    int getIdCount() const;
+    size_t getImageSize() const;
+
+    // Runs fn with the whole image while the store is locked (used to write it out without a copy).
+    template <typename Fn>
+    void withImage (Fn&& fn) const
+    {
+        const juce::ScopedLock sl (lock);
+        fn (image);
+    }
+
+    juce::CriticalSection& getLock() const noexcept { return lock; }
+
+private:
+    int sizeUnlocked (int id) const;
+    int rawSpanUnlocked (int id) const;
+    int signedByteAt (int64_t position) const;
+    int entry (const juce::Array<int>& table, int id) const;
+    void findRecordEnds (const BankFormat& format);
+
+    mutable juce::CriticalSection lock;
+    juce::MemoryBlock image;
+    int typeCode = 0;
+    juce::Array<int> offsets;    // record start per id, 0 = begin tag not found
+    juce::Array<int> recordEnds; // one past the record's last byte, 0 = unknown
+    int idCount = 0;
+    int searchEnd = 0;
+    int headerLength = 0;
+    int tagOverhead = 0; // bytes of tags between two consecutive records
+    int categoryOffset = 0;
+    int category2Offset = 0;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ObjStore)
+};
+
+// Names of the program category byte: 0 "-----------", 1 "PIANO" .. 11 "FM", else the number.
+juce::String programCategoryName (int value);
+
+// length bytes of block from start (the caller keeps them inside the block).
+juce::MemoryBlock copyBlockRange (const juce::MemoryBlock& block, int start, int length);
+
+// Text of length bytes from start, skipping a leading length or control byte (below 15 as a
+// signed byte) and every byte that is not 1..127. Bytes past the block's end are skipped too.
+juce::String blockText (const juce::MemoryBlock& block, int start, int length);

@@ -1,0 +1,82 @@
+#include "QorClass.h"
+
+#include "FactoryImages.h"
+#include "UserBankFiles.h"
+
+QorClass::~QorClass()
+{
+    for (int i = editBuffers.size(); --i >= 0;)
+        editBuffers.remove (i);
+}
+
+void QorClass::createModelObjects()
+{
+    ownedMailbox = std::make_unique<FIFO_Class>();
+    mailbox = ownedMailbox.get();
+
+    ownedProgramBank = std::make_unique<ObjProgramBankClass>();
+    programBank = ownedProgramBank.get();
+
+    for (int channel = 0; channel < channelCount; ++channel)
+        editBuffers.add (new ObjProgramEditClass());
+
+    ownedSetupBank = std::make_unique<ObjSetupBankClass>();
+    setupBank = ownedSetupBank.get();
+
+    ownedSetupEditBuffer = std::make_unique<ObjMultiClass>();
+    setupEditBuffer = ownedSetupEditBuffer.get();
+
+    ownedFxChainBank = std::make_unique<ObjFXChainClass>();
+    fxChainBank = ownedFxChainBank.get();
+
+    ownedMaster = std::make_unique<ObjMasterClass>();
+    master = ownedMaster.get();
+}
+
+ObjBankClass* QorClass::bankFor (int typeCode) noexcept
+{
+    return const_cast<ObjBankClass*> (static_cast<const QorClass&> (*this).bankFor (typeCode));
+}
+
+const ObjBankClass* QorClass::bankFor (int typeCode) const noexcept
+{
+    switch (typeCode)
+    {
+        case ObjTypeCode::program:         return programBank;
+        case ObjTypeCode::setup:           return setupBank;
+        case ObjTypeCode::fxChain:         return fxChainBank;
+        case ObjTypeCode::keyMap:          return &keyMaps;
+        case ObjTypeCode::arpPreset:       return &arpPresets;
+        case ObjTypeCode::intonationTable: return &intonationTables;
+        case ObjTypeCode::shiftPattern:    return &shiftPatterns;
+        case ObjTypeCode::velocityPattern: return &velocityPatterns;
+        case ObjTypeCode::algorithm:       return &algorithms;
+        case ObjTypeCode::sample:          return &samples;
+        case ObjTypeCode::song:            return &songs;
+        default:                           return nullptr;
+    }
+}
+
+void QorClass::loadBank (int typeCode)
+{
+    auto* bank = bankFor (typeCode);
+    const auto* format = findBankFormat (typeCode);
+    // Samples have neither a factory image nor a user file: their bank stays empty.
+    if (bank == nullptr || format == nullptr || FactoryImages::parts (typeCode).isEmpty())
+        return;
+
+    // A user file that is not empty always wins, even one without a single object in it.
+    auto image = UserBankFiles::read (UserBankFiles::fileFor (typeCode));
+    if (image.isEmpty())
+        image = FactoryImages::image (typeCode);
+
+    bank->store.parseImage (typeCode, std::move (image), format->maximumId);
+}
+
+void QorClass::writeUserBanks() const
+{
+    for (const auto& entry : UserBankFiles::entries())
+        if (entry.writtenAtShutdown)
+            if (const auto* bank = bankFor (entry.typeCode))
+                UserBankFiles::write (bank->store, entry.location());
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include "../midi/FIFO_Class.h"
+#include "BankClasses.h"
+#include "ObjFXChainClass.h"
+#include "ObjMultiClass.h"
+#include "ObjProgramEditClass.h"
+#include "ParDes.h"
+
+// The bank engine: every bank of instrument objects, the sixteen program edit buffers, the
+// setup edit buffer and the master object.
+class QorClass final : public juce::Component,
+                       public juce::ChangeBroadcaster
+{
+public:
+    static constexpr int channelCount = 16;
+
+    QorClass() = default;
+    ~QorClass() override;
+
+    // Creates the model objects in the order the rest of the program expects to find them.
+    void createModelObjects();
+
+    // Loads a type's bank from the user's bank file when there is a usable one, else from the
+    // factory image. Types without a bank here do nothing.
+    void loadBank (int typeCode);
+
+    // Writes every bank that is kept in a user file back to it, in the fixed order.
+    void writeUserBanks() const;
+
+    // The bank of a type code, or nullptr.
+    ObjBankClass* bankFor (int typeCode) noexcept;
+    const ObjBankClass* bankFor (int typeCode) const noexcept;
+
+    juce::OwnedArray<ObjProgramEditClass> editBuffers;
+    FIFO_Class* mailbox = nullptr;
+    ObjProgramBankClass* programBank = nullptr;
+    int currentSetup = 1;
+    ObjSetupBankClass* setupBank = nullptr;
+    ObjMultiClass* setupEditBuffer = nullptr;
+    ObjFXChainClass* fxChainBank = nullptr;
+    ObjMasterClass* master = nullptr;
+
+    ObjKeyMapClass keyMaps;
+    ObjArpClass arpPresets;
+    ObjPatIntClass intonationTables;
+    ObjPatShiftClass shiftPatterns;
+    ObjPatVelClass velocityPatterns;
+    ObjAlgClass algorithms;
+    ObjSampleClass samples;
+    ObjSongClass songs;
+
+    SpoolClass spool;
+    ParDes parDes;
+
+private:
+    std::unique_ptr<FIFO_Class> ownedMailbox;
+    std::unique_ptr<ObjProgramBankClass> ownedProgramBank;
+    std::unique_ptr<ObjSetupBankClass> ownedSetupBank;
+    std::unique_ptr<ObjMultiClass> ownedSetupEditBuffer;
+    std::unique_ptr<ObjFXChainClass> ownedFxChainBank;
+    std::unique_ptr<ObjMasterClass> ownedMaster;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (QorClass)
+};

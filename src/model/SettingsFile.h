@@ -1,0 +1,27 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+// The settings list's file "marvolenipzerva.dat": every entry as "^|" entry "|^", run together.
+namespace SettingsFile
+{
+    constexpr int storedEntryCount = 55;
+
+    // The 55 entries a first start writes.
+    juce::StringArray defaults();
+
+    juce::String join (const juce::StringArray& entries);
+
+    // The entries of a file's text, or nothing when the text is too short or holds fewer than
+    // three entries (the caller then falls back to the defaults). At most 55 entries are kept,
+    // and a shorter list is padded with "0".
+    std::optional<juce::StringArray> parse (const juce::String& text);
+
+    // The entry at index, or an empty text beyond the list.
+    juce::String entry (const juce::StringArray& entries, int index);
+
+    // Replaces the entry at index, appending empty entries first when the list is shorter.
+    void setEntry (juce::StringArray& entries, int index, const juce::String& value);
+}
+
+juce::String joinSettings (const juce::StringArray& entries);

@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include "midi/MidiCntrState.h"
+#include "model/FactoryImages.h"
+#include "model/FileLocations.h"
+#include "model/UserBankFiles.h"
+#include "support/BankImageBuilder.h"
+#include "support/TempHome.h"
+
+namespace
+{
+    juce::MemoryBlock fileBytes (const juce::File& f)
+    {
+        juce::MemoryBlock block;
+        f.loadFileAsData (block);
+        return block;
+    }
+
+    void writeBytes (const juce::File& f, const juce::MemoryBlock& block)
+    {
+        f.getParentDirectory().createDirectory();
+        f.replaceWithData (block.getData(), block.getSize());
+    }
+
+    juce::MemoryBlock text (const char* t) { return juce::MemoryBlock (t, std::strlen (t)); }
+}
+
+class BankFiles : public ::testing::Test
+{
+protected:
+    // A run of the program: start, then close, as the application does.
+    std::unique_ptr<MidiCntrState> start()
+    {
+        auto engine = std::make_unique<MidiCntrState>();
+        engine->initialise();
+        return engine;
+    }
+
+    TempHome home;
+};
+
+TEST_F (BankFiles, AFirstRunLeavesTheProgramFolderComplete)
+{
+    ASSERT_FALSE (programFolder().exists());
+    {
+        auto engine = start();
+        EXPECT_EQ (engine->qor.programBank->store.getImageSize(), 5806078u);
+        EXPECT_EQ (engine->qor.songs.store.getImageSize(), 0u) << "songs are never loaded";
+        engine->saveFilesAtShutdown();
+    }
+
+    for (const auto& entry : UserBankFiles::entries())
+        EXPECT_EQ (entry.location().existsAsFile(), entry.writtenAtShutdown) << entry.location().getFileName();
+
+    EXPECT_EQ (fileBytes (programDataFile()), FactoryImages::image (138));
+    EXPECT_EQ (fileBytes (setupDataFile()).getSize(), 18286018u);
+    EXPECT_EQ (songDataFile().getSize(), 0);
+    EXPECT_EQ (algDataFile().getSize(), 0);
+
+    // 55 entries from the file plus the 32 appended at start, with the start-up fixes.
+    auto settingsText = settingsFile().loadFileAsString();
+    EXPECT_EQ (settingsText.length() - settingsText.replace ("^|", "").length(), 87 * 2);
+    EXPECT_TRUE (settingsText.contains ("^|333|^^|0|^^|0|^^|0|^^|0|^^|0|^^|0|^^|402|^^|0|^"));
+}
+
+TEST_F (BankFiles, UserFilesWinOverTheFactoryImagesWhenTheyHoldBytes)
+{
+    writeBytes (programDataFile(), {});                        // empty: factory programs
+    writeBytes (keyMapDataFile(), text ("not a bank at all")); // garbage: a bank without objects
+    setupDataFile().createDirectory();                         // a directory: factory setups
+    const auto arps = BankImageBuilder (168).namedObject (1, "Mine", 100).emptySlots (2, 3).build();
+    writeBytes (arpDataFile(), arps);
+    const auto songs = BankImageBuilder (112).namedObject (1, "Song", 4000).build();
+    writeBytes (songDataFile(), songs);
+
+    {
+        auto engine = start();
+        EXPECT_EQ (engine->qor.programBank->store.listIds (4, 0).size(), 1524);
+        EXPECT_TRUE (engine->qor.keyMaps.store.listIds (4, 0).isEmpty());
+        EXPECT_EQ (engine->qor.setupBank->store.listIds (4, 0).size(), 825);
+        EXPECT_EQ (engine->qor.arpPresets.store.objectName (1), "Mine                ");
+        engine->saveFilesAtShutdown();
+    }
+
+    EXPECT_EQ (fileBytes (programDataFile()), FactoryImages::image (138));
+    EXPECT_EQ (fileBytes (keyMapDataFile()), text ("not a bank at all"));
+    EXPECT_TRUE (setupDataFile().isDirectory());
+    EXPECT_EQ (fileBytes (arpDataFile()), arps) << "the arpeggiator bank is read but never written";
+    EXPECT_EQ (fileBytes (songDataFile()), songs) << "a bank the program never loads keeps the user's file";
+}
+
+TEST_F (BankFiles, AReceivedProgramSurvivesTheNextStart)
+{
+    const auto received = BankImageBuilder::namedRecord ("Received Program", 2000, 0x22);
+    {
+        auto engine = start();
+        auto& store = engine->qor.programBank->store;
+        ASSERT_EQ (store.objectSize (5000), 0) << "an empty slot of the factory image";
+        store.replaceObject (5000, received);
+        store.replaceObject (8193, received); // beyond the image's last id: dropped
+        EXPECT_EQ (engine->qor.programBank->programName (5000), "Received Program    ");
+        engine->saveFilesAtShutdown();
+    }
+
+    auto engine = start();
+    EXPECT_EQ (engine->qor.programBank->store.extractObject (5000), received);
+    EXPECT_EQ (engine->qor.programBank->store.getImageSize(), 5806078u + 2000u);
+}
+
+TEST_F (BankFiles, ProgramAndSetupNamesUseTheRawSpan)
+{
+    auto engine = start();
+    EXPECT_FALSE (engine->qor.programBank->programName (1).isEmpty());
+    EXPECT_FALSE (engine->qor.setupBank->setupName (1).isEmpty());
+    EXPECT_EQ (engine->qor.programBank->programName (4000), "") << "an empty slot has no name";
+    EXPECT_EQ (engine->qor.programBank->programName (9000), "") << "beyond the bank";
+}

@@ -1,0 +1,49 @@
+#include "TempHome.h"
+
+#include <cstdlib>
+
+#include <juce_events/juce_events.h>
+
+#include "model/FileLocations.h"
+
+TempHome::TempHome()
+{
+    folder = juce::File::getSpecialLocation (juce::File::tempDirectory)
+                 .getNonexistentChildFile ("zerva-home", "", false);
+    folder.createDirectory();
+
+    previousHome = juce::String (std::getenv ("HOME"));
+    if (const char* xdg = std::getenv ("XDG_CONFIG_HOME"))
+    {
+        hadXdgConfig = true;
+        previousXdgConfig = xdg;
+    }
+
+    setenv ("HOME", folder.getFullPathName().toRawUTF8(), 1);
+    unsetenv ("XDG_CONFIG_HOME");
+}
+
+TempHome::~TempHome()
+{
+    setenv ("HOME", previousHome.toRawUTF8(), 1);
+    if (hadXdgConfig)
+        setenv ("XDG_CONFIG_HOME", previousXdgConfig.toRawUTF8(), 1);
+    folder.deleteRecursively();
+}
+
+juce::File TempHome::programFolder() const
+{
+    return ::programFolder();
+}
+
+bool pumpUntil (const std::function<bool()>& condition, int timeoutMs)
+{
+    const auto deadline = juce::Time::getMillisecondCounter() + (juce::uint32) timeoutMs;
+    while (! condition())
+    {
+        if (juce::Time::getMillisecondCounter() > deadline)
+            return false;
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (5);
+    }
+    return true;
+}

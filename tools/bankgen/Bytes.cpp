@@ -1,0 +1,85 @@
+#include "Bytes.h"
+
+#include "Random.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace bankgen
+{
+
+void RecordWriter::require (std::size_t at, std::size_t count) const
+{
+    if (at > length || count > length - at)
+        throw std::logic_error ("record layout overflow: " + std::to_string (count) + " bytes at "
+                                + std::to_string (at) + " in a record of " + std::to_string (length));
+}
+
+void RecordWriter::u8 (std::size_t at, int value)
+{
+    require (at, 1);
+    bytes[at] = (std::uint8_t) (value & 0xff);
+}
+
+void RecordWriter::u16 (std::size_t at, int value)
+{
+    require (at, 2);
+    bytes[at] = (std::uint8_t) ((value >> 8) & 0xff);
+    bytes[at + 1] = (std::uint8_t) (value & 0xff);
+}
+
+void RecordWriter::u32 (std::size_t at, std::uint32_t value)
+{
+    require (at, 4);
+
+    for (int i = 0; i < 4; ++i)
+        bytes[at + (std::size_t) i] = (std::uint8_t) (value >> (24 - 8 * i));
+}
+
+void RecordWriter::text (std::size_t at, const std::string& characters)
+{
+    require (at, characters.size());
+    std::copy (characters.begin(), characters.end(), bytes + at);
+}
+
+void RecordWriter::name (const std::string& name)
+{
+    require (0, nameLength);
+    std::fill (bytes, bytes + nameLength, (std::uint8_t) ' ');
+    text (0, name.substr (0, nameLength));
+}
+
+void RecordWriter::randomBytes (std::size_t from, std::size_t to, Random& random, int low, int high)
+{
+    if (to <= from)
+        return;
+
+    require (from, to - from);
+
+    for (std::size_t i = from; i < to; ++i)
+        bytes[i] = (std::uint8_t) random.between (low, high);
+}
+
+RecordWriter RecordWriter::part (std::size_t from, std::size_t count) const
+{
+    require (from, count);
+    return RecordWriter (bytes + from, count);
+}
+
+bool ByteView::holds (long long at, const std::string& characters) const noexcept
+{
+    for (std::size_t i = 0; i < characters.size(); ++i)
+        if (u8 (at + (long long) i) != (std::uint8_t) characters[i])
+            return false;
+
+    return true;
+}
+
+ByteView ByteView::part (std::size_t from, std::size_t count) const noexcept
+{
+    from = std::min (from, length);
+    count = std::min (count, length - from);
+    return ByteView (bytes + from, count);
+}
+
+} // namespace bankgen
