@@ -2,6 +2,7 @@
 
 #include "../model/FileLocations.h"
 #include "../model/SettingsFile.h"
+#include "PortsFile.h"
 
 namespace
 {
@@ -33,6 +34,7 @@ MidiCntrState::MidiCntrState()
 
 MidiCntrState::~MidiCntrState()
 {
+    closePorts();
     stopTimer();
 }
 
@@ -55,6 +57,11 @@ void MidiCntrState::initialise()
     qor.setupBank->loadSetup (1, *qor.setupEditBuffer);
     for (int channel = 0; channel < QorClass::channelCount; ++channel)
         selectChannelProgram (channel, 1);
+
+    portHolder = std::make_unique<MidiPortHolder> (MidiDeviceBackend::current());
+    loadOrSavePorts (0);
+    openSavedPort (true);
+    openSavedPort (false);
 
     applyOptions();
 }
@@ -175,4 +182,190 @@ void MidiCntrState::selectChannelProgram (int channel, int program)
 
 void MidiCntrState::handleIncomingMidiMessage (juce::MidiInput*, const juce::MidiMessage&)
 {
+}
+
+//==============================================================================
+void MidiCntrState::openPort (bool input, int index)
+{
+    if (portHolder != nullptr)
+        portHolder->openPort (input, index, this);
+}
+
+// A saved port opens when the system lists a device of exactly its name; names shorter than
+// three characters are never looked up.
+void MidiCntrState::openSavedPort (bool input)
+{
+    const auto saved = portNames[input ? 0 : 1];
+    const int position = saved.length() >= 3 ? portHolder->currentDeviceNames (input).indexOf (saved) : -1;
+
+    if (input && portHolder->inputIndex >= 0)
+        portHolder->closeDevice (true, portHolder->inputIndex);
+    if (position >= 0)
+        portHolder->refreshAndOpen (input, position, this);
+}
+
+void MidiCntrState::selectInputPort (int index)
+{
+    if (portHolder == nullptr)
+        return;
+
+    const auto names = portHolder->currentDeviceNames (true);
+    if (index == 0)
+        portNames.set (0, "NONE");
+    else if (juce::isPositiveAndNotGreaterThan (index, names.size()))
+        portNames.set (0, names[index - 1]);
+
+    if (portHolder->inputIndex >= 0)
+        portHolder->closeDevice (true, portHolder->inputIndex);
+    if (index >= 1)
+        portHolder->refreshAndOpen (true, index - 1, this);
+}
+
+// Another output, or "NONE", also closes the output used so far: it must not keep sending.
+void MidiCntrState::selectOutputPort (int index)
+{
+    if (portHolder == nullptr)
+        return;
+
+    const auto names = portHolder->currentDeviceNames (false);
+    if (index == 0)
+        portNames.set (1, "NONE");
+    else if (juce::isPositiveAndNotGreaterThan (index, names.size()))
+        portNames.set (1, names[index - 1]);
+
+    if (portHolder->outputIndex >= 0)
+        portHolder->closeDevice (false, portHolder->outputIndex);
+    if (index >= 1)
+        portHolder->refreshAndOpen (false, index - 1, this);
+}
+
+void MidiCntrState::loadOrSavePorts (int mode)
+{
+    if (portNames.size() < 3)
+        for (int i = 0; i < 3; ++i)
+            portNames.add ("NONE");
+
+    const auto file = portsFile();
+    if (! file.existsAsFile())
+        writePortsFile();
+    if (file.isDirectory() || ! file.existsAsFile())
+        return;
+
+    if (mode == 1)
+    {
+        writePortsFile();
+        return;
+    }
+
+    juce::MemoryBlock bytes;
+    file.loadFileAsData (bytes);
+    if (bytes.getSize() < 3)
+    {
+        writePortsFile();
+        return;
+    }
+
+    if (const auto names = PortsFile::decode (bytes))
+    {
+        portNames.set (0, names->input);
+        portNames.set (1, names->output);
+    }
+}
+
+void MidiCntrState::writePortsFile()
+{
+    const auto bytes = PortsFile::encode (portNames);
+    replaceFileContent (portsFile(), bytes.getData(), bytes.getSize());
+}
+
+void MidiCntrState::closePorts()
+{
+    if (portHolder == nullptr)
+        return;
+    portHolder->closeDevice (true, portHolder->inputIndex);
+    portHolder->closeDevice (false, portHolder->outputIndex);
+    portHolder = nullptr;
+}
+
+//==============================================================================
+void MidiCntrState::postMidiEvent (uint32_t word)
+{
+    midiEventQueue.append (word);
+    notifyListeners();
+}
+
+void MidiCntrState::postRowEvent (int row, int value)
+{
+    rowEventQueue.append (ControlEvent::make (ControlEvent::rowChanged, row, 0, 0, value));
+    notifyListeners();
+}
+
+void MidiCntrState::notifyListeners()
+{
+    const juce::ScopedLock sl (listenerLock);
+    for (int i = stateListeners.size(); --i >= 0;)
+        stateListeners.getUnchecked (i)->stateChanged();
+}
+
+void MidiCntrState::addStateListener (stateListener* listener)
+{
+    const juce::ScopedLock sl (listenerLock);
+    stateListeners.addIfNotAlreadyThere (listener);
+}
+
+void MidiCntrState::removeStateListener (stateListener* listener)
+{
+    const juce::ScopedLock sl (listenerLock);
+    stateListeners.removeFirstMatchingValue (listener);
+}
+
+//==============================================================================
+void MidiCntrState::sendShortMessage (int status, int channel, int data1, int data2)
+{
+    if (channel < 0 || channel > 16 || portHolder == nullptr)
+        return;
+
+    const int nibble = channel == 0 ? 0 : channel - 1;
+    juce::MidiBuffer block;
+    block.addEvent (juce::MidiMessage (status | nibble, data1 & 0x7F, data2 & 0x7F), 0);
+    portHolder->sendBlock (block);
+}
+
+void MidiCntrState::sendNoteOn (int channel, int note, int velocity)
+{
+    if (juce::isPositiveAndBelow (note, 128))
+        sendShortMessage (0x90, channel, note, std::min (velocity & 0xFF, 127));
+}
+
+void MidiCntrState::sendNoteOff (int channel, int note)
+{
+    if (juce::isPositiveAndBelow (note, 128))
+        sendShortMessage (0x80, channel, note, 0);
+}
+
+void MidiCntrState::sendModWheel (int channel, int value)
+{
+    sendShortMessage (0xB0, channel, 1, value & 0x7F);
+}
+
+void MidiCntrState::sendPitchBend (int channel, int value)
+{
+    sendShortMessage (0xE0, channel, value & 0x7F, (value >> 7) & 0x7F);
+}
+
+void MidiCntrState::sendIdentityRequest()
+{
+    static const uint8_t request[] = { 0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7 };
+    instrumentIdentified = false;
+    postMidiEvent (MidiEventWord::identityRequestSent);
+    if (portHolder != nullptr)
+        portHolder->sendRaw (request, (int) sizeof (request));
+}
+
+int instrumentCharCode (const juce::String& text)
+{
+    if (text.length() == 1)
+        if (const auto c = (int) text[0]; c >= 20 && c <= 159)
+            return c;
+    return 32;
 }

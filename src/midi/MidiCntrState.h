@@ -8,12 +8,17 @@
 #include "../model/QorClass.h"
 #include "../widgets/FeelAndLook.h"
 #include "../widgets/StsResor.h"
+#include "../widgets/ControlEvent.h"
 #include "ChannelTable.h"
+#include "EventQueues.h"
+#include "MIDI_OUTListener.h"
+#include "MidiPortHolder.h"
 
 // The MIDI engine and root of the object model: one per processor. Every screen reaches the
 // banks, edit buffers, settings and senders through it.
 class MidiCntrState : public juce::MidiInputCallback,
-                      private juce::Timer
+                      private juce::Timer,
+                      public MIDI_OUTListener
 {
 public:
     static constexpr int inputMuteMilliseconds = 2000;
@@ -39,6 +44,44 @@ public:
     void selectChannelProgram (int channel, int program);
 
     void handleIncomingMidiMessage (juce::MidiInput* source, const juce::MidiMessage& message) override;
+
+    //==============================================================================
+    // Ports
+    void openPort (bool input, int index) override;
+    void portListenerSpare() override {}
+
+    // Choose a port by its 1-based position in the system's list; 0 is "NONE".
+    void selectInputPort (int index);
+    void selectOutputPort (int index);
+
+    // Mode 0 reads the ports file into the port names (writing it first when missing),
+    // mode 1 writes it.
+    void loadOrSavePorts (int mode);
+    void writePortsFile();
+
+    // Closes the input, then the output, and deletes the port holder. The main editor does
+    // this when it closes; the engine does it last of all if nobody did.
+    void closePorts();
+
+    MidiPortHolder* getPortHolder() noexcept { return portHolder.get(); }
+
+    //==============================================================================
+    // Events towards the user interface
+    void postMidiEvent (uint32_t word);
+    void postRowEvent (int row, int value);
+    void addStateListener (stateListener* listener);
+    void removeStateListener (stateListener* listener);
+
+    EventQueue<uint32_t> midiEventQueue;
+    EventQueue<ControlEvent::Word> rowEventQueue;
+
+    //==============================================================================
+    // Small senders (channels 1-16; 0 counts as 1)
+    void sendNoteOn (int channel, int note, int velocity);
+    void sendNoteOff (int channel, int note);
+    void sendModWheel (int channel, int value);
+    void sendPitchBend (int channel, int value);
+    void sendIdentityRequest();
 
     StsResor skinImages;
     juce::StringArray portNames;
@@ -75,10 +118,19 @@ public:
     juce::CriticalSection listenerLock;
 
 private:
+    std::unique_ptr<MidiPortHolder> portHolder;
+    juce::Array<stateListener*> stateListeners;
+
     void timerCallback() override;
+    void openSavedPort (bool input);
+    void sendShortMessage (int status, int channel, int data1, int data2);
+    void notifyListeners();
     void resetChannelTables();
     void applySavedChannel();
     void applyOptions();
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MidiCntrState)
 };
+
+// The character code of a one-character text among the codes 20 to 159; 32 for anything else.
+int instrumentCharCode (const juce::String& text);

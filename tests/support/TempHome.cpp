@@ -8,8 +8,9 @@
 
 TempHome::TempHome()
 {
+    // Tests run in parallel processes: a name of this process's own, never a shared one.
     folder = juce::File::getSpecialLocation (juce::File::tempDirectory)
-                 .getNonexistentChildFile ("zerva-home", "", false);
+                 .getChildFile ("zerva-home-" + juce::Uuid().toString());
     folder.createDirectory();
 
     previousHome = juce::String (std::getenv ("HOME"));

@@ -42,6 +42,24 @@ void RecordWriter::text (std::size_t at, const std::string& characters)
     std::copy (characters.begin(), characters.end(), bytes + at);
 }
 
+void RecordWriter::zeros (std::size_t from, std::size_t to)
+{
+    if (to <= from)
+        return;
+
+    require (from, to - from);
+    std::fill (bytes + from, bytes + to, (std::uint8_t) 0);
+}
+
+void RecordWriter::zeroPaddedText (std::size_t at, std::size_t width, const std::string& characters)
+{
+    if (characters.size() > width)
+        throw std::logic_error ("text \"" + characters + "\" does not fit its " + std::to_string (width) + "-byte field");
+
+    zeros (at, at + width);
+    text (at, characters);
+}
+
 void RecordWriter::name (const std::string& name)
 {
     require (0, nameLength);

@@ -23,6 +23,10 @@ public:
     void u16 (std::size_t at, int value);
     void u32 (std::size_t at, std::uint32_t value);
     void text (std::size_t at, const std::string& characters);
+    void zeros (std::size_t from, std::size_t to);
+
+    // A text in a field of `width` bytes, the rest of the field zero bytes.
+    void zeroPaddedText (std::size_t at, std::size_t width, const std::string& characters);
 
     // The 20-byte blank-padded name field that opens every named record.
     void name (const std::string& name);

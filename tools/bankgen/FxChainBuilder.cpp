@@ -94,7 +94,7 @@ namespace
             record.u16 (at + 2, i + 1);
             record.u16 (at + 4, random.between (0, 127));
             record.u16 (at + 6, (int) parameterEntryText);
-            record.text (at + 8, text.substr (0, parameterEntryText));
+            record.zeroPaddedText (at + 8, parameterEntryText, text.substr (0, parameterEntryText));
         }
 
         return at;

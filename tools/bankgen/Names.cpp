@@ -42,9 +42,13 @@ namespace
         return nouns[(std::size_t) index];
     }
 
-    // Two words, and a number when the name field has room and the dice say so.
-    std::string compose (const std::string& first, const std::string& second, Random& random, int numberChance)
+    // Two words, and a number when the name field has room and the dice say so. The words
+    // are drawn here, one after the other: drawn as two arguments of one call, their order
+    // would be up to the compiler, and so would the names.
+    std::string compose (const Words* firstWords, const Words& secondWords, Random& random, int numberChance)
     {
+        const std::string first = firstWords != nullptr ? random.pick (*firstWords) : std::string();
+        const std::string second = random.pick (secondWords);
         std::string name = first.empty() ? second : first + " " + second;
 
         if (random.percent (numberChance))
@@ -61,13 +65,13 @@ namespace
 
 std::string programName (int category, Random& random)
 {
-    return compose (random.pick (moodWords()), random.pick (categoryNouns (category)), random, 30);
+    return compose (&moodWords(), categoryNouns (category), random, 30);
 }
 
 std::string setupName (Random& random)
 {
     static const Words kinds { "Stage", "Split", "Layer", "Combo", "Show", "Live", "Duo", "Stack", "Set", "Zones" };
-    return compose (random.pick (moodWords()), random.pick (kinds), random, 35);
+    return compose (&moodWords(), kinds, random, 35);
 }
 
 std::string fxChainName (const std::string& firstEffectCode, Random& random)
@@ -99,13 +103,13 @@ std::string fxChainName (const std::string& firstEffectCode, Random& random)
         if (firstEffectCode == entry.code)
             words = &entry.words;
 
-    return compose (random.pick (moodWords()), random.pick (*words), random, 40);
+    return compose (&moodWords(), *words, random, 40);
 }
 
 std::string keyMapName (Random& random)
 {
     static const Words kinds { "Key Map", "Split Map", "Drum Map", "Layer Map", "Velo Map", "Scale Map" };
-    return compose (random.percent (50) ? random.pick (moodWords()) : "", random.pick (kinds), random, 70);
+    return compose (random.percent (50) ? &moodWords() : nullptr, kinds, random, 70);
 }
 
 std::string intonationName (int id)
@@ -120,25 +124,25 @@ std::string intonationName (int id)
 std::string shiftPatternName (Random& random)
 {
     static const Words kinds { "Shift Up", "Shift Down", "Fifths", "Octaves", "Thirds", "Walk", "Climb", "Fall" };
-    return compose ("", random.pick (kinds), random, 80);
+    return compose (nullptr, kinds, random, 80);
 }
 
 std::string velocityPatternName (Random& random)
 {
     static const Words kinds { "Vel Accent", "Vel Swell", "Vel Fade", "Vel Pulse", "Vel Ghost", "Vel Even", "Vel Push" };
-    return compose ("", random.pick (kinds), random, 80);
+    return compose (nullptr, kinds, random, 80);
 }
 
 std::string arpPresetName (Random& random)
 {
     static const Words kinds { "Arp Up", "Arp Down", "Arp Rise", "Arp Pulse", "Arp Skip", "Arp Wave", "Arp Chords", "Arp Bounce" };
-    return compose ("", random.pick (kinds), random, 85);
+    return compose (nullptr, kinds, random, 85);
 }
 
 std::string songName (Random& random)
 {
     static const Words kinds { "Groove", "Ballad", "Shuffle", "Waltz", "March", "Sketch", "Jam", "Anthem", "Blues" };
-    return compose (random.pick (moodWords()), random.pick (kinds), random, 30);
+    return compose (&moodWords(), kinds, random, 30);
 }
 
 } // namespace bankgen

@@ -80,6 +80,13 @@ namespace
         return names;
     }
 
+    // Level in bits 0-6, the out switch in bit 7.
+    int auxSend (int lowLevel, int highLevel, int outPercent, Random& random)
+    {
+        const int level = random.between (lowLevel, highLevel);
+        return level | (random.percent (outPercent) ? 0x80 : 0);
+    }
+
     void writeHeader (RecordWriter& record, const ProgramShape& shape, Random& random, const FactoryContext& context)
     {
         record.text (PL::marker, "Qor");
@@ -98,8 +105,8 @@ namespace
         record.u8 (PL::pan, random.percent (70) ? 0 : random.between (1, 20));
         record.u8 (PL::insertOut, random.between (0, 1));
         record.u16 (PL::insertChain, chain (60));
-        record.u8 (PL::aux1, random.between (40, 110) | (random.percent (80) ? 0x80 : 0));
-        record.u8 (PL::aux2, random.between (20, 90) | (random.percent (60) ? 0x80 : 0));
+        record.u8 (PL::aux1, auxSend (40, 110, 80, random));
+        record.u8 (PL::aux2, auxSend (20, 90, 60, random));
         record.u16 (PL::aux1Chain, chain (90));
         record.u16 (PL::aux2Chain, chain (75));
         record.u8 (PL::organMark, shape.organ ? PL::organMarkCharacter : 0);
@@ -124,15 +131,12 @@ namespace
 
         for (const auto& entry : shape.controllers)
         {
-            if (entry.text.size() > entry.textBytes)
-                throw std::logic_error ("controller text longer than its stored length");
-
             record.u16 (at, 0);
             record.u16 (at + 2, entry.controller);
             record.u16 (at + 4, entry.value);
             record.u16 (at + 6, (int) entry.textBytes);
-            record.text (at + 8, entry.text);
-            at += 8 + entry.textBytes; // the record starts zeroed: the padding is already there
+            record.zeroPaddedText (at + 8, entry.textBytes, entry.text);
+            at += 8 + entry.textBytes;
         }
 
         record.u16 (at, PL::parameterTableHead);

@@ -52,7 +52,7 @@ namespace
         record.randomBytes (SL::zoneCount + 1, SL::firstZone, random, 0, 127);
 
         // Channels beyond the zones keep 0 in the program bank byte: "no program".
-        record.randomBytes (70, 86, random, 0, 0);
+        record.zeros (70, 86);
 
         for (const auto& field : commonFields)
         {

@@ -9,12 +9,14 @@
 #include "FactoryBanks.h"
 #include "SelfCheck.h"
 
-#include <cstdio>
+#include <cstdint>
 #include <exception>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 

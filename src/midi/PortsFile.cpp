@@ -1,0 +1,50 @@
+#include "PortsFile.h"
+
+namespace
+{
+    constexpr uint8_t inputEnd = 0x0F, outputEnd = 0x10, thirdEnd = 0x11;
+
+    int lastIndexOf (const juce::MemoryBlock& bytes, uint8_t value)
+    {
+        for (int i = (int) bytes.getSize(); --i >= 0;)
+            if ((uint8_t) bytes[(size_t) i] == value)
+                return i;
+        return -1;
+    }
+
+    // UTF-8 text of bytes [from, to), ending at its first zero byte.
+    juce::String textBetween (const juce::MemoryBlock& bytes, int from, int to)
+    {
+        if (to <= from)
+            return {};
+        const auto* start = static_cast<const char*> (bytes.getData()) + from;
+        const auto length = (size_t) (to - from);
+        const auto* zero = static_cast<const char*> (std::memchr (start, 0, length));
+        return juce::String::fromUTF8 (start, (int) (zero != nullptr ? (size_t) (zero - start) : length));
+    }
+}
+
+namespace PortsFile
+{
+    juce::MemoryBlock encode (const juce::StringArray& portNames)
+    {
+        juce::MemoryOutputStream out;
+        const uint8_t ends[] = { inputEnd, outputEnd, thirdEnd };
+        for (int i = 0; i < 3; ++i)
+        {
+            if (i < portNames.size())
+                out << portNames[i]; // MemoryOutputStream writes a String as its UTF-8 bytes
+            out.writeByte ((char) ends[i]);
+        }
+        return out.getMemoryBlock();
+    }
+
+    std::optional<Names> decode (const juce::MemoryBlock& bytes)
+    {
+        const int a = lastIndexOf (bytes, inputEnd);
+        const int b = lastIndexOf (bytes, outputEnd);
+        if (a < 1 || b < 1)
+            return std::nullopt;
+        return Names { textBetween (bytes, 0, a), textBetween (bytes, a + 1, b) };
+    }
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "midi/MidiCntrState.h"
+#include "model/FileLocations.h"
+#include "support/LoopbackMidi.h"
+#include "support/SimulatedZerva.h"
+#include "support/TempHome.h"
+
+// An engine started on loopback devices with a simulated instrument behind "Zerva USB MIDI".
+// The ports file can be written before start() to have the saved ports opened.
+class MidiEngineFixture : public ::testing::Test
+{
+protected:
+    void writePortsFile (const juce::MemoryBlock& bytes)
+    {
+        portsFile().getParentDirectory().createDirectory();
+        portsFile().replaceWithData (bytes.getData(), bytes.getSize());
+    }
+
+    MidiCntrState& start()
+    {
+        engine = std::make_unique<MidiCntrState>();
+        engine->initialise();
+        return *engine;
+    }
+
+    MidiPortHolder& ports() { return *engine->getPortHolder(); }
+
+    // Positions as the setup panel's menus give them: 1 is the first device.
+    int inputPosition (const juce::String& name) { return ports().currentDeviceNames (true).indexOf (name) + 1; }
+    int outputPosition (const juce::String& name) { return ports().currentDeviceNames (false).indexOf (name) + 1; }
+
+    void TearDown() override { engine = nullptr; }
+
+    TempHome home;
+    LoopbackMidiBackend devices;
+    MidiDeviceBackend::ScopedOverride useDevices { devices };
+    SimulatedZerva other { devices, "Other Synth" };
+    SimulatedZerva zerva { devices };
+    std::unique_ptr<MidiCntrState> engine;
+};

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <thread>
+
+#include "midi/MidiDevices.h"
+
+// Delivers messages one after the other on a thread of its own, each when it falls due.
+class SerialDeliverer final
+{
+public:
+    using Sink = std::function<void (const juce::MidiMessage&)>;
+
+    explicit SerialDeliverer (Sink sink);
+    ~SerialDeliverer();
+
+    void start();
+    // Once stop returns, the sink is not called any more.
+    void stop();
+    void post (const juce::MidiMessage& message, double dueMs);
+
+private:
+    void run();
+
+    Sink sink;
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::deque<std::pair<double, juce::MidiMessage>> pending;
+    std::thread worker;
+    bool running = false;
+};
+
+// MIDI devices that exist only in the test process. Each device has a name and an identifier
+// like a system device; what the program sends on an output goes to that output's sink, and
+// what a test (or the simulated instrument) puts on an input reaches the program's callback on
+// the input's own thread, as the system's MIDI service would deliver it.
+class LoopbackMidiBackend final : public MidiDeviceBackend
+{
+public:
+    LoopbackMidiBackend() = default;
+    ~LoopbackMidiBackend() override;
+
+    void addInput (const juce::String& name, const juce::String& identifier);
+    void addOutput (const juce::String& name, const juce::String& identifier);
+    void removeInput (const juce::String& identifier);
+    void removeOutput (const juce::String& identifier);
+
+    // Where the messages the program sends on an output go (called on the output's thread).
+    void connectOutput (const juce::String& identifier, SerialDeliverer::Sink sink);
+    // Puts a message on an input; dropped when the program has not opened and started it.
+    void sendToInput (const juce::String& identifier, const juce::MidiMessage& message);
+
+    int openInputCount (const juce::String& identifier) const;
+    int openOutputCount (const juce::String& identifier) const;
+
+    juce::Array<juce::MidiDeviceInfo> availableInputs() override;
+    juce::Array<juce::MidiDeviceInfo> availableOutputs() override;
+    std::unique_ptr<MidiInputPort> openInput (const juce::String& identifier, juce::MidiInputCallback* callback) override;
+    std::unique_ptr<MidiOutputPort> openOutput (const juce::String& identifier) override;
+
+private:
+    class InputPort;
+    class OutputPort;
+    friend class InputPort;
+    friend class OutputPort;
+
+    void forgetInput (InputPort* port);
+    void forgetOutput (OutputPort* port);
+    void deliverFromOutput (const juce::String& identifier, const juce::MidiMessage& message);
+
+    mutable std::mutex mutex;
+    juce::Array<juce::MidiDeviceInfo> inputs, outputs;
+    std::map<juce::String, SerialDeliverer::Sink> outputSinks;
+    juce::Array<InputPort*> openInputs;
+    juce::Array<OutputPort*> openOutputs;
+};
