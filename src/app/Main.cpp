@@ -1,3 +1,5 @@
+#include <csignal>
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include "DraxonAudioProcessor.h"
@@ -36,7 +38,17 @@ namespace
     };
 }
 
-class OskelEditorApplication final : public juce::JUCEApplication
+namespace
+{
+    // Set by SIGTERM (a logout, a service manager): the application then quits the normal way,
+    // so that the user's settings and banks are written as on any other close.
+    volatile std::sig_atomic_t terminationRequested = 0;
+
+    extern "C" void requestTermination (int) { terminationRequested = 1; }
+}
+
+class OskelEditorApplication final : public juce::JUCEApplication,
+                                     private juce::Timer
 {
 public:
     const juce::String getApplicationName() override { return "Zerva Controller"; }
@@ -47,10 +59,14 @@ public:
     {
         processor = std::make_unique<DraxonAudioProcessor>();
         mainWindow = std::make_unique<MainWindow> (*processor);
+
+        std::signal (SIGTERM, requestTermination);
+        startTimer (200);
     }
 
     void shutdown() override
     {
+        stopTimer();
         mainWindow = nullptr;
         if (processor != nullptr)
             processor->getEngine().saveFilesAtShutdown();
@@ -60,6 +76,15 @@ public:
     void systemRequestedQuit() override { quit(); }
 
 private:
+    void timerCallback() override
+    {
+        if (terminationRequested != 0)
+        {
+            stopTimer();
+            systemRequestedQuit();
+        }
+    }
+
     std::unique_ptr<DraxonAudioProcessor> processor;
     std::unique_ptr<MainWindow> mainWindow;
 };

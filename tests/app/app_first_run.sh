@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# Starts the real application under a virtual X server with a fresh home folder, closes it
+# the way a logout does, and checks what a first run leaves in the program folder.
+set -euo pipefail
+app="$1"
+
+home=$(mktemp -d)
+export HOME="$home"
+unset XDG_CONFIG_HOME
+folder="$home/Draxon Zerva"
+
+# A virtual X server on a free display of its own.
+exec 3<> "$home/display"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$home/xvfb.log" 2>&1 &
+xvfb=$!
+trap 'kill $xvfb 2>/dev/null; rm -rf "$home"' EXIT
+for _ in $(seq 1 100); do
+  [ -s "$home/display" ] && break
+  sleep 0.1
+done
+export DISPLAY=":$(head -n1 "$home/display")"
+
+# The X11 and font libraries that JUCE loads at run time keep allocations to the end of the
+# process; leak checking is for our own code, which the unit tests cover.
+ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" "$app" >"$home/app.log" 2>&1 &
+runner=$!
+
+# The settings and ports files are written while the program starts.
+for _ in $(seq 1 600); do
+  [ -f "$folder/zervaports.dat" ] && break
+  sleep 0.1
+done
+[ -f "$folder/zervaports.dat" ] || { echo "the program did not start"; cat "$home/app.log"; exit 1; }
+sleep 1
+
+kill -TERM "$runner"
+wait "$runner" || { echo "the program did not end cleanly"; cat "$home/app.log"; exit 1; }
+
+fail() { echo "FAIL: $*"; ls -l "$folder"; exit 1; }
+size() { stat -c %s "$folder/$1"; }
+
+[ "$(size M_ProgramData.dat)" = 5806078 ] || fail "program bank"
+[ "$(size M_SetupData.dat)" = 18286018 ] || fail "setup bank"
+[ "$(size M_FX_Chain_Data.dat)" = 2322342 ] || fail "FX chain bank"
+[ "$(size M_KeyMap_Data.dat)" = 756120 ] || fail "key map bank"
+[ "$(size M_Pat_Int_Data.dat)" = 4508 ] || fail "intonation bank"
+[ "$(size M_Pat_Shift_Data.dat)" = 234444 ] || fail "shift pattern bank"
+[ "$(size M_Pat_Vel_Data.dat)" = 234920 ] || fail "velocity pattern bank"
+[ "$(size M_Song_Data.dat)" = 0 ] || fail "song bank"
+[ "$(size M_Alg_Data.dat)" = 0 ] || fail "algorithm bank"
+[ ! -e "$folder/M_Arp_Data.dat" ] || fail "the arpeggiator bank is never written"
+[ "$(size zervaports.dat)" = 15 ] || fail "ports file"
+[ "$(head -c 10 "$folder/M_ProgramData.dat")" = "Prog*Bank>" ] || fail "program bank head tag"
+entries=$(grep -o '\^|' "$folder/marvolenipzerva.dat" | wc -l)
+[ "$entries" = 87 ] || fail "settings hold $entries entries"
+echo "first run left the program folder complete"
