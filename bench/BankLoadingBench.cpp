@@ -36,6 +36,17 @@ namespace
             }
     }
 
+    // The floor of reading the user files: the same bytes read from the files into fresh blocks.
+    void readUserFiles()
+    {
+        for (const int type : startUpBanks)
+        {
+            juce::MemoryBlock block;
+            UserBankFiles::fileFor (type).loadFileAsData (block);
+            benchmark::DoNotOptimize (block.getData());
+        }
+    }
+
     void loadBanks()
     {
         QorClass qor;
@@ -104,7 +115,9 @@ int main (int argc, char** argv)
     const double floor = medianSeconds (copyImages);
     printRatio ("load from factory images", medianSeconds (loadBanks), "copy of the same bytes", floor);
     home().writeUserFiles();
-    printRatio ("load from user bank files", medianSeconds (loadBanks), "copy of the same bytes", floor);
+    const double userLoad = medianSeconds (loadBanks);
+    printRatio ("load from user bank files", userLoad, "copy of the same bytes", floor);
+    printRatio ("load from user bank files", userLoad, "plain read of the same files", medianSeconds (readUserFiles));
     benchmark::Shutdown();
     return 0;
 }

@@ -1,8 +1,11 @@
 #include "ObjStore.h"
 
 #include <algorithm>
+#include <limits>
 #include <cstring>
 #include <vector>
+
+#include "BytePairScan.h"
 
 namespace
 {
@@ -36,31 +39,21 @@ namespace
         int position;
     };
 
-    // Every begin tag of the type in the image, in ascending position. A begin prefix always
-    // ends with '>', so only the positions of that byte need a closer look; memchr finds them
-    // at memory speed, which keeps the start-up load close to a plain copy of the images.
-    std::vector<TagHit> findBeginTags (const uint8_t* data, size_t size, const char* prefix)
+    // The begin tags among the candidate positions (where the prefix's last two bytes stand),
+    // in ascending position.
+    std::vector<TagHit> beginTagsAt (const uint8_t* data, size_t size, const char* prefix, const std::vector<size_t>& candidates)
     {
-        std::vector<TagHit> hits;
         constexpr size_t prefixLength = 10;
-        const auto last = (uint8_t) prefix[prefixLength - 1];
-        size_t from = prefixLength - 1;
-
-        while (from + idDigits < size)
+        std::vector<TagHit> hits;
+        for (const auto markPos : candidates)
         {
-            auto* found = static_cast<const uint8_t*> (std::memchr (data + from, last, size - from - idDigits));
-            if (found == nullptr)
-                break;
-
-            const auto markPos = (size_t) (found - data);
+            if (markPos < prefixLength - 1 || markPos + 1 + idDigits > size)
+                continue;
             const auto start = markPos - (prefixLength - 1);
-            if (std::memcmp (data + start, prefix, prefixLength - 1) == 0)
-            {
-                const int id = readIdDigits (data + markPos + 1);
-                if (id >= 0)
-                    hits.push_back ({ id, (int) start });
-            }
-            from = markPos + 1;
+            if (std::memcmp (data + start, prefix, prefixLength - 2) != 0)
+                continue;
+            if (const int id = readIdDigits (data + markPos + 1); id >= 0)
+                hits.push_back ({ id, (int) start });
         }
         return hits;
     }
@@ -75,10 +68,8 @@ namespace
 }
 
 //==============================================================================
-void ObjStore::parseImage (int code, juce::MemoryBlock newImage, int maximumId)
+const BankFormat* ObjStore::reset (int code, int maximumId)
 {
-    const juce::ScopedLock sl (lock);
-
     offsets.clearQuick();
     recordEnds.clearQuick();
     image.reset();
@@ -91,23 +82,101 @@ void ObjStore::parseImage (int code, juce::MemoryBlock newImage, int maximumId)
     if (format == nullptr)
     {
         headerLength = tagOverhead = categoryOffset = category2Offset = searchEnd = 0;
-        return;
+        return nullptr;
     }
 
     headerLength = format->headerLength;
     tagOverhead = format->sizeSubtrahend - format->sizeAddend;
     categoryOffset = format->categoryOffset;
     category2Offset = format->category2Offset;
+    return format;
+}
+
+void ObjStore::parseImage (int code, juce::MemoryBlock newImage, int maximumId)
+{
+    const juce::ScopedLock sl (lock);
+    const auto* format = reset (code, maximumId);
+    if (format == nullptr)
+        return;
 
     image = std::move (newImage);
-    searchEnd = (int) image.getSize();
+    std::vector<size_t> candidates;
+    BytePairScan::find (static_cast<const uint8_t*> (image.getData()), image.getSize(),
+                        (uint8_t) format->beginPrefix[8], (uint8_t) format->beginPrefix[9], candidates);
+    indexImage (*format, candidates);
+}
 
-    auto hits = findBeginTags (static_cast<const uint8_t*> (image.getData()), image.getSize(), format->beginPrefix);
+void ObjStore::parseImage (int code, const std::vector<ImagePiece>& pieces, int maximumId)
+{
+    const juce::ScopedLock sl (lock);
+    const auto* format = reset (code, maximumId);
+    if (format == nullptr)
+        return;
+
+    size_t total = 0;
+    for (const auto& piece : pieces)
+        total += piece.size;
+    image.setSize (total, false);
+
+    // Copying and looking for the tags in the same pass reads the bytes from memory once.
+    std::vector<size_t> candidates;
+    size_t position = 0;
+    for (const auto& piece : pieces)
+    {
+        BytePairScan::copyAndFind (static_cast<uint8_t*> (image.getData()), position, static_cast<const uint8_t*> (piece.data),
+                                   piece.size, (uint8_t) format->beginPrefix[8], (uint8_t) format->beginPrefix[9], candidates);
+        position += piece.size;
+    }
+    indexImage (*format, candidates);
+}
+
+bool ObjStore::parseImage (int code, juce::InputStream& stream, int maximumId)
+{
+    const juce::ScopedLock sl (lock);
+    const auto* format = reset (code, maximumId);
+    const auto total = stream.getTotalLength();
+    if (format == nullptr || total <= 0 || total > std::numeric_limits<int>::max())
+        return false;
+
+    image.setSize ((size_t) total, false);
+    auto* data = static_cast<uint8_t*> (image.getData());
+    std::vector<size_t> candidates;
+    constexpr int chunk = 1 << 20;
+
+    for (int64_t position = 0; position < total;)
+    {
+        const int wanted = (int) std::min<int64_t> (chunk, total - position);
+        if (stream.read (data + position, wanted) != wanted)
+        {
+            reset (code, maximumId);
+            return false;
+        }
+
+        // Pairs that end in this piece: the scan starts at the byte before it.
+        const auto from = position == 0 ? 0 : (size_t) position - 1;
+        std::vector<size_t> found;
+        BytePairScan::find (data + from, (size_t) (position + wanted) - from, (uint8_t) format->beginPrefix[8],
+                            (uint8_t) format->beginPrefix[9], found);
+        for (const auto p : found)
+            candidates.push_back (from + p);
+        position += wanted;
+    }
+
+    indexImage (*format, candidates);
+    return true;
+}
+
+void ObjStore::indexImage (const BankFormat& format, const std::vector<size_t>& candidates)
+{
+    searchEnd = (int) image.getSize();
+    auto hits = beginTagsAt (static_cast<const uint8_t*> (image.getData()), image.getSize(), format.beginPrefix, candidates);
 
     // Ids are looked up in ascending order, each search resuming just past the previous hit:
     // the first tag of an id at or after that point wins, and a missing id leaves the point
     // where it was. Grouping the hits by id gives that result without a search per id.
-    std::stable_sort (hits.begin(), hits.end(), [] (const TagHit& a, const TagHit& b) { return a.id < b.id; });
+    const auto byId = [] (const TagHit& a, const TagHit& b) { return a.id < b.id; };
+    if (! std::is_sorted (hits.begin(), hits.end(), byId))
+        std::stable_sort (hits.begin(), hits.end(), byId);
 
     int scanPosition = 0;
     size_t next = 0;
@@ -127,7 +196,7 @@ void ObjStore::parseImage (int code, juce::MemoryBlock newImage, int maximumId)
         }
     }
 
-    findRecordEnds (*format);
+    findRecordEnds (format);
 }
 
 // A record ends where its own end tag begins (less the inner end tag of the types that have

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include <juce_core/juce_core.h>
 
 #include "ObjTypeCode.h"
@@ -17,6 +19,20 @@ public:
     // Takes the image as the store's bank and indexes ids 1 to maximumId + 1. Whatever the
     // bytes hold, the parse succeeds: an image without begin tags gives a store without objects.
     void parseImage (int typeCode, juce::MemoryBlock image, int maximumId);
+
+    // The same for an image held in pieces elsewhere (the compiled-in factory images): the
+    // pieces are copied, one after the other, into the store's own image.
+    struct ImagePiece
+    {
+        const void* data;
+        size_t size;
+    };
+    void parseImage (int typeCode, const std::vector<ImagePiece>& pieces, int maximumId);
+
+    // The same for a whole stream (a user bank file), read in pieces that are indexed while
+    // they are still in the cache. False, with the store emptied, when the stream cannot be
+    // read to its end.
+    bool parseImage (int typeCode, juce::InputStream& stream, int maximumId);
     void release();
 
     juce::MemoryBlock extractObject (int id) const;
@@ -56,6 +72,8 @@ public:
     juce::CriticalSection& getLock() const noexcept { return lock; }
 
 private:
+    const BankFormat* reset (int typeCode, int maximumId);
+    void indexImage (const BankFormat& format, const std::vector<size_t>& candidates);
     int sizeUnlocked (int id) const;
     int rawSpanUnlocked (int id) const;
     int signedByteAt (int64_t position) const;

@@ -66,11 +66,17 @@ void QorClass::loadBank (int typeCode)
         return;
 
     // A user file that is not empty always wins, even one without a single object in it.
-    auto image = UserBankFiles::read (UserBankFiles::fileFor (typeCode));
-    if (image.isEmpty())
-        image = FactoryImages::image (typeCode);
+    if (const auto userFile = UserBankFiles::fileFor (typeCode); userFile.existsAsFile())
+    {
+        juce::FileInputStream in (userFile);
+        if (in.openedOk() && in.getTotalLength() > 0 && bank->store.parseImage (typeCode, in, format->maximumId))
+            return;
+    }
 
-    bank->store.parseImage (typeCode, std::move (image), format->maximumId);
+    std::vector<ObjStore::ImagePiece> pieces;
+    for (const auto& part : FactoryImages::parts (typeCode))
+        pieces.push_back ({ part.data, part.size });
+    bank->store.parseImage (typeCode, pieces, format->maximumId);
 }
 
 void QorClass::writeUserBanks() const

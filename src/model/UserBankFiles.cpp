@@ -32,9 +32,18 @@ namespace UserBankFiles
 
     juce::MemoryBlock read (const juce::File& file)
     {
-        juce::MemoryBlock block;
-        if (file.existsAsFile())
-            file.loadFileAsData (block);
+        if (! file.existsAsFile())
+            return {};
+
+        // One read straight into a block of the file's size: a bank file is tens of megabytes.
+        juce::FileInputStream in (file);
+        const auto size = in.openedOk() ? in.getTotalLength() : 0;
+        if (size <= 0)
+            return {};
+
+        juce::MemoryBlock block ((size_t) size, false);
+        if (in.read (block.getData(), (int) size) != (int) size)
+            return {};
         return block;
     }
 
