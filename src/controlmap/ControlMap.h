@@ -136,6 +136,8 @@ public:
     juce::String nameCode (int row) const;
 
     // Writes to a row outside the table are ignored: the table never grows after build().
+    // Strip and global rows are named by three-digit codes; a controller row starts unnamed and
+    // takes the name of the program parameter assigned to its controller as plain text.
     void setValue (int row, int newValue) noexcept;
     void setNameCode (int row, const juce::String& code);
 
