@@ -51,6 +51,8 @@ void MidiCntrState::initialise()
         settings.add ("0");
     applySavedChannel();
 
+    controlMap.build();
+
     for (const int type : startUpBanks)
         qor.loadBank (type);
 

@@ -5,6 +5,7 @@
 #include <juce_audio_devices/juce_audio_devices.h>
 
 #include "../app/PlugBank.h"
+#include "../controlmap/ControlMap.h"
 #include "../model/QorClass.h"
 #include "../widgets/FeelAndLook.h"
 #include "../widgets/StsResor.h"
@@ -98,6 +99,7 @@ public:
     juce::StringArray settings;
     int currentScreen = 0;
     int previousScreen = 0;
+    ControlMap controlMap;
 
     GrowableList<int> bankSelectLsb;
     GrowableList<int> programChangeNumber;

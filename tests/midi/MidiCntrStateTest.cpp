@@ -44,6 +44,8 @@ TEST_F (EngineStart, AFreshStartHasProgramOneOnEveryChannel)
     EXPECT_EQ (engine.qor.setupEditBuffer->getSetupData(), engine.qor.setupBank->store.extractObject (1));
     EXPECT_EQ (engine.qor.currentSetup, 1);
     EXPECT_EQ (engine.qor.master->masterBlocks[3].getSize(), 200u);
+    EXPECT_EQ (engine.controlMap.size(), 2314);
+    EXPECT_EQ (engine.controlMap.value (ControlMap::globalRow (0)), 1) << "setup 1 is chosen at start";
 }
 
 TEST_F (EngineStart, TheSavedChannelIsCheckedButTheProgramStartsOnChannelOne)
