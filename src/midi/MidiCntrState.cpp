@@ -2,6 +2,7 @@
 
 #include "../model/FileLocations.h"
 #include "../model/SettingsFile.h"
+#include "ControllerMessages.h"
 #include "PortsFile.h"
 
 namespace
@@ -362,6 +363,12 @@ void MidiCntrState::sendIdentityRequest()
     postMidiEvent (MidiEventWord::identityRequestSent);
     if (portHolder != nullptr)
         portHolder->sendRaw (request, (int) sizeof (request));
+}
+
+void MidiCntrState::sendRemoteCommand (int command, int value)
+{
+    if (portHolder != nullptr)
+        portHolder->sendBlock (ControllerMessages::commandCcBlock (command, value));
 }
 
 int instrumentCharCode (const juce::String& text)

@@ -84,6 +84,9 @@ public:
     void sendPitchBend (int channel, int value);
     void sendIdentityRequest();
 
+    // A remote command of the setup editor (duplicate or delete the current zone).
+    void sendRemoteCommand (int command, int value);
+
     StsResor skinImages;
     juce::StringArray portNames;
     juce::MemoryBlock favourites;

@@ -1,0 +1,114 @@
+#include "ControllerMessages.h"
+
+namespace
+{
+    constexpr int paramControllers[] = { 110, 111, 112, 113, 114, 118, 119 };
+
+    int byteAt (const juce::MemoryBlock& data, int index)
+    {
+        return juce::isPositiveAndBelow (index, (int) data.getSize()) ? (int) (uint8_t) data[(size_t) index] : 0;
+    }
+
+    // Writes a packed byte when the program data holds it; the value to send is the byte as it
+    // then stands, or 0 when the data is too short to hold it.
+    int storePacked (juce::MemoryBlock& data, int index, int byte)
+    {
+        if (! juce::isPositiveAndBelow (index, (int) data.getSize()))
+            return 0;
+        data[(size_t) index] = (char) (byte & 0xFF);
+        return byte & 0xFF;
+    }
+
+    bool matches (const ControllerMessages::Address& a, int sendMode, int kind, int block, int field)
+    {
+        return a[0] == sendMode && a[2] == kind && a[3] == block && a[4] == field;
+    }
+}
+
+namespace ControllerMessages
+{
+    int offsetValue (int value)
+    {
+        return juce::jlimit (-8192, 8191, value) + 8192;
+    }
+
+    std::array<uint8_t, 21> buildParamCcMessage (int channel, const Address& address, int value)
+    {
+        const int sent = offsetValue (value);
+        const int data[] = { address[0], address[1], address[2], address[3], address[4], sent / 128, sent % 128 };
+
+        std::array<uint8_t, 21> bytes {};
+        for (size_t i = 0; i < 7; ++i)
+        {
+            bytes[i * 3] = (uint8_t) channel;
+            bytes[i * 3 + 1] = (uint8_t) paramControllers[i];
+            bytes[i * 3 + 2] = (uint8_t) data[i];
+        }
+        return bytes;
+    }
+
+    juce::MidiBuffer paramCcBlock (int channel, const Address& address, int value)
+    {
+        const auto bytes = buildParamCcMessage (channel, address, value);
+        const int status = 0xB0 + juce::jlimit (0, 15, channel);
+        juce::MidiBuffer block;
+        for (size_t i = 0; i < 7; ++i)
+            block.addEvent (juce::MidiMessage (status, bytes[i * 3 + 1] & 0x7F, bytes[i * 3 + 2] & 0x7F), 0);
+        return block;
+    }
+
+    juce::MidiBuffer commandCcBlock (int command, int value)
+    {
+        const int low = value & 0xFF;
+        const std::pair<int, int> messages[] = {
+            { 115, 4 }, { 111, 0 }, { 112, command & 0x7F }, { 113, 64 + (low >> 7) }, { 114, low & 0x7F },
+            { 116, 64 }, { 117, 0 }, { 118, 64 }, { 119, 0 },
+        };
+        juce::MidiBuffer block;
+        for (const auto& [controller, data] : messages)
+            block.addEvent (juce::MidiMessage (0xB0, controller, data), 0);
+        return block;
+    }
+
+    int applyLocalHandling (int selector, const Address& a, int value, juce::MemoryBlock& data, int masterTempo)
+    {
+        if (selector == 0)
+            return value;
+
+        const int part = a[1];
+
+        if (matches (a, 5, 5, 0, 24) && part == 0) // tempo: 0 asks for the instrument's own
+            return value == 0 ? (masterTempo >= 100 ? masterTempo / 100 : 120) : 0;
+
+        if (matches (a, 1, 1, 0, 19) && part == 0 && selector == 6)
+            return -value;
+
+        if (matches (a, 1, 5, 0, 0) && part == 0 && value == 1) // output switches, bits 0-2 of byte 108
+        {
+            const int byte = byteAt (data, 108);
+            return selector >= 1 && selector <= 3 ? storePacked (data, 108, byte | (1 << (selector - 1)))
+                                                  : storePacked (data, 108, byte);
+        }
+
+        if (matches (a, 1, 1, 0, 2) && part == 0 && value == 1) // bits 0-4 of byte 61
+        {
+            const int byte = byteAt (data, 61);
+            return selector >= 1 && selector <= 5 ? storePacked (data, 61, byte | (1 << (selector - 1)))
+                                                  : storePacked (data, 61, byte);
+        }
+
+        for (const auto& [field, index] : { std::pair { 2, 111 }, std::pair { 3, 112 } }) // AUX level + switch
+        {
+            if (! matches (a, 1, 5, 0, field))
+                continue;
+            const int byte = byteAt (data, index);
+            if (selector == 2)
+                return storePacked (data, index, (byte & 0x7F) | ((value & 1) << 7));
+            if (selector == 1)
+                return storePacked (data, index, (value + (byte & 0x80)) % 256);
+            return storePacked (data, index, byte);
+        }
+
+        return value;
+    }
+}
