@@ -35,19 +35,10 @@ namespace
         juce::File folder;
     };
 
-    QorClass& engine()
-    {
-        static BenchHome home;
-        static QorClass qor;
-        static const bool loaded = [] {
-            qor.createModelObjects();
-            for (const int type : { 138, 155, 156, 133, 103, 163, 164, 168 })
-                qor.loadBank (type);
-            return true;
-        }();
-        juce::ignoreUnused (loaded);
-        return qor;
-    }
+    // Made in main and gone before it returns: a static engine would outlive JUCE's leak counters.
+    const QorClass* benchEngine = nullptr;
+
+    const QorClass& engine() { return *benchEngine; }
 
     void formatSweep (int firstCode, int finalCode)
     {
@@ -102,7 +93,13 @@ namespace
 
 int main (int argc, char** argv)
 {
-    engine();
+    BenchHome home;
+    QorClass qor;
+    qor.createModelObjects();
+    for (const int type : { 138, 155, 156, 133, 103, 163, 164, 168 })
+        qor.loadBank (type);
+    benchEngine = &qor;
+
     benchmark::Initialize (&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
 
