@@ -92,12 +92,10 @@ namespace
     template <std::size_t N>
     constexpr int countOf (const ScaleSegment (&)[N]) { return (int) N; }
 
-    template <std::size_t N>
-    juce::String joined (const char (&number)[N], const char* unit)
+    juce::String joined (const char* number, const char* unit)
     {
-        const char* digits = withoutNegativeZero (number);
-        char text[N + 16];
-        std::snprintf (text, sizeof (text), "%s%s", digits, unit);
+        char text[96];
+        std::snprintf (text, sizeof (text), "%.60s%.30s", withoutNegativeZero (number), unit);
         return juce::String (text);
     }
 }
