@@ -30,6 +30,11 @@ public:
     // Writes every bank that is kept in a user file back to it, in the fixed order.
     void writeUserBanks() const;
 
+    // The text the instrument shows for a value under a display format code. Never fails:
+    // every pair gives a text, possibly empty. Object-reference codes (2001 and above) read
+    // names from the banks; the others touch only constant tables.
+    juce::String formatValue (int code, int value) const;
+
     // The bank of a type code, or nullptr.
     ObjBankClass* bankFor (int typeCode) noexcept;
     const ObjBankClass* bankFor (int typeCode) const noexcept;
