@@ -28,6 +28,26 @@ namespace Packed7Bit
             s[bytes] = carry;
         }
 
+        // A full group as one 56-bit number: eight 7-bit slices out, or seven bytes back. The
+        // same bits as the tail rules below, without the per-byte carries.
+        void packFullGroup (const uint8_t* a, uint8_t* s) noexcept
+        {
+            uint64_t bits = 0;
+            for (size_t k = 0; k < groupBytes; ++k)
+                bits |= (uint64_t) a[k] << (8 * k);
+            for (size_t k = 0; k < groupSeptets; ++k)
+                s[k] = (uint8_t) ((bits >> (7 * k)) & 0x7F);
+        }
+
+        void unpackFullGroup (const uint8_t* s, uint8_t* a) noexcept
+        {
+            uint64_t bits = 0;
+            for (size_t k = 0; k < groupSeptets; ++k)
+                bits |= (uint64_t) s[k] << (7 * k);
+            for (size_t k = 0; k < groupBytes; ++k)
+                a[k] = (uint8_t) (bits >> (8 * k));
+        }
+
         // Byte k of a group takes septet k shifted down by k and septet k+1 shifted up by 7-k.
         void unpackGroup (const uint8_t* s, size_t bytes, uint8_t* a) noexcept
         {
@@ -44,7 +64,7 @@ namespace Packed7Bit
 
         size_t in = 0, written = 0;
         for (; in + groupBytes <= dataBytes; in += groupBytes, written += groupSeptets)
-            packGroup (data + in, groupBytes, out + written);
+            packFullGroup (data + in, out + written);
 
         if (const size_t tail = dataBytes - in; tail != 0)
             packGroup (data + in, tail, out + written);
@@ -59,7 +79,7 @@ namespace Packed7Bit
 
         size_t in = 0, written = 0;
         for (; in + groupSeptets <= septetCount; in += groupSeptets, written += groupBytes)
-            unpackGroup (septets + in, groupBytes, out + written);
+            unpackFullGroup (septets + in, out + written);
 
         if (const size_t tail = septetCount - in; tail >= 2)
             unpackGroup (septets + in, tail - 1, out + written);
