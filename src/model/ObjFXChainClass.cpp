@@ -94,7 +94,8 @@ void ObjFXChainClass::decodeChain (int chainId)
 
 void ObjFXChainClass::buildCategoryIndex()
 {
-    const juce::ScopedLock sl (decodeLock);
+    // Runs on the message thread only; the walk holds no lock of the bank so that a program
+    // change on the MIDI input thread can decode its chains meanwhile.
     if (indexBuilt)
         return;
     indexBuilt = true;
@@ -102,31 +103,38 @@ void ObjFXChainClass::buildCategoryIndex()
     effectCodes = FxEffectCodes::table();
     for (auto& list : familyLists)
         list.clear();
-    ensurePositionLists();
 
+    FxChainEffects lastWalked;
     for (int id = 0; id < indexedIdLimit; ++id)
     {
         if (store.objectSize (id) < FL::minimumRecord)
             continue;
 
-        const auto decoded = decodeStored (id);
+        auto decoded = decodeStored (id);
         if (! decoded.hasList)
             continue;
 
-        effectCount = decoded.count;
-        for (int j = 0; j < (int) decoded.effects.size(); ++j)
+        // A chain joins a family once per effect of that family.
+        for (const auto& effect : decoded.effects)
         {
-            const int presetId = decoded.effects[(size_t) j].presetId;
-            if (j < presetIds.size())
-                presetIds.set (j, presetId);
-            else
-                presetIds.add (presetId);
-
-            // A chain joins a family once per effect of that family.
-            const auto families = FxEffectCodes::familiesOf (FxEffectCodes::codeFor (presetId));
+            const auto families = FxEffectCodes::familiesOf (FxEffectCodes::codeFor (effect.presetId));
             for (int f = 0; f < FxEffectCodes::familyCount; ++f)
                 if ((families & (1u << f)) != 0)
                     familyLists[f].add (id);
         }
+        lastWalked = std::move (decoded);
+    }
+
+    // The decoded-chain members describe the last chain walked, as after a decode.
+    const juce::ScopedLock sl (decodeLock);
+    ensurePositionLists();
+    if (lastWalked.hasList)
+        effectCount = lastWalked.count;
+    for (int j = 0; j < (int) lastWalked.effects.size(); ++j)
+    {
+        if (j < presetIds.size())
+            presetIds.set (j, lastWalked.effects[(size_t) j].presetId);
+        else
+            presetIds.add (lastWalked.effects[(size_t) j].presetId);
     }
 }

@@ -41,6 +41,7 @@ public:
     void decodeChain (int chainId);
 
     // Sorts every chain of the bank into the family lists, once; later calls do nothing.
+    // Called on the message thread, which alone reads the family lists.
     void buildCategoryIndex();
 
     bool indexBuilt = false;
