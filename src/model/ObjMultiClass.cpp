@@ -1,11 +1,111 @@
 #include "ObjMultiClass.h"
 
 #include "BankClasses.h"
+#include "SetupLayout.h"
+#include "ZoneWalk.h"
+
+namespace SL = SetupLayout;
+
+namespace
+{
+    enum class Access
+    {
+        readWrite,
+        readOnly,
+        writeOnly
+    };
+
+    // A run of count common-part fields numbered from first, stride bytes apart.
+    struct CommonFieldRun
+    {
+        int first;
+        int count;
+        int stride;
+        RecordField field;
+        Access access;
+        int addendOffset = -1; // the channel's program offset, added when the program byte is set
+    };
+
+    const CommonFieldRun commonFields[] = {
+        { 3000, 16, 1, u8Field ("channel program", 70), Access::readOnly, 86 },
+        { 3100, 16, 2, u8Field ("", 199), Access::readOnly },
+        { 3162, 1, 0, s16Field ("", 294), Access::readWrite },
+        { 3164, 1, 0, s16Field ("", 296), Access::readWrite },
+        { 3167, 1, 0, u8Field ("", 301), Access::readWrite },
+        { 3169, 1, 0, u8Field ("", 303), Access::writeOnly },
+        { 3171, 1, 0, u8Field ("", 307), Access::readWrite },
+        { 3173, 1, 0, u8Field ("", 309), Access::readWrite },
+        { 3174, 1, 0, u8Field ("", 312), Access::readWrite },
+        { 3175, 1, 0, u8Field ("", 313), Access::readWrite },
+        { 3200, 16, 2, u8Field ("", 231), Access::readOnly },
+        { 3300, 16, 2, s16Field ("", 102), Access::readWrite },
+        { 3400, 16, 2, s16Field ("", 134), Access::readWrite },
+    };
+
+    struct CommonFieldAt
+    {
+        const CommonFieldRun* run = nullptr;
+        int base = 0; // k x stride
+    };
+
+    CommonFieldAt findCommonField (int number)
+    {
+        for (const auto& run : commonFields)
+            if (number >= run.first && number < run.first + run.count)
+                return { &run, (number - run.first) * run.stride };
+        return {};
+    }
+}
+
+int subObjMltCommon::getParam (int number) const
+{
+    const auto [run, base] = findCommonField (number);
+    if (run == nullptr || run->access == Access::writeOnly)
+        return 0;
+
+    const juce::ScopedLock sl (lock);
+    const auto view = ByteView::of (commonData);
+    const int value = view.readInside (base, run->field);
+    if (run->addendOffset < 0 || value == 0)
+        return value;
+    return value + view.readInside (base, u8Field ("", run->addendOffset));
+}
+
+void subObjMltCommon::setParam (int number, int value)
+{
+    const auto [run, base] = findCommonField (number);
+    if (run == nullptr || run->access == Access::readOnly)
+        return;
+
+    const juce::ScopedLock sl (lock);
+    writeField (commonData, base, run->field, value);
+}
+
+void subObjMltCommon::setCommonData (const juce::MemoryBlock& data)
+{
+    const juce::ScopedLock sl (lock);
+    assignBytes (commonData, data);
+}
+
+juce::MemoryBlock subObjMltCommon::getCommonData() const
+{
+    const juce::ScopedLock sl (lock);
+    return commonData;
+}
+
+//==============================================================================
+ObjMultiClass::ObjMultiClass() : common (lock)
+{
+    for (int z = 0; z < zoneCount; ++z)
+        zones.add (new subObjZone (lock));
+}
+
+ObjMultiClass::~ObjMultiClass() = default;
 
 void ObjMultiClass::setSetupData (const juce::MemoryBlock& data)
 {
     const juce::ScopedLock sl (lock);
-    setupData = data;
+    assignBytes (setupData, data);
 }
 
 juce::MemoryBlock ObjMultiClass::getSetupData() const
@@ -14,7 +114,58 @@ juce::MemoryBlock ObjMultiClass::getSetupData() const
     return setupData;
 }
 
+int ObjMultiClass::zonesInData() const
+{
+    const juce::ScopedLock sl (lock);
+    return juce::jmin (zoneCount, ByteView::of (setupData).read (0, SL::zoneCount));
+}
+
+void ObjMultiClass::indexZones()
+{
+    const juce::ScopedLock sl (lock);
+    indexZonesLocked();
+}
+
+void ObjMultiClass::indexZonesLocked()
+{
+    if (zoneOffsets.size() < 4)
+    {
+        zoneOffsets.resize (zoneCount);
+        zoneLengths.resize (zoneCount);
+        resendFlags.resize (zoneCount);
+    }
+
+    if (setupData.getSize() < (size_t) SL::minimumForZones)
+        return;
+
+    // Only 16 zone objects exist; zones past them are neither indexed nor stored.
+    const int zonesToIndex = zonesInData();
+    int64_t p = SL::firstZone;
+    for (int z = 0; z < zonesToIndex; ++z)
+    {
+        const auto walk = walkZone (ByteView::of (setupData).from (p));
+        if (fixTailControllers (setupData, p, walk.tail))
+            resendFlags.set (z, 1);
+
+        const auto end = juce::jmin (p + walk.end, (int64_t) 1 << 30);
+        zoneOffsets.set (z, (int) p);
+        zoneLengths.set (z, (int) (end - p));
+        p = end;
+    }
+}
+
 void ObjSetupBankClass::loadSetup (int setupId, ObjMultiClass& buffer) const
 {
-    buffer.setSetupData (store.extractObject (setupId));
+    const auto data = store.extractObject (setupId);
+
+    const juce::ScopedLock sl (buffer.lock);
+    assignBytes (buffer.setupData, data);
+    buffer.common.setCommonData (copyBlockRange (data, 0, SL::commonSize));
+
+    // Index once: every further pass could move the controller entries again.
+    buffer.indexZonesLocked();
+    const bool hasZones = data.getSize() >= (size_t) SL::minimumForZones;
+    const int zones = hasZones ? buffer.zonesInData() : 0;
+    for (int z = 0; z < zones; ++z)
+        buffer.zones[z]->setIndexedZoneData (copyBlockRange (buffer.setupData, buffer.zoneOffsets[z], buffer.zoneLengths[z]));
 }

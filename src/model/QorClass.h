@@ -39,6 +39,11 @@ public:
     ObjBankClass* bankFor (int typeCode) noexcept;
     const ObjBankClass* bankFor (int typeCode) const noexcept;
 
+    // Replaces output with the named-controller list of a program as stored in the bank, the
+    // part of its table block that the instrument takes in a table write. Empty for an
+    // absent program.
+    void getProgramVpt (int programNumber, juce::MemoryBlock& output) const;
+
     juce::OwnedArray<ObjProgramEditClass> editBuffers;
     FIFO_Class* mailbox = nullptr;
     ObjProgramBankClass* programBank = nullptr;

@@ -1,0 +1,90 @@
+// 7-bit packing of object data: packing and unpacking a program-sized block beside a plain
+// copy of the same bytes, the floor any transfer of them pays.
+
+#include <benchmark/benchmark.h>
+#include <cstring>
+#include <vector>
+
+#include "BenchSupport.h"
+#include "model/Packed7Bit.h"
+
+namespace
+{
+    // A full program of 32 layers is about 16 KB; a whole bank transfer moves many of them.
+    constexpr size_t blockBytes = 16 * 1024;
+    constexpr int repeats = 256;
+
+    struct Buffers
+    {
+        Buffers()
+        {
+            for (size_t i = 0; i < data.size(); ++i)
+                data[i] = (uint8_t) (i * 131 + 7);
+            Packed7Bit::packInto (data.data(), data.size(), packed.data(), packed.size());
+        }
+
+        std::vector<uint8_t> data = std::vector<uint8_t> (blockBytes);
+        std::vector<uint8_t> packed = std::vector<uint8_t> (Packed7Bit::packedSize (blockBytes));
+        std::vector<uint8_t> unpacked = std::vector<uint8_t> (blockBytes);
+        std::vector<uint8_t> copy = std::vector<uint8_t> (blockBytes);
+    };
+
+    Buffers& buffers()
+    {
+        static Buffers b;
+        return b;
+    }
+
+    void copyBlock()
+    {
+        auto& b = buffers();
+        std::memcpy (b.copy.data(), b.data.data(), blockBytes);
+        benchmark::DoNotOptimize (b.copy.data());
+        benchmark::ClobberMemory();
+    }
+
+    void packBlock()
+    {
+        auto& b = buffers();
+        benchmark::DoNotOptimize (Packed7Bit::packInto (b.data.data(), blockBytes, b.packed.data(), b.packed.size()));
+        benchmark::ClobberMemory();
+    }
+
+    void unpackBlock()
+    {
+        auto& b = buffers();
+        benchmark::DoNotOptimize (Packed7Bit::unpackInto (b.packed.data(), b.packed.size(), b.unpacked.data(), b.unpacked.size()));
+        benchmark::ClobberMemory();
+    }
+
+    template <void (*fn)()>
+    void repeated()
+    {
+        for (int i = 0; i < repeats; ++i)
+            fn();
+    }
+
+    template <void (*fn)()>
+    void BM_Block (benchmark::State& state)
+    {
+        for (auto _ : state)
+            fn();
+        state.SetBytesProcessed ((int64_t) state.iterations() * (int64_t) blockBytes);
+    }
+    BENCHMARK (BM_Block<copyBlock>)->Name ("BM_CopyBlock");
+    BENCHMARK (BM_Block<packBlock>)->Name ("BM_PackBlock");
+    BENCHMARK (BM_Block<unpackBlock>)->Name ("BM_UnpackBlock");
+}
+
+int main (int argc, char** argv)
+{
+    benchmark::Initialize (&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+
+    std::printf ("\n%d blocks of %zu bytes\n", repeats, blockBytes);
+    const double floor = medianSeconds (repeated<copyBlock>);
+    printRatio ("pack 7-bit", medianSeconds (repeated<packBlock>), "memcpy of the same bytes", floor);
+    printRatio ("unpack 7-bit", medianSeconds (repeated<unpackBlock>), "memcpy of the same bytes", floor);
+    benchmark::Shutdown();
+    return 0;
+}

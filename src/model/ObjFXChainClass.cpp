@@ -1,0 +1,140 @@
+#include "ObjFXChainClass.h"
+
+#include "FxChainLayout.h"
+
+namespace FL = FxChainLayout;
+
+namespace
+{
+    constexpr int initialListSize = 32;
+    // Records with a smaller span are empty slots; their bytes read as zeros.
+    constexpr int minimumRawSpan = 50;
+
+    int findMarker (const ByteView& record)
+    {
+        for (int i = 0; i < FL::markerSearchCount; ++i)
+        {
+            const int at = FL::markerSearchStart + i;
+            if (record.byte (at) == FL::markerBytes[0] && record.byte (at + 1) == FL::markerBytes[1]
+                && record.byte (at + 2) == FL::markerBytes[2])
+                return at;
+        }
+        return -1;
+    }
+}
+
+FxChainEffects decodeFxChainRecord (const ByteView& record, int recordSize)
+{
+    FxChainEffects result;
+    if (recordSize < FL::minimumRecord)
+        return result;
+
+    const int marker = findMarker (record);
+    if (marker < 0)
+        return result;
+
+    result.hasList = true;
+    result.count = record.read (marker, FL::effectCount);
+    result.listStart = marker + FL::effectList;
+
+    int64_t p = result.listStart;
+    for (int j = 0; j < result.count; ++j)
+    {
+        const int length = FL::Effect::fixedSize + FL::Effect::parameterSize * record.read (p, FL::Effect::parameterCount);
+        result.effects.push_back ({ (int) p, record.read (p, FL::Effect::presetId), length });
+        p += length;
+    }
+    // A count byte is at most 127 and a length at most 131078: p stays far inside an int.
+    result.listEnd = (int) p;
+    return result;
+}
+
+//==============================================================================
+FxChainEffects ObjFXChainClass::decodeStored (int chainId) const
+{
+    FxChainEffects effects;
+    store.withImage ([&] (const juce::MemoryBlock& image) {
+        const auto view = store.rawSpan (chainId) >= minimumRawSpan ? ByteView::of (image).from (store.offsetOf (chainId))
+                                                                    : ByteView();
+        effects = decodeFxChainRecord (view, store.objectSize (chainId));
+    });
+    return effects;
+}
+
+void ObjFXChainClass::ensurePositionLists()
+{
+    for (auto* list : { &effectStarts, &presetIds, &effectLengths })
+        if (list->isEmpty())
+            list->insertMultiple (0, 0, initialListSize);
+}
+
+void ObjFXChainClass::decodeChain (int chainId)
+{
+    const auto decoded = decodeStored (chainId);
+
+    const juce::ScopedLock sl (decodeLock);
+    ensurePositionLists();
+    effectCount = decoded.hasList ? decoded.count : 0;
+    listEnd = decoded.hasList ? decoded.listEnd : 0;
+
+    // Entries beyond the chain's effects keep what an earlier chain left there.
+    for (int j = 0; j < (int) decoded.effects.size(); ++j)
+    {
+        const auto& effect = decoded.effects[(size_t) j];
+        for (auto [list, value] : { std::pair { &effectStarts, effect.start }, std::pair { &presetIds, effect.presetId },
+                                    std::pair { &effectLengths, effect.length } })
+        {
+            if (j < list->size())
+                list->set (j, value);
+            else
+                list->add (value);
+        }
+    }
+}
+
+void ObjFXChainClass::buildCategoryIndex()
+{
+    // Runs on the message thread only; the walk holds no lock of the bank so that a program
+    // change on the MIDI input thread can decode its chains meanwhile.
+    if (indexBuilt)
+        return;
+    indexBuilt = true;
+
+    effectCodes = FxEffectCodes::table();
+    for (auto& list : familyLists)
+        list.clear();
+
+    FxChainEffects lastWalked;
+    for (int id = 0; id < indexedIdLimit; ++id)
+    {
+        if (store.objectSize (id) < FL::minimumRecord)
+            continue;
+
+        auto decoded = decodeStored (id);
+        if (! decoded.hasList)
+            continue;
+
+        // A chain joins a family once per effect of that family.
+        for (const auto& effect : decoded.effects)
+        {
+            const auto families = FxEffectCodes::familiesOf (FxEffectCodes::codeFor (effect.presetId));
+            for (int f = 0; f < FxEffectCodes::familyCount; ++f)
+                if ((families & (1u << f)) != 0)
+                    familyLists[f].add (id);
+        }
+        lastWalked = std::move (decoded);
+    }
+
+    // The decoded-chain members describe the last chain walked, as after a decode.
+    const juce::ScopedLock sl (decodeLock);
+    ensurePositionLists();
+    if (lastWalked.hasList)
+        effectCount = lastWalked.count;
+    for (int j = 0; j < (int) lastWalked.effects.size(); ++j)
+    {
+        if (j < presetIds.size())
+            presetIds.set (j, lastWalked.effects[(size_t) j].presetId);
+        else
+            presetIds.add (lastWalked.effects[(size_t) j].presetId);
+    }
+}

@@ -1,0 +1,78 @@
+#include "ProgramVpt.h"
+
+namespace ProgramVpt
+{
+    namespace PL = ProgramLayout;
+
+    int layerCount (const ByteView& program) noexcept
+    {
+        return juce::jlimit (0, PL::maxLayers, program.read (0, PL::layerCount));
+    }
+
+    int64_t blockStart (const ByteView& program) noexcept
+    {
+        const int layers = layerCount (program);
+        if (layers == PL::maxLayers)
+            return PL::fullProgramTableStart;
+        return PL::firstLayer + 1 + (int64_t) PL::layerSize * layers;
+    }
+
+    namespace
+    {
+        int64_t entryLength (const ByteView& program, int64_t entryStart) noexcept
+        {
+            return PL::VptEntry::fixedSize + program.read (entryStart, PL::VptEntry::textLength);
+        }
+    }
+
+    int64_t namedListLength (const ByteView& program) noexcept
+    {
+        const auto start = blockStart (program);
+        const int count = program.read (start, PL::Vpt::entryCount);
+        int64_t position = PL::Vpt::firstEntry;
+        for (int i = 0; i < count; ++i)
+            position += entryLength (program, start + position);
+        return position;
+    }
+
+    int tableSize (const ByteView& program) noexcept
+    {
+        const auto table = blockStart (program) + namedListLength (program);
+        return PL::VptTable::firstRow + PL::VptTable::rowSize * program.read (table, PL::VptTable::rowCount);
+    }
+
+    juce::String entryName (const ByteView& program, int n)
+    {
+        // A list this short holds no real entry; its bytes are not names.
+        if (n < 0 || namedListLength (program) < 20)
+            return {};
+
+        const auto start = blockStart (program);
+        auto entry = start + PL::Vpt::firstEntry;
+        for (int i = 0; i < n; ++i)
+        {
+            // Past the data every further entry is empty: nothing left to find.
+            if (entry >= program.getSize())
+                return {};
+            entry += entryLength (program, entry);
+        }
+
+        const int length = program.read (entry, PL::VptEntry::textLength);
+        juce::String text;
+        for (int i = 0; i < length; ++i)
+            if (const int c = program.byte (entry + PL::VptEntry::text + i); c != 0)
+                text += (juce::juce_wchar) c;
+        return text;
+    }
+
+    juce::MemoryBlock namedList (const ByteView& program)
+    {
+        const auto start = blockStart (program);
+        const auto length = namedListLength (program);
+        juce::MemoryBlock list ((size_t) length, true);
+        auto* bytes = static_cast<uint8_t*> (list.getData());
+        for (int64_t i = 0; i < length; ++i)
+            bytes[i] = (uint8_t) program.byte (start + i);
+        return list;
+    }
+}

@@ -1,0 +1,279 @@
+#include <gtest/gtest.h>
+
+#include "model/ObjProgramEditClass.h"
+#include "support/FactoryModel.h"
+#include "support/TempHome.h"
+
+namespace
+{
+    struct NamedController
+    {
+        int id;
+        std::vector<uint8_t> text;
+    };
+
+    void put16 (std::vector<uint8_t>& bytes, int value)
+    {
+        bytes.push_back ((uint8_t) (value >> 8));
+        bytes.push_back ((uint8_t) value);
+    }
+
+    // A program of the given layer count whose table block holds the named controllers and
+    // parameter rows {destination, id, value, controller}.
+    juce::MemoryBlock makeProgram (int layers, const std::vector<NamedController>& controllers = {},
+                                   const std::vector<std::array<int8_t, 4>>& rows = {})
+    {
+        const int start = layers == 32 ? 10425 : 250 + 318 * layers;
+        std::vector<uint8_t> bytes ((size_t) start, 0);
+        bytes[60] = (uint8_t) layers;
+        for (int i = 0; i < layers; ++i)
+            bytes[(size_t) (249 + 318 * i)] = (uint8_t) (i + 1); // marks each layer's first byte
+
+        put16 (bytes, 0x0102);
+        put16 (bytes, (int) controllers.size());
+        for (const auto& c : controllers)
+        {
+            put16 (bytes, 0);
+            put16 (bytes, c.id);
+            put16 (bytes, 0xFFFF);
+            put16 (bytes, (int) c.text.size());
+            bytes.insert (bytes.end(), c.text.begin(), c.text.end());
+        }
+        put16 (bytes, 3);
+        put16 (bytes, (int) rows.size());
+        for (const auto& row : rows)
+            for (const auto b : row)
+                bytes.push_back ((uint8_t) b);
+        return juce::MemoryBlock (bytes.data(), bytes.size());
+    }
+
+    std::vector<uint8_t> chars (const char* text) { return std::vector<uint8_t> (text, text + std::strlen (text)); }
+
+    juce::MemoryBlock filled (size_t size, uint8_t value)
+    {
+        juce::MemoryBlock block (size);
+        block.fillWith (value);
+        return block;
+    }
+}
+
+//==============================================================================
+TEST (ProgramEditBuffer, StartsWithThirtyTwoEmptyLayersAndDefaultLists)
+{
+    ObjProgramEditClass buffer;
+    ASSERT_EQ (buffer.layers.size(), 32);
+    for (auto* layer : buffer.layers)
+        EXPECT_TRUE (layer->layerData.isEmpty());
+    EXPECT_EQ (buffer.getProgramSize(), 0u);
+    EXPECT_EQ (buffer.vptBlockSize(), 4);
+    EXPECT_EQ (buffer.fxParams.program.ids.size(), 39);
+    EXPECT_EQ (buffer.fxParams.aux2.names.size(), 39);
+    EXPECT_EQ (buffer.fxParams.tableValues.size(), 39);
+}
+
+TEST (ProgramEditBuffer, FillsTheProgramsLayersAndKeepsTheRest)
+{
+    ObjProgramEditClass buffer;
+    buffer.setProgramData (makeProgram (5));
+    for (int i = 0; i < 5; ++i)
+    {
+        ASSERT_EQ (buffer.layers[i]->layerData.getSize(), 318u);
+        EXPECT_EQ ((int) buffer.layers[i]->layerData[0], i + 1);
+    }
+
+    // Fewer layers later: the higher ones keep what they held.
+    buffer.setProgramData (makeProgram (2));
+    EXPECT_EQ ((int) buffer.layers[1]->layerData[0], 2);
+    EXPECT_EQ ((int) buffer.layers[4]->layerData[0], 5);
+
+    // An empty block empties the program but not the layers.
+    buffer.setProgramData ({});
+    EXPECT_EQ (buffer.getProgramSize(), 0u);
+    EXPECT_EQ ((int) buffer.layers[4]->layerData[0], 5);
+}
+
+TEST (ProgramEditBuffer, ShortDataFillsLayersWithZerosFromItsEnd)
+{
+    ObjProgramEditClass buffer;
+    auto data = filled (61, 0x55);
+    data[60] = 3;
+    buffer.setProgramData (data);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ (buffer.layers[i]->layerData, filled (318, 0)) << i;
+
+    // A layer cut by the end of the data keeps the bytes that exist.
+    auto cut = filled (400, 0x77);
+    cut[60] = 1;
+    buffer.setProgramData (cut);
+    EXPECT_EQ ((int) buffer.layers[0]->layerData[400 - 249 - 1], 0x77);
+    EXPECT_EQ ((int) buffer.layers[0]->layerData[400 - 249], 0);
+}
+
+TEST (ProgramEditBuffer, LayerCountsOutsideTheThirtyTwoLayers)
+{
+    struct Case
+    {
+        int countByte;
+        int layersFilled;
+    };
+    // A count of 0 or a negative byte fills nothing; counts above 32 fill the 32 that exist.
+    for (const auto [countByte, layersFilled] : { Case { 0, 0 }, Case { 0x80, 0 }, Case { 0xFF, 0 }, Case { 33, 32 }, Case { 127, 32 } })
+    {
+        ObjProgramEditClass buffer;
+        auto data = filled (11000, 0x42);
+        data[60] = (char) countByte;
+        buffer.setProgramData (data);
+        int filledCount = 0;
+        for (auto* layer : buffer.layers)
+            filledCount += layer->layerData.isEmpty() ? 0 : 1;
+        EXPECT_EQ (filledCount, layersFilled) << countByte;
+        EXPECT_GE (buffer.vptBlockSize(), 4) << countByte;
+    }
+}
+
+TEST (ProgramEditBuffer, TableBlockFollowsTheLayers)
+{
+    struct Case
+    {
+        int layers;
+        int rows;
+    };
+    // 32 layers leave out the zero byte after the last layer.
+    for (const auto [layers, rows] : { Case { 1, 2 }, Case { 31, 5 }, Case { 32, 7 } })
+    {
+        ObjProgramEditClass buffer;
+        std::vector<std::array<int8_t, 4>> table ((size_t) rows, { 1, 2, 3, 4 });
+        buffer.setProgramData (makeProgram (layers, { { 64, chars ("Sustain Pedal") } }, table));
+        EXPECT_EQ (buffer.vptBlockSize(), 4 + 4 * rows) << layers;
+        EXPECT_EQ (buffer.vptEntryName (0), "Sustain Pedal") << layers;
+    }
+}
+
+TEST (ProgramEditBuffer, EntryNames)
+{
+    ObjProgramEditClass buffer;
+    buffer.setProgramData (makeProgram (2, { { 64, { 'S', 'u', 's', 't', 'a', 'i', 'n', 0 } },
+                                             { 67, { 'C', 'a', 'f', 0xE9 } },
+                                             { 1, { 0, 'M', 0, 'o', 'd' } } }));
+    EXPECT_EQ (buffer.vptEntryName (-1), "");
+    EXPECT_EQ (buffer.vptEntryName (0), "Sustain");
+    EXPECT_EQ (buffer.vptEntryName (1), juce::String (juce::CharPointer_UTF8 ("Caf\xc3\xa9")));
+    EXPECT_EQ (buffer.vptEntryName (2), "Mod");
+    // Far beyond the list the walk runs off the data and finds nothing.
+    EXPECT_EQ (buffer.vptEntryName (1000000000), "");
+}
+
+TEST (ProgramEditBuffer, AShortNamedListHasNoNames)
+{
+    // One entry of 8 + 4 bytes ends the list at 16: below 20, so it is not a real list.
+    ObjProgramEditClass buffer;
+    buffer.setProgramData (makeProgram (1, { { 64, chars ("Sust") } }));
+    EXPECT_EQ (buffer.vptEntryName (0), "");
+}
+
+TEST (ProgramEditBuffer, SetLayerDataReplacesOneLayerAndTellsWhich)
+{
+    struct Listener final : juce::ChangeListener
+    {
+        void changeListenerCallback (juce::ChangeBroadcaster*) override { ++calls; }
+        int calls = 0;
+    } listener;
+
+    ObjProgramEditClass buffer;
+    buffer.setProgramData (makeProgram (3));
+    buffer.addChangeListener (&listener);
+
+    buffer.setLayerData (filled (12, 9), 7);
+    EXPECT_EQ (buffer.lastReply, 7);
+    EXPECT_EQ (buffer.getLayerData (7), filled (12, 9));
+    EXPECT_TRUE (pumpUntil ([&] { return listener.calls == 1; }));
+
+    buffer.setLayerData ({}, 0);
+    EXPECT_TRUE (buffer.getLayerData (0).isEmpty());
+    EXPECT_EQ (buffer.getProgramSize(), makeProgram (3).getSize()) << "the program data is a separate copy";
+
+    // Layers that do not exist are ignored: no change, no message.
+    for (const int layer : { -1, 32, 1000 })
+        buffer.setLayerData (filled (4, 1), layer);
+    EXPECT_EQ (buffer.lastReply, 0);
+    EXPECT_TRUE (pumpUntil ([&] { return listener.calls == 2; }));
+    juce::MessageManager::getInstance()->runDispatchLoopUntil (20);
+    EXPECT_EQ (listener.calls, 2);
+    buffer.removeChangeListener (&listener);
+}
+
+TEST (ProgramEditBuffer, ParamNameSearchesTheGroupsInOrder)
+{
+    FxParamLists lists;
+    EXPECT_EQ (lists.paramName (0), "") << "no rows";
+
+    lists.tableRowCount = 2;
+    lists.tableParamIds.set (0, 17);
+    lists.tableParamIds.set (1, 99);
+    lists.insert.count = 1;
+    lists.insert.ids.set (0, 17);
+    lists.insert.names.set (0, "Insert Mix");
+    lists.program.count = 2;
+    lists.program.ids.set (1, 17);
+    lists.program.names.set (1, "Brightness");
+    lists.aux1.count = 0; // entries beyond a group's count are never looked at
+    lists.aux1.ids.set (0, 99);
+    lists.aux1.names.set (0, "Hidden");
+
+    EXPECT_EQ (lists.paramName (0), "Brightness");
+    EXPECT_EQ (lists.paramName (1), "");
+    EXPECT_EQ (lists.paramName (500), "") << "a row past the list reads id 0, which no group holds here";
+}
+
+TEST (ProgramEditBuffer, EditorCategoryNames)
+{
+    const std::pair<int, const char*> cases[] = { { 0, "-----------" }, { 1, "PIANO" }, { 8, "GUITAR/BASS" },
+                                                   { 11, "FM" }, { 12, "12" }, { -1, "-1" } };
+    for (const auto& [category, name] : cases)
+        EXPECT_EQ (editorCategoryName (category), name) << category;
+}
+
+//==============================================================================
+TEST (FactoryPrograms, ProgramOneHasItsTableBlockWhereExpected)
+{
+    auto& qor = FactoryModel::get();
+    ObjProgramEditClass buffer;
+    buffer.setProgramData (qor.programBank->store.extractObject (1));
+    const auto data = buffer.getProgramData();
+    ASSERT_GT (data.getSize(), 7202u);
+    EXPECT_EQ ((int) data[60], 20);
+    EXPECT_EQ (buffer.vptBlockSize(), 168);
+    for (int i = 0; i < 19; ++i)
+        EXPECT_FALSE (buffer.vptEntryName (i).isEmpty()) << i;
+    EXPECT_EQ (juce::String (static_cast<const char*> (buffer.layers[19]->layerData.getData()) + 310, 8), "LayerRFU");
+}
+
+TEST (FactoryPrograms, EveryProgramDecodes)
+{
+    auto& qor = FactoryModel::get();
+    const auto ids = qor.programBank->store.listIds (0, 0);
+    int decoded = 0;
+    ObjProgramEditClass buffer;
+    for (const int id : ids)
+    {
+        const auto data = qor.programBank->store.extractObject (id);
+        if (data.isEmpty())
+            continue;
+        ++decoded;
+        buffer.setProgramData (data);
+        const int layers = (int) (int8_t) data[60];
+        ASSERT_TRUE (layers >= 1 && layers <= 32) << id;
+        EXPECT_EQ (juce::String (static_cast<const char*> (data.getData()) + 20, 3), "Qor") << id;
+        for (int i = 0; i < layers; ++i)
+            ASSERT_EQ (juce::String (static_cast<const char*> (buffer.layers[i]->layerData.getData()) + 310, 8), "LayerRFU")
+                << id << " layer " << i;
+        const int size = buffer.vptBlockSize();
+        EXPECT_TRUE (size == 4 || (size >= 8 && size <= 4 + 4 * 45)) << id;
+        const size_t start = layers == 32 ? 10425 : (size_t) (250 + 318 * layers);
+        const int entries = start + 3 < data.getSize() ? (int) (uint8_t) data[start + 3] : 0;
+        ASSERT_LE (entries, 33) << id;
+        for (int n = 0; n < entries; ++n)
+            EXPECT_LE (buffer.vptEntryName (n).length(), 128) << id;
+    }
+    EXPECT_GT (decoded, 100);
+}

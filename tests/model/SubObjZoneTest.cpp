@@ -1,0 +1,278 @@
+#include <gtest/gtest.h>
+
+#include "ZoneTestData.h"
+#include "model/ObjMultiClass.h"
+#include "model/ZoneWalk.h"
+#include "support/FactoryModel.h"
+
+using namespace ZoneTestData;
+
+namespace
+{
+    class ZoneTest : public ::testing::Test
+    {
+    protected:
+        void load (const BuiltZone& built)
+        {
+            zoneBytes = built;
+            zone.setZoneData (built.block());
+        }
+
+        uint8_t byteAt (int position) const { return (uint8_t) zone.getZoneData()[position]; }
+
+        juce::CriticalSection lock;
+        subObjZone zone { lock };
+        BuiltZone zoneBytes;
+    };
+}
+
+//==============================================================================
+TEST (ZoneWalking, FindsEveryBlockOfABuiltZone)
+{
+    struct Case
+    {
+        const char* name;
+        ZoneSpec spec;
+    };
+    ZoneSpec mixed;
+    mixed.shortEntries = { false, true, true, false, true, false };
+    mixed.shortSlots = { true, false, true, true, false };
+    mixed.itemTypes = { 2, 3, 4, 7, 1, 0, 0x10000, 5 };
+    ZoneSpec pattern;
+    pattern.patternArp = true;
+    ZoneSpec noTail;
+    noTail.tailControllers = {};
+
+    for (const auto& c : { Case { "plain", ZoneSpec() }, Case { "short entries, slots and item types", mixed },
+                           Case { "pattern arpeggiator", pattern }, Case { "no tail entries", noTail } })
+    {
+        const auto built = buildZone (c.spec);
+        const auto walk = walkZone (ByteView (built.bytes.data(), (int64_t) built.bytes.size()));
+        EXPECT_EQ (walk.entryCount, (int) c.spec.shortEntries.size()) << c.name;
+        EXPECT_EQ (walk.slotCursor, built.slotCursor) << c.name;
+        EXPECT_EQ (walk.slotCount, (int) c.spec.shortSlots.size()) << c.name;
+        EXPECT_EQ (walk.arpBase, built.typedEnd + 5) << c.name;
+        EXPECT_EQ (walk.tail, built.tail) << c.name;
+        EXPECT_EQ (walk.end, (int) built.bytes.size()) << c.name;
+    }
+}
+
+TEST (ZoneWalking, VariableBlocksAndTheExtraBlockMoveTheTail)
+{
+    auto built = buildZone (ZoneSpec());
+    auto& b = built.bytes;
+    const size_t w = (size_t) built.typedEnd;
+    const size_t x = w + 56;
+    // Extra block of 300 bytes, then a first variable block of 10 that counts and a second
+    // whose flag is not positive. Bytes past the record read as zero.
+    b[w + 53] = 1;
+    b[w + 55] = 0x01;
+    b[w + 56] = 0x2C;
+    const size_t first = x + 300;
+    b.resize (first + 100, 0);
+    b[first + 3] = 1;
+    b[first + 6] = 10;
+    b[first + 16 + 3] = 0xFF;
+    b[first + 16 + 6] = 50;
+    const auto walk = walkZone (ByteView (b.data(), (int64_t) b.size()));
+    EXPECT_EQ (walk.tail, (int) (first + 16 + 6 + 6));
+}
+
+TEST (ZoneWalking, DamagedCountsNeitherHangNorOverflow)
+{
+    auto built = buildZone (ZoneSpec());
+    for (const auto countByte : { 0x7F, 0xFF })
+    {
+        auto bytes = built.bytes;
+        bytes[40] = (uint8_t) countByte; // an entry count in the billions, or negative
+        const auto walk = walkZone (ByteView (bytes.data(), (int64_t) bytes.size()));
+        EXPECT_GE (walk.end, 0) << countByte;
+        EXPECT_LE (walk.end, 1 << 30) << countByte;
+    }
+
+    const auto empty = walkZone (ByteView());
+    EXPECT_EQ (empty.entryCount, 0);
+    EXPECT_EQ (empty.slotCursor, 51);
+}
+
+//==============================================================================
+TEST_F (ZoneTest, EntryAndSlotAccessWalksShortAndFullItems)
+{
+    ZoneSpec spec;
+    spec.shortEntries = std::vector<bool> (20, false);
+    spec.shortEntries[0] = true;
+    spec.shortSlots = { true, false, false };
+    load (buildZone (spec));
+
+    const int entry1 = zoneBytes.entryStarts[1];
+    EXPECT_EQ (entry1, 44 + 3) << "a short entry takes 3 bytes";
+    zone.setEntryParam (12, -20);
+    EXPECT_EQ (byteAt (entry1 + 13), 0xFF);
+    EXPECT_EQ (byteAt (entry1 + 14), 0xEC);
+    EXPECT_EQ (zone.getEntryParam (12), -20);
+
+    const int slot1 = zoneBytes.slotStarts[1];
+    EXPECT_EQ (slot1, zoneBytes.slotStarts[0] + 4) << "a short slot takes 4 bytes";
+    const auto before = zone.getZoneData();
+    zone.setSlotParam (107, 1);
+    auto after = zone.getZoneData();
+    EXPECT_EQ ((int) after[slot1 + 3], 1);
+    after[slot1 + 3] = before[slot1 + 3];
+    EXPECT_EQ (after, before) << "only byte s + 3 changed";
+
+    zone.setSlotParam (108, 5);
+    EXPECT_EQ (byteAt (slot1 + 53), 5);
+    EXPECT_EQ (zone.getSlotParam (119), 5) << "fields 8 and 19 share a byte";
+    zone.setSlotParam (112, -3);
+    EXPECT_EQ (zone.getSlotParam (112), -3);
+    EXPECT_EQ (byteAt (slot1 + 47), 0xFD);
+}
+
+TEST_F (ZoneTest, NumbersOutsideTheTablesAndCountsReadZeroAndWriteNothing)
+{
+    load (buildZone (ZoneSpec()));
+    const auto before = zone.getZoneData();
+
+    for (const int number : { 1, 8, 9, 280, 281, -10, -1 })
+        EXPECT_EQ (zone.getEntryParam (number), 0) << number;
+    for (const int number : { 20, 99, 3000, 3004, -100 })
+        EXPECT_EQ (zone.getSlotParam (number), 0) << number;
+    zone.setEntryParam (280, 9);
+    zone.setEntryParam (9, 9);
+    zone.setSlotParam (3000, 9);
+    zone.setSlotParam (20, 9);
+    EXPECT_EQ (zone.getZoneData(), before);
+
+    for (const int number : { 6, 15, 27, 94, 96 })
+        EXPECT_EQ (zone.getZoneParam (number), 0) << number;
+    EXPECT_EQ (zone.getParam35 (258), 0);
+    EXPECT_EQ (zone.getParam470 (10), 0);
+    EXPECT_EQ (zone.getParam (99, 5), 0);
+}
+
+TEST_F (ZoneTest, AccessByBlockCode)
+{
+    load (buildZone (ZoneSpec()));
+    zone.setEntryParam (0, 130);
+    zone.setSlotParam (0, 300);
+    for (const int code : { 7, 37, 70, 441 })
+        EXPECT_EQ (zone.getParam (code, 0), 130) << code;
+    for (const int code : { 39, 41, 111 })
+        EXPECT_EQ (zone.getParam (code, 0), 300) << code;
+    EXPECT_EQ (zone.getParam (43, 26), 100) << "the first tail controller's value";
+    EXPECT_EQ (zone.getParam (43, 28), 64);
+    EXPECT_EQ (zone.getParam (43, 2), 5);
+    EXPECT_EQ (zone.getParam (35, 257), 6);
+    EXPECT_EQ (zone.getParam (470, 5), 0);
+}
+
+TEST_F (ZoneTest, DerivedTailAndArpeggiatorValues)
+{
+    struct Case
+    {
+        int stored;
+        int tempo;
+        int lastTwoDigits;
+    };
+    const Case cases[] = { { 12000, 120, 0 }, { 1900, 19, 0 }, { 50, 0, 50 }, { 19, 120, 19 }, { -5, 120, 65531 % 100 },
+                           { 12345, 123, 45 } };
+    auto built = buildZone (ZoneSpec());
+    for (const auto& c : cases)
+    {
+        auto bytes = built.bytes;
+        const size_t tempo = (size_t) built.tail + 19;
+        bytes[tempo] = (uint8_t) (c.stored >> 8);
+        bytes[tempo + 1] = (uint8_t) c.stored;
+        const size_t rate = (size_t) built.typedEnd + 5 + 16;
+        bytes[rate] = (uint8_t) (c.stored >> 8);
+        bytes[rate + 1] = (uint8_t) c.stored;
+        zone.setZoneData (block (bytes));
+        EXPECT_EQ (zone.getParam35 (292), c.tempo) << c.stored;
+        EXPECT_EQ (zone.getParam470 (18), c.lastTwoDigits) << c.stored;
+        EXPECT_EQ (zone.getParam470 (17), c.stored & 0xFFFF) << c.stored;
+    }
+}
+
+TEST_F (ZoneTest, MovesAFirstModulationControllerBehindTheNextTwo)
+{
+    ZoneSpec spec;
+    spec.tailControllers = { { 1, 9 }, { 7, 100 }, { 10, 64 }, { 11, 5 } };
+    load (buildZone (spec));
+    const int first = zoneBytes.tail + 54;
+    EXPECT_EQ (byteAt (first + 1), 7);
+    EXPECT_EQ (byteAt (first + 5), 10);
+    EXPECT_EQ (byteAt (first + 9), 1);
+    EXPECT_EQ (byteAt (first + 10), 9);
+    EXPECT_EQ (byteAt (first + 13), 11) << "the fourth entry stays";
+    EXPECT_EQ (zone.getZoneParam (26), 100);
+
+    // Too few bytes after the tail to move three entries: nothing moves.
+    spec.tailControllers = { { 1, 9 } };
+    auto cut = buildZone (spec);
+    cut.bytes.resize ((size_t) cut.tail + 58);
+    zone.setZoneData (cut.block());
+    EXPECT_EQ (byteAt (cut.tail + 55), 1);
+}
+
+TEST_F (ZoneTest, ShortDataClearsTheBlockIndex)
+{
+    load (buildZone (ZoneSpec()));
+    ASSERT_TRUE (zone.hasBlockIndex());
+    ASSERT_NE (zone.getZoneParam (26), 0);
+
+    // 999 bytes of the same zone: the old index would point into bytes it does not describe.
+    auto shorter = zoneBytes.bytes;
+    shorter.resize (999);
+    zone.setZoneData (block (shorter));
+    EXPECT_FALSE (zone.hasBlockIndex());
+    EXPECT_EQ (zone.getBlockIndex().tail, 0);
+    EXPECT_EQ (zone.getEntryParam (0), 0);
+    EXPECT_EQ (zone.getSlotParam (0), 0);
+    EXPECT_EQ (zone.getZoneParam (26), 0);
+    EXPECT_EQ (zone.getParam35 (257), 0);
+    EXPECT_EQ (zone.getParam470 (1), 0);
+    EXPECT_EQ (zone.getZoneParam (2), 5) << "head fields do not depend on the index";
+
+    zone.setZoneData ({});
+    EXPECT_TRUE (zone.getZoneData().isEmpty());
+    EXPECT_EQ (zone.getZoneParam (2), 0);
+}
+
+TEST_F (ZoneTest, FieldsReachingPastTheDataReadZeroAndAreNotWritten)
+{
+    ZoneSpec spec;
+    spec.shortEntries = std::vector<bool> (20, false);
+    spec.shortEntries.back() = true; // the last entry is 3 bytes: its fields reach past it
+    auto built = buildZone (spec);
+    const int last = built.entryStarts.back();
+    built.bytes.resize (std::max<size_t> (1000, (size_t) last + 10));
+    load (built);
+    const auto before = zone.getZoneData();
+    zone.setEntryParam (190 + 2, 77); // s + 13 lies beyond the data
+    EXPECT_EQ (zone.getZoneData(), before);
+    EXPECT_EQ (zone.getEntryParam (192), 0);
+}
+
+//==============================================================================
+TEST (FactorySetupZones, ZoneZeroOfSetupOne)
+{
+    auto& qor = FactoryModel::get();
+    ObjMultiClass buffer;
+    qor.setupBank->loadSetup (1, buffer);
+    auto& zone = *buffer.zones[0];
+
+    ASSERT_EQ (zone.getZoneData().getSize(), 3001u);
+    const auto index = zone.getBlockIndex();
+    EXPECT_EQ (index.arpBase, 2820);
+    EXPECT_EQ (index.tail, 2889);
+    EXPECT_EQ (index.tailFields, 2934);
+    EXPECT_EQ (index.slotCursor, 1085);
+    EXPECT_EQ (index.entryCursor, 35);
+    EXPECT_EQ (index.entryCount, 28);
+    EXPECT_EQ (index.slotCount, 30);
+
+    EXPECT_EQ (zone.getEntryParam (0), 130);
+    EXPECT_EQ (zone.getEntryParam (2), 100);
+    EXPECT_EQ (zone.getZoneParam (26), 127);
+    EXPECT_EQ (zone.getZoneParam (28), 64);
+}

@@ -1,0 +1,42 @@
+#include "FactoryModel.h"
+
+#include <gtest/gtest.h>
+
+#include "TempHome.h"
+#include "model/ObjTypeCode.h"
+
+namespace
+{
+    std::unique_ptr<QorClass>& instance()
+    {
+        static std::unique_ptr<QorClass> qor;
+        return qor;
+    }
+
+    // The engine holds components: it must go before the JUCE initialiser of main does.
+    struct ReleaseAtEnd final : ::testing::Environment
+    {
+        void TearDown() override { FactoryModel::release(); }
+    };
+
+    [[maybe_unused]] auto* const releaseAtEnd = ::testing::AddGlobalTestEnvironment (new ReleaseAtEnd());
+}
+
+QorClass& FactoryModel::get()
+{
+    auto& qor = instance();
+    if (qor == nullptr)
+    {
+        const TempHome home;
+        qor = std::make_unique<QorClass>();
+        qor->createModelObjects();
+        for (const int type : { (int) ObjTypeCode::program, (int) ObjTypeCode::setup, (int) ObjTypeCode::fxChain })
+            qor->loadBank (type);
+    }
+    return *qor;
+}
+
+void FactoryModel::release()
+{
+    instance().reset();
+}
