@@ -195,14 +195,14 @@ TEST (ProgramVptCopy, FactoryProgramOne)
     const auto record = qor.programBank->store.extractObject (1);
     juce::MemoryBlock list;
     qor.getProgramVpt (1, list);
-    // The named-controller list: 19 entries in 424 bytes from 6610; the parameter table of
-    // 168 bytes follows, so the whole block ends at 7201.
-    ASSERT_EQ (list.getSize(), 424u);
-    EXPECT_EQ (list, juce::MemoryBlock (static_cast<const char*> (record.getData()) + 6610, 424));
+    // The named-controller list: 19 entries in 592 bytes, from byte 6610 to byte 7201; the
+    // parameter table of 41 rows follows it.
+    ASSERT_EQ (list.getSize(), 592u);
+    EXPECT_EQ (list, juce::MemoryBlock (static_cast<const char*> (record.getData()) + 6610, 592));
     EXPECT_EQ ((int) list[3], 19);
     ObjProgramEditClass buffer;
     buffer.setProgramData (record);
-    EXPECT_EQ (6610 + 424 + buffer.vptBlockSize() - 1, 7201);
+    EXPECT_EQ (buffer.vptBlockSize(), 168);
 
     // Sent as the table write of the viewer: it survives the trip through 7 bits.
     juce::MemoryBlock message;

@@ -13,15 +13,15 @@ namespace
     namespace SL = SetupLayout;
 
     // Program 1, the one every channel plays after start-up: 20 layers, so its table block
-    // starts at 6,610; 19 named controllers in 424 bytes and 41 parameter rows, 592 bytes
-    // of block in all.
+    // starts at 6,610; 19 named controllers in 592 bytes (6,610 to 7,201), then 41 parameter
+    // rows in 168 bytes.
     void buildProgram1 (RecordWriter& record, Random& random, const FactoryContext& context)
     {
         ProgramShape shape;
         shape.layers = 20;
         shape.category = 1;
         shape.variant = 2;
-        shape.controllers = namedControllersFilling (19, 424 - 4 - 19 * 8, random);
+        shape.controllers = namedControllersFilling (19, 592 - 4 - 19 * 8, random);
         shape.rows = parameterRows (41, shape.controllers, random);
         writeProgram (record, "Zerva Concert Grand", shape, random, context);
     }
