@@ -2,6 +2,7 @@
 
 #include "../model/FileLocations.h"
 #include "../model/SettingsFile.h"
+#include "../model/RecordFields.h"
 #include "ControllerMessages.h"
 #include "PortsFile.h"
 
@@ -59,7 +60,7 @@ void MidiCntrState::initialise()
 
     qor.setupBank->loadSetup (1, *qor.setupEditBuffer);
     for (int channel = 0; channel < QorClass::channelCount; ++channel)
-        selectChannelProgram (channel, 1);
+        selectChannelProgram (1, channel);
 
     portHolder = std::make_unique<MidiPortHolder> (MidiDeviceBackend::current());
     loadOrSavePorts (0);
@@ -172,15 +173,6 @@ void MidiCntrState::timerCallback()
 {
     inputMuteFlag = false;
     stopTimer();
-}
-
-void MidiCntrState::selectChannelProgram (int channel, int program)
-{
-    if (! juce::isPositiveAndBelow (channel, qor.editBuffers.size()))
-        return;
-
-    qor.editBuffers[channel]->setProgramData (qor.programBank->store.extractObject (program));
-    lastSelectedProgram.set (channel, program);
 }
 
 void MidiCntrState::handleIncomingMidiMessage (juce::MidiInput*, const juce::MidiMessage&)
@@ -363,6 +355,27 @@ void MidiCntrState::sendIdentityRequest()
     postMidiEvent (MidiEventWord::identityRequestSent);
     if (portHolder != nullptr)
         portHolder->sendRaw (request, (int) sizeof (request));
+}
+
+void MidiCntrState::sendParameter (int selector, int sendMode, int channel, int part, int kind, int block, int field, int value)
+{
+    const ControllerMessages::Address address { sendMode & 0xFF, part & 0xFF, kind & 0xFF, block & 0xFF, field & 0xFF };
+
+    if (selector != 0 && juce::isPositiveAndBelow (channel, qor.editBuffers.size()))
+    {
+        int masterTempo = 0;
+        {
+            const juce::ScopedLock sl (qor.master->lock);
+            const auto tempoBlock = ByteView::of (qor.master->masterBlocks[2]);
+            masterTempo = tempoBlock.number (23, 2, false);
+        }
+        value = qor.editBuffers[channel]->editProgramData ([&] (juce::MemoryBlock& data) {
+            return ControllerMessages::applyLocalHandling (selector, address, value, data, masterTempo);
+        });
+    }
+
+    if (portHolder != nullptr)
+        portHolder->sendBlock (ControllerMessages::paramCcBlock (channel, address, value));
 }
 
 void MidiCntrState::sendRemoteCommand (int command, int value)

@@ -41,8 +41,14 @@ public:
     // Ignores all MIDI input for the given time, counted from this call.
     void startInputMute (int milliseconds = inputMuteMilliseconds);
 
-    // Copies a program from the program bank into a channel's edit buffer (channel 0-15).
-    void selectChannelProgram (int channel, int program);
+    // Makes a program (from 1) the current program of a channel (0-15): its bytes go to the
+    // channel's edit buffer, its strip values to the control map, and its parameter lists are
+    // rebuilt. Selecting the channel's current program again does nothing. Sends nothing.
+    void selectChannelProgram (int program, int channel);
+
+    // Rebuilds a channel's parameter lists from its program and the FX chains of its three
+    // slots (0 for none), and names its controller rows after the program's parameters.
+    void applyChannelFxChains (int channel, int insert, int aux1, int aux2);
 
     void handleIncomingMidiMessage (juce::MidiInput* source, const juce::MidiMessage& message) override;
 
@@ -84,6 +90,11 @@ public:
     void sendPitchBend (int channel, int value);
     void sendIdentityRequest();
 
+    // A parameter change on channel 0-15 as seven controller messages. With a selector other
+    // than 0, the few parameters the program keeps packed several to a byte are updated in the
+    // channel's edit buffer first, and the tempo parameter can ask for the instrument's tempo.
+    void sendParameter (int selector, int sendMode, int channel, int part, int kind, int block, int field, int value);
+
     // A remote command of the setup editor (duplicate or delete the current zone).
     void sendRemoteCommand (int command, int value);
 
@@ -123,6 +134,8 @@ public:
     juce::CriticalSection listenerLock;
 
 private:
+    // Held for a whole program selection: the MIDI input thread selects programs too.
+    juce::CriticalSection channelProgramLock;
     std::unique_ptr<MidiPortHolder> portHolder;
     juce::Array<stateListener*> stateListeners;
 

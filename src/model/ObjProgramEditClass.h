@@ -78,6 +78,14 @@ public:
 
     juce::MemoryBlock getProgramData() const;
     size_t getProgramSize() const;
+
+    // Changes the program bytes in place, under the buffer's lock (layers are not refilled).
+    template <typename Edit>
+    auto editProgramData (Edit&& edit)
+    {
+        const juce::ScopedLock sl (lock);
+        return edit (programData);
+    }
     // A copy of one layer's bytes; empty for a layer outside 0..31.
     juce::MemoryBlock getLayerData (int layer) const;
 

@@ -1,0 +1,209 @@
+// Choosing a channel's program: the program's bytes go to the channel's edit buffer, its
+// mixer-strip values to the control map, and its parameter lists are rebuilt from its table
+// and from the three FX chains of the channel.
+
+#include "MidiCntrState.h"
+
+#include "../model/ProgramVpt.h"
+#include "../model/RecordFields.h"
+
+namespace
+{
+    // How a strip value is taken from the program's bytes.
+    enum class Take
+    {
+        word,       // 16-bit big-endian number
+        bit0,       // bit 0 of a byte
+        low7,       // bits 0-6
+        bit7,       // bit 7
+        unsignedByte,
+        signedByte
+    };
+
+    struct StripSource
+    {
+        int position; // k of the strip row
+        int offset;
+        Take take;
+    };
+
+    constexpr StripSource stripSources[] = {
+        { StripPosition::insertChain, 109, Take::word },  { StripPosition::insertOut, 108, Take::bit0 },
+        { StripPosition::aux1Chain, 121, Take::word },    { StripPosition::aux1Level, 111, Take::low7 },
+        { StripPosition::aux1Out, 111, Take::bit7 },      { StripPosition::aux2Chain, 133, Take::word },
+        { StripPosition::aux2Level, 112, Take::low7 },    { StripPosition::aux2Out, 112, Take::bit7 },
+        { StripPosition::pan, 83, Take::unsignedByte },   { StripPosition::level, 80, Take::signedByte },
+    };
+
+    int takeValue (const ByteView& program, const StripSource& source)
+    {
+        switch (source.take)
+        {
+            case Take::word:         return program.number (source.offset, 2, false);
+            case Take::bit0:         return program.byte (source.offset) & 1;
+            case Take::low7:         return program.byte (source.offset) & 0x7F;
+            case Take::bit7:         return program.byte (source.offset) >> 7;
+            case Take::unsignedByte: return program.byte (source.offset);
+            case Take::signedByte:   return program.signedByte (source.offset);
+        }
+        return 0;
+    }
+
+    // Length of a named-controller list: 4 plus 8 + n for each of its entries, the count and
+    // the text lengths read from the low bytes of their words.
+    int64_t namedListLength (const ByteView& list)
+    {
+        int64_t length = 4;
+        const int count = list.byte (3);
+        for (int i = 0; i < count && length <= list.getSize(); ++i)
+            length += 8 + list.byte (length + 7);
+        return length;
+    }
+
+    // Fills a parameter group from a named-controller list: ids, values (128 and more mean
+    // none) and texts of its entries; names past the count are emptied. The group has 39
+    // slots: a damaged count larger than that fills them all and no more.
+    void fillGroup (FxParamGroup& group, const juce::MemoryBlock& list)
+    {
+        const auto view = ByteView::of (list);
+        const int count = juce::jmin (view.byte (3), FxParamGroup::initialSize);
+
+        group.count = count;
+        int64_t entry = 4;
+        for (int i = 0; i < count; ++i)
+        {
+            const int length = view.byte (entry + 7);
+            const int value = view.number (entry + 4, 2, false);
+            group.ids.set (i, view.number (entry + 2, 2, false));
+            group.values.set (i, value >= 128 ? -1 : value);
+            group.names.set (i, blockText (list, (int) (entry + 8), length));
+            entry += 8 + length;
+        }
+        for (int i = count; i < FxParamGroup::initialSize; ++i)
+            group.names.set (i, {});
+    }
+
+    // The parameter list that follows an FX chain's effects: a named-controller list, taken
+    // only from a record that holds the chain's list marker near its start.
+    std::optional<juce::MemoryBlock> chainParameterList (const ObjStore& chains, int chainId)
+    {
+        if (chainId <= 0 || chains.objectSize (chainId) < 21 || chains.rawSpan (chainId) < 50)
+            return std::nullopt;
+
+        const auto record = chains.extractObject (chainId);
+        const auto view = ByteView::of (record);
+        bool marked = false;
+        for (int p = 20; p <= 59 && ! marked; ++p)
+            marked = view.byte (p - 2) == 0 && view.byte (p - 1) == 0 && view.byte (p) == 20;
+        if (! marked)
+            return std::nullopt;
+
+        const auto effects = decodeFxChainRecord (view, chains.objectSize (chainId));
+        if (! effects.hasList)
+            return std::nullopt;
+
+        const auto start = effects.listEnd;
+        const auto length = namedListLength (view.from (start));
+        auto list = chains.readObjectBytes (chainId, start, (int) length);
+        if (list.isEmpty())
+            return std::nullopt;
+        return list;
+    }
+
+    void applyChainGroup (FxParamGroup& group, const ObjStore& chains, int chainId)
+    {
+        const auto list = chainParameterList (chains, chainId);
+        if (! list || list->getSize() < 10)
+            return;
+        if (list->getSize() < 20)
+            group.count = 0;
+        else
+            fillGroup (group, *list);
+    }
+}
+
+void MidiCntrState::selectChannelProgram (int program, int channel)
+{
+    if (program < 1 || ! juce::isPositiveAndBelow (channel, qor.editBuffers.size()))
+        return;
+
+    const juce::ScopedLock sl (channelProgramLock);
+    if (lastSelectedProgram.get (channel) == program)
+        return;
+    lastSelectedProgram.set (channel, program);
+
+    // A program this bank does not hold empties the buffer: showing the previous program's
+    // bytes under the new number would let the editors change the wrong program.
+    auto& buffer = *qor.editBuffers[channel];
+    const auto& store = qor.programBank->store;
+    buffer.setProgramData (store.objectSize (program) >= 21 ? store.extractObject (program) : juce::MemoryBlock());
+
+    const auto data = buffer.getProgramData();
+    const auto bytes = ByteView::of (data);
+    for (const auto& source : stripSources)
+        controlMap.setValue (ControlMap::stripRow (channel, source.position), takeValue (bytes, source));
+    controlMap.setValue (ControlMap::stripRow (channel, StripPosition::program), program);
+    controlMap.setValue (ControlMap::stripRow (channel, StripPosition::programBank), program / 128);
+    controlMap.setValue (ControlMap::stripRow (channel, StripPosition::programNumber), program % 128);
+
+    applyChannelFxChains (channel, controlMap.value (ControlMap::stripRow (channel, StripPosition::insertChain)),
+                          controlMap.value (ControlMap::stripRow (channel, StripPosition::aux1Chain)),
+                          controlMap.value (ControlMap::stripRow (channel, StripPosition::aux2Chain)));
+}
+
+void MidiCntrState::applyChannelFxChains (int channel, int insert, int aux1, int aux2)
+{
+    if (! juce::isPositiveAndBelow (channel, qor.editBuffers.size()))
+        return;
+
+    const juce::ScopedLock sl (channelProgramLock);
+    auto& buffer = *qor.editBuffers[channel];
+    const auto data = buffer.getProgramData();
+    const auto program = ByteView::of (data);
+    const auto& chains = qor.fxChainBank->store;
+
+    const juce::ScopedLock bufferLock (buffer.lock);
+    auto& lists = buffer.fxParams;
+
+    // The program's own named controllers.
+    const auto start = ProgramVpt::blockStart (program);
+    if (program.contains (start + 3, 1) && program.byte (start + 3) != 0 && ProgramVpt::namedListLength (program) >= 20)
+        fillGroup (lists.program, ProgramVpt::namedList (program));
+
+    // Its parameter table, which follows the list.
+    if (ProgramVpt::tableSize (program) >= 20)
+    {
+        const auto table = start + ProgramVpt::namedListLength (program);
+        const int rows = program.number (table + 2, 2, false);
+        lists.tableRowCount = rows;
+        for (int i = 0; i < rows; ++i)
+        {
+            const auto row = table + 4 + 4 * (int64_t) i;
+            lists.tableDestinations.set (i, program.signedByte (row));
+            lists.tableParamIds.set (i, program.signedByte (row + 1));
+            lists.tableValues.set (i, program.signedByte (row + 2));
+            lists.tableControllers.set (i, program.signedByte (row + 3));
+        }
+    }
+
+    applyChainGroup (lists.insert, chains, insert);
+    applyChainGroup (lists.aux1, chains, aux1);
+    applyChainGroup (lists.aux2, chains, aux2);
+
+    // Name the channel's controller rows after the program's parameters; the first table row
+    // that names a controller wins, and bank select (0 and 32) is never renamed.
+    std::array<bool, 128> taken {};
+    taken[0] = taken[32] = true;
+    for (int i = 0; i < lists.tableRowCount; ++i)
+    {
+        const int controller = lists.tableControllers[i];
+        const int destination = lists.tableDestinations[i];
+        if (controller < 0 || controller > 127 || destination < 1 || destination > 4 || taken[(size_t) controller])
+            continue;
+
+        const int row = ControlMap::controllerRow (channel, controller);
+        controlMap.setNameCode (row, lists.paramName (i));
+        controlMap.setValue (row, lists.tableValues[i]);
+        taken[(size_t) controller] = true;
+    }
+}

@@ -1,0 +1,203 @@
+#include "MidiEngineFixture.h"
+
+namespace
+{
+    struct TableRow
+    {
+        int destination, paramId, value, controller;
+    };
+
+    struct NamedEntry
+    {
+        int id, value;
+        const char* text;
+    };
+
+    // A one-layer program with the given named controllers and parameter table.
+    juce::MemoryBlock makeProgram (std::initializer_list<std::pair<int, int>> bytes, std::vector<NamedEntry> named,
+                                   std::vector<TableRow> table)
+    {
+        juce::MemoryBlock data (2000, true);
+        auto* b = static_cast<uint8_t*> (data.getData());
+        std::memcpy (b, "Test Program        Qor", 23);
+        b[60] = 1;
+        for (const auto& [offset, value] : bytes)
+            b[offset] = (uint8_t) value;
+
+        int p = 250 + 318;
+        const auto put16 = [&] (int value) { b[p++] = (uint8_t) (value >> 8); b[p++] = (uint8_t) value; };
+        put16 (0x0102);
+        put16 ((int) named.size());
+        for (const auto& e : named)
+        {
+            put16 (0);
+            put16 (e.id);
+            put16 (e.value);
+            put16 ((int) std::strlen (e.text));
+            for (const char* c = e.text; *c != 0; ++c)
+                b[p++] = (uint8_t) *c;
+        }
+        put16 (3);
+        put16 ((int) table.size());
+        for (const auto& r : table)
+            for (const int v : { r.destination, r.paramId, r.value, r.controller })
+                b[p++] = (uint8_t) v;
+        return data;
+    }
+}
+
+class ChannelPrograms : public MidiEngineFixture
+{
+protected:
+    void SetUp() override { start(); }
+
+    // Puts a program into an empty slot of the loaded bank.
+    int install (int id, const juce::MemoryBlock& program)
+    {
+        engine->qor.programBank->store.replaceObject (id, program);
+        return id;
+    }
+
+    int strip (int channel, int k) { return engine->controlMap.value (ControlMap::stripRow (channel, k)); }
+};
+
+TEST_F (ChannelPrograms, SelectingTheCurrentProgramAgainChangesNothing)
+{
+    auto& buffer = *engine->qor.editBuffers[0];
+    const auto programOne = buffer.getProgramData();
+    buffer.setProgramData (engine->qor.programBank->store.extractObject (2));
+
+    engine->selectChannelProgram (1, 0);
+    EXPECT_NE (buffer.getProgramData(), programOne) << "program 1 is already the channel's program";
+
+    engine->selectChannelProgram (2, 0);
+    engine->selectChannelProgram (1, 0);
+    EXPECT_EQ (buffer.getProgramData(), programOne);
+}
+
+TEST_F (ChannelPrograms, StripRowsComeFromTheProgramBytes)
+{
+    const int id = install (4000, makeProgram ({ { 111, 0xE4 }, { 112, 0x05 }, { 80, 0xF6 }, { 83, 70 }, { 108, 0x03 },
+                                                 { 109, 0x01 }, { 110, 0x02 }, { 121, 0 }, { 122, 7 } },
+                                               {}, {}));
+    engine->selectChannelProgram (id, 5);
+
+    EXPECT_EQ (strip (5, StripPosition::aux1Level), 100);
+    EXPECT_EQ (strip (5, StripPosition::aux1Out), 1);
+    EXPECT_EQ (strip (5, StripPosition::aux2Level), 5);
+    EXPECT_EQ (strip (5, StripPosition::aux2Out), 0);
+    EXPECT_EQ (strip (5, StripPosition::level), -10);
+    EXPECT_EQ (strip (5, StripPosition::pan), 70);
+    EXPECT_EQ (strip (5, StripPosition::insertOut), 1);
+    EXPECT_EQ (strip (5, StripPosition::insertChain), 258);
+    EXPECT_EQ (strip (5, StripPosition::aux1Chain), 7);
+    EXPECT_EQ (strip (5, StripPosition::program), 4000);
+    EXPECT_EQ (strip (5, StripPosition::programBank), 31);
+    EXPECT_EQ (strip (5, StripPosition::programNumber), 32);
+    EXPECT_EQ (strip (4, StripPosition::program), 1) << "other channels keep their program";
+}
+
+TEST_F (ChannelPrograms, AProgramTheBankLacksEmptiesTheBufferButTakesTheNumber)
+{
+    int absent = 2;
+    while (engine->qor.programBank->store.objectSize (absent) >= 21)
+        ++absent;
+
+    engine->selectChannelProgram (absent, 2);
+    EXPECT_EQ (engine->qor.editBuffers[2]->getProgramSize(), 0u);
+    EXPECT_EQ (strip (2, StripPosition::program), absent);
+    EXPECT_EQ (strip (2, StripPosition::level), 0);
+
+    engine->selectChannelProgram (300, 2);
+    EXPECT_EQ (strip (2, StripPosition::programBank), 2);
+    EXPECT_EQ (strip (2, StripPosition::programNumber), 44);
+
+    for (const int ignored : { 0, -4 })
+    {
+        engine->selectChannelProgram (ignored, 2);
+        EXPECT_EQ (strip (2, StripPosition::program), 300) << ignored;
+    }
+    engine->selectChannelProgram (5, 16); // no such channel
+}
+
+TEST_F (ChannelPrograms, ControllerRowsAreNamedByTheFirstTableRowOfTheirController)
+{
+    const int id = install (4001, makeProgram ({}, { { 7, 0, "Cutoff" }, { 8, 200, "Resonance" }, { 9, 5, "Bank Sel" } },
+                                               {
+                                                   { 1, 7, 10, 74 },  // names controller 74
+                                                   { 2, 8, 20, 74 },  // the same controller: too late
+                                                   { 1, 9, 30, 0 },   // bank select keeps its name
+                                                   { 0, 8, 40, 75 },  // Global: not a controller row
+                                                   { 5, 8, 50, 76 },  // a layer insert: skipped
+                                                   { 4, 8, 60, 77 },  // program insert
+                                               }));
+    const auto& map = engine->controlMap;
+    const auto nameBefore = [&] (int cc) { return map.nameCode (ControlMap::controllerRow (3, cc)); };
+    const juce::String before75 = nameBefore (75), before76 = nameBefore (76);
+    engine->selectChannelProgram (id, 3);
+
+    const auto& lists = engine->qor.editBuffers[3]->fxParams;
+    EXPECT_EQ (lists.program.count, 3);
+    EXPECT_EQ (lists.program.values[1], -1) << "values of 128 and more mean none";
+    EXPECT_EQ (lists.program.names[2], "Bank Sel");
+    EXPECT_EQ (lists.program.names[3], "");
+    EXPECT_EQ (lists.tableRowCount, 6);
+
+    EXPECT_EQ (map.nameCode (ControlMap::controllerRow (3, 74)), "Cutoff");
+    EXPECT_EQ (map.value (ControlMap::controllerRow (3, 74)), 10);
+    EXPECT_EQ (map.nameCode (ControlMap::controllerRow (3, 0)), "");
+    EXPECT_EQ (map.nameCode (ControlMap::controllerRow (3, 75)), before75) << "skipped rows keep their names";
+    EXPECT_EQ (map.nameCode (ControlMap::controllerRow (3, 76)), before76);
+    EXPECT_EQ (map.nameCode (ControlMap::controllerRow (3, 77)), "Resonance");
+    EXPECT_NE (map.nameCode (ControlMap::controllerRow (2, 74)), "Cutoff") << "only the selecting channel's rows";
+}
+
+TEST_F (ChannelPrograms, FactoryProgramOneBringsItsParametersAndChains)
+{
+    const auto& lists = engine->qor.editBuffers[0]->fxParams;
+    EXPECT_EQ (lists.program.count, 19);
+    EXPECT_EQ (lists.tableRowCount, 41);
+    EXPECT_FALSE (lists.program.names[0].isEmpty());
+
+    // A chain number of 0 leaves the Insert group as the last application left it.
+    const auto insertBefore = lists.insert.names;
+    const int countBefore = lists.insert.count;
+    engine->applyChannelFxChains (0, 0, strip (0, StripPosition::aux1Chain), strip (0, StripPosition::aux2Chain));
+    EXPECT_EQ (lists.insert.names, insertBefore);
+    EXPECT_EQ (lists.insert.count, countBefore);
+}
+
+class ParameterSender : public ChannelPrograms
+{
+protected:
+    void SetUp() override
+    {
+        ChannelPrograms::SetUp();
+        engine->selectOutputPort (outputPosition ("Zerva USB MIDI"));
+    }
+
+    juce::String lastTwo()
+    {
+        zerva.waitForReceived (7);
+        const auto sent = zerva.received();
+        zerva.clearReceived();
+        return hexOf (sent[5]) + " " + hexOf (sent[6]);
+    }
+};
+
+TEST_F (ParameterSender, UpdatesPackedBytesOfTheChannelsProgramAndSends)
+{
+    engine->qor.editBuffers[2]->editProgramData ([] (juce::MemoryBlock& d) { d[111] = (char) 0x05; });
+    engine->sendParameter (2, 1, 2, 0, 5, 0, 2, 1);
+    EXPECT_EQ (lastTwo(), "B27641 B27705");
+    EXPECT_EQ ((uint8_t) engine->qor.editBuffers[2]->getProgramData()[111], 0x85);
+
+    // The tempo asks for the master tempo, from the instrument's global data.
+    engine->qor.master->masterBlocks[2][23] = (char) (12000 >> 8);
+    engine->qor.master->masterBlocks[2][24] = (char) (12000 & 0xFF);
+    engine->sendParameter (1, 5, 0, 0, 5, 0, 24, 0);
+    EXPECT_EQ (lastTwo(), "B07640 B07778");
+
+    engine->sendParameter (0, 1, 2, 0, 5, 0, 20, -96);
+    EXPECT_EQ (lastTwo(), "B2763F B27720");
+}
