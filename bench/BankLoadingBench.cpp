@@ -56,31 +56,17 @@ namespace
         benchmark::DoNotOptimize (qor.programBank->store.getImageSize());
     }
 
-    // Points HOME at a folder of its own: empty for the factory case, filled for the user case.
-    struct BenchHome
+    // The user's bank files, written from the factory images for the second half of the run.
+    void writeUserFiles()
     {
-        BenchHome()
+        for (const int type : startUpBanks)
         {
-            folder = juce::File::getSpecialLocation (juce::File::tempDirectory).getNonexistentChildFile ("zerva-bench", "");
-            folder.createDirectory();
-            setenv ("HOME", folder.getFullPathName().toRawUTF8(), 1);
-            unsetenv ("XDG_CONFIG_HOME");
+            const auto image = FactoryImages::image (type);
+            auto file = UserBankFiles::fileFor (type);
+            file.getParentDirectory().createDirectory();
+            file.replaceWithData (image.getData(), image.getSize());
         }
-        ~BenchHome() { folder.deleteRecursively(); }
-
-        void writeUserFiles()
-        {
-            for (const int type : startUpBanks)
-            {
-                const auto image = FactoryImages::image (type);
-                auto file = UserBankFiles::fileFor (type);
-                file.getParentDirectory().createDirectory();
-                file.replaceWithData (image.getData(), image.getSize());
-            }
-        }
-
-        juce::File folder;
-    };
+    }
 
     BenchHome& home()
     {
@@ -114,7 +100,7 @@ int main (int argc, char** argv)
     std::printf ("\nStart-up banks: %zu bytes\n", startUpBytes());
     const double floor = medianSeconds (copyImages);
     printRatio ("load from factory images", medianSeconds (loadBanks), "copy of the same bytes", floor);
-    home().writeUserFiles();
+    writeUserFiles();
     const double userLoad = medianSeconds (loadBanks);
     printRatio ("load from user bank files", userLoad, "copy of the same bytes", floor);
     printRatio ("load from user bank files", userLoad, "plain read of the same files", medianSeconds (readUserFiles));

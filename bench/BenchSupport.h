@@ -5,6 +5,24 @@
 #include <cstdio>
 #include <vector>
 
+#include <juce_core/juce_core.h>
+
+// Points HOME at an empty folder of its own for the benchmark's lifetime, so that the program
+// folder (and with it the banks' user files) belongs to the benchmark alone.
+struct BenchHome
+{
+    BenchHome()
+    {
+        folder = juce::File::getSpecialLocation (juce::File::tempDirectory).getNonexistentChildFile ("zerva-bench", "");
+        folder.createDirectory();
+        setenv ("HOME", folder.getFullPathName().toRawUTF8(), 1);
+        unsetenv ("XDG_CONFIG_HOME");
+    }
+    ~BenchHome() { folder.deleteRecursively(); }
+
+    juce::File folder;
+};
+
 // The median wall time of fn over a number of runs, in seconds.
 template <typename Fn>
 double medianSeconds (Fn&& fn, int runs = 15)

@@ -20,21 +20,6 @@ namespace
         return (long long) (finalCode - firstCode + 1) * (lastValue - firstValue + 1);
     }
 
-    // Points HOME at an empty folder of its own, so that the banks come from the factory images.
-    struct BenchHome
-    {
-        BenchHome()
-        {
-            folder = juce::File::getSpecialLocation (juce::File::tempDirectory).getNonexistentChildFile ("zerva-bench", "");
-            folder.createDirectory();
-            setenv ("HOME", folder.getFullPathName().toRawUTF8(), 1);
-            unsetenv ("XDG_CONFIG_HOME");
-        }
-        ~BenchHome() { folder.deleteRecursively(); }
-
-        juce::File folder;
-    };
-
     // Made in main and gone before it returns: a static engine would outlive JUCE's leak counters.
     const QorClass* benchEngine = nullptr;
 
