@@ -19,3 +19,23 @@ cmake --build "$build"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
+
+# ThreadSanitizer over the MIDI input paths: the engine's tests where the simulated instrument
+# sends on the input thread while the message thread edits the same model.
+tsan=build/tsan
+cmake -S . -B "$tsan" -G Ninja \
+  -DCMAKE_BUILD_TYPE=Debug \
+  -DZERVA_SANITIZE=thread \
+  -DZERVA_BUILD_TESTS=ON -DZERVA_BUILD_BENCH=OFF -DZERVA_BUILD_APP=OFF
+cmake --build "$tsan" --target zerva_core_tests
+TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
+  ctest --test-dir "$tsan" --output-on-failure -j "$(nproc)" \
+  -R '^(Dialogue|Senders|MidiPortHolder|PortSelection|ChannelPrograms|MidiCntrState)[A-Za-z]*\.'
+
+# A short fuzzing run of the System Exclusive input readers (clang and libFuzzer).
+fuzz=build/fuzz
+CC=clang CXX=clang++ cmake -S . -B "$fuzz" -G Ninja \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DZERVA_BUILD_FUZZ=ON -DZERVA_BUILD_TESTS=OFF -DZERVA_BUILD_BENCH=OFF -DZERVA_BUILD_APP=OFF
+cmake --build "$fuzz" --target zerva_sysex_fuzzer
+"$fuzz/fuzz/zerva_sysex_fuzzer" -runs=200000 -max_total_time=60

@@ -175,10 +175,6 @@ void MidiCntrState::timerCallback()
     stopTimer();
 }
 
-void MidiCntrState::handleIncomingMidiMessage (juce::MidiInput*, const juce::MidiMessage&)
-{
-}
-
 //==============================================================================
 void MidiCntrState::openPort (bool input, int index)
 {

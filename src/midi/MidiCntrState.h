@@ -1,6 +1,8 @@
 #pragma once
 
 #include <atomic>
+#include <functional>
+#include <vector>
 
 #include <juce_audio_devices/juce_audio_devices.h>
 
@@ -14,6 +16,7 @@
 #include "EventQueues.h"
 #include "MIDI_OUTListener.h"
 #include "MidiPortHolder.h"
+#include "SysexDispatch.h"
 
 // The MIDI engine and root of the object model: one per processor. Every screen reaches the
 // banks, edit buffers, settings and senders through it.
@@ -50,7 +53,57 @@ public:
     // slots (0 for none), and names its controller rows after the program's parameters.
     void applyChannelFxChains (int channel, int insert, int aux1, int aux2);
 
+    //==============================================================================
+    // MIDI input (on the input's own thread)
     void handleIncomingMidiMessage (juce::MidiInput* source, const juce::MidiMessage& message) override;
+    void handlePartialSysexMessage (juce::MidiInput* source, const juce::uint8* bytes, int numBytes,
+                                    double timestamp) override;
+
+    // A controller's value into its control-map row (channel 0-15); announces only a change.
+    void storeControllerValue (int channel, int controller, int value);
+    // Note on, note off and all-notes-off into the note table and the event queue.
+    void handleNote (const juce::MidiMessage& message);
+
+    // One whole System Exclusive message from the input, F0 to F7.
+    void dispatchSysex (const std::vector<uint8_t>& message);
+
+    // The note table, guarded by the listener lock: the input writes it while the processor
+    // resets it.
+    void resetNoteTable();
+    bool isNoteHeld (int note) const;
+
+    // The name of the device that answered the identity request last (input thread writes).
+    juce::String getDeviceName() const;
+    void setDeviceName (const juce::String& name);
+
+    //==============================================================================
+    // Row values of the control map
+    // Sets a row with the side effects of its type, sends it when asked, and announces it.
+    void setRowValue (int row, int value, bool transmit);
+    // Sends a value as a row, in the form its type requires; changes nothing.
+    void transmitRow (int row, int value);
+    // Lets the user pick one of a row's values from a menu of their texts; -1000 when
+    // dismissed. Message thread only.
+    int chooseRowValue (int row);
+
+    // Shows a value menu and returns the chosen item id (0 when dismissed). The program shows
+    // a real pop-up menu; a test puts the user's answer here instead.
+    using ValueMenuRunner = std::function<int (const juce::PopupMenu& menu)>;
+    ValueMenuRunner valueMenuRunner;
+    static constexpr int valueMenuIdOffset = 1000;
+
+    //==============================================================================
+    // Instrument System Exclusive senders
+    // Sends bytes in the placeholder layout (four bytes the frame replaces, command at 4,
+    // the caller's F7 last); a block that does not fit the frame is refused.
+    void sendSysex (const void* data, int size);
+    // The write dialog's store request with the destination number and name.
+    void sendNameMessage (int command, int number, int part, const juce::String& name);
+    // Arms the mailbox for one object and asks for it: kind 2 program, 11 setup.
+    void requestObject (int kind, int number);
+    void sendCategoryParameter (int channel, int element, int value);
+    // Puts a zone into the setup edit buffer and sends it as zone zoneIndex.
+    void storeZone (const juce::MemoryBlock& zone, int zoneIndex);
 
     //==============================================================================
     // Ports
@@ -103,7 +156,6 @@ public:
     juce::MemoryBlock favourites;
     double sampleRate = 44100.0;
     int blockSize = 0;
-    juce::String deviceName;
     GrowableList<int> optionValues;
     int sampleRateIndex = 0;
     std::atomic<int> currentChannel { 0 };
@@ -131,9 +183,24 @@ public:
     std::atomic<bool> portScanFlag { false };
     std::atomic<bool> instrumentIdentified { false };
     GrowableList<int> noteTable;
-    juce::CriticalSection listenerLock;
+    mutable juce::CriticalSection listenerLock;
 
 private:
+    void handleIdentityReply (const std::vector<uint8_t>& message);
+    void storeDataReply (const SysexDispatch::DataReply& reply);
+    void compareChannelPrograms();
+    void handleProgramChange (int channel, int programNumber);
+    void gatherSysex (const juce::uint8* bytes, int size, bool starts);
+    void sendSysexBody (const std::vector<uint8_t>& body);
+
+    juce::String deviceName;
+    mutable juce::SpinLock deviceNameLock;
+
+    // Input thread only; the lock keeps a direct call from another thread (tests, fuzzing)
+    // from meeting the input's own use.
+    SysexDispatch::GatherBuffer sysexGather;
+    juce::SpinLock gatherLock;
+
     // Held for a whole program selection: the MIDI input thread selects programs too.
     juce::CriticalSection channelProgramLock;
     std::unique_ptr<MidiPortHolder> portHolder;
@@ -152,3 +219,10 @@ private:
 
 // The character code of a one-character text among the codes 20 to 159; 32 for anything else.
 int instrumentCharCode (const juce::String& text);
+
+// The request templates in their 12-byte placeholder layout, for MidiCntrState::sendSysex.
+// Empty for a channel or zone outside 0-15.
+juce::MemoryBlock makeProgramRequest (int channel);
+juce::MemoryBlock makeSetupHeaderRequest();
+juce::MemoryBlock makeSetupCommonRequest();
+juce::MemoryBlock makeSetupZoneRequest (int zone);

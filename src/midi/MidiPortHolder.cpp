@@ -1,5 +1,7 @@
 #include "MidiPortHolder.h"
 
+#include "InstrumentSysex.h"
+
 namespace
 {
     // Blocks are stamped in milliseconds: sample position p is due p ms after now.
@@ -34,6 +36,14 @@ void MidiPortHolder::sendRaw (const void* bytes, int size)
     juce::MidiBuffer block;
     block.addEvent (juce::MidiMessage (bytes, size), 0);
     sendBlock (block);
+}
+
+void MidiPortHolder::sendSysexMessage (const juce::MemoryBlock& body)
+{
+    const auto* bytes = static_cast<const uint8_t*> (body.getData());
+    const auto message = InstrumentSysex::frameBody (InstrumentSysex::Bytes (bytes, bytes + body.getSize()), sysexDeviceId);
+    if (message)
+        sendRaw (message->data(), (int) message->size());
 }
 
 void MidiPortHolder::sendBlock (const juce::MidiBuffer& block)

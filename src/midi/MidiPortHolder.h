@@ -35,6 +35,9 @@ public:
 
     // One complete message (short, or System Exclusive from F0 to F7), sent now.
     void sendRaw (const void* bytes, int size);
+    // F0 07 46 03, the device id, the body (command first) and F7 as one message; a body that
+    // is not 7-bit is refused.
+    void sendSysexMessage (const juce::MemoryBlock& body);
     // A block of messages, the first due now; dropped when no output is open.
     void sendBlock (const juce::MidiBuffer& block);
 

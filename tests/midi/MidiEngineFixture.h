@@ -32,6 +32,28 @@ protected:
     int inputPosition (const juce::String& name) { return ports().currentDeviceNames (true).indexOf (name) + 1; }
     int outputPosition (const juce::String& name) { return ports().currentDeviceNames (false).indexOf (name) + 1; }
 
+    // Opens the simulated instrument's input and output, as the port panel would.
+    void openZervaPorts()
+    {
+        engine->selectOutputPort (outputPosition ("Zerva USB MIDI"));
+        engine->selectInputPort (inputPosition ("Zerva USB MIDI"));
+    }
+
+    // Everything the instrument received while send ran, as hex texts joined by blanks.
+    juce::String sentAfter (const std::function<void()>& send)
+    {
+        zerva.clearReceived();
+        send();
+        // A marker that always goes out tells when everything before it has arrived.
+        engine->sendNoteOff (16, 127);
+        juce::StringArray sent;
+        pumpUntil ([&] { return ! zerva.received().empty() && hexOf (zerva.received().back()) == "8F7F00"; }, 5000);
+        for (const auto& m : zerva.received())
+            sent.add (hexOf (m));
+        sent.removeString ("8F7F00");
+        return sent.joinIntoString (" ");
+    }
+
     void TearDown() override { engine = nullptr; }
 
     TempHome home;

@@ -71,13 +71,27 @@ void SerialDeliverer::run()
 }
 
 //==============================================================================
+namespace
+{
+    // Marks a posted message as the unfinished part of a System Exclusive message.
+    constexpr double partialSysexMark = -1.0;
+}
+
 class LoopbackMidiBackend::InputPort final : public MidiInputPort
 {
 public:
     InputPort (LoopbackMidiBackend& b, juce::String id, juce::MidiInputCallback* cb)
         : backend (b), identifier (std::move (id)), callback (cb),
-          deliverer ([this] (const juce::MidiMessage& m) { callback->handleIncomingMidiMessage (nullptr, m); })
+          deliverer ([this] (const juce::MidiMessage& m) { deliver (m); })
     {
+    }
+
+    void deliver (const juce::MidiMessage& m)
+    {
+        if (m.getTimeStamp() == partialSysexMark)
+            callback->handlePartialSysexMessage (nullptr, m.getRawData(), m.getRawDataSize(), 0.0);
+        else
+            callback->handleIncomingMidiMessage (nullptr, m);
     }
 
     ~InputPort() override
@@ -166,6 +180,17 @@ void LoopbackMidiBackend::sendToInput (const juce::String& identifier, const juc
     for (auto* port : openInputs)
         if (port->identifier == identifier)
             port->deliverer.post (message, 0.0);
+}
+
+void LoopbackMidiBackend::sendPartialToInput (const juce::String& identifier, const std::vector<uint8_t>& bytes)
+{
+    if (bytes.empty())
+        return;
+    const juce::MidiMessage partial (bytes.data(), (int) bytes.size(), partialSysexMark);
+    const std::lock_guard<std::mutex> lock (mutex);
+    for (auto* port : openInputs)
+        if (port->identifier == identifier)
+            port->deliverer.post (partial, 0.0);
 }
 
 void LoopbackMidiBackend::deliverFromOutput (const juce::String& identifier, const juce::MidiMessage& message)

@@ -53,6 +53,9 @@ public:
     void connectOutput (const juce::String& identifier, SerialDeliverer::Sink sink);
     // Puts a message on an input; dropped when the program has not opened and started it.
     void sendToInput (const juce::String& identifier, const juce::MidiMessage& message);
+    // Reports the unfinished part of a System Exclusive message through the program's
+    // partial-message callback, in order with the other messages of the input.
+    void sendPartialToInput (const juce::String& identifier, const std::vector<uint8_t>& bytes);
 
     int openInputCount (const juce::String& identifier) const;
     int openOutputCount (const juce::String& identifier) const;

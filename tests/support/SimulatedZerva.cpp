@@ -27,6 +27,7 @@ SimulatedZerva::SimulatedZerva (LoopbackMidiBackend& b, const juce::String& devi
     backend.addInput (deviceName, inputId);
     backend.addOutput (deviceName, outputId);
     backend.connectOutput (outputId, [this] (const juce::MidiMessage& m) { receive (m); });
+    std::fill (std::begin (channelPrograms), std::end (channelPrograms), 1);
 }
 
 SimulatedZerva::~SimulatedZerva()
@@ -79,16 +80,263 @@ Bytes SimulatedZerva::identityReply() const
 void SimulatedZerva::receive (const juce::MidiMessage& message)
 {
     const auto bytes = bytesOf (message);
-    Bytes reply;
+    bool quiet = false;
     {
         const std::lock_guard<std::mutex> lock (mutex);
         log.push_back (bytes);
-        const Bytes identityRequest { 0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7 };
-        if (! silent && bytes == identityRequest)
-            reply = identityReply();
+        quiet = silent;
     }
     arrived.notify_all();
 
-    if (! reply.empty())
+    if (quiet)
+        return;
+    for (const auto& reply : answersTo (bytes))
+        sendReply (reply);
+}
+
+//==============================================================================
+// The instrument's dialogue: data requests answered from the factory banks, selections taken,
+// and a player's messages.
+
+#include "FactoryModel.h"
+#include "model/Packed7Bit.h"
+#include "model/ZoneWalk.h"
+#include "model/RecordFields.h"
+
+namespace
+{
+    constexpr int layerSize = 318;
+    constexpr int firstLayer = 249;
+    constexpr int layerCountByte = 60;
+    constexpr int setupCommonSize = 462;
+    constexpr int globalBlockSize = 200;
+
+    const Bytes identityRequest { 0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7 };
+
+    Bytes slice (const juce::MemoryBlock& block, size_t first, size_t count)
+    {
+        Bytes out (count, 0);
+        for (size_t i = 0; i < count && first + i < block.getSize(); ++i)
+            out[i] = (uint8_t) block[(int) (first + i)];
+        return out;
+    }
+
+    bool isInstrument (const Bytes& m)
+    {
+        return m.size() >= 13 && m[0] == 0xF0 && m[1] == 0x07 && m[2] == 0x46 && m[3] == 0x03 && m.back() == 0xF7;
+    }
+}
+
+Bytes instrumentDataMessage (int command, int channel, int subCommand, int index, const Bytes& data)
+{
+    Bytes message { 0xF0, 0x07, 0x46, 0x03, 0x00, (uint8_t) command, 0x00, 0x00,
+                    (uint8_t) channel, (uint8_t) subCommand, (uint8_t) index, 0x01 };
+    const auto packed = Packed7Bit::pack (data.data(), data.size());
+    message.insert (message.end(), packed.begin(), packed.end());
+    message.push_back (0xF7);
+    return message;
+}
+
+void SimulatedZerva::misbehave (Misbehaviour how)
+{
+    const std::lock_guard<std::mutex> lock (mutex);
+    misbehaviour = how;
+}
+
+void SimulatedZerva::sendPartialSysex (const Bytes& bytes)
+{
+    backend.sendPartialToInput (inputId, bytes);
+}
+
+void SimulatedZerva::playProgramChange (int channel, int program)
+{
+    send ({ (uint8_t) (0xB0 | channel), 0x00, 0x00 });
+    send ({ (uint8_t) (0xB0 | channel), 0x20, (uint8_t) ((program >> 7) & 0x7F) });
+    send ({ (uint8_t) (0xC0 | channel), (uint8_t) (program & 0x7F) });
+    setChannelProgram (channel, program);
+}
+
+void SimulatedZerva::playController (int channel, int controller, int value)
+{
+    send ({ (uint8_t) (0xB0 | channel), (uint8_t) controller, (uint8_t) value });
+}
+
+void SimulatedZerva::playNote (int channel, int note, int velocity)
+{
+    send ({ (uint8_t) (0x90 | channel), (uint8_t) note, (uint8_t) velocity });
+}
+
+void SimulatedZerva::playPitchBend (int channel, int value)
+{
+    send ({ (uint8_t) (0xE0 | channel), (uint8_t) (value & 0x7F), (uint8_t) ((value >> 7) & 0x7F) });
+}
+
+void SimulatedZerva::flood (int count)
+{
+    for (int i = 0; i < count; ++i)
+        playController (i % 16, 20 + i % 8, i % 128);
+}
+
+int SimulatedZerva::channelProgram (int channel) const
+{
+    const std::lock_guard<std::mutex> lock (mutex);
+    return juce::isPositiveAndBelow (channel, 16) ? channelPrograms[channel] : 0;
+}
+
+void SimulatedZerva::setChannelProgram (int channel, int program)
+{
+    const std::lock_guard<std::mutex> lock (mutex);
+    if (juce::isPositiveAndBelow (channel, 16))
+        channelPrograms[channel] = program;
+}
+
+int SimulatedZerva::currentSetup() const
+{
+    const std::lock_guard<std::mutex> lock (mutex);
+    return setup;
+}
+
+juce::MemoryBlock SimulatedZerva::programBytes (int program) const
+{
+    const auto& store = FactoryModel::get().programBank->store;
+    return store.objectSize (program) > 0 ? store.extractObject (program) : juce::MemoryBlock();
+}
+
+juce::MemoryBlock SimulatedZerva::setupBytes() const
+{
+    const auto& store = FactoryModel::get().setupBank->store;
+    const int number = currentSetup();
+    return store.objectSize (number) > 0 ? store.extractObject (number) : juce::MemoryBlock();
+}
+
+// A layer reply carries a flag byte before the packed layer, whose first 317 bytes fit the
+// reply's 377 bytes.
+Bytes SimulatedZerva::programLayerReply (int channel, int layer) const
+{
+    const auto program = programBytes (channelProgram (channel));
+    auto message = instrumentDataMessage (0x02, channel, 1, layer,
+                                          slice (program, (size_t) (firstLayer + layerSize * layer), layerSize - 1));
+    message.insert (message.begin() + 12, 0x00);
+    return message;
+}
+
+Bytes SimulatedZerva::channelProgramsReply() const
+{
+    Bytes table (globalBlockSize, 0);
+    for (int c = 0; c < 16; ++c)
+    {
+        const int program = channelProgram (c);
+        table[(size_t) (8 * c + 2)] = (uint8_t) (program >> 8);
+        table[(size_t) (8 * c + 3)] = (uint8_t) (program & 0xFF);
+    }
+    return instrumentDataMessage (0x04, 0, 3, 0, table);
+}
+
+Bytes SimulatedZerva::setupHeaderReply() const
+{
+    const auto data = setupBytes();
+    Bytes message { 0xF0, 0x07, 0x46, 0x03, 0x00, 0x0B, 0x00, 0x00, 0x00, 0x00, 0x00, 0x01 };
+    for (auto b : slice (data, 0, 20))
+        message.push_back (b & 0x7F);
+    const auto fields = slice (data, 23, 45);
+    const auto packed = Packed7Bit::pack (fields.data(), fields.size());
+    message.insert (message.end(), packed.begin(), packed.end());
+    message.push_back (0xF7);
+    return message;
+}
+
+Bytes SimulatedZerva::setupCommonReply() const
+{
+    return instrumentDataMessage (0x0B, 0, 1, 0, slice (setupBytes(), 68, 394));
+}
+
+Bytes SimulatedZerva::setupZoneReply (int zone) const
+{
+    const auto data = setupBytes();
+    int64_t start = setupCommonSize;
+    for (int z = 0; z < zone; ++z)
+        start += walkZone (ByteView::of (data).from (start)).end;
+    const auto length = walkZone (ByteView::of (data).from (start)).end;
+    return instrumentDataMessage (0x0B, 0, 2, zone, slice (data, (size_t) start, (size_t) juce::jmax<int64_t> (0, length)));
+}
+
+std::vector<Bytes> SimulatedZerva::answersTo (const Bytes& m)
+{
+    if (m == identityRequest)
+        return { identityReply() };
+    if (! isInstrument (m))
+        return {};
+
+    const int command = m[5];
+    if (command == 0x20 && m.size() >= 10)
+        setChannelProgram (m[6], m[7] * 128 + m[8]);
+    if (command == 0x11 && m.size() >= 9)
+    {
+        const std::lock_guard<std::mutex> lock (mutex);
+        setup = m[6] * 128 + m[7];
+    }
+    if (m.size() != 13 || m[11] != 0x00)
+        return {};
+
+    const int channel = m[8], sub = m[9], index = m[10];
+    if (command == 0x02 && sub == 0 && channel < 16)
+    {
+        const auto program = programBytes (channelProgram (channel));
+        const int layers = juce::jlimit (0, 32, program.getSize() > layerCountByte ? (int) (uint8_t) program[layerCountByte] : 0);
+        std::vector<Bytes> replies { instrumentDataMessage (0x02, channel, 0, 0, Bytes (151, 0)) };
+        for (int layer = 0; layer < layers; ++layer)
+            replies.push_back (programLayerReply (channel, layer));
+        return replies;
+    }
+    if (command == 0x04 && sub == 3)
+        return { channelProgramsReply() };
+    if (command == 0x04 && sub <= 2)
+        return { instrumentDataMessage (0x04, 0, sub, 0, Bytes (globalBlockSize, (uint8_t) sub)) };
+    if (command == 0x0B && sub == 0)
+        return { setupHeaderReply() };
+    if (command == 0x0B && sub == 1)
+        return { setupCommonReply() };
+    if (command == 0x0B && sub == 2)
+        return { setupZoneReply (index) };
+    return {};
+}
+
+void SimulatedZerva::sendReply (const Bytes& reply)
+{
+    Misbehaviour how;
+    {
+        const std::lock_guard<std::mutex> lock (mutex);
+        how = misbehaviour;
+    }
+    const bool sysex = reply.size() > 8 && reply.front() == 0xF0;
+    if (! sysex || how == Misbehaviour::none)
+    {
         send (reply);
+        return;
+    }
+
+    const auto half = reply.size() / 2;
+    switch (how)
+    {
+        case Misbehaviour::truncateReplies:
+            send (Bytes (reply.begin(), reply.begin() + (ptrdiff_t) half));
+            break;
+        case Misbehaviour::dropSysexEnd:
+            send (Bytes (reply.begin(), reply.end() - 1));
+            break;
+        case Misbehaviour::realTimeInsideSysex:
+            send (Bytes (reply.begin(), reply.begin() + (ptrdiff_t) half));
+            send ({ 0xF8 });
+            send (Bytes (reply.begin() + (ptrdiff_t) half, reply.end()));
+            break;
+        case Misbehaviour::otherManufacturer:
+        {
+            auto other = reply;
+            other[1] = 0x08;
+            send (other);
+            break;
+        }
+        case Misbehaviour::none:
+            break;
+    }
 }

@@ -1,0 +1,114 @@
+// The engine's senders of the instrument's System Exclusive messages. The bytes come from the
+// pure builders in InstrumentSysex; here they meet the port holder and the edit buffers.
+
+#include "MidiCntrState.h"
+
+#include "../model/ObjectDataMessage.h"
+#include "ControllerMessages.h"
+#include "InstrumentSysex.h"
+
+namespace
+{
+    juce::MemoryBlock blockOf (const InstrumentSysex::Bytes& bytes)
+    {
+        return juce::MemoryBlock (bytes.data(), bytes.size());
+    }
+
+    constexpr int zoneNumberByte = 3;
+    constexpr int zoneMessageSubCommand = 2;
+}
+
+juce::MemoryBlock makeProgramRequest (int channel) { return blockOf (InstrumentSysex::makeProgramRequest (channel)); }
+juce::MemoryBlock makeSetupHeaderRequest() { return blockOf (InstrumentSysex::makeSetupHeaderRequest()); }
+juce::MemoryBlock makeSetupCommonRequest() { return blockOf (InstrumentSysex::makeSetupCommonRequest()); }
+juce::MemoryBlock makeSetupZoneRequest (int zone) { return blockOf (InstrumentSysex::makeSetupZoneRequest (zone)); }
+
+void MidiCntrState::sendSysex (const void* data, int size)
+{
+    if (data == nullptr || size <= 0 || portHolder == nullptr)
+        return;
+
+    const auto message = InstrumentSysex::frameFromPlaceholder (static_cast<const uint8_t*> (data), (size_t) size,
+                                                                portHolder->sysexDeviceId);
+    if (message)
+        portHolder->sendRaw (message->data(), (int) message->size());
+}
+
+void MidiCntrState::sendSysexBody (const std::vector<uint8_t>& body)
+{
+    if (portHolder != nullptr)
+        portHolder->sendSysexMessage (blockOf (body));
+}
+
+void MidiCntrState::sendNameMessage (int command, int number, int part, const juce::String& name)
+{
+    if (portHolder == nullptr)
+        return;
+
+    std::u32string characters;
+    for (auto p = name.getCharPointer(); ! p.isEmpty() && characters.size() < 16;)
+        characters.push_back ((char32_t) p.getAndAdvance());
+
+    if (const auto message = InstrumentSysex::nameMessage (command, number, part, characters, portHolder->sysexDeviceId))
+        portHolder->sendRaw (message->data(), (int) message->size());
+}
+
+void MidiCntrState::requestObject (int kind, int number)
+{
+    int type = 0;
+    const auto request = InstrumentSysex::objectRequest (kind, number, &type);
+    if (! request)
+        return;
+
+    auto& mailbox = *qor.mailbox;
+    mailbox.requestActive = true;
+    mailbox.currentNumber = number;
+    mailbox.currentType = type;
+    mailbox.chunkOffset = 0;
+    mailbox.firstNumber = number;
+    mailbox.lastNumber = number;
+    mailbox.totalSize = 0;
+    mailbox.requestMode = FIFO_Class::singleRequest;
+
+    sendSysex (request->data(), (int) request->size());
+}
+
+void MidiCntrState::sendCategoryParameter (int channel, int element, int value)
+{
+    if (! juce::isPositiveAndBelow (channel, 16) || ! juce::isPositiveAndBelow (element, 128) || portHolder == nullptr)
+        return;
+    portHolder->sendBlock (ControllerMessages::paramCcBlock (channel, { 1, 0, 0, 0, element }, value));
+}
+
+void MidiCntrState::storeZone (const juce::MemoryBlock& zone, int zoneIndex)
+{
+    if (zone.isEmpty())
+        return;
+
+    auto& setup = *qor.setupEditBuffer;
+    {
+        const juce::ScopedLock sl (setup.lock);
+        const auto common = setup.common.getCommonData();
+        const int zones = common.getSize() > (size_t) SysexDispatch::zoneCountByte
+                              ? (int) static_cast<const uint8_t*> (common.getData())[SysexDispatch::zoneCountByte]
+                              : 0;
+        if (zoneIndex < 0 || zoneIndex >= zones || zoneIndex >= ObjMultiClass::zoneCount)
+            return;
+
+        // Byte 3 is the zone's own number in this setup: the edit buffer's zone keeps it,
+        // whatever the block carries. It is in place before anyone hears of the change.
+        auto& target = *setup.zones[zoneIndex];
+        const auto previous = target.getZoneData();
+        auto stored = zone;
+        if (stored.getSize() > (size_t) zoneNumberByte)
+            stored[zoneNumberByte] = previous.getSize() > (size_t) zoneNumberByte ? previous[zoneNumberByte] : 0;
+        target.setZoneData (stored);
+        setup.lastReply = zoneIndex;
+    }
+    setup.sendChangeMessage();
+
+    juce::MemoryBlock message;
+    buildSysexObjectMessage (InstrumentSysex::SysexCommand::setupData, 0, zoneMessageSubCommand, zoneIndex, zone,
+                             InstrumentSysex::Operation::data, message);
+    sendSysex (message.getData(), (int) message.getSize());
+}
