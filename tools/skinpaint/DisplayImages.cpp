@@ -61,13 +61,34 @@ namespace DisplayImages
             }
         }
 
+        // Setups and FX chains: staggered key ranges, like zones laid over a keyboard.
+        void zones (juce::Graphics& g, juce::Rectangle<float> a, juce::Colour c)
+        {
+            const float h = a.getHeight() / 4.0f;
+            const float spans[][2] = { { 0.0f, 0.45f }, { 0.3f, 0.8f }, { 0.55f, 1.0f }, { 0.1f, 0.65f } };
+            for (int k = 0; k < 4; ++k)
+            {
+                g.setColour (c.withAlpha (0.35f + 0.15f * k));
+                g.fillRoundedRectangle (a.getX() + spans[k][0] * a.getWidth(), a.getY() + k * h + 1.0f,
+                                        (spans[k][1] - spans[k][0]) * a.getWidth(), h - 2.0f, 2.0f);
+            }
+        }
+
         // A category's picture: a motif of its family, tinted per row (its variants).
         void motif (juce::Graphics& g, juce::Rectangle<float> a, int column, int row)
         {
             const auto tint = amber.withRotatedHue (-0.03f * row).withMultipliedBrightness (1.0f - 0.08f * row);
             switch (column)
             {
-                case 0:  g.setColour (tint.withAlpha (0.5f)); g.drawHorizontalLine ((int) a.getCentreY(), a.getX(), a.getRight()); break;
+                case 0:
+                    if (row == 1)
+                        zones (g, a, tint);
+                    else
+                    {
+                        g.setColour (tint.withAlpha (0.5f));
+                        g.drawHorizontalLine ((int) a.getCentreY(), a.getX(), a.getRight());
+                    }
+                    break;
                 case 1: case 2: case 3: keys (g, a, juce::Colour (0xffe9e4da).interpolatedWith (tint, 0.15f * column), 10 + 2 * row); break;
                 case 4:  bars (g, a, tint, 9, 40 + row); break;
                 case 5: case 6: case 7: case 8: wave (g, a, tint, (column + row) % 4); break;
