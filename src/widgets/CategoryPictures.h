@@ -8,16 +8,16 @@ inline juce::Point<int> categoryPictureCell (int c, int s)
 {
     switch (c)
     {
-        case 0:  return { 0, 0 };
-        case 1:  return { 1, s >= 2 && s <= 4 ? s - 1 : 0 };
-        case 2:  return { 2, s >= 1 && s <= 3 ? s : 0 };
-        case 3:  return { 3, s == 2 ? 1 : 0 };
-        case 4:  return { 4, s >= 2 && s <= 4 ? s - 1 : 0 };
-        case 5:  return { s == 2 ? 6 : 9, 0 };
-        case 6:  return { s == 2 ? 11 : 10, 0 };
-        case 7:  return { s == 2 ? 5 : s == 3 ? 8 : 7, 0 };
-        case 8:  return { s == 2 ? 14 : 13, s == 1 || s == 2 ? 1 : 0 };
-        case 9:  return { s == 2 ? 16 : 15, 0 };
+        case 0: return { 0, 0 };
+        case 1: return { 1, s >= 2 && s <= 4 ? s - 1 : 0 };
+        case 2: return { 2, s >= 1 && s <= 3 ? s : 0 };
+        case 3: return { 3, s == 2 ? 1 : 0 };
+        case 4: return { 4, s >= 2 && s <= 4 ? s - 1 : 0 };
+        case 5: return { s == 2 ? 6 : 9, 0 };
+        case 6: return { s == 2 ? 11 : 10, 0 };
+        case 7: return { s == 2 ? 5 : s == 3 ? 8 : 7, 0 };
+        case 8: return { s == 2 ? 14 : 13, s == 1 || s == 2 ? 1 : 0 };
+        case 9: return { s == 2 ? 16 : 15, 0 };
         case 10: return { 20, 0 };
         default: return { c, s };
     }

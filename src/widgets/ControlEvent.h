@@ -11,16 +11,17 @@ namespace ControlEvent
 
     constexpr Word make (int kind, int item, int group, int channel, int value)
     {
-        return ((Word) (uint16_t) kind << 48) | ((Word) (uint16_t) item << 32) | ((Word) ((uint32_t) group & 0xFFF) << 20)
-               | ((Word) ((uint32_t) channel & 0xF) << 16) | (Word) (uint16_t) value;
+        return ((Word) (uint16_t) kind << 48) | ((Word) (uint16_t) item << 32) |
+               ((Word) ((uint32_t) group & 0xFFF) << 20) | ((Word) ((uint32_t) channel & 0xF) << 16) |
+               (Word) (uint16_t) value;
     }
 
     // The same word from a group-and-channel half-word (group x 16 + channel) formed by the
     // sender itself; only its low 16 bits are used.
     constexpr Word fromHalfWord (int kind, int item, int groupAndChannel, int value)
     {
-        return ((Word) (uint16_t) kind << 48) | ((Word) (uint16_t) item << 32) | ((Word) (uint16_t) groupAndChannel << 16)
-               | (Word) (uint16_t) value;
+        return ((Word) (uint16_t) kind << 48) | ((Word) (uint16_t) item << 32) |
+               ((Word) (uint16_t) groupAndChannel << 16) | (Word) (uint16_t) value;
     }
 
     constexpr int kind (Word w) { return (int) (w >> 48); }
@@ -31,7 +32,7 @@ namespace ControlEvent
 
     // Kind of the engine's row events: a control-map row has a new value.
     constexpr int rowChanged = 1;
-}
+} // namespace ControlEvent
 
 // What a value control (StsCont) reports. There is no kind 5.
 namespace StsContEventKind
@@ -42,7 +43,7 @@ namespace StsContEventKind
     constexpr int boxReleased = 4;
     constexpr int switched = 6;
     constexpr int stepped = 7;
-}
+} // namespace StsContEventKind
 
 // Ids shared by the keypads and dialogs of many screens; single screens choose their own too.
 namespace StsButId
@@ -60,4 +61,4 @@ namespace StsButId
     constexpr int arp = 971;
     constexpr int close = 1111;
     constexpr int cancel = 1113;
-}
+} // namespace StsButId

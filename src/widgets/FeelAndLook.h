@@ -19,7 +19,7 @@ public:
         juce::Image topLeft, topRight, bottomRight, bottomLeft, top, bottom, left, right;
     };
 
-    FeelAndLook() = default;
+    FeelAndLook () = default;
 
     // A framed panel of width x height at g's origin; only the alpha of shade matters (the
     // texture's opacity).
@@ -44,15 +44,16 @@ public:
     static juce::Array<TilePiece> surfacePieces (int height);
 
 private:
-    void loadPanelSet();
-    void loadFrameSet();
+    void loadPanelSet ();
+    void loadFrameSet ();
     void drawEdgesAndCorners (juce::Graphics& g, int w, int h);
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (FeelAndLook)
 };
 
 // A black rectangle of the outer size, centred on the inner box whose top-left is (x, y).
-void drawBlackBackdrop (juce::Graphics& g, int x, int y, int outerWidth, int outerHeight, int innerWidth, int innerHeight);
+void drawBlackBackdrop (juce::Graphics& g, int x, int y, int outerWidth, int outerHeight, int innerWidth,
+                        int innerHeight);
 
 // The frame of a bank chooser: arrow caps, a grey title bar with the text and a rounded outline.
 void drawArrowSelector (juce::Graphics& g, int x, int y, int width, const juce::String& text);

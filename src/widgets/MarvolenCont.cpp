@@ -19,14 +19,14 @@ namespace
     }
 
     constexpr int sliderTravel = 133;
-}
+} // namespace
 
-MarvolenCont::MarvolenCont (MidiCntrState* engine) : device (engine) {}
-
-MarvolenCont::~MarvolenCont()
+MarvolenCont::MarvolenCont (MidiCntrState* engine)
+    : device (engine)
 {
-    stopTimer();
 }
+
+MarvolenCont::~MarvolenCont () { stopTimer (); }
 
 int MarvolenCont::clamp (int v) const noexcept
 {
@@ -65,9 +65,9 @@ void MarvolenCont::setupControl (int x, int y, int w, int h, int newLook)
     switch (look)
     {
         case Look::valueBox:
-        case Look::wideBox:   valueColour = juce::Colour (0xfffcfcfc); break;
+        case Look::wideBox: valueColour = juce::Colour (0xfffcfcfc); break;
         case Look::ledToggle: labelJustification = juce::Justification::left; break;
-        case Look::listBox:   valueColour = juce::Colour (max - min < 4 ? 0xffeeeeee : 0xffdadada); break;
+        case Look::listBox: valueColour = juce::Colour (max - min < 4 ? 0xffeeeeee : 0xffdadada); break;
         case Look::bareText:
             valueColour = juce::Colour (0xffdddddd);
             valueFontHeight = 12.0f;
@@ -103,14 +103,9 @@ void MarvolenCont::setupControl (int x, int y, int w, int h, int newLook)
             sliderPos = sliderStep != 0.0f ? (int) ((max - min) / sliderStep + 1.0f) : 1;
             break;
         case Look::abSwitch:
-        case Look::prePostSwitch:
-            image1 = ZERVA_SKIN (switch_face_png);
-            break;
-        case Look::wideBox:
-            image1 = ZERVA_SKIN (wide_box_png);
-            break;
-        default:
-            break;
+        case Look::prePostSwitch: image1 = ZERVA_SKIN (switch_face_png); break;
+        case Look::wideBox: image1 = ZERVA_SKIN (wide_box_png); break;
+        default: break;
     }
 
     setBounds (x, y, w, h);
@@ -137,30 +132,29 @@ bool MarvolenCont::storeValue (int newValue)
     {
         sliderPos = sliderStep != 0.0f ? (int) ((float) (max - value) / sliderStep + 1.0f) : 1;
     }
-    repaint();
+    repaint ();
     return true;
 }
 
-void MarvolenCont::setParamValue (int newValue)
-{
-    storeValue (newValue);
-}
+void MarvolenCont::setParamValue (int newValue) { storeValue (newValue); }
 
 void MarvolenCont::setValueFromUser (int newValue)
 {
-    if (! storeValue (newValue))
+    if (!storeValue (newValue))
         return;
-    queueEvent (ControlEvent::fromHalfWord (MarvolenContEventKind::valueChanged, subIndex, group * 16 + channel, value));
-    sendParamChange();
+    queueEvent (
+        ControlEvent::fromHalfWord (MarvolenContEventKind::valueChanged, subIndex, group * 16 + channel, value));
+    sendParamChange ();
 }
 
 void MarvolenCont::setParamValueNotify (int newValue, bool queue, bool send)
 {
     storeValue (newValue);
     if (queue)
-        queueEvent (ControlEvent::fromHalfWord (MarvolenContEventKind::valueChanged, subIndex, group * 16 + channel, value));
+        queueEvent (
+            ControlEvent::fromHalfWord (MarvolenContEventKind::valueChanged, subIndex, group * 16 + channel, value));
     if (send)
-        sendParamChange();
+        sendParamChange ();
 }
 
 void MarvolenCont::postValueEntryRequest (int item, int eventChannel)
@@ -171,10 +165,10 @@ void MarvolenCont::postValueEntryRequest (int item, int eventChannel)
 void MarvolenCont::queueEvent (ControlEvent::Word word)
 {
     events.add (word);
-    sendChangeMessage();
+    sendChangeMessage ();
 }
 
-void MarvolenCont::sendParamChange()
+void MarvolenCont::sendParamChange ()
 {
     if (sendMode == 0 || device == nullptr)
         return;
@@ -188,10 +182,11 @@ void MarvolenCont::sendParamChange()
 
     device->sendParameter (selector, sendMode, channel, part, kind, block, field, value);
     if (secondSend)
-        device->sendParameter (selector, sendMode, channel, part, kind, block, sendsSecondField (kind & 0xff, block & 0xff, field & 0xff) ? 1 : field, value);
+        device->sendParameter (selector, sendMode, channel, part, kind, block,
+                               sendsSecondField (kind & 0xff, block & 0xff, field & 0xff) ? 1 : field, value);
 }
 
-void MarvolenCont::clickStep()
+void MarvolenCont::clickStep ()
 {
     int next = value;
     if (value == min)
@@ -201,14 +196,14 @@ void MarvolenCont::clickStep()
     else if (value == max)
         next = min;
     setValueFromUser (next);
-    repaint();
+    repaint ();
 }
 
 void MarvolenCont::mouseDown (const juce::MouseEvent& e)
 {
     if (passive)
     {
-        sendChangeMessage();
+        sendChangeMessage ();
         return;
     }
 
@@ -224,14 +219,12 @@ void MarvolenCont::mouseDown (const juce::MouseEvent& e)
             if (longList)
                 postValueEntryRequest (subIndex, channel);
             else
-                clickStep();
+                clickStep ();
             break;
         case Look::ledToggle:
         case Look::abSwitch:
         case Look::prePostSwitch:
-        case Look::ledButton:
-            clickStep();
-            break;
+        case Look::ledButton: clickStep (); break;
         case Look::knob:
             dragging = true;
             dragStartValue = value;
@@ -239,28 +232,27 @@ void MarvolenCont::mouseDown (const juce::MouseEvent& e)
         case Look::slider:
             dragging = true;
             dragStartValue = value;
-            repaint();
+            repaint ();
             break;
         case Look::listBox:
             if (longList)
             {
                 dragging = true;
                 dragStartValue = value;
-                repaint();
+                repaint ();
             }
             else
             {
-                clickStep();
+                clickStep ();
             }
             break;
-        default:
-            break;
+        default: break;
     }
 }
 
 void MarvolenCont::mouseDrag (const juce::MouseEvent& e)
 {
-    if (passive || ! dragging)
+    if (passive || !dragging)
         return;
 
     if (look == Look::knob || look == Look::listBox)
@@ -277,14 +269,11 @@ void MarvolenCont::mouseDrag (const juce::MouseEvent& e)
 
 void MarvolenCont::mouseUp (const juce::MouseEvent&)
 {
-    if (! passive)
+    if (!passive)
         dragging = false;
 }
 
-void MarvolenCont::mouseDoubleClick (const juce::MouseEvent&)
-{
-    postValueEntryRequest (subIndex, channel);
-}
+void MarvolenCont::mouseDoubleClick (const juce::MouseEvent&) { postValueEntryRequest (subIndex, channel); }
 
 void MarvolenCont::mouseWheelMove (const juce::MouseEvent&, const juce::MouseWheelDetails& wheel)
 {
@@ -298,11 +287,11 @@ void MarvolenCont::setBackgroundImage (const juce::Image& panel)
 {
     hasBackground = true;
     setOpaque (true);
-    if (getWidth() <= 0 || getHeight() <= 0)
+    if (getWidth () <= 0 || getHeight () <= 0)
         return;
-    background = juce::Image (juce::Image::ARGB, getWidth(), getHeight(), true);
+    background = juce::Image (juce::Image::ARGB, getWidth (), getHeight (), true);
     juce::Graphics g (background);
-    g.drawImage (panel, 0, 0, getWidth(), getHeight(), getX(), getY(), getWidth(), getHeight());
+    g.drawImage (panel, 0, 0, getWidth (), getHeight (), getX (), getY (), getWidth (), getHeight ());
 }
 
 void MarvolenCont::drawValueText (juce::Graphics& g, int y)
@@ -310,7 +299,8 @@ void MarvolenCont::drawValueText (juce::Graphics& g, int y)
     g.setColour (valueColour);
     g.setFont (juce::Font ("Arial", valueFontHeight, valueFontStyle));
     const auto text = device != nullptr ? device->qor.formatValue (formatCode, value) : juce::String (value);
-    g.drawText (text, juce::Rectangle<int> (0, y, (int) layoutBounds.getWidth(), 14), juce::Justification (valueJustification), false);
+    g.drawText (text, juce::Rectangle<int> (0, y, (int) layoutBounds.getWidth (), 14),
+                juce::Justification (valueJustification), false);
 }
 
 void MarvolenCont::drawCaption (juce::Graphics& g, int x, int y)
@@ -319,19 +309,21 @@ void MarvolenCont::drawCaption (juce::Graphics& g, int x, int y)
         return;
     g.setColour (labelColour);
     g.setFont (juce::Font ("Arial", labelFontHeight, juce::Font::plain));
-    g.drawText (label, juce::Rectangle<int> (x, y, (int) layoutBounds.getWidth(), 14), juce::Justification (labelJustification), false);
+    g.drawText (label, juce::Rectangle<int> (x, y, (int) layoutBounds.getWidth (), 14),
+                juce::Justification (labelJustification), false);
 }
 
 void MarvolenCont::drawLed (juce::Graphics& g, juce::Rectangle<int> area)
 {
     const auto& led = value == 0 ? image1 : image2;
     g.setColour (juce::Colours::black.withAlpha (value == 0 ? 0x66 / 255.0f : 0xe6 / 255.0f));
-    g.drawImage (led, area.getX(), area.getY(), area.getWidth(), area.getHeight(), 0, 0, led.getWidth(), led.getHeight());
+    g.drawImage (led, area.getX (), area.getY (), area.getWidth (), area.getHeight (), 0, 0, led.getWidth (),
+                 led.getHeight ());
 }
 
 void MarvolenCont::paint (juce::Graphics& g)
 {
-    const int w = (int) layoutBounds.getWidth(), h = (int) layoutBounds.getHeight();
+    const int w = (int) layoutBounds.getWidth (), h = (int) layoutBounds.getHeight ();
     const int top = hideLabel ? 0 : 16;
 
     g.setColour (juce::Colours::black);
@@ -403,14 +395,12 @@ void MarvolenCont::paint (juce::Graphics& g)
             break;
         }
 
-        case Look::bareText:
-            drawValueText (g, 8);
-            break;
+        case Look::bareText: drawValueText (g, 8); break;
 
         case Look::wideBox:
             g.setColour (juce::Colours::black);
-            g.drawImage (image1, 0, top, juce::jmin (180, image1.getWidth()), juce::jmin (24, image1.getHeight()), 0, 0,
-                         juce::jmin (180, image1.getWidth()), juce::jmin (24, image1.getHeight()));
+            g.drawImage (image1, 0, top, juce::jmin (180, image1.getWidth ()), juce::jmin (24, image1.getHeight ()), 0,
+                         0, juce::jmin (180, image1.getWidth ()), juce::jmin (24, image1.getHeight ()));
             drawValueText (g, top + 5);
             drawCaption (g, 0, 0);
             break;
@@ -420,7 +410,6 @@ void MarvolenCont::paint (juce::Graphics& g)
             drawCaption (g, 0, 0);
             break;
 
-        default:
-            break;
+        default: break;
     }
 }

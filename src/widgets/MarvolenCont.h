@@ -11,7 +11,7 @@ namespace MarvolenContEventKind
 {
     constexpr int valueChanged = 17;
     constexpr int valueEntryRequest = 19;
-}
+} // namespace MarvolenContEventKind
 
 // The look codes of the parameter control.
 namespace MarvolenContLook
@@ -26,7 +26,7 @@ namespace MarvolenContLook
     constexpr int bareText = 53;
     constexpr int wideBox = 54;
     constexpr int ledButton = 101;
-}
+} // namespace MarvolenContLook
 
 // The control that stands for one instrument parameter on the editor screens. Its owner binds
 // it to a parameter address, a range and a value-text format (the ParamBinding fields); the
@@ -38,7 +38,7 @@ class MarvolenCont : public juce::Component,
 {
 public:
     explicit MarvolenCont (MidiCntrState* device);
-    ~MarvolenCont() override;
+    ~MarvolenCont () override;
 
     void mouseDown (const juce::MouseEvent&) override;
     void mouseDrag (const juce::MouseEvent&) override;
@@ -46,14 +46,14 @@ public:
     void mouseDoubleClick (const juce::MouseEvent&) override;
     void mouseWheelMove (const juce::MouseEvent&, const juce::MouseWheelDetails&) override;
     void paint (juce::Graphics&) override;
-    void timerCallback() override { stopTimer(); }
+    void timerCallback () override { stopTimer (); }
 
     void setupControl (int x, int y, int w, int h, int look);
     void setRange (int newMin, int newMax);
     void setParamValue (int newValue);
     void setParamValueNotify (int newValue, bool queueEvent, bool send);
     void postValueEntryRequest (int item, int eventChannel);
-    void sendParamChange();
+    void sendParamChange ();
     void setBackgroundImage (const juce::Image& panel);
 
     // The setup edit buffer by the binding's group and subIndex.
@@ -83,8 +83,8 @@ public:
 
     juce::Rectangle<float> layoutBounds;
     juce::Array<ControlEvent::Word> events;
-    juce::Colour labelColour { 0xddffffff };
-    juce::Colour valueColour { 0xffffffff };
+    juce::Colour labelColour{ 0xddffffff };
+    juce::Colour valueColour{ 0xffffffff };
     bool secondSend = false;
     bool sendAllParts = false;
     float labelFontHeight = 13.0f;
@@ -109,7 +109,7 @@ private:
     // Stores a new value and updates the picture; false when the value was already held.
     bool storeValue (int newValue);
     void setValueFromUser (int newValue);
-    void clickStep();
+    void clickStep ();
     void queueEvent (ControlEvent::Word word);
     int clamp (int v) const noexcept;
     void drawValueText (juce::Graphics& g, int y);

@@ -11,8 +11,9 @@ namespace
         int subIndex;
         int offset;
     };
-    constexpr CommonByte ribbonBytes[] = { { 15, 38 }, { 16, 39 }, { 22, 46 }, { 24, 48 }, { 26, 26 }, { 27, 27 }, { 28, 28 },
-                                           { 30, 30 }, { 31, 31 }, { 32, 32 }, { 34, 34 }, { 35, 35 }, { 36, 36 } };
+    constexpr CommonByte ribbonBytes[] = { { 15, 38 }, { 16, 39 }, { 22, 46 }, { 24, 48 }, { 26, 26 },
+                                           { 27, 27 }, { 28, 28 }, { 30, 30 }, { 31, 31 }, { 32, 32 },
+                                           { 34, 34 }, { 35, 35 }, { 36, 36 } };
 
     // Groups that name one field of the common part, at one position when the layout flag is
     // set and another when it is clear.
@@ -40,7 +41,8 @@ namespace
 
     // Zone parameters (group 43) that a control may write back; the zone writes each where
     // getZoneParam reads it, the 16-bit ones high byte first.
-    constexpr int writableZoneNumbers[] = { 2, 3, 4, 11, 12, 13, 14, 17, 18, 19, 21, 22, 26, 28, 31, 33, 34, 35, 36, 37, 38, 93 };
+    constexpr int writableZoneNumbers[] = { 2,  3,  4,  11, 12, 13, 14, 17, 18, 19, 21,
+                                            22, 26, 28, 31, 33, 34, 35, 36, 37, 38, 93 };
 
     enum class Zone
     {
@@ -56,12 +58,17 @@ namespace
     {
         switch (group)
         {
-            case 7: case 37: case 70: case 441: return Zone::entry;
-            case 39: case 41: case 111:         return Zone::slot;
-            case 43:                            return Zone::head;
-            case 35:                            return Zone::tail;
-            case 470:                           return Zone::arpeggiator;
-            default:                            return Zone::none;
+            case 7:
+            case 37:
+            case 70:
+            case 441: return Zone::entry;
+            case 39:
+            case 41:
+            case 111: return Zone::slot;
+            case 43: return Zone::head;
+            case 35: return Zone::tail;
+            case 470: return Zone::arpeggiator;
+            default: return Zone::none;
         }
     }
 
@@ -73,8 +80,7 @@ namespace
         return nullptr;
     }
 
-    template <typename Row, size_t count>
-    const Row* findGroup (const Row (&rows)[count], int group)
+    template <typename Row, size_t count> const Row* findGroup (const Row (&rows)[count], int group)
     {
         for (const auto& row : rows)
             if (row.group == group)
@@ -91,10 +97,10 @@ namespace
             case 100: return word >= 2000 ? word / 100 : 19;
             case 101: return word < 2000 ? 1 : 0;
             case 102: return word % 100;
-            default:  return 0;
+            default: return 0;
         }
     }
-}
+} // namespace
 
 void MarvolenCont::readParamFromSetup (int zone)
 {
@@ -105,7 +111,7 @@ void MarvolenCont::readParamFromSetup (int zone)
 
     const auto access = zoneAccess (group);
     // The pages pass one of the sixteen zones; any other index leaves the control as it is.
-    if (access != Zone::none && ! juce::isPositiveAndBelow (zone, setup.zones.size()))
+    if (access != Zone::none && !juce::isPositiveAndBelow (zone, setup.zones.size ()))
         return;
 
     int read = 0;
@@ -116,7 +122,7 @@ void MarvolenCont::readParamFromSetup (int zone)
     }
     else if (group == 4)
     {
-        if (setup.zones.size() > 0)
+        if (setup.zones.size () > 0)
             read = arpTempoPart (*setup.zones[0], subIndex);
     }
     else if (const auto* numbered = findGroup (numberedGroups, group))
@@ -132,12 +138,12 @@ void MarvolenCont::readParamFromSetup (int zone)
         const auto& z = *setup.zones[zone];
         switch (access)
         {
-            case Zone::entry:       read = z.getEntryParam (subIndex); break;
-            case Zone::slot:        read = z.getSlotParam (subIndex); break;
-            case Zone::head:        read = z.getZoneParam (subIndex); break;
-            case Zone::tail:        read = z.getParam35 (subIndex); break;
+            case Zone::entry: read = z.getEntryParam (subIndex); break;
+            case Zone::slot: read = z.getSlotParam (subIndex); break;
+            case Zone::head: read = z.getZoneParam (subIndex); break;
+            case Zone::tail: read = z.getParam35 (subIndex); break;
             case Zone::arpeggiator: read = z.getParam470 (subIndex); break;
-            case Zone::none:        break;
+            case Zone::none: break;
         }
     }
 
@@ -152,7 +158,7 @@ void MarvolenCont::writeParamToSetup (int zone)
     auto& common = setup.common;
 
     const auto access = zoneAccess (group);
-    if (access != Zone::none && ! juce::isPositiveAndBelow (zone, setup.zones.size()))
+    if (access != Zone::none && !juce::isPositiveAndBelow (zone, setup.zones.size ()))
         return;
 
     if (group == 3)

@@ -1,7 +1,11 @@
 #include "StsBut.h"
 
 StsBut::StsBut (const juce::String& labelText, int id, bool noPressed, int body, float font)
-    : noPressedLook (noPressed), buttonId (id), bodyHeight (body), text (labelText), fontHeight (font)
+    : noPressedLook (noPressed)
+    , buttonId (id)
+    , bodyHeight (body)
+    , text (labelText)
+    , fontHeight (font)
 {
 }
 
@@ -19,20 +23,20 @@ void StsBut::setLit (bool shouldBeLit)
     if (lit == shouldBeLit)
         return;
     lit = shouldBeLit;
-    repaint();
+    repaint ();
 }
 
 void StsBut::setText (const juce::String& newText)
 {
     text = newText;
-    repaint();
+    repaint ();
 }
 
 void StsBut::mouseDown (const juce::MouseEvent&)
 {
-    if (! noPressedLook)
+    if (!noPressedLook)
         pressed = true;
-    repaint();
+    repaint ();
     // A listener may delete this button (a dialog closing itself): touch nothing afterwards.
     listeners.call (*this, [this] (stsbutListener& l) { l.stsbutClicked (this, buttonId); });
 }
@@ -40,7 +44,7 @@ void StsBut::mouseDown (const juce::MouseEvent&)
 void StsBut::mouseUp (const juce::MouseEvent&)
 {
     pressed = false;
-    repaint();
+    repaint ();
 }
 
 void StsBut::paint (juce::Graphics& g)
@@ -64,7 +68,7 @@ void StsBut::paint (juce::Graphics& g)
         g.drawRoundedRectangle (body, 2.0f, 2.0f);
     }
 
-    if (text.isNotEmpty())
+    if (text.isNotEmpty ())
     {
         g.setFont (juce::Font ("Arial", fontHeight, juce::Font::plain));
         g.setColour (juce::Colour (lit ? 0xff71adff : 0xffc8c8c8));

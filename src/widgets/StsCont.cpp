@@ -20,11 +20,15 @@ namespace
 
     // The drawbar's travel for the 0-8 footage stops.
     constexpr int drawbarStops[] = { -14, -25, -36, -46, -55, -67, -78, -91 };
+} // namespace
+
+StsCont::StsCont (DraxonAudioProcessor* owner)
+    : processor (owner)
+{
 }
 
-StsCont::StsCont (DraxonAudioProcessor* owner) : processor (owner) {}
-
-void StsCont::setupControl (int id, const juce::String& newLabel, int newX, int newY, int w, int h, int newMin, int newMax, int newLook)
+void StsCont::setupControl (int id, const juce::String& newLabel, int newX, int newY, int w, int h, int newMin,
+                            int newMax, int newLook)
 {
     item = id;
     label = newLabel;
@@ -35,7 +39,7 @@ void StsCont::setupControl (int id, const juce::String& newLabel, int newX, int 
     max = newMax;
     value = min - 1;
     sliderBase = 0;
-    hasLabel = label.isNotEmpty();
+    hasLabel = label.isNotEmpty ();
     x = newX;
     y = newY;
     labelColour = juce::Colour (0xddffffff);
@@ -71,15 +75,12 @@ void StsCont::setupControl (int id, const juce::String& newLabel, int newX, int 
             travelOffset = 41;
             ratio = range / 109.0f;
             break;
-        case labelledField:
-            image1 = ZERVA_SKIN (value_field_png);
-            break;
+        case labelledField: image1 = ZERVA_SKIN (value_field_png); break;
         case imageSwitch:
             image1 = ZERVA_SKIN (image_switch_png);
             image2 = ZERVA_SKIN (image_switch_pressed_png);
             break;
-        default:
-            break;
+        default: break;
     }
 }
 
@@ -91,7 +92,7 @@ void StsCont::setValueText (int newValue, const juce::String& text)
     if (look == knob)
         knobFrame = knobFrameFor (value, min, max);
     displayText = text;
-    repaint();
+    repaint ();
 }
 
 void StsCont::setBackgroundImage (const juce::Image& panel)
@@ -112,10 +113,7 @@ void StsCont::report (int kind, int reportedValue)
     listeners.call (*this, [this, word] (StsContListener& l) { l.stsContEvent (this, word); });
 }
 
-void StsCont::stepAndReport()
-{
-    report (StsContEventKind::stepped, value >= max ? min : value + 1);
-}
+void StsCont::stepAndReport () { report (StsContEventKind::stepped, value >= max ? min : value + 1); }
 
 void StsCont::mouseEnter (const juce::MouseEvent&)
 {
@@ -144,7 +142,7 @@ void StsCont::mouseDown (const juce::MouseEvent& e)
             if (e.y > 10)
             {
                 armed = true;
-                repaint();
+                repaint ();
             }
             break;
         case ledSwitch:
@@ -154,7 +152,7 @@ void StsCont::mouseDown (const juce::MouseEvent& e)
             const juce::Component::SafePointer<StsCont> alive (this);
             report (StsContEventKind::switched, value == 0 ? 1 : 0);
             if (alive != nullptr)
-                repaint();
+                repaint ();
             break;
         }
         case pushSwitch:
@@ -163,12 +161,12 @@ void StsCont::mouseDown (const juce::MouseEvent& e)
             const juce::Component::SafePointer<StsCont> alive (this);
             report (StsContEventKind::switched, value == min ? max : min);
             if (alive != nullptr)
-                repaint();
+                repaint ();
             break;
         }
         case imageSwitch:
             armed = true;
-            repaint();
+            repaint ();
             break;
         case knob:
             dragging = true;
@@ -178,16 +176,15 @@ void StsCont::mouseDown (const juce::MouseEvent& e)
         case drawbar:
             dragging = true;
             dragStart = value;
-            repaint();
+            repaint ();
             break;
-        default:
-            break;
+        default: break;
     }
 }
 
 void StsCont::mouseDrag (const juce::MouseEvent& e)
 {
-    if (! dragging)
+    if (!dragging)
         return;
 
     int next = value;
@@ -233,26 +230,25 @@ void StsCont::mouseUp (const juce::MouseEvent& e)
             break;
         case valueBoxStep:
             if (wasArmed && e.y > 13)
-                stepAndReport();
+                stepAndReport ();
             if (alive != nullptr && wasArmed)
-                repaint();
+                repaint ();
             break;
         case ledSwitch:
         case ledSwitchTop:
         case pushSwitch:
             if (wasArmed)
-                repaint();
+                repaint ();
             break;
         case imageSwitch:
             if (wasArmed)
             {
-                stepAndReport();
+                stepAndReport ();
                 if (alive != nullptr)
-                    repaint();
+                    repaint ();
             }
             break;
-        default:
-            break;
+        default: break;
     }
 }
 
@@ -265,7 +261,8 @@ void StsCont::mouseWheelMove (const juce::MouseEvent&, const juce::MouseWheelDet
         report (StsContEventKind::stepped, next);
 }
 
-void StsCont::drawCentred (juce::Graphics& g, const juce::String& text, float fontHeight, juce::Colour colour, juce::Rectangle<int> area)
+void StsCont::drawCentred (juce::Graphics& g, const juce::String& text, float fontHeight, juce::Colour colour,
+                           juce::Rectangle<int> area)
 {
     g.setColour (colour);
     g.setFont (juce::Font ("Arial", fontHeight, juce::Font::plain));
@@ -320,7 +317,7 @@ void StsCont::paint (juce::Graphics& g)
         case knob:
         {
             const int knobX = w / 2 - 23;
-            const StsResor* resor = processor != nullptr ? &processor->getEngine().skinImages : nullptr;
+            const StsResor* resor = processor != nullptr ? &processor->getEngine ().skinImages : nullptr;
             if (hasLabel)
             {
                 if (resor != nullptr)
@@ -337,14 +334,12 @@ void StsCont::paint (juce::Graphics& g)
             break;
         }
 
-        case slider:
-            paintSlider (g);
-            break;
+        case slider: paintSlider (g); break;
 
         case pushSwitch:
         {
             const int y0 = h - 20;
-            if (label.isNotEmpty())
+            if (label.isNotEmpty ())
                 drawCentred (g, label, 12.0f, juce::Colours::white, { 0, 0, w, 14 });
             const juce::Rectangle<float> body (2.0f, (float) y0, (float) (w - 4), 19.0f);
             g.setColour (juce::Colour (0xff292929));
@@ -354,9 +349,7 @@ void StsCont::paint (juce::Graphics& g)
             break;
         }
 
-        case drawbar:
-            paintDrawbar (g);
-            break;
+        case drawbar: paintDrawbar (g); break;
 
         case labelledField:
             g.drawImageAt (image1, (w - 54) / 2, h - 13);
@@ -364,12 +357,9 @@ void StsCont::paint (juce::Graphics& g)
             drawCentred (g, displayText, 9.0f, valueColour, { 0, h - 13, 54, 13 });
             break;
 
-        case imageSwitch:
-            g.drawImage (armed ? image2 : image1, 0, 0, 34, 11, 0, 0, 34, 11);
-            break;
+        case imageSwitch: g.drawImage (armed ? image2 : image1, 0, 0, 34, 11, 0, 0, 34, 11); break;
 
-        default:
-            break;
+        default: break;
     }
 }
 
@@ -396,7 +386,7 @@ void StsCont::paintSlider (juce::Graphics& g)
     if (processor != nullptr)
     {
         g.setColour (juce::Colours::black);
-        g.drawImageAt (processor->getEngine().skinImages.sliderThumb, sliderBase, t);
+        g.drawImageAt (processor->getEngine ().skinImages.sliderThumb, sliderBase, t);
     }
 
     drawCentred (g, label, 12.0f, labelColour, { 0, 0, w, 12 });
@@ -405,7 +395,7 @@ void StsCont::paintSlider (juce::Graphics& g)
 
 void StsCont::paintDrawbar (juce::Graphics& g)
 {
-    const int componentWidth = getWidth();
+    const int componentWidth = getWidth ();
     const int barX = (componentWidth - 32) / 2;
     float offset = -3.0f;
     if (max == 127)

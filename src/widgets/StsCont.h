@@ -38,16 +38,17 @@ public:
     void mouseWheelMove (const juce::MouseEvent&, const juce::MouseWheelDetails&) override;
     void paint (juce::Graphics&) override;
 
-    void setupControl (int id, const juce::String& label, int x, int y, int width, int height, int min, int max, int look);
+    void setupControl (int id, const juce::String& label, int x, int y, int width, int height, int min, int max,
+                       int look);
     void setValueText (int value, const juce::String& text);
     void setBackgroundImage (const juce::Image& panel);
     void addContListener (StsContListener* listener) { listeners.add (listener); }
 
-    int getValue() const noexcept { return value; }
-    int getPending() const noexcept { return pending; }
-    int getKnobFrame() const noexcept { return knobFrame; }
-    int getThumbPosition() const noexcept { return thumbPosition; }
-    const juce::String& getDisplayText() const noexcept { return displayText; }
+    int getValue () const noexcept { return value; }
+    int getPending () const noexcept { return pending; }
+    int getKnobFrame () const noexcept { return knobFrame; }
+    int getThumbPosition () const noexcept { return thumbPosition; }
+    const juce::String& getDisplayText () const noexcept { return displayText; }
 
     // Owners write these directly.
     bool hoverReport = false;
@@ -55,16 +56,17 @@ public:
     int alternateOnColour = 0;
     bool lit = false;
     juce::Image image1, image2, image3, image4;
-    juce::Colour labelColour { 0xddffffff };
-    juce::Colour valueColour { 0xffffffff };
+    juce::Colour labelColour{ 0xddffffff };
+    juce::Colour valueColour{ 0xffffffff };
 
 private:
     void report (int kind, int reportedValue);
     int clampToRange (int v) const noexcept { return juce::jlimit (min, juce::jmax (min, max), v); }
-    void stepAndReport();
+    void stepAndReport ();
     void paintSlider (juce::Graphics& g);
     void paintDrawbar (juce::Graphics& g);
-    void drawCentred (juce::Graphics& g, const juce::String& text, float fontHeight, juce::Colour colour, juce::Rectangle<int> area);
+    void drawCentred (juce::Graphics& g, const juce::String& text, float fontHeight, juce::Colour colour,
+                      juce::Rectangle<int> area);
 
     DraxonAudioProcessor* processor;
     ControlListenerList<StsContListener> listeners;

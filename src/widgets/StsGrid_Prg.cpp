@@ -9,9 +9,10 @@ namespace
     constexpr int iconWidth = 50, iconHeight = 25;
     // A program record shorter than this has no category worth showing.
     constexpr int shortestCategorised = 24;
-}
+} // namespace
 
-StsGrid_Prg::StsGrid_Prg (ObjStore* objectStore) : StsGrid (objectStore)
+StsGrid_Prg::StsGrid_Prg (ObjStore* objectStore)
+    : StsGrid (objectStore)
 {
     iconSheet = ZERVA_SKIN (category_icons_png);
 }
@@ -44,9 +45,9 @@ juce::Point<int> StsGrid_Prg::iconCell (int id) const
 void StsGrid_Prg::paintRowExtra (juce::Graphics& g, int, int id, int baseline)
 {
     const auto cell = iconCell (id);
-    if (! isOnPictureSheet (cell))
+    if (!isOnPictureSheet (cell))
         return;
     g.setOpacity (1.0f);
-    g.drawImage (iconSheet, columnWidth (0) + 10, baseline - 10, iconWidth - 1, iconHeight - 1, cell.x * iconWidth, cell.y * iconHeight,
-                 iconWidth - 1, iconHeight - 1);
+    g.drawImage (iconSheet, columnWidth (0) + 10, baseline - 10, iconWidth - 1, iconHeight - 1, cell.x * iconWidth,
+                 cell.y * iconHeight, iconWidth - 1, iconHeight - 1);
 }

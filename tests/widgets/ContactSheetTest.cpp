@@ -25,26 +25,30 @@ namespace
     class Sheet final : public juce::Component
     {
     public:
-        explicit Sheet (FeelAndLook& s) : skin (s) { setSize (sheetWidth, sheetHeight); }
+        explicit Sheet (FeelAndLook& s)
+            : skin (s)
+        {
+            setSize (sheetWidth, sheetHeight);
+        }
 
         void paint (juce::Graphics& g) override
         {
-            skin.drawFramedPanel (g, getWidth(), getHeight(), juce::Colour (0xff000000));
+            skin.drawFramedPanel (g, getWidth (), getHeight (), juce::Colour (0xff000000));
             g.setColour (juce::Colour (0xffd0a304));
             g.setFont (juce::Font ("Arial", 13.0f, juce::Font::bold));
             for (const auto& [y, text] : captions)
                 g.drawText (text, 20, y, 600, 16, juce::Justification::centredLeft, false);
             for (const auto& box : frames)
             {
-                drawBlackBackdrop (g, box.getX(), box.getY(), box.getWidth(), box.getHeight(), box.getWidth(), box.getHeight());
-                skin.drawThinFrame (g, box.getX(), box.getY(), box.getWidth(), box.getHeight());
+                drawBlackBackdrop (g, box.getX (), box.getY (), box.getWidth (), box.getHeight (), box.getWidth (),
+                                   box.getHeight ());
+                skin.drawThinFrame (g, box.getX (), box.getY (), box.getWidth (), box.getHeight ());
             }
             drawArrowSelector (g, 1180, 560, 98, "BANK");
             skin.drawFramedPanelAt (g, 1300, 560, 160, 120);
         }
 
-        template <typename C>
-        C& place (std::unique_ptr<C> c, int x, int y)
+        template <typename C> C& place (std::unique_ptr<C> c, int x, int y)
         {
             c->setTopLeftPosition (x, y);
             addAndMakeVisible (*c);
@@ -60,7 +64,7 @@ namespace
         FeelAndLook& skin;
         std::vector<std::unique_ptr<juce::Component>> owned;
     };
-}
+} // namespace
 
 TEST (ContactSheet, PaintsEveryControlOfTheKitInSeveralStates)
 {
@@ -69,14 +73,15 @@ TEST (ContactSheet, PaintsEveryControlOfTheKitInSeveralStates)
     juce::LookAndFeel::setDefaultLookAndFeel (&look);
     {
         DraxonAudioProcessor processor;
-        auto& engine = processor.getEngine();
+        auto& engine = processor.getEngine ();
         Sheet sheet (engine.skin);
 
         // Push buttons: plain, lit, pressed, pressed and lit, no label.
         sheet.captions.push_back ({ 14, "StsBut: plain, lit, pressed, pressed lit, empty" });
         for (int i = 0; i < 5; ++i)
         {
-            auto b = std::make_unique<StsBut> (i == 4 ? "" : juce::String ("BUTTON ") + juce::String (i + 1), i, false, 20, 12.0f);
+            auto b = std::make_unique<StsBut> (i == 4 ? "" : juce::String ("BUTTON ") + juce::String (i + 1), i, false,
+                                               20, 12.0f);
             b->setButtonBounds (20 + 110 * i, 34, 100, 30);
             auto& button = sheet.place (std::move (b), 20 + 110 * i, 34);
             button.setLit (i == 1 || i == 3);
@@ -85,8 +90,11 @@ TEST (ContactSheet, PaintsEveryControlOfTheKitInSeveralStates)
         }
 
         // Value controls.
-        sheet.captions.push_back ({ 74, "StsCont: knobs (0, 64, 127 lit), sliders, drawbars, push switches, LEDs, value box, field, image switch" });
-        auto value = [&] (int x, int y, int w, int h, int min, int max, int lookCode, const juce::String& label, int v) -> StsCont& {
+        sheet.captions.push_back ({ 74, "StsCont: knobs (0, 64, 127 lit), sliders, drawbars, push switches, LEDs, "
+                                        "value box, field, image switch" });
+        auto value = [&] (int x, int y, int w, int h, int min, int max, int lookCode, const juce::String& label,
+                          int v) -> StsCont&
+        {
             auto c = std::make_unique<StsCont> (&processor);
             auto& ref = sheet.place (std::move (c), x, y);
             ref.setupControl (1, label, x, y, w, h, min, max, lookCode);
@@ -114,14 +122,18 @@ TEST (ContactSheet, PaintsEveryControlOfTheKitInSeveralStates)
         MouseDriver::press (pressedSwitch, 3, 3);
 
         // Parameter controls.
-        sheet.captions.push_back ({ 294, "MarvolenCont: box, list box, LEDs, knobs, slider, A/B, PRE/POST, bare text, wide box, LED button" });
-        auto param = [&] (int x, int y, int w, int h, int min, int max, int lookCode, const juce::String& label, int v) -> MarvolenCont& {
+        sheet.captions.push_back (
+            { 294,
+              "MarvolenCont: box, list box, LEDs, knobs, slider, A/B, PRE/POST, bare text, wide box, LED button" });
+        auto param = [&] (int x, int y, int w, int h, int min, int max, int lookCode, const juce::String& label,
+                          int v) -> MarvolenCont&
+        {
             auto c = std::make_unique<MarvolenCont> (&engine);
             c->min = min;
             c->max = max;
             c->value = -1;
             c->label = label;
-            c->hideLabel = label.isEmpty();
+            c->hideLabel = label.isEmpty ();
             c->formatCode = 0;
             auto& ref = sheet.place (std::move (c), x, y);
             ref.setupControl (x, y, w, h, lookCode);
@@ -145,7 +157,9 @@ TEST (ContactSheet, PaintsEveryControlOfTheKitInSeveralStates)
         param (920, 314, 60, 40, 0, 1, MarvolenContLook::ledButton, "Arp", 1);
 
         // Grids, displays and favourites.
-        sheet.captions.push_back ({ 524, "StsGrid (setups), StsGrid_Prg (programs), LCD_Comp (compact, program, setup, FX), FavBut, frames" });
+        sheet.captions.push_back (
+            { 524,
+              "StsGrid (setups), StsGrid_Prg (programs), LCD_Comp (compact, program, setup, FX), FavBut, frames" });
         auto& setups = sheet.place (std::make_unique<StsGrid> (&engine.qor.setupBank->store), 20, 544);
         setups.applyStandardConfiguration (155, 0);
         setups.setBounds (20, 544, 274, 408);
@@ -161,19 +175,21 @@ TEST (ContactSheet, PaintsEveryControlOfTheKitInSeveralStates)
 
         auto& compact = sheet.place (std::make_unique<LCD_Comp> (LCD_Comp::compact, 0, 0), 640, 560);
         compact.setObjectInfo (12, 1, 2, "Concert Grand", "Bank A", "Ch 1", "PIANO");
-        const std::tuple<int, int, int, int, juce::String> displays[] = { { LCD_Comp::program, 640, 630, 1, "Stage Grand" },
-                                                                          { LCD_Comp::program, 930, 630, 8, "Brass Section" },
-                                                                          { LCD_Comp::setup, 640, 800, 0, "Split Setup" },
-                                                                          { LCD_Comp::effectChain, 930, 800, 0, "Hall Chain" } };
+        const std::tuple<int, int, int, int, juce::String> displays[] = {
+            { LCD_Comp::program, 640, 630, 1, "Stage Grand" },
+            { LCD_Comp::program, 930, 630, 8, "Brass Section" },
+            { LCD_Comp::setup, 640, 800, 0, "Split Setup" },
+            { LCD_Comp::effectChain, 930, 800, 0, "Hall Chain" }
+        };
         for (const auto& [mode, x, y, category, name] : displays)
         {
             auto& d = sheet.place (std::make_unique<LCD_Comp> (mode, 280, 150), x, y);
             d.setObjectInfo (x / 10, category, 2, name, {}, "USER", "Layer 1");
-            sheet.frames.add (d.getBounds());
+            sheet.frames.add (d.getBounds ());
         }
-        auto& favourite = sheet.place (std::make_unique<FavBut>(), 1230, 700);
+        auto& favourite = sheet.place (std::make_unique<FavBut> (), 1230, 700);
         favourite.setObject (5, 7, "Warm Pad", "", 0, "");
-        auto& current = sheet.place (std::make_unique<FavBut>(), 1230, 820);
+        auto& current = sheet.place (std::make_unique<FavBut> (), 1230, 820);
         current.setObject (9, 4, "Tonewheel", "", 0, "");
         current.highlighted = true;
         sheet.frames.add ({ 1000, 560, 150, 40 });
@@ -184,15 +200,15 @@ TEST (ContactSheet, PaintsEveryControlOfTheKitInSeveralStates)
             sheet.paintEntireComponent (g, false);
         }
         // Spot checks: the panel is painted, and the lit knob shows its last frame.
-        EXPECT_TRUE (image.getPixelAt (5, 500).isOpaque());
+        EXPECT_TRUE (image.getPixelAt (5, 500).isOpaque ());
 
         const juce::File target (ZERVA_CONTACT_SHEET);
-        target.getParentDirectory().createDirectory();
+        target.getParentDirectory ().createDirectory ();
         juce::FileOutputStream out (target);
         out.setPosition (0);
-        out.truncate();
-        ASSERT_TRUE (out.openedOk());
-        EXPECT_TRUE (juce::PNGImageFormat().writeImageToStream (image, out));
+        out.truncate ();
+        ASSERT_TRUE (out.openedOk ());
+        EXPECT_TRUE (juce::PNGImageFormat ().writeImageToStream (image, out));
     }
     juce::LookAndFeel::setDefaultLookAndFeel (nullptr);
 }

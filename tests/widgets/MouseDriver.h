@@ -5,17 +5,20 @@
 // Drives a component's handlers as the user's mouse would, without a display.
 namespace MouseDriver
 {
-    inline juce::MouseEvent at (juce::Component& c, int x, int y, juce::ModifierKeys mods = juce::ModifierKeys::leftButtonModifier,
-                                int clicks = 1, juce::Point<int> down = { -1, -1 })
+    inline juce::MouseEvent at (juce::Component& c, int x, int y,
+                                juce::ModifierKeys mods = juce::ModifierKeys::leftButtonModifier, int clicks = 1,
+                                juce::Point<int> down = { -1, -1 })
     {
-        const auto now = juce::Time::getCurrentTime();
+        const auto now = juce::Time::getCurrentTime ();
         const auto downAt = down.x < 0 ? juce::Point<int> (x, y) : down;
-        return juce::MouseEvent (juce::Desktop::getInstance().getMainMouseSource(), juce::Point<float> ((float) x, (float) y), mods,
-                                 juce::MouseInputSource::defaultPressure, 0.0f, 0.0f, 0.0f, 0.0f, &c, &c, now, downAt.toFloat(), now,
-                                 clicks, false);
+        return juce::MouseEvent (juce::Desktop::getInstance ().getMainMouseSource (),
+                                 juce::Point<float> ((float) x, (float) y), mods,
+                                 juce::MouseInputSource::defaultPressure, 0.0f, 0.0f, 0.0f, 0.0f, &c, &c, now,
+                                 downAt.toFloat (), now, clicks, false);
     }
 
-    inline void press (juce::Component& c, int x, int y, juce::ModifierKeys mods = juce::ModifierKeys::leftButtonModifier)
+    inline void press (juce::Component& c, int x, int y,
+                       juce::ModifierKeys mods = juce::ModifierKeys::leftButtonModifier)
     {
         c.mouseDown (at (c, x, y, mods));
     }
@@ -33,15 +36,19 @@ namespace MouseDriver
 
     inline void wheel (juce::Component& c, float deltaY)
     {
-        juce::MouseWheelDetails details { 0.0f, deltaY, false, false, false };
+        juce::MouseWheelDetails details{ 0.0f, deltaY, false, false, false };
         c.mouseWheelMove (at (c, 5, 5, {}), details);
     }
 
-    inline void doubleClick (juce::Component& c, int x, int y) { c.mouseDoubleClick (at (c, x, y, juce::ModifierKeys::leftButtonModifier, 2)); }
+    inline void doubleClick (juce::Component& c, int x, int y)
+    {
+        c.mouseDoubleClick (at (c, x, y, juce::ModifierKeys::leftButtonModifier, 2));
+    }
 
     inline juce::String hex (uint64_t word)
     {
-        const auto digits = juce::String::toHexString ((juce::int64) word).paddedLeft ('0', 16).toUpperCase();
-        return digits.substring (0, 4) + " " + digits.substring (4, 8) + " " + digits.substring (8, 12) + " " + digits.substring (12);
+        const auto digits = juce::String::toHexString ((juce::int64) word).paddedLeft ('0', 16).toUpperCase ();
+        return digits.substring (0, 4) + " " + digits.substring (4, 8) + " " + digits.substring (8, 12) + " " +
+               digits.substring (12);
     }
-}
+} // namespace MouseDriver

@@ -6,20 +6,21 @@
 // lights. Every image is drawn from these so that the screens read as one instrument panel.
 namespace PaintKit
 {
-    const juce::Colour metalDeep { 0xff141517 };
-    const juce::Colour metalDark { 0xff1d1e21 };
-    const juce::Colour metal { 0xff2b2c30 };
-    const juce::Colour metalLight { 0xff45474c };
-    const juce::Colour highlight { 0x38ffffff };
-    const juce::Colour shadow { 0x90000000 };
-    const juce::Colour amber { 0xffffa928 };
-    const juce::Colour amberBright { 0xffffd27a };
-    const juce::Colour amberDim { 0xff5a3a12 };
-    const juce::Colour glass { 0xff0b0c0d };
+    const juce::Colour metalDeep{ 0xff141517 };
+    const juce::Colour metalDark{ 0xff1d1e21 };
+    const juce::Colour metal{ 0xff2b2c30 };
+    const juce::Colour metalLight{ 0xff45474c };
+    const juce::Colour highlight{ 0x38ffffff };
+    const juce::Colour shadow{ 0x90000000 };
+    const juce::Colour amber{ 0xffffa928 };
+    const juce::Colour amberBright{ 0xffffd27a };
+    const juce::Colour amberDim{ 0xff5a3a12 };
+    const juce::Colour glass{ 0xff0b0c0d };
 
     // Horizontal brushing: each row shifted a little in brightness, with faint streaks along x.
     // The seed keeps every image the same from build to build.
-    void brushedMetal (juce::Image& image, juce::Rectangle<int> area, juce::Colour base, int seed, float strength = 1.0f);
+    void brushedMetal (juce::Image& image, juce::Rectangle<int> area, juce::Colour base, int seed,
+                       float strength = 1.0f);
 
     // Speckle of the given colour with per-pixel alpha up to maxAlpha (a texture laid over panels).
     void speckle (juce::Image& image, juce::Colour colour, int maxAlpha, int seed);
@@ -35,4 +36,4 @@ namespace PaintKit
 
     // The program's face: "Arial", which the look-and-feel maps to "Liberation Sans" where needed.
     juce::Font font (float height, bool bold = false);
-}
+} // namespace PaintKit

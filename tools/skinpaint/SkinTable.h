@@ -15,7 +15,7 @@ struct SkinImageRow
     void (*paint) (juce::Graphics& g, juce::Image& image);
 };
 
-const std::vector<SkinImageRow>& skinImageTable();
+const std::vector<SkinImageRow>& skinImageTable ();
 
 // The paint functions, by the file they draw.
 namespace PanelImages
@@ -38,7 +38,7 @@ namespace PanelImages
     void frameVertical (juce::Graphics&, juce::Image&);
     void arrowLeft (juce::Graphics&, juce::Image&);
     void arrowRight (juce::Graphics&, juce::Image&);
-}
+} // namespace PanelImages
 
 namespace ControlImages
 {
@@ -59,7 +59,7 @@ namespace ControlImages
     void boxLeftEnd (juce::Graphics&, juce::Image&);
     void boxRightEnd (juce::Graphics&, juce::Image&);
     void wideBox (juce::Graphics&, juce::Image&);
-}
+} // namespace ControlImages
 
 namespace DisplayImages
 {
@@ -68,4 +68,4 @@ namespace DisplayImages
     void iconSheet (juce::Graphics&, juce::Image&);
     void gridBackground (juce::Graphics&, juce::Image&);
     void gridThumb (juce::Graphics&, juce::Image&);
-}
+} // namespace DisplayImages
