@@ -5,6 +5,9 @@ DraxonAudioProcessor::DraxonAudioProcessor()
                                 .withInput ("Input", juce::AudioChannelSet::stereo(), true)
                                 .withOutput ("Output", juce::AudioChannelSet::stereo(), true))
 {
+    // The value controls draw their knobs and slider thumbs from these; the panel and frame
+    // sets of the skin load themselves when first drawn.
+    engine.skinImages.loadImages();
     engine.initialise();
 }
 

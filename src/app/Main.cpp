@@ -3,6 +3,7 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include "DraxonAudioProcessor.h"
+#include "../widgets/skin/ZervaLookAndFeel.h"
 
 namespace
 {
@@ -57,6 +58,7 @@ public:
 
     void initialise (const juce::String&) override
     {
+        juce::LookAndFeel::setDefaultLookAndFeel (&lookAndFeel);
         processor = std::make_unique<DraxonAudioProcessor>();
         mainWindow = std::make_unique<MainWindow> (*processor);
 
@@ -71,6 +73,7 @@ public:
         if (processor != nullptr)
             processor->getEngine().saveFilesAtShutdown();
         processor = nullptr;
+        juce::LookAndFeel::setDefaultLookAndFeel (nullptr);
     }
 
     void systemRequestedQuit() override { quit(); }
@@ -85,6 +88,8 @@ private:
         }
     }
 
+    // Declared first so that it outlives every window that draws with it.
+    ZervaLookAndFeel lookAndFeel;
     std::unique_ptr<DraxonAudioProcessor> processor;
     std::unique_ptr<MainWindow> mainWindow;
 };

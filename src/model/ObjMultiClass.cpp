@@ -78,7 +78,19 @@ void subObjMltCommon::setParam (int number, int value)
         return;
 
     const juce::ScopedLock sl (lock);
-    writeField (commonData, base, run->field, value);
+    ::writeField (commonData, base, run->field, value);
+}
+
+int subObjMltCommon::readField (const RecordField& field) const
+{
+    const juce::ScopedLock sl (lock);
+    return ByteView::of (commonData).readInside (0, field);
+}
+
+void subObjMltCommon::writeField (const RecordField& field, int value)
+{
+    const juce::ScopedLock sl (lock);
+    ::writeField (commonData, 0, field, value);
 }
 
 void subObjMltCommon::setCommonData (const juce::MemoryBlock& data)

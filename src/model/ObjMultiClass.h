@@ -2,6 +2,7 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include "RecordFields.h"
 #include "SubObjZone.h"
 
 // The setup's common part (its first 462 bytes), with access to its fields by setup
@@ -16,8 +17,16 @@ public:
     // Other numbers, and fields beyond the data, change nothing.
     void setParam (int number, int value);
 
+    // A field at a fixed position of the common bytes: 0 when it does not lie wholly inside;
+    // a write outside changes nothing.
+    int readField (const RecordField& field) const;
+    void writeField (const RecordField& field, int value);
+
     void setCommonData (const juce::MemoryBlock& data);
     juce::MemoryBlock getCommonData() const;
+
+    // Set when the bytes are a stored setup's layout; some fields lie elsewhere when clear.
+    bool layoutFlag = true;
 
 private:
     juce::CriticalSection& lock;

@@ -192,6 +192,16 @@ int subObjZone::getZoneParam (int number) const
     return readZoneField (headFields, number, zoneData, index, indexed);
 }
 
+void subObjZone::setZoneParam (int number, int value)
+{
+    const juce::ScopedLock sl (lock);
+    const auto* row = findRow (headFields, number);
+    if (row == nullptr || row->derived != Derived::none || (row->base != Base::zoneStart && ! indexed))
+        return;
+    const int64_t base = row->base == Base::tail ? index.tail : row->base == Base::arpeggiator ? index.arpBase : 0;
+    writeField (zoneData, base, row->field, value);
+}
+
 int subObjZone::getParam35 (int number) const
 {
     const juce::ScopedLock sl (lock);

@@ -46,6 +46,9 @@ public:
     int getParam35 (int number) const;
     int getParam470 (int number) const;
 
+    // Write counterpart of getZoneParam: the same position and width (16-bit fields high byte
+    // first); numbers it does not know, and fields beyond the data, change nothing.
+    void setZoneParam (int number, int value);
     void setEntryParam (int number, int value);
     void setSlotParam (int number, int value);
 

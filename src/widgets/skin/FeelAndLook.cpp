@@ -1,0 +1,156 @@
+#include "../FeelAndLook.h"
+
+#include "SkinImage.h"
+
+namespace
+{
+    constexpr int tileWidth = 1009;
+    constexpr int tileHeight = 114;
+    constexpr int lastTileY = 1031;
+} // namespace
+
+void FeelAndLook::loadPanelSet ()
+{
+    panelImages = { ZERVA_SKIN (panel_top_png),       ZERVA_SKIN (panel_bottom_png),
+                    ZERVA_SKIN (panel_left_png),      ZERVA_SKIN (panel_right_png),
+                    ZERVA_SKIN (panel_corner_tl_png), ZERVA_SKIN (panel_corner_tr_png),
+                    ZERVA_SKIN (panel_corner_bl_png), ZERVA_SKIN (panel_corner_br_png),
+                    ZERVA_SKIN (panel_tile_png),      ZERVA_SKIN (panel_texture_png) };
+    panelSetLoaded = true;
+}
+
+void FeelAndLook::loadFrameSet ()
+{
+    frameImages = { ZERVA_SKIN (frame_corner_tl_png), ZERVA_SKIN (frame_corner_tr_png),
+                    ZERVA_SKIN (frame_corner_br_png), ZERVA_SKIN (frame_corner_bl_png),
+                    ZERVA_SKIN (frame_top_png),       ZERVA_SKIN (frame_bottom_png),
+                    ZERVA_SKIN (frame_left_png),      ZERVA_SKIN (frame_right_png) };
+    frameSetLoaded = true;
+}
+
+juce::Array<FeelAndLook::TilePiece> FeelAndLook::surfacePieces (int h)
+{
+    juce::Array<TilePiece> pieces;
+    if (h < tileHeight)
+    {
+        pieces.add ({ 5, h - 10 });
+        return pieces;
+    }
+
+    pieces.add ({ 5, tileHeight });
+    int y = 5;
+    // The next whole tile goes at y + 114 only while the panel reaches 124 rows past it.
+    while (y + tileHeight <= lastTileY && h >= y + tileHeight + 124)
+    {
+        y += tileHeight;
+        pieces.add ({ y, tileHeight });
+    }
+    if (!(y == lastTileY && h >= 1269))
+        pieces.add ({ y + tileHeight, h - (y + tileHeight) - 5 });
+    return pieces;
+}
+
+void FeelAndLook::drawEdgesAndCorners (juce::Graphics& g, int w, int h)
+{
+    const auto& p = panelImages;
+    g.drawImage (p.top, 0, 0, w, 7, 0, 0, p.top.getWidth (), p.top.getHeight ());
+    g.drawImage (p.bottom, 0, h - 7, w, 7, 0, 0, p.bottom.getWidth (), p.bottom.getHeight ());
+    g.drawImage (p.left, 0, 0, 7, h, 0, 0, p.left.getWidth (), p.left.getHeight ());
+    g.drawImage (p.right, w - 7, 0, 7, h, 0, 0, p.right.getWidth (), p.right.getHeight ());
+    const int c = p.topLeft.getWidth ();
+    g.drawImageAt (p.topLeft, 0, 0);
+    g.drawImageAt (p.topRight, w - c, 0);
+    g.drawImageAt (p.bottomLeft, 0, h - c);
+    g.drawImageAt (p.bottomRight, w - c, h - c);
+}
+
+void FeelAndLook::drawFramedPanel (juce::Graphics& g, int w, int h, juce::Colour shade)
+{
+    if (!panelSetLoaded)
+        loadPanelSet ();
+    if (w <= 0 || h <= 0)
+        return;
+
+    juce::Image panel (juce::Image::ARGB, w, h, true);
+    {
+        juce::Graphics pg (panel);
+        pg.setColour (juce::Colours::black);
+        drawEdgesAndCorners (pg, w, h);
+
+        // Below the tile's width its left part shows unscaled; from it up the tile is stretched.
+        const int sourceWidth = w < tileWidth ? w - 10 : tileWidth;
+        for (const auto& piece : surfacePieces (h))
+            if (piece.rows > 0 && sourceWidth > 0)
+                pg.drawImage (panelImages.tile, 5, piece.y, w - 10, piece.rows, 0, 0, sourceWidth, piece.rows);
+
+        pg.setColour (shade);
+        pg.drawImage (panelImages.texture, 0, 0, w, h, 0, 0, panelImages.texture.getWidth (),
+                      panelImages.texture.getHeight ());
+    }
+    g.setColour (juce::Colours::black);
+    g.drawImageAt (panel, 0, 0);
+}
+
+void FeelAndLook::drawFramedPanelAt (juce::Graphics& g, int x, int y, int w, int h)
+{
+    if (!panelSetLoaded)
+        loadPanelSet ();
+    if (w <= 0 || h <= 0)
+        return;
+
+    juce::Image panel (juce::Image::ARGB, w, h, true);
+    {
+        juce::Graphics pg (panel);
+        pg.fillAll (juce::Colour (0xff161616));
+        pg.setColour (juce::Colours::black);
+        drawEdgesAndCorners (pg, w, h);
+    }
+    g.drawImageAt (panel, x, y);
+}
+
+void FeelAndLook::drawThinFrame (juce::Graphics& g, int x, int y, int w, int h)
+{
+    if (!frameSetLoaded)
+        loadFrameSet ();
+
+    const auto& f = frameImages;
+    g.setColour (juce::Colours::black);
+    g.drawImageAt (f.topLeft, x - 6, y - 6);
+    g.drawImageAt (f.topRight, x + w - 4, y - 6);
+    g.drawImageAt (f.bottomRight, x + w - 4, y + h - 4);
+    g.drawImageAt (f.bottomLeft, x - 6, y + h - 4);
+    if (h > 8)
+    {
+        g.drawImage (f.left, x - 6, y + 4, 4, h - 8, 0, 0, f.left.getWidth (), f.left.getHeight ());
+        g.drawImage (f.right, x + w + 2, y + 4, 4, h - 8, 0, 0, f.right.getWidth (), f.right.getHeight ());
+    }
+    if (w > 8)
+    {
+        g.drawImage (f.top, x + 4, y - 6, w - 8, 4, 0, 0, f.top.getWidth (), f.top.getHeight ());
+        g.drawImage (f.bottom, x + 4, y + h + 2, w - 8, 4, 0, 0, f.bottom.getWidth (), f.bottom.getHeight ());
+    }
+}
+
+void drawBlackBackdrop (juce::Graphics& g, int x, int y, int outerWidth, int outerHeight, int innerWidth,
+                        int innerHeight)
+{
+    if (outerWidth <= 0 || outerHeight <= 0)
+        return;
+    juce::Image backdrop (juce::Image::ARGB, outerWidth, outerHeight, true);
+    backdrop.clear (backdrop.getBounds (), juce::Colours::black);
+    g.drawImageAt (backdrop, x - (outerWidth - innerWidth) / 2, y - (outerHeight - innerHeight) / 2);
+}
+
+void drawArrowSelector (juce::Graphics& g, int x, int y, int width, const juce::String& text)
+{
+    g.setColour (juce::Colours::black);
+    g.drawImageAt (ZERVA_SKIN (arrow_left_png), x, y);
+    g.drawImageAt (ZERVA_SKIN (arrow_right_png), x + width - 12, y);
+    g.setColour (juce::Colour (0xffa8a8a8));
+    g.fillRect (x + 12, y, width - 24, 14);
+    g.setColour (juce::Colour (0xffb1b1b1));
+    g.drawRoundedRectangle ((float) x, (float) y, (float) width, 210.0f, 12.0f, 1.9f);
+    g.setColour (juce::Colours::black);
+    g.setFont (juce::Font ("Arial", 12.0f, juce::Font::plain));
+    g.drawText (text, x, y, width, 14, juce::Justification::centred, true);
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <juce_graphics/juce_graphics.h>
+
+#include <SkinImages.h>
+
+// A compiled-in skin image, decoded once and shared through the image cache
+// (skinImage (SkinImages::knob_strip_png, SkinImages::knob_strip_pngSize)).
+inline juce::Image skinImage (const char* data, int size) { return juce::ImageCache::getFromMemory (data, size); }
+
+#define ZERVA_SKIN(name) skinImage (SkinImages::name, SkinImages::name##Size)

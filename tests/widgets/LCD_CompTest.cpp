@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include "MouseDriver.h"
+#include "support/TempHome.h"
+#include "widgets/FavBut.h"
+#include "widgets/LCD_Comp.h"
+
+TEST (ObjectDisplay, PressesReportTheRegionTheyHitAndReleasesReport506)
+{
+    LCD_Comp display (LCD_Comp::compact, 212, 103);
+    EXPECT_EQ (display.getWidth (), 216);
+    EXPECT_EQ (display.getHeight (), 48);
+
+    const std::tuple<int, int, int> cases[] = { { 70, 20, 503 }, { 70, 40, 502 }, { 20, 20, 501 }, { 62, 32, 501 } };
+    for (auto [x, y, code] : cases)
+    {
+        MouseDriver::press (display, x, y);
+        EXPECT_EQ (display.eventCode, code) << x << "," << y;
+        MouseDriver::release (display, x, y);
+        EXPECT_EQ (display.eventCode, 506);
+    }
+    display.favouriteMode = true;
+    MouseDriver::press (display, 70, 40);
+    EXPECT_EQ (display.eventCode, 507);
+}
+
+TEST (ObjectDisplay, NumbersAndCategoryLinesAreShownAsTheInstrumentWould)
+{
+    LCD_Comp display (LCD_Comp::program, 280, 150);
+    EXPECT_EQ (juce::Point<int> (display.contentX, display.contentY), juce::Point<int> (34, 23));
+
+    display.setObjectInfo (0, 1, 2, "Grand", "a", "b", "c");
+    EXPECT_EQ (display.numberText, "");
+    display.setObjectInfo (12, 1, 2, "Grand", "a", "b", "c");
+    EXPECT_EQ (display.numberText, "12");
+    display.showEntry = true;
+    display.setNumber (40);
+    EXPECT_FALSE (display.showEntry);
+    EXPECT_EQ (display.name + display.text3, "Grandb");
+
+    EXPECT_EQ (LCD_Comp::categoryLine (1, 2), "PIANO: Japanese");
+    EXPECT_EQ (LCD_Comp::categoryLine (5, 2), "STRINGS");
+    EXPECT_EQ (LCD_Comp::categoryLine (20, 1), "20");
+    EXPECT_EQ (LCD_Comp::categoryLine (-3, 0), "-3");
+    EXPECT_EQ (LCD_Comp::categoryLine (14, 2), "14: Electric");
+}
+
+TEST (ObjectDisplay, TheProgramPictureComesFromItsCategoryCell)
+{
+    LCD_Comp display (LCD_Comp::program, 212, 103);
+    for (auto [category, sub, column, row] :
+         { std::tuple{ 1, 2, 1, 1 }, { 5, 2, 6, 0 }, { 20, 3, 20, 3 }, { 40, 9, 0, 0 } })
+    {
+        display.setObjectInfo (7, category, sub, {}, {}, {}, {});
+        juce::Image image (juce::Image::ARGB, 212, 103, true);
+        {
+            juce::Graphics g (image);
+            display.paintEntireComponent (g, false);
+        }
+        // Row 10, above the name band and the texts, shows the picture itself.
+        EXPECT_EQ (image.getPixelAt (150, 10).getARGB (),
+                   display.image1.getPixelAt (212 * column + 150, 103 * row + 10).getARGB ())
+            << category << "/" << sub;
+    }
+}
+
+TEST (FavouriteButton, APressReports501AndAHeldPress504)
+{
+    struct Codes : juce::ChangeListener
+    {
+        explicit Codes (FavBut& b)
+            : button (b)
+        {
+        }
+        void changeListenerCallback (juce::ChangeBroadcaster*) override { codes.add (button.eventCode); }
+        FavBut& button;
+        juce::Array<int> codes;
+    };
+
+    FavBut button;
+    Codes codes (button);
+    button.addChangeListener (&codes);
+
+    MouseDriver::press (button, 0, 0);
+    MouseDriver::release (button, 0, 0);
+    EXPECT_TRUE (pumpUntil ([&] { return codes.codes.size () == 1; }));
+    EXPECT_FALSE (button.isTimerRunning ());
+
+    // A press on the display itself reaches the button through the display's 507.
+    MouseDriver::press (*button.display, 50, 50);
+    EXPECT_TRUE (pumpUntil ([&] { return codes.codes.size () == 3; }));
+    EXPECT_EQ (codes.codes, juce::Array<int> ({ 501, 501, 504 }));
+    button.removeChangeListener (&codes);
+}
+
+TEST (FavouriteButton, EmptySlotsHideTheirDisplayAndTheFrameMarksTheCurrentOne)
+{
+    FavBut button;
+    button.setObject (0, 1, "x", "", 0, "");
+    EXPECT_FALSE (button.display->isVisible ());
+    button.setObject (5, 1, "Grand", "", 1, "");
+    EXPECT_TRUE (button.display->isVisible ());
+    EXPECT_EQ (button.display->numberText, "5");
+    EXPECT_EQ (button.display->mode, 1);
+
+    for (bool highlighted : { false, true })
+    {
+        button.highlighted = highlighted;
+        juce::Image image (juce::Image::ARGB, 214, 105, true);
+        juce::Graphics g (image);
+        button.paint (g);
+        EXPECT_EQ (image.getPixelAt (100, 0),
+                   juce::Colours::black.interpolatedWith (juce::Colour (highlighted ? 0xff00ffffu : 0xff000000u),
+                                                          0xcc / 255.0f))
+            << highlighted;
+    }
+}

@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include "widgets/FeelAndLook.h"
+#include "widgets/StsResor.h"
+
+TEST (SkinHolders, SurfaceTilesAreStackedDownThePanel)
+{
+    auto pieces = [] (int h)
+    {
+        juce::StringArray out;
+        for (auto p : FeelAndLook::surfacePieces (h))
+            out.add (juce::String (p.y) + "+" + juce::String (p.rows));
+        return out.joinIntoString (" ");
+    };
+    EXPECT_EQ (pieces (100), "5+90");
+    EXPECT_EQ (pieces (114), "5+114 119+-10");
+    EXPECT_EQ (pieces (243), "5+114 119+114 233+5");
+    EXPECT_EQ (pieces (242), "5+114 119+118");
+    EXPECT_EQ (pieces (1200), "5+114 119+114 233+114 347+114 461+114 575+114 689+114 803+114 917+114 1031+114 1145+50");
+    EXPECT_EQ (FeelAndLook::surfacePieces (1300).size (), 10);
+}
+
+TEST (SkinHolders, KnobFramesAreCutFromTheStripAtTheirPitch)
+{
+    StsResor resor;
+    resor.loadImages ();
+    ASSERT_EQ (resor.knobStrip.getWidth (), 2584);
+    ASSERT_EQ (resor.knobBase.getWidth (), 48);
+
+    for (int frame : { 0, 27, 54 })
+    {
+        juce::Image image (juce::Image::ARGB, 120, 80, true);
+        {
+            juce::Graphics g (image);
+            resor.drawKnob (g, 20, 30, frame, frame == 27);
+        }
+        const auto& strip = frame == 27 ? resor.knobStripLit : resor.knobStrip;
+        // The frame lies 14 pixels above the base, which starts at y 30: rows 16-29 are the frame's alone.
+        for (int x : { 5, 23, 40 })
+            for (int y : { 2, 8, 13 })
+                EXPECT_EQ (image.getPixelAt (20 + x, 16 + y).getARGB (),
+                           strip.getPixelAt (47 * frame + x, y).getARGB ())
+                    << frame << " " << x << "," << y;
+    }
+}
+
+TEST (SkinHolders, PanelsAndFramesLoadOnFirstUseAndDrawWhereAsked)
+{
+    FeelAndLook skin;
+    EXPECT_FALSE (skin.panelSetLoaded);
+    EXPECT_FALSE (skin.frameSetLoaded);
+
+    juce::Image image (juce::Image::ARGB, 300, 200, true);
+    {
+        juce::Graphics g (image);
+        skin.drawFramedPanel (g, 300, 200, juce::Colour (0xff000000));
+        skin.drawThinFrame (g, 50, 50, 100, 60);
+    }
+    EXPECT_TRUE (skin.panelSetLoaded);
+    EXPECT_TRUE (skin.frameSetLoaded);
+    EXPECT_EQ (skin.panelImages.tile.getWidth (), 1009);
+    EXPECT_EQ (skin.frameImages.left.getHeight (), 425);
+    EXPECT_TRUE (image.getPixelAt (150, 100).isOpaque ());
+    // The frame runs 2 to 6 pixels outside the box: its outer line sits 6 pixels above it.
+    EXPECT_EQ (image.getPixelAt (100, 44).getARGB (), skin.frameImages.top.getPixelAt (100, 0).getARGB ());
+}

@@ -1,0 +1,62 @@
+#include "SkinTable.h"
+
+// Every image of the skin. To add one: a row here (file name, width, height, paint function)
+// and the paint function; CMake reads the file names from this file.
+const std::vector<SkinImageRow>& skinImageTable ()
+{
+    static const std::vector<SkinImageRow> rows{
+        // Framed panels
+        { "panel_top.png", 50, 7, PanelImages::panelTop },
+        { "panel_bottom.png", 50, 7, PanelImages::panelBottom },
+        { "panel_left.png", 7, 50, PanelImages::panelLeft },
+        { "panel_right.png", 7, 50, PanelImages::panelRight },
+        { "panel_corner_tl.png", 7, 7, PanelImages::panelCornerTopLeft },
+        { "panel_corner_tr.png", 7, 7, PanelImages::panelCornerTopRight },
+        { "panel_corner_bl.png", 7, 7, PanelImages::panelCornerBottomLeft },
+        { "panel_corner_br.png", 7, 7, PanelImages::panelCornerBottomRight },
+        { "panel_tile.png", 1009, 114, PanelImages::panelTile },
+        { "panel_texture.png", 953, 253, PanelImages::panelTexture },
+        // Thin frames around displays
+        { "frame_corner_tl.png", 10, 10, PanelImages::frameCornerTopLeft },
+        { "frame_corner_tr.png", 10, 10, PanelImages::frameCornerTopRight },
+        { "frame_corner_br.png", 10, 10, PanelImages::frameCornerBottomRight },
+        { "frame_corner_bl.png", 10, 10, PanelImages::frameCornerBottomLeft },
+        { "frame_top.png", 267, 4, PanelImages::frameHorizontal },
+        { "frame_bottom.png", 267, 4, PanelImages::frameHorizontal },
+        { "frame_left.png", 4, 425, PanelImages::frameVertical },
+        { "frame_right.png", 4, 425, PanelImages::frameVertical },
+        // Bank chooser
+        { "arrow_left.png", 12, 26, PanelImages::arrowLeft },
+        { "arrow_right.png", 12, 26, PanelImages::arrowRight },
+        // Knobs and sliders
+        { "knob_strip.png", 2584, 46, ControlImages::knobStrip },
+        { "knob_strip_lit.png", 2584, 46, ControlImages::knobStripLit },
+        { "knob_base.png", 48, 48, ControlImages::knobShadow },
+        { "knob_shadow.png", 48, 48, ControlImages::knobShadow },
+        { "slider_thumb.png", 36, 13, ControlImages::sliderThumb },
+        // Value control looks
+        { "led_off.png", 19, 12, ControlImages::ledOff },
+        { "led_on.png", 19, 12, ControlImages::ledOn },
+        { "valuebox_body.png", 200, 22, ControlImages::valueBoxBody },
+        { "valuebox_cap.png", 14, 22, ControlImages::valueBoxCap },
+        { "valuebox_overlay.png", 113, 17, ControlImages::glassOverlay },
+        { "value_field.png", 54, 13, ControlImages::valueField },
+        { "image_switch.png", 34, 11, ControlImages::smallSwitch },
+        { "image_switch_pressed.png", 34, 11, ControlImages::smallSwitchPressed },
+        { "drawbar.png", 32, 151, ControlImages::drawbar },
+        // Parameter control looks
+        { "pbox_body.png", 10, 24, ControlImages::boxBody },
+        { "pbox_left.png", 10, 24, ControlImages::boxLeftEnd },
+        { "pbox_right.png", 10, 24, ControlImages::boxRightEnd },
+        { "switch_face.png", 34, 11, ControlImages::smallSwitch },
+        { "wide_box.png", 200, 22, ControlImages::wideBox },
+        { "wide_box_181.png", 181, 22, ControlImages::wideBox },
+        // Object displays and grids
+        { "lcd_strip.png", 216, 48, DisplayImages::lcdStrip },
+        { "lcd_pictures.png", 4453, 520, DisplayImages::pictureSheet },
+        { "category_icons.png", 1054, 126, DisplayImages::iconSheet },
+        { "grid_background.png", 246, 360, DisplayImages::gridBackground },
+        { "grid_thumb.png", 25, 43, DisplayImages::gridThumb },
+    };
+    return rows;
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <vector>
+
+#include <juce_graphics/juce_graphics.h>
+
+// One image of the skin: its file name (which becomes its SkinImages name, "knob_strip.png"
+// giving SkinImages::knob_strip_png), its size in pixels and the function that paints it into a
+// cleared ARGB image of that size.
+struct SkinImageRow
+{
+    const char* file;
+    int width;
+    int height;
+    void (*paint) (juce::Graphics& g, juce::Image& image);
+};
+
+const std::vector<SkinImageRow>& skinImageTable ();
+
+// The paint functions, by the file they draw.
+namespace PanelImages
+{
+    void panelTop (juce::Graphics&, juce::Image&);
+    void panelBottom (juce::Graphics&, juce::Image&);
+    void panelLeft (juce::Graphics&, juce::Image&);
+    void panelRight (juce::Graphics&, juce::Image&);
+    void panelCornerTopLeft (juce::Graphics&, juce::Image&);
+    void panelCornerTopRight (juce::Graphics&, juce::Image&);
+    void panelCornerBottomLeft (juce::Graphics&, juce::Image&);
+    void panelCornerBottomRight (juce::Graphics&, juce::Image&);
+    void panelTile (juce::Graphics&, juce::Image&);
+    void panelTexture (juce::Graphics&, juce::Image&);
+    void frameCornerTopLeft (juce::Graphics&, juce::Image&);
+    void frameCornerTopRight (juce::Graphics&, juce::Image&);
+    void frameCornerBottomRight (juce::Graphics&, juce::Image&);
+    void frameCornerBottomLeft (juce::Graphics&, juce::Image&);
+    void frameHorizontal (juce::Graphics&, juce::Image&);
+    void frameVertical (juce::Graphics&, juce::Image&);
+    void arrowLeft (juce::Graphics&, juce::Image&);
+    void arrowRight (juce::Graphics&, juce::Image&);
+} // namespace PanelImages
+
+namespace ControlImages
+{
+    void knobStrip (juce::Graphics&, juce::Image&);
+    void knobStripLit (juce::Graphics&, juce::Image&);
+    void knobShadow (juce::Graphics&, juce::Image&);
+    void sliderThumb (juce::Graphics&, juce::Image&);
+    void ledOff (juce::Graphics&, juce::Image&);
+    void ledOn (juce::Graphics&, juce::Image&);
+    void valueBoxBody (juce::Graphics&, juce::Image&);
+    void valueBoxCap (juce::Graphics&, juce::Image&);
+    void glassOverlay (juce::Graphics&, juce::Image&);
+    void valueField (juce::Graphics&, juce::Image&);
+    void smallSwitch (juce::Graphics&, juce::Image&);
+    void smallSwitchPressed (juce::Graphics&, juce::Image&);
+    void drawbar (juce::Graphics&, juce::Image&);
+    void boxBody (juce::Graphics&, juce::Image&);
+    void boxLeftEnd (juce::Graphics&, juce::Image&);
+    void boxRightEnd (juce::Graphics&, juce::Image&);
+    void wideBox (juce::Graphics&, juce::Image&);
+} // namespace ControlImages
+
+namespace DisplayImages
+{
+    void lcdStrip (juce::Graphics&, juce::Image&);
+    void pictureSheet (juce::Graphics&, juce::Image&);
+    void iconSheet (juce::Graphics&, juce::Image&);
+    void gridBackground (juce::Graphics&, juce::Image&);
+    void gridThumb (juce::Graphics&, juce::Image&);
+} // namespace DisplayImages

@@ -1,0 +1,57 @@
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include "SkinTable.h"
+#include "widgets/skin/ZervaLookAndFeel.h"
+
+// Paints every skin image into the folder given as the only argument. Runs without a display:
+// the images are drawn by JUCE's software renderer into memory and written as PNG.
+int main (int argc, char** argv)
+{
+    if (argc != 2)
+    {
+        std::fprintf (stderr, "usage: zerva_skinpaint <output folder>\n");
+        return 2;
+    }
+
+    juce::ScopedJuceInitialiser_GUI juceRunning;
+    ZervaLookAndFeel look;
+    juce::LookAndFeel::setDefaultLookAndFeel (&look);
+
+    const juce::File folder = juce::File::getCurrentWorkingDirectory ().getChildFile (argv[1]);
+    folder.createDirectory ();
+
+    int failures = 0;
+    for (const auto& row : skinImageTable ())
+    {
+        juce::Image image (juce::Image::ARGB, row.width, row.height, true, juce::SoftwareImageType ());
+        {
+            juce::Graphics g (image);
+            row.paint (g, image);
+        }
+
+        juce::MemoryOutputStream png;
+        juce::PNGImageFormat format;
+        const auto target = folder.getChildFile (row.file);
+        juce::MemoryBlock existing;
+        if (!format.writeImageToStream (image, png))
+        {
+            std::fprintf (stderr, "cannot encode %s\n", row.file);
+            ++failures;
+            continue;
+        }
+        // Leave an unchanged file alone so that nothing downstream rebuilds for nothing.
+        if (target.loadFileAsData (existing) && existing == png.getMemoryBlock ())
+        {
+            target.setLastModificationTime (juce::Time::getCurrentTime ());
+            continue;
+        }
+        if (!target.replaceWithData (png.getData (), png.getDataSize ()))
+        {
+            std::fprintf (stderr, "cannot write %s\n", target.getFullPathName ().toRawUTF8 ());
+            ++failures;
+        }
+    }
+
+    juce::LookAndFeel::setDefaultLookAndFeel (nullptr);
+    return failures == 0 ? 0 : 1;
+}
