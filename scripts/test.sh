@@ -32,10 +32,14 @@ TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
   ctest --test-dir "$tsan" --output-on-failure -j "$(nproc)" \
   -R '^(Dialogue|Senders|MidiPortHolder|PortSelection|ChannelPrograms|MidiCntrState)[A-Za-z]*\.'
 
-# A short fuzzing run of the System Exclusive input readers (clang and libFuzzer).
+# Short fuzzing runs (clang and libFuzzer): the System Exclusive readers on their own, then
+# every reader of outside input on JUCE types with the engine's MIDI input path. The libraries
+# are instrumented for the fuzzer too, so this folder builds JUCE with clang.
 fuzz=build/fuzz
 CC=clang CXX=clang++ cmake -S . -B "$fuzz" -G Ninja \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DZERVA_SANITIZE=address,undefined,fuzzer-no-link \
   -DZERVA_BUILD_FUZZ=ON -DZERVA_BUILD_TESTS=OFF -DZERVA_BUILD_BENCH=OFF -DZERVA_BUILD_APP=OFF
-cmake --build "$fuzz" --target zerva_sysex_fuzzer
+cmake --build "$fuzz" --target zerva_sysex_fuzzer zerva_input_fuzzer
 "$fuzz/fuzz/zerva_sysex_fuzzer" -runs=200000 -max_total_time=60
+(cd "$fuzz" && ./fuzz/zerva_input_fuzzer -max_total_time=60)
