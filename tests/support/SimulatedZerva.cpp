@@ -266,6 +266,8 @@ std::vector<Bytes> SimulatedZerva::answersTo (const Bytes& m)
         return { identityReply() };
     if (! isInstrument (m))
         return {};
+    if (auto answers = transferAnswers (m))
+        return *answers;
 
     const int command = m[5];
     if (command == 0x20 && m.size() >= 10)
@@ -304,10 +306,14 @@ std::vector<Bytes> SimulatedZerva::answersTo (const Bytes& m)
 void SimulatedZerva::sendReply (const Bytes& reply)
 {
     Misbehaviour how;
+    int delay = 0;
     {
         const std::lock_guard<std::mutex> lock (mutex);
         how = misbehaviour;
+        delay = replyDelayMs;
     }
+    if (delay > 0)
+        std::this_thread::sleep_for (std::chrono::milliseconds (delay));
     const bool sysex = reply.size() > 8 && reply.front() == 0xF0;
     if (! sysex || how == Misbehaviour::none)
     {
