@@ -78,7 +78,7 @@ public:
     std::optional<Bytes> objectRecord (int type, int number) const;
 
     // How the instrument misbehaves in transfers.
-    void refuseObject (int type, int number, int nackCode);   // status nackCode for its request
+    void refuseObject (int type, int number, int nackCode);   // status nackCode for its request; 0 answers again
     void announceZeroSize (int type, int number);             // its info says 0 bytes
     void sendStrayBlocks (bool stray);   // before each data block, one of another number and one at another offset
     void duplicateBlocks (bool twice);   // every data block arrives twice

@@ -73,7 +73,10 @@ std::optional<Bytes> SimulatedZerva::objectRecord (int type, int number) const
 void SimulatedZerva::refuseObject (int type, int number, int nackCode)
 {
     const std::lock_guard<std::mutex> lock (mutex);
-    refusals[{ type, number }] = nackCode;
+    if (nackCode == 0)
+        refusals.erase ({ type, number });
+    else
+        refusals[{ type, number }] = nackCode;
 }
 
 void SimulatedZerva::announceZeroSize (int type, int number)
