@@ -312,8 +312,9 @@ void SimulatedZerva::sendReply (const Bytes& reply)
         how = misbehaviour;
         delay = replyDelayMs;
     }
-    if (delay > 0)
-        std::this_thread::sleep_for (std::chrono::milliseconds (delay));
+    // A late answer waits on the input's own delivery thread, so nothing else is held up.
+    const auto send = [this, delay] (const Bytes& bytes)
+    { backend.sendToInput (inputId, juce::MidiMessage (bytes.data(), (int) bytes.size()), delay); };
     const bool sysex = reply.size() > 8 && reply.front() == 0xF0;
     if (! sysex || how == Misbehaviour::none)
     {
