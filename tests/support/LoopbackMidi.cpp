@@ -174,12 +174,13 @@ void LoopbackMidiBackend::connectOutput (const juce::String& identifier, SerialD
     outputSinks[identifier] = std::move (sink);
 }
 
-void LoopbackMidiBackend::sendToInput (const juce::String& identifier, const juce::MidiMessage& message)
+void LoopbackMidiBackend::sendToInput (const juce::String& identifier, const juce::MidiMessage& message, double delayMs)
 {
+    const double due = delayMs > 0.0 ? juce::Time::getMillisecondCounterHiRes() + delayMs : 0.0;
     const std::lock_guard<std::mutex> lock (mutex);
     for (auto* port : openInputs)
         if (port->identifier == identifier)
-            port->deliverer.post (message, 0.0);
+            port->deliverer.post (message, due);
 }
 
 void LoopbackMidiBackend::sendPartialToInput (const juce::String& identifier, const std::vector<uint8_t>& bytes)

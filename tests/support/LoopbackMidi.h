@@ -51,8 +51,9 @@ public:
 
     // Where the messages the program sends on an output go (called on the output's thread).
     void connectOutput (const juce::String& identifier, SerialDeliverer::Sink sink);
-    // Puts a message on an input; dropped when the program has not opened and started it.
-    void sendToInput (const juce::String& identifier, const juce::MidiMessage& message);
+    // Puts a message on an input, delayMs from now; dropped when the program has not opened
+    // and started it.
+    void sendToInput (const juce::String& identifier, const juce::MidiMessage& message, double delayMs = 0.0);
     // Reports the unfinished part of a System Exclusive message through the program's
     // partial-message callback, in order with the other messages of the input.
     void sendPartialToInput (const juce::String& identifier, const std::vector<uint8_t>& bytes);

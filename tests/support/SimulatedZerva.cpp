@@ -266,6 +266,8 @@ std::vector<Bytes> SimulatedZerva::answersTo (const Bytes& m)
         return { identityReply() };
     if (! isInstrument (m))
         return {};
+    if (auto answers = transferAnswers (m))
+        return *answers;
 
     const int command = m[5];
     if (command == 0x20 && m.size() >= 10)
@@ -304,10 +306,15 @@ std::vector<Bytes> SimulatedZerva::answersTo (const Bytes& m)
 void SimulatedZerva::sendReply (const Bytes& reply)
 {
     Misbehaviour how;
+    int delay = 0;
     {
         const std::lock_guard<std::mutex> lock (mutex);
         how = misbehaviour;
+        delay = replyDelayMs;
     }
+    // A late answer waits on the input's own delivery thread, so nothing else is held up.
+    const auto send = [this, delay] (const Bytes& bytes)
+    { backend.sendToInput (inputId, juce::MidiMessage (bytes.data(), (int) bytes.size()), delay); };
     const bool sysex = reply.size() > 8 && reply.front() == 0xF0;
     if (! sysex || how == Misbehaviour::none)
     {

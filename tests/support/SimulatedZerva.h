@@ -1,7 +1,9 @@
 #pragma once
 
 #include <condition_variable>
+#include <map>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 #include "LoopbackMidi.h"
@@ -66,6 +68,27 @@ public:
     Bytes setupCommonReply() const;
     Bytes setupZoneReply (int zone) const;
 
+    //==============================================================================
+    // Object transfers. The instrument's memory holds the factory programs, setups and FX
+    // chains, with whatever a test or a store puts over them. A record is kept as a bank holds
+    // it: a 20-byte name first (algorithms have none), then the object's data.
+    void setObject (int type, int number, const Bytes& record);
+    void removeObject (int type, int number);
+    // The record under a number; nothing when the instrument has no such object.
+    std::optional<Bytes> objectRecord (int type, int number) const;
+
+    // How the instrument misbehaves in transfers.
+    void refuseObject (int type, int number, int nackCode);   // status nackCode for its request; 0 answers again
+    void announceZeroSize (int type, int number);             // its info says 0 bytes
+    void sendStrayBlocks (bool stray);   // before each data block, one of another number and one at another offset
+    void duplicateBlocks (bool twice);   // every data block arrives twice
+    void setReplyDelay (int milliseconds); // every answer leaves this much later
+
+    // Replies as the instrument sends them.
+    Bytes objectInfoReply (int type, int number, int size, const Bytes& name) const;
+    Bytes dataBlockReply (int type, int number, int offset, const Bytes& data) const;
+    static Bytes statusReply (int code);
+
     std::vector<Bytes> received() const;
     void clearReceived();
     // Waits until the program has sent at least count messages, or the time is up.
@@ -80,6 +103,10 @@ private:
     void sendReply (const Bytes& reply);
     juce::MemoryBlock programBytes (int program) const;
     juce::MemoryBlock setupBytes() const;
+    std::optional<std::vector<Bytes>> transferAnswers (const Bytes& message);
+    std::vector<Bytes> answerObjectRequest (int type, int number);
+    std::vector<Bytes> answerChunkRead (int type, int number, int offset, int size);
+    void storeNamed (const Bytes& message);
 
     LoopbackMidiBackend& backend;
     mutable std::mutex mutex;
@@ -90,6 +117,14 @@ private:
     Misbehaviour misbehaviour = Misbehaviour::none;
     int channelPrograms[16] {};
     int setup = 1;
+
+    using ObjectKey = std::pair<int, int>;
+    std::map<ObjectKey, std::optional<Bytes>> storedObjects; // nothing = removed
+    std::map<ObjectKey, int> refusals;
+    std::map<ObjectKey, bool> zeroSized;
+    bool strayBlocks = false;
+    bool doubledBlocks = false;
+    int replyDelayMs = 0;
 };
 
 // Frames a payload as one of the instrument's data messages: F0 07 46 03 00 command 00 00

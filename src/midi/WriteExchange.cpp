@@ -1,0 +1,118 @@
+#include "WriteExchange.h"
+
+#include "InstrumentSysex.h"
+#include "MidiCntrState.h"
+
+WriteExchange::WriteExchange (MidiCntrState& e, int type, int programChannel)
+    : engine (e), objectType (type), channel (type == programObject ? programChannel : 0)
+{
+}
+
+WriteExchange::~WriteExchange()
+{
+    stopTimer();
+    cancelPendingUpdate();
+    readBack = nullptr;
+    if (setTransferMode)
+        engine.transferFlag = false;
+}
+
+int WriteExchange::kind() const noexcept
+{
+    if (objectType == programObject)
+        return InstrumentSysex::SysexCommand::programData;
+    if (objectType == setupObject)
+        return InstrumentSysex::SysexCommand::setupData;
+    return 0;
+}
+
+bool WriteExchange::write (int destination, const juce::String& name)
+{
+    if (kind() == 0)
+        return false;
+
+    // Without an output the store request and the read-back would go nowhere, and the dialog
+    // would wait for ever.
+    const auto* ports = engine.getPortHolder();
+    if (ports == nullptr || ! ports->outputOpen.load())
+    {
+        finish (Result::failed, noOutputText);
+        return false;
+    }
+
+    number = destination;
+    engine.sendNameMessage (kind(), number, channel, name);
+    startTimer (storeDelayMs);
+    return true;
+}
+
+void WriteExchange::timerCallback()
+{
+    stopTimer();
+
+    // The object is read back under the number it was stored with.
+    readBack = std::make_unique<ObjectTransferExchange> (engine);
+    readBack->onSingleEnded = [this] (ObjectTransferExchange::SingleOutcome outcome) { readBackEnded (outcome); };
+    engine.transferFlag = true;
+    setTransferMode = true;
+    if (! readBack->startSingle (kind(), number))
+    {
+        finish (Result::failed, notStoredText);
+        return;
+    }
+    if (onReadBackStarted)
+        onReadBackStarted();
+}
+
+void WriteExchange::readBackEnded (ObjectTransferExchange::SingleOutcome outcome)
+{
+    using Outcome = ObjectTransferExchange::SingleOutcome;
+    switch (outcome)
+    {
+        case Outcome::received: finish (Result::written, {}); break;
+        case Outcome::missing:  finish (Result::failed, notStoredText); break;
+        case Outcome::refused:
+        {
+            const auto text = readBack->statusText();
+            finish (Result::failed, text.startsWith ("Nack") ? text : juce::String (notStoredText));
+            break;
+        }
+        case Outcome::broken:   finish (Result::failed, incompleteText); break;
+    }
+}
+
+void WriteExchange::cancel()
+{
+    stopTimer();
+    cancelPendingUpdate();
+    resultPending = false;
+    if (readBack != nullptr)
+        readBack->cancel();
+    if (setTransferMode)
+    {
+        engine.transferFlag = false;
+        setTransferMode = false;
+    }
+}
+
+void WriteExchange::finish (Result r, const juce::String& failure)
+{
+    result = r;
+    failureText = failure;
+    resultPending = true;
+    triggerAsyncUpdate();
+}
+
+void WriteExchange::handleAsyncUpdate()
+{
+    if (! resultPending)
+        return;
+    resultPending = false;
+    if (onFinished)
+        onFinished (result, failureText);
+}
+
+ControlEvent::Word WriteExchange::writtenEvent() const
+{
+    return ControlEvent::make (writtenEventKind, 0, objectType, 0, number);
+}

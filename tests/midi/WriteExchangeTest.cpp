@@ -1,0 +1,149 @@
+#include "MidiEngineFixture.h"
+
+#include "midi/WriteExchange.h"
+
+// Writing into the simulated instrument and reading the stored object back, as the write
+// dialog drives it.
+class Writes : public MidiEngineFixture
+{
+protected:
+    void SetUp() override
+    {
+        start();
+        openZervaPorts();
+        write = std::make_unique<WriteExchange> (*engine, WriteExchange::programObject, 0);
+        write->onFinished = [this] (WriteExchange::Result r, const juce::String& text)
+        {
+            results.push_back (r);
+            failure = text;
+        };
+    }
+
+    void TearDown() override
+    {
+        write = nullptr;
+        MidiEngineFixture::TearDown();
+    }
+
+    static Bytes bytesOf (const juce::MemoryBlock& block)
+    {
+        const auto* data = static_cast<const uint8_t*> (block.getData());
+        return Bytes (data, data + block.getSize());
+    }
+
+    bool finished() { return pumpUntil ([&] { return ! results.empty(); }, 10000); }
+
+    ObjStore& programs() { return engine->qor.programBank->store; }
+
+    std::unique_ptr<WriteExchange> write;
+    std::vector<WriteExchange::Result> results;
+    juce::String failure;
+};
+
+TEST_F (Writes, AnEditedProgramWrittenTo4101ComesBackIntoTheLocalBank)
+{
+    // What the instrument plays on channel 1 is the edited program.
+    Bytes edited (20 + 3000);
+    for (size_t i = 0; i < edited.size(); ++i)
+        edited[i] = (uint8_t) (i * 13 + 5);
+    zerva.setObject (138, 77, edited);
+    zerva.setChannelProgram (0, 77);
+    zerva.clearReceived();
+
+    int readBacks = 0;
+    write->onReadBackStarted = [&] { ++readBacks; };
+    ASSERT_TRUE (write->write (4101, "My Sound"));
+    ASSERT_TRUE (finished());
+
+    EXPECT_EQ (results.front(), WriteExchange::Result::written);
+    EXPECT_EQ (readBacks, 1);
+    const auto sent = zerva.received();
+    ASSERT_GE (sent.size(), 2u);
+    EXPECT_EQ (hexOf (sent[0]), "F0074603000220050000001" "1" "4D7920536F756E64" "2020202020202020" "0000F7") << "store request";
+    EXPECT_EQ (hexOf (sent[1]), "F0074603005A20000A010520F7") << "read-back request";
+
+    auto expected = edited;
+    const char* name = "My Sound            ";
+    std::copy (name, name + 20, expected.begin());
+    EXPECT_EQ (*zerva.objectRecord (138, 4101), expected);
+    EXPECT_EQ (bytesOf (programs().extractObject (4101)), expected);
+
+    EXPECT_EQ (ControlEvent::kind (write->writtenEvent()), 26);
+    EXPECT_EQ (ControlEvent::group (write->writtenEvent()), 11);
+    EXPECT_EQ (ControlEvent::value (write->writtenEvent()), 4101);
+    EXPECT_TRUE (engine->transferFlag.load()) << "the dialog's deletion ends transfer mode";
+    write = nullptr;
+    EXPECT_FALSE (engine->transferFlag.load());
+}
+
+TEST_F (Writes, AWriteThatIsNotReadBackWholeFailsAndKeepsTheLocalObject)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<void (MidiEngineFixture&, SimulatedZerva&, MidiCntrState&)> arrange;
+        const char* text;
+    };
+    const Case cases[] = {
+        { "the instrument stores nothing",
+          [] (MidiEngineFixture&, SimulatedZerva& z, MidiCntrState&) { z.setChannelProgram (0, 5000); },
+          WriteExchange::notStoredText },
+        { "the read-back is refused",
+          [] (MidiEngineFixture&, SimulatedZerva& z, MidiCntrState&) { z.refuseObject (138, 4101, 6); },
+          "Nack_object_not_prepared" },
+        { "the stored object has no bytes",
+          [] (MidiEngineFixture&, SimulatedZerva& z, MidiCntrState&) { z.announceZeroSize (138, 4101); },
+          WriteExchange::notStoredText },
+        { "no MIDI output is open",
+          [] (MidiEngineFixture&, SimulatedZerva&, MidiCntrState& e) { e.selectOutputPort (0); },
+          WriteExchange::noOutputText },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        TearDown();
+        zerva.refuseObject (138, 4101, 0);
+        zerva.setChannelProgram (0, 1);
+        SetUp();
+        c.arrange (*this, zerva, *engine);
+        const Bytes before (400, 0x42);
+        programs().replaceObject (4101, juce::MemoryBlock (before.data(), before.size()));
+
+        write->write (4101, "Lost");
+        ASSERT_TRUE (finished());
+        EXPECT_EQ (results.front(), WriteExchange::Result::failed);
+        EXPECT_EQ (failure, c.text);
+        EXPECT_EQ (bytesOf (programs().extractObject (4101)), before);
+        results.clear();
+    }
+}
+
+TEST_F (Writes, OnlyItsOwnReadBackEndsTheWrite)
+{
+    zerva.setSilent (true);
+    int readBacks = 0;
+    write->onReadBackStarted = [&] { ++readBacks; };
+    write->write (4101, "Waiting");
+    ASSERT_TRUE (pumpUntil ([&] { return readBacks == 1; }));
+
+    // Another transfer ending is not this write's end.
+    engine->qor.mailbox->announceRequestEnded();
+    pumpUntil ([] { return false; }, 300);
+    EXPECT_TRUE (results.empty());
+    EXPECT_TRUE (write->isReadingBack());
+
+    write->cancel();
+    EXPECT_FALSE (engine->transferFlag.load());
+    pumpUntil ([] { return false; }, 100);
+    EXPECT_TRUE (results.empty()) << "CANCEL reports nothing";
+}
+
+TEST_F (Writes, CancelDuringTheWaitSendsNoReadBack)
+{
+    zerva.clearReceived();
+    write->write (4101, "Gone");
+    write->cancel();
+    ASSERT_TRUE (zerva.waitForReceived (1)) << "the store request";
+    EXPECT_EQ (sentAfter ([] { pumpUntil ([] { return false; }, 300); }), "");
+    EXPECT_EQ (write->getReadBack(), nullptr);
+}
