@@ -86,7 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
     switch (data[0] % 5)
     {
         case 0: readBankImage (rest, restSize); break;
-        case 1: (void) SettingsFile::parse (juce::String::fromUTF8 (reinterpret_cast<const char*> (rest), (int) restSize)); break;
+        case 1: (void) SettingsFile::parse (juce::MemoryBlock (rest, restSize)); break;
         case 2: (void) PortsFile::decode (juce::MemoryBlock (rest, restSize)); break;
         case 3: (void) ObjectTransferMessage::parseReply (rest, restSize); break;
         default: playMidiInput (rest, restSize); break;

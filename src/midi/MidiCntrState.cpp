@@ -132,7 +132,9 @@ void MidiCntrState::loadOrSaveSettings (int mode)
     }
 
     // A malformed file gives the defaults but stays as it is until the next save.
-    if (auto parsed = SettingsFile::parse (file.loadFileAsString()))
+    juce::MemoryBlock bytes;
+    file.loadFileAsData (bytes);
+    if (auto parsed = SettingsFile::parse (bytes))
         settings = *parsed;
     else
         setDefaultSettings();

@@ -1,5 +1,7 @@
 #include "PortsFile.h"
 
+#include "../model/TextFromBytes.h"
+
 namespace
 {
     constexpr uint8_t inputEnd = 0x0F, outputEnd = 0x10, thirdEnd = 0x11;
@@ -17,10 +19,7 @@ namespace
     {
         if (to <= from)
             return {};
-        const auto* start = static_cast<const char*> (bytes.getData()) + from;
-        const auto length = (size_t) (to - from);
-        const auto* zero = static_cast<const char*> (std::memchr (start, 0, length));
-        return juce::String::fromUTF8 (start, (int) (zero != nullptr ? (size_t) (zero - start) : length));
+        return textFromBytes (static_cast<const char*> (bytes.getData()) + from, (size_t) (to - from));
     }
 }
 

@@ -1,5 +1,7 @@
 #include "SettingsFile.h"
 
+#include "TextFromBytes.h"
+
 namespace SettingsFile
 {
     juce::StringArray defaults()
@@ -45,6 +47,11 @@ namespace SettingsFile
         while (entries.size() < storedEntryCount)
             entries.add ("0");
         return entries;
+    }
+
+    std::optional<juce::StringArray> parse (const juce::MemoryBlock& fileBytes)
+    {
+        return parse (textFromBytes (fileBytes.getData(), fileBytes.getSize()));
     }
 
     juce::String entry (const juce::StringArray& entries, int index)

@@ -17,6 +17,9 @@ namespace SettingsFile
     // and a shorter list is padded with "0".
     std::optional<juce::StringArray> parse (const juce::String& text);
 
+    // The same for the file's bytes as read from disk (any bytes: invalid UTF-8 included).
+    std::optional<juce::StringArray> parse (const juce::MemoryBlock& fileBytes);
+
     // The entry at index, or an empty text beyond the list.
     juce::String entry (const juce::StringArray& entries, int index);
 

@@ -116,3 +116,19 @@ TEST_F (SettingsOnDisk, FavouritesLoadAsTheFileHoldsThem)
     engine.loadFavorites();
     EXPECT_EQ (engine.favourites.getSize(), 3u);
 }
+
+TEST (SettingsFileFormat, AnyBytesReadSafely)
+{
+    // A truncated UTF-8 sequence at the end, stray continuation bytes and a zero byte.
+    const uint8_t bytes[] = { '^', '|', 'a', '|', '^', '^', '|', 0xE1, 0xE1, '|', '^', '^', '|', 'z', '|', '^', 0xF4 };
+    const auto parsed = SettingsFile::parse (juce::MemoryBlock (bytes, sizeof (bytes)));
+    ASSERT_TRUE (parsed.has_value());
+    EXPECT_EQ ((*parsed)[0], "a");
+    EXPECT_EQ ((*parsed)[1], juce::String::charToString (0xE1) + juce::String::charToString (0xE1));
+    EXPECT_EQ ((*parsed)[2], "z");
+
+    const uint8_t valid[] = { '^', '|', 0xC3, 0xA9, '|', '^', '^', '|', 'b', '|', '^', '^', '|', 'c', '|', '^', 0, 0xF4 };
+    const auto utf8 = SettingsFile::parse (juce::MemoryBlock (valid, sizeof (valid)));
+    ASSERT_TRUE (utf8.has_value());
+    EXPECT_EQ ((*utf8)[0], juce::String::charToString (0xE9)) << "valid UTF-8 stays UTF-8; a zero byte ends the text";
+}
