@@ -9,6 +9,8 @@
 #include "widgets/FeelAndLook.h"
 #include "widgets/SmallWidgets.h"
 #include "widgets/StsLabel.h"
+#include "widgets/iScrollClass.h"
+#include "widgets/i_Grid.h"
 #include "widgets/skin/SkinImage.h"
 #include "widgets/skin/ZervaLookAndFeel.h"
 
@@ -127,6 +129,39 @@ namespace
         container.fillColour = juce::Colour (0xff222222);
         sheet.place (std::make_unique<ContainerClass> (), 1366, 40).setSize (110, 80);
     }
+
+    void placeValueLists (Sheet& sheet)
+    {
+        sheet.captions.push_back ({ 234, "i_Grid (short list, long list scrolled), iScrollClass (0, 40 of 127)" });
+        const std::pair<int, int> lists[] = { { 6, 2 }, { 129, 40 } };
+        int x = 20;
+        for (const auto& [rows, selected] : lists)
+        {
+            auto& grid = sheet.place (std::make_unique<i_Grid> (nullptr), x, 254);
+            grid.setSize (240, 480);
+            grid.rowCount = rows;
+            for (int i = 0; i < rows; ++i)
+            {
+                grid.values.add (i - 64);
+                grid.texts.add (i % 3 == 0 ? "Saw Lead " + juce::String (i) : juce::String (i - 64) + " dB");
+            }
+            grid.selected = selected;
+            grid.showRow (selected);
+            if (rows > 16)
+                grid.top = selected - 3;
+            x += 260;
+        }
+        for (int value : { 0, 40 })
+        {
+            auto& slider = sheet.place (std::make_unique<iScrollClass> (), x, 254);
+            slider.setupScroll (x);
+            slider.setTopLeftPosition (x, 254);
+            slider.maximum = 127;
+            slider.setValue (value);
+            slider.setVisible (true);
+            x += 100;
+        }
+    }
 } // namespace
 
 TEST (ContactSheet, PaintsTheSmallAndInteractiveControlsInSeveralStates)
@@ -140,6 +175,7 @@ TEST (ContactSheet, PaintsTheSmallAndInteractiveControlsInSeveralStates)
         Sheet sheet (engine.skin);
 
         placeSmallWidgets (sheet);
+        placeValueLists (sheet);
 
         juce::Image image (juce::Image::ARGB, sheetWidth, sheetHeight, true);
         {

@@ -61,6 +61,10 @@ const std::vector<SkinImageRow>& skinImageTable ()
         { "big_knob_strip.png", 7235, 200, WidgetImages::bigKnobStrip },
         { "vu_strip.png", 3, 107, WidgetImages::vuStrip },
         { "wood_side.png", 22, 768, WidgetImages::woodSide },
+        // Value entry slider
+        { "islider_arrow_up.png", 16, 16, WidgetImages::sliderArrowUp },
+        { "islider_arrow_down.png", 16, 16, WidgetImages::sliderArrowDown },
+        { "islider_thumb.png", 16, 42, WidgetImages::sliderThumbTall },
     };
     return rows;
 }

@@ -75,4 +75,7 @@ namespace WidgetImages
     void bigKnobStrip (juce::Graphics&, juce::Image&);
     void vuStrip (juce::Graphics&, juce::Image&);
     void woodSide (juce::Graphics&, juce::Image&);
+    void sliderArrowUp (juce::Graphics&, juce::Image&);
+    void sliderArrowDown (juce::Graphics&, juce::Image&);
+    void sliderThumbTall (juce::Graphics&, juce::Image&);
 } // namespace WidgetImages

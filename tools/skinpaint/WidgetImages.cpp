@@ -109,4 +109,39 @@ namespace WidgetImages
                                                  juce::Colour (0x90000000), (float) w, 0.0f, false));
         g.fillRect (0, 0, w, h);
     }
+
+    namespace
+    {
+        void sliderArrow (juce::Graphics& g, juce::Image& image, bool up)
+        {
+            const auto box = image.getBounds ().toFloat ();
+            g.setGradientFill (juce::ColourGradient (metalLight, 0.0f, 0.0f, metalDark, 0.0f, box.getHeight (), false));
+            g.fillRoundedRectangle (box, 2.0f);
+            bevel (g, box, 2.0f, true);
+            juce::Path arrow;
+            if (up)
+                arrow.addTriangle (4.0f, 10.5f, 12.0f, 10.5f, 8.0f, 5.0f);
+            else
+                arrow.addTriangle (4.0f, 5.5f, 12.0f, 5.5f, 8.0f, 11.0f);
+            g.setColour (amber);
+            g.fillPath (arrow);
+        }
+    } // namespace
+
+    void sliderArrowUp (juce::Graphics& g, juce::Image& image) { sliderArrow (g, image, true); }
+    void sliderArrowDown (juce::Graphics& g, juce::Image& image) { sliderArrow (g, image, false); }
+
+    void sliderThumbTall (juce::Graphics& g, juce::Image& image)
+    {
+        const auto box = image.getBounds ().toFloat ().reduced (0.5f);
+        g.setGradientFill (juce::ColourGradient (juce::Colour (0xff5a5c62), 0.0f, 0.0f, juce::Colour (0xff1c1d20),
+                                                 box.getWidth (), 0.0f, false));
+        g.fillRoundedRectangle (box, 2.5f);
+        g.setColour (juce::Colour (0x30ffffff));
+        for (float y : { 8.0f, 13.0f, 28.0f, 33.0f })
+            g.fillRect (3.0f, y, box.getWidth () - 6.0f, 1.0f);
+        g.setColour (amber);
+        g.fillRect (2.0f, box.getCentreY () - 0.6f, box.getWidth () - 4.0f, 1.2f);
+        bevel (g, box, 2.5f, true);
+    }
 } // namespace WidgetImages
