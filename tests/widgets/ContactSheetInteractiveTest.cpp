@@ -10,13 +10,16 @@
 #include "widgets/SmallWidgets.h"
 #include "widgets/StsLabel.h"
 #include "widgets/iScrollClass.h"
+#include "widgets/i_Control.h"
 #include "widgets/i_Grid.h"
+#include "widgets/MarvolenCont.h"
+#include "widgets/StsBut.h"
 #include "widgets/skin/SkinImage.h"
 #include "widgets/skin/ZervaLookAndFeel.h"
 
 namespace
 {
-    constexpr int sheetWidth = 1500, sheetHeight = 1000;
+    constexpr int sheetWidth = 1500, sheetHeight = 2000;
 
     class Sheet final : public juce::Component
     {
@@ -29,7 +32,13 @@ namespace
 
         void paint (juce::Graphics& g) override
         {
-            skin.drawFramedPanel (g, getWidth (), getHeight (), juce::Colour (0xff000000));
+            // The framed panel is made for window-sized screens: one per half of the sheet.
+            for (int y = 0; y < getHeight (); y += getHeight () / 2)
+            {
+                juce::Graphics::ScopedSaveState state (g);
+                g.setOrigin (0, y);
+                skin.drawFramedPanel (g, getWidth (), getHeight () / 2, juce::Colour (0xff000000));
+            }
             g.setColour (juce::Colour (0xffd0a304));
             g.setFont (juce::Font ("Arial", 13.0f, juce::Font::bold));
             for (const auto& [y, text] : captions)
@@ -162,6 +171,18 @@ namespace
             x += 100;
         }
     }
+
+    // The value entry panel open over a control, with a typed entry and a row picked.
+    void placeValueEntry (Sheet& sheet, MidiCntrState& engine, MarvolenCont& control)
+    {
+        sheet.captions.push_back ({ 1206, "i_Control: open in list mode on a -64..64 control, 124 typed, key 4 held" });
+        auto& panel = sheet.place (std::make_unique<i_Control> (&engine), 20, 1226);
+        panel.setBounds (20, 1226, 1024, 768);
+        panel.openFor (&control);
+        panel.keypadInput (1);
+        panel.keypadInput (2);
+        MouseDriver::press (*panel.keypad[3], 5, 5);
+    }
 } // namespace
 
 TEST (ContactSheet, PaintsTheSmallAndInteractiveControlsInSeveralStates)
@@ -176,6 +197,12 @@ TEST (ContactSheet, PaintsTheSmallAndInteractiveControlsInSeveralStates)
 
         placeSmallWidgets (sheet);
         placeValueLists (sheet);
+        MarvolenCont control (&engine);
+        control.min = -64;
+        control.max = 64;
+        control.value = 5;
+        control.label = "Fine Tune";
+        placeValueEntry (sheet, engine, control);
 
         juce::Image image (juce::Image::ARGB, sheetWidth, sheetHeight, true);
         {
