@@ -10,6 +10,7 @@
 #include "widgets/SmallWidgets.h"
 #include "widgets/StsLabel.h"
 #include "widgets/iScrollClass.h"
+#include "widgets/LscrollClass.h"
 #include "widgets/i_Control.h"
 #include "widgets/i_Grid.h"
 #include "widgets/MarvolenCont.h"
@@ -183,6 +184,29 @@ namespace
         panel.keypadInput (2);
         MouseDriver::press (*panel.keypad[3], 5, 5);
     }
+
+    void placeScrollBars (Sheet& sheet)
+    {
+        sheet.captions.push_back ({ 760,
+                                    "LscrollClass: image bars (vertical 0 and 650 of 1300, horizontal 200 of 420), "
+                                    "range bar 40..60, drag field" });
+        const std::tuple<int, int, int, int, int, int> bars[] = { { 20, 780, 16, 400, 0, 0 },
+                                                                  { 50, 780, 16, 400, 0, 650 },
+                                                                  { 90, 780, 300, 16, 1, 200 } };
+        for (const auto& [x, y, w, h, orientation, position] : bars)
+        {
+            auto& bar = sheet.place (std::make_unique<LscrollClass> (), x, y);
+            bar.setupScroll (x, y, w, h, ScrollBarStyle::imageBar, orientation);
+            bar.maximum = orientation == 0 ? 1300 : 420;
+            bar.position = position;
+        }
+        auto& range = sheet.place (std::make_unique<LscrollClass> (), 90, 820);
+        range.setupScroll (90, 820, 20, 254, ScrollBarStyle::rangeBar, 0);
+        range.rangeLow = 40;
+        range.rangeHigh = 60;
+        auto& field = sheet.place (std::make_unique<LscrollClass> (), 130, 820);
+        field.setupScroll (130, 820, 260, 40, ScrollBarStyle::dragField, 1);
+    }
 } // namespace
 
 TEST (ContactSheet, PaintsTheSmallAndInteractiveControlsInSeveralStates)
@@ -197,6 +221,7 @@ TEST (ContactSheet, PaintsTheSmallAndInteractiveControlsInSeveralStates)
 
         placeSmallWidgets (sheet);
         placeValueLists (sheet);
+        placeScrollBars (sheet);
         MarvolenCont control (&engine);
         control.min = -64;
         control.max = 64;

@@ -65,6 +65,10 @@ const std::vector<SkinImageRow>& skinImageTable ()
         { "islider_arrow_up.png", 16, 16, WidgetImages::sliderArrowUp },
         { "islider_arrow_down.png", 16, 16, WidgetImages::sliderArrowDown },
         { "islider_thumb.png", 16, 42, WidgetImages::sliderThumbTall },
+        // Horizontal scroll bar (the vertical one shares the slider's images)
+        { "scroll_arrow_left.png", 16, 16, WidgetImages::scrollArrowLeft },
+        { "scroll_arrow_right.png", 16, 16, WidgetImages::scrollArrowRight },
+        { "scroll_thumb_h.png", 42, 16, WidgetImages::scrollThumbWide },
     };
     return rows;
 }

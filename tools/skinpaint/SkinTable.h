@@ -78,4 +78,7 @@ namespace WidgetImages
     void sliderArrowUp (juce::Graphics&, juce::Image&);
     void sliderArrowDown (juce::Graphics&, juce::Image&);
     void sliderThumbTall (juce::Graphics&, juce::Image&);
+    void scrollArrowLeft (juce::Graphics&, juce::Image&);
+    void scrollArrowRight (juce::Graphics&, juce::Image&);
+    void scrollThumbWide (juce::Graphics&, juce::Image&);
 } // namespace WidgetImages

@@ -112,24 +112,38 @@ namespace WidgetImages
 
     namespace
     {
-        void sliderArrow (juce::Graphics& g, juce::Image& image, bool up)
+        void sliderArrow (juce::Graphics& g, juce::Image& image, int quarterTurns)
         {
             const auto box = image.getBounds ().toFloat ();
             g.setGradientFill (juce::ColourGradient (metalLight, 0.0f, 0.0f, metalDark, 0.0f, box.getHeight (), false));
             g.fillRoundedRectangle (box, 2.0f);
             bevel (g, box, 2.0f, true);
             juce::Path arrow;
-            if (up)
-                arrow.addTriangle (4.0f, 10.5f, 12.0f, 10.5f, 8.0f, 5.0f);
-            else
-                arrow.addTriangle (4.0f, 5.5f, 12.0f, 5.5f, 8.0f, 11.0f);
+            arrow.addTriangle (4.0f, 10.5f, 12.0f, 10.5f, 8.0f, 5.0f);
+            // Down, left and right are the up arrow turned about the image's centre.
+            arrow.applyTransform (
+                juce::AffineTransform::rotation (quarterTurns * juce::MathConstants<float>::halfPi, 8.0f, 8.0f));
             g.setColour (amber);
             g.fillPath (arrow);
         }
     } // namespace
 
-    void sliderArrowUp (juce::Graphics& g, juce::Image& image) { sliderArrow (g, image, true); }
-    void sliderArrowDown (juce::Graphics& g, juce::Image& image) { sliderArrow (g, image, false); }
+    void sliderArrowUp (juce::Graphics& g, juce::Image& image) { sliderArrow (g, image, 0); }
+    void sliderArrowDown (juce::Graphics& g, juce::Image& image) { sliderArrow (g, image, 2); }
+    void scrollArrowLeft (juce::Graphics& g, juce::Image& image) { sliderArrow (g, image, 3); }
+    void scrollArrowRight (juce::Graphics& g, juce::Image& image) { sliderArrow (g, image, 1); }
+
+    void scrollThumbWide (juce::Graphics& g, juce::Image& image)
+    {
+        // The tall thumb laid on its side.
+        juce::Image tall (juce::Image::ARGB, image.getHeight (), image.getWidth (), true);
+        {
+            juce::Graphics t (tall);
+            sliderThumbTall (t, tall);
+        }
+        g.drawImageTransformed (tall, juce::AffineTransform::rotation (-juce::MathConstants<float>::halfPi)
+                                          .translated (0.0f, (float) image.getHeight ()));
+    }
 
     void sliderThumbTall (juce::Graphics& g, juce::Image& image)
     {
