@@ -11,6 +11,7 @@
 #include "widgets/StsLabel.h"
 #include "widgets/iScrollClass.h"
 #include "widgets/LscrollClass.h"
+#include "widgets/WheelCnt.h"
 #include "widgets/i_Control.h"
 #include "widgets/i_Grid.h"
 #include "widgets/MarvolenCont.h"
@@ -206,6 +207,17 @@ namespace
         range.rangeHigh = 60;
         auto& field = sheet.place (std::make_unique<LscrollClass> (), 130, 820);
         field.setupScroll (130, 820, 260, 40, ScrollBarStyle::dragField, 1);
+
+        sheet.captions.push_back ({ 880, "WheelCnt: pitch 0, 64, 127, modulation 30" });
+        int x = 130;
+        for (int value : { 0, 64, 127, 30 })
+        {
+            auto& wheel = sheet.place (std::make_unique<WheelCnt> (value, value != 30), x, 900);
+            wheel.setSize (44, 200);
+            wheel.drawWidth = 44;
+            wheel.drawHeight = 200;
+            x += 60;
+        }
     }
 } // namespace
 

@@ -69,6 +69,8 @@ const std::vector<SkinImageRow>& skinImageTable ()
         { "scroll_arrow_left.png", 16, 16, WidgetImages::scrollArrowLeft },
         { "scroll_arrow_right.png", 16, 16, WidgetImages::scrollArrowRight },
         { "scroll_thumb_h.png", 42, 16, WidgetImages::scrollThumbWide },
+        // Performance wheels
+        { "wheel_strip.png", 2378, 260, WidgetImages::wheelStrip },
     };
     return rows;
 }

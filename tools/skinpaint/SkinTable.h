@@ -81,4 +81,5 @@ namespace WidgetImages
     void scrollArrowLeft (juce::Graphics&, juce::Image&);
     void scrollArrowRight (juce::Graphics&, juce::Image&);
     void scrollThumbWide (juce::Graphics&, juce::Image&);
+    void wheelStrip (juce::Graphics&, juce::Image&);
 } // namespace WidgetImages

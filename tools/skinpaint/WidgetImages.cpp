@@ -158,4 +158,42 @@ namespace WidgetImages
         g.fillRect (2.0f, box.getCentreY () - 0.6f, box.getWidth () - 4.0f, 1.2f);
         bevel (g, box, 2.5f, true);
     }
+
+    void wheelStrip (juce::Graphics& g, juce::Image&)
+    {
+        // 35 pictures of the wheel seen from the front, turned from fully down (0) through rest
+        // (17) to fully up (34): the ridges and the amber mark slide along the drum.
+        for (int n = 0; n < 35; ++n)
+        {
+            juce::Graphics::ScopedSaveState s (g);
+            const float x0 = (float) (68 * n + 1);
+            g.reduceClipRegion (68 * n + 1, 0, 65, 260);
+            g.setColour (metalDeep);
+            g.fillRect (x0, 0.0f, 65.0f, 260.0f);
+            const auto drum = juce::Rectangle<float> (x0 + 8.0f, 6.0f, 49.0f, 248.0f);
+            juce::ColourGradient shade (juce::Colour (0xff0a0a0b), 0.0f, drum.getY (), juce::Colour (0xff0a0a0b), 0.0f,
+                                        drum.getBottom (), false);
+            shade.addColour (0.5, juce::Colour (0xff3e3f44));
+            g.setGradientFill (shade);
+            g.fillRoundedRectangle (drum, 6.0f);
+            // Ridges at fixed angles round the drum, projected onto the face.
+            const float turn = (n - 17) / 17.0f * 1.2f;
+            for (int r = -12; r <= 12; ++r)
+            {
+                const float a = r * 0.13f + turn;
+                if (std::abs (a) >= 1.5f)
+                    continue;
+                const float y = drum.getCentreY () + std::sin (a) * drum.getHeight () * 0.5f;
+                const float depth = std::cos (a);
+                g.setColour (juce::Colour (0x70000000).withMultipliedAlpha (depth));
+                g.fillRect (drum.getX () + 2.0f, y, drum.getWidth () - 4.0f, 1.5f);
+                g.setColour (highlight.withMultipliedAlpha (depth));
+                g.fillRect (drum.getX () + 2.0f, y + 1.5f, drum.getWidth () - 4.0f, 1.0f);
+            }
+            const float markY = drum.getCentreY () + std::sin (turn) * drum.getHeight () * 0.5f;
+            g.setColour (amber.withMultipliedAlpha (std::cos (turn)));
+            g.fillRect (drum.getX () + 4.0f, markY - 2.0f, drum.getWidth () - 8.0f, 4.0f);
+            bevel (g, drum, 6.0f, false, 2.0f);
+        }
+    }
 } // namespace WidgetImages
