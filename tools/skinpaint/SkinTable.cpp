@@ -57,6 +57,20 @@ const std::vector<SkinImageRow>& skinImageTable ()
         { "category_icons.png", 1054, 126, DisplayImages::iconSheet },
         { "grid_background.png", 246, 360, DisplayImages::gridBackground },
         { "grid_thumb.png", 25, 43, DisplayImages::gridThumb },
+        // Small widgets
+        { "big_knob_strip.png", 7235, 200, WidgetImages::bigKnobStrip },
+        { "vu_strip.png", 3, 107, WidgetImages::vuStrip },
+        { "wood_side.png", 22, 768, WidgetImages::woodSide },
+        // Value entry slider
+        { "islider_arrow_up.png", 16, 16, WidgetImages::sliderArrowUp },
+        { "islider_arrow_down.png", 16, 16, WidgetImages::sliderArrowDown },
+        { "islider_thumb.png", 16, 42, WidgetImages::sliderThumbTall },
+        // Horizontal scroll bar (the vertical one shares the slider's images)
+        { "scroll_arrow_left.png", 16, 16, WidgetImages::scrollArrowLeft },
+        { "scroll_arrow_right.png", 16, 16, WidgetImages::scrollArrowRight },
+        { "scroll_thumb_h.png", 42, 16, WidgetImages::scrollThumbWide },
+        // Performance wheels
+        { "wheel_strip.png", 2378, 260, WidgetImages::wheelStrip },
     };
     return rows;
 }

@@ -69,3 +69,17 @@ namespace DisplayImages
     void gridBackground (juce::Graphics&, juce::Image&);
     void gridThumb (juce::Graphics&, juce::Image&);
 } // namespace DisplayImages
+
+namespace WidgetImages
+{
+    void bigKnobStrip (juce::Graphics&, juce::Image&);
+    void vuStrip (juce::Graphics&, juce::Image&);
+    void woodSide (juce::Graphics&, juce::Image&);
+    void sliderArrowUp (juce::Graphics&, juce::Image&);
+    void sliderArrowDown (juce::Graphics&, juce::Image&);
+    void sliderThumbTall (juce::Graphics&, juce::Image&);
+    void scrollArrowLeft (juce::Graphics&, juce::Image&);
+    void scrollArrowRight (juce::Graphics&, juce::Image&);
+    void scrollThumbWide (juce::Graphics&, juce::Image&);
+    void wheelStrip (juce::Graphics&, juce::Image&);
+} // namespace WidgetImages
