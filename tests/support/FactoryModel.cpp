@@ -1,5 +1,7 @@
 #include "FactoryModel.h"
 
+#include <mutex>
+
 #include <gtest/gtest.h>
 
 #include "TempHome.h"
@@ -13,6 +15,13 @@ namespace
         return qor;
     }
 
+    // The simulated instrument asks for the banks on its delivery thread, tests on theirs.
+    std::mutex& instanceLock()
+    {
+        static std::mutex lock;
+        return lock;
+    }
+
     // The engine holds components: it must go before the JUCE initialiser of main does.
     struct ReleaseAtEnd final : ::testing::Environment
     {
@@ -24,6 +33,7 @@ namespace
 
 QorClass& FactoryModel::get()
 {
+    const std::lock_guard<std::mutex> lock (instanceLock());
     auto& qor = instance();
     if (qor == nullptr)
     {
@@ -38,5 +48,6 @@ QorClass& FactoryModel::get()
 
 void FactoryModel::release()
 {
+    const std::lock_guard<std::mutex> lock (instanceLock());
     instance().reset();
 }

@@ -1,5 +1,7 @@
 #include "SimulatedZerva.h"
 
+#include "FactoryModel.h"
+
 Bytes bytesOf (const juce::MidiMessage& message)
 {
     const auto* raw = message.getRawData();
@@ -28,6 +30,10 @@ SimulatedZerva::SimulatedZerva (LoopbackMidiBackend& b, const juce::String& devi
     backend.addOutput (deviceName, outputId);
     backend.connectOutput (outputId, [this] (const juce::MidiMessage& m) { receive (m); });
     std::fill (std::begin (channelPrograms), std::end (channelPrograms), 1);
+
+    // Load the instrument's memory here, on the test's thread, rather than on the delivery
+    // thread at the first request: loading points HOME elsewhere for a moment.
+    FactoryModel::get();
 }
 
 SimulatedZerva::~SimulatedZerva()
@@ -98,7 +104,6 @@ void SimulatedZerva::receive (const juce::MidiMessage& message)
 // The instrument's dialogue: data requests answered from the factory banks, selections taken,
 // and a player's messages.
 
-#include "FactoryModel.h"
 #include "model/Packed7Bit.h"
 #include "model/ZoneWalk.h"
 #include "model/RecordFields.h"
