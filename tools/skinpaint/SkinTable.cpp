@@ -57,6 +57,10 @@ const std::vector<SkinImageRow>& skinImageTable ()
         { "category_icons.png", 1054, 126, DisplayImages::iconSheet },
         { "grid_background.png", 246, 360, DisplayImages::gridBackground },
         { "grid_thumb.png", 25, 43, DisplayImages::gridThumb },
+        // Small widgets
+        { "big_knob_strip.png", 7235, 200, WidgetImages::bigKnobStrip },
+        { "vu_strip.png", 3, 107, WidgetImages::vuStrip },
+        { "wood_side.png", 22, 768, WidgetImages::woodSide },
     };
     return rows;
 }

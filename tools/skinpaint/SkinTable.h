@@ -69,3 +69,10 @@ namespace DisplayImages
     void gridBackground (juce::Graphics&, juce::Image&);
     void gridThumb (juce::Graphics&, juce::Image&);
 } // namespace DisplayImages
+
+namespace WidgetImages
+{
+    void bigKnobStrip (juce::Graphics&, juce::Image&);
+    void vuStrip (juce::Graphics&, juce::Image&);
+    void woodSide (juce::Graphics&, juce::Image&);
+} // namespace WidgetImages
