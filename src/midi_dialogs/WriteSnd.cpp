@@ -45,6 +45,10 @@ namespace
     const juce::Rectangle<int> gridHome { 0, 151, 274, 612 };
     constexpr int backdropWidth = 320, backdropHeight = 150;
 
+    // The box the display stands in; the compact display is a strip of its own size (216 x 48),
+    // centred in the box's height so that the backdrop frames it evenly.
+    constexpr int displayBoxWidth = 212, displayBoxHeight = 103;
+
     // The object size at and above which a user slot counts as taken.
     constexpr int takenSize = 21;
 } // namespace
@@ -70,7 +74,7 @@ WriteSnd::WriteSnd (MidiCntrState& e, int type, int programChannel, int sourceNu
     }
 
     fillDisplay (forProgram ? sourceNumber : engine.qor.currentSetup);
-    display.setBounds (0, 0, 212, 103);
+    display.setTopLeftPosition (0, (displayBoxHeight - display.getHeight()) / 2);
     addAndMakeVisible (display);
     display.addChangeListener (this);
 
@@ -137,7 +141,8 @@ void WriteSnd::show (int newMode, int contentWidth)
     const int m = (contentWidth - 274 - 80 - 100) / 2;
     for (auto* button : buttons)
         button->setButtonBounds (button->homeX + m, button->homeY + 110, button->getWidth(), button->getHeight());
-    display.setTopLeftPosition (m - 150, 120);
+    displayBox = { m - 150, 120, displayBoxWidth, displayBoxHeight };
+    display.setTopLeftPosition (displayBox.getX(), displayBox.getY() + (displayBoxHeight - display.getHeight()) / 2);
     grid.setBounds (m + 160, 143, gridHome.getWidth(), gridHome.getHeight());
     message.setBounds (m + 314, 560, 260, 60);
 
@@ -232,7 +237,7 @@ void WriteSnd::openRenameBox (const juce::String& currentName)
 
     name = currentName.substring (0, maximumNameLength);
     renameBox = std::make_unique<RenameCnt>();
-    renameBox->setBounds (display.getX(), display.getY() + 10, 216, 43);
+    renameBox->setBounds (displayBox.getX(), displayBox.getY() + 10, 216, 43);
 
     renameCancel = new StsBut ("Cancel", cancelId, false, 20, 12.0f);
     renameCancel->setButtonBounds (0, 26, 50, 18);
@@ -370,8 +375,8 @@ void WriteSnd::paint (juce::Graphics& g)
     g.fillAll (juce::Colour (0xcc221e1f));
     engine.skin.drawFramedPanelAt (g, 50, 50, getWidth() - 100, 690);
     engine.skin.drawThinFrame (g, grid.getX(), grid.getY(), grid.getWidth(), grid.getHeight());
-    drawBlackBackdrop (g, display.getX(), display.getY(), backdropWidth, backdropHeight, display.getWidth(),
-                       display.getHeight());
+    drawBlackBackdrop (g, displayBox.getX(), displayBox.getY(), backdropWidth, backdropHeight, displayBox.getWidth(),
+                       displayBox.getHeight());
 
     g.setColour (juce::Colour (0x6c000000));
     for (auto* button : buttons)

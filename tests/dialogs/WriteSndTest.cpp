@@ -73,7 +73,8 @@ TEST_F (WriteDialog, TheFirstFreeUserNumberIsTheDefaultDestination)
     EXPECT_EQ (d.getDisplay().number, 4101);
     EXPECT_EQ (d.getGrid().selectedId, 4101);
     EXPECT_EQ (d.findButton (WriteSnd::writeId)->getBounds().getTopLeft(), juce::Point<int> (743, 519));
-    EXPECT_EQ (d.getDisplay().getPosition(), juce::Point<int> (119, 120));
+    EXPECT_EQ (d.getDisplayBox().getPosition(), juce::Point<int> (119, 120));
+    EXPECT_TRUE (d.getDisplayBox().contains (d.getDisplay().getBounds().withWidth (212)));
     EXPECT_EQ (d.getGrid().getBounds(), juce::Rectangle<int> (429, 143, 274, 612));
 }
 
