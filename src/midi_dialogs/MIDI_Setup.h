@@ -11,7 +11,7 @@
 class MIDI_SetupListener
 {
 public:
-    virtual ~MIDI_SetupListener() = default;
+    virtual ~MIDI_SetupListener () = default;
     virtual void midiSetupCommand (int command, int value) = 0;
 };
 
@@ -33,8 +33,8 @@ public:
         receivePressed = 2012
     };
 
-    MIDI_Setup();
-    ~MIDI_Setup() override;
+    MIDI_Setup ();
+    ~MIDI_Setup () override;
 
     void addListener (MIDI_SetupListener* listener);
     void removeListener (MIDI_SetupListener* listener);
@@ -56,13 +56,13 @@ public:
     StsLabel statusLabel;
     bool inputLamp = false;
     bool outputLamp = false;
-    juce::StringArray inputNames { "NONE" };
-    juce::StringArray outputNames { "NONE" };
+    juce::StringArray inputNames{ "NONE" };
+    juce::StringArray outputNames{ "NONE" };
     int selectedInput = 0;
     int thirdChoice = 0;
     int selectedOutput = 0;
-    StsBut okButton { "OK", 1111, false, 20, 18.0f };
-    StsBut receiveButton { "RECEIVE DATA", 999, false, 20, 18.0f };
+    StsBut okButton{ "OK", 1111, false, 20, 18.0f };
+    StsBut receiveButton{ "RECEIVE DATA", 999, false, 20, 18.0f };
 
     MenuRunner menuRunner;
 
