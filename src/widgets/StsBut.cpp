@@ -41,6 +41,11 @@ void StsBut::mouseDown (const juce::MouseEvent&)
     listeners.call (*this, [this] (stsbutListener& l) { l.stsbutClicked (this, buttonId); });
 }
 
+void StsBut::click ()
+{
+    listeners.call (*this, [this] (stsbutListener& l) { l.stsbutClicked (this, buttonId); });
+}
+
 void StsBut::mouseUp (const juce::MouseEvent&)
 {
     pressed = false;

@@ -19,6 +19,8 @@ public:
     void setLit (bool shouldBeLit);
     void setText (const juce::String& newText);
     void addButtonListener (stsbutListener* listener) { listeners.add (listener); }
+    // A press from code (a dialog pressing its own CANCEL): every listener hears it as a click.
+    void click ();
 
     int getButtonId () const noexcept { return buttonId; }
     bool isLit () const noexcept { return lit; }

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include "../widgets/ControlListeners.h"
+#include "../widgets/StsBut.h"
+#include "../widgets/StsLabel.h"
+#include "DialogMenus.h"
+
+// Told of every choice and button of the MIDI port setup panel.
+class MIDI_SetupListener
+{
+public:
+    virtual ~MIDI_SetupListener () = default;
+    virtual void midiSetupCommand (int command, int value) = 0;
+};
+
+// The panel in which the user chooses the MIDI input and output: one row per direction with
+// the chosen device's name and a lamp lit while that port is open. It holds copies only (names,
+// positions, lamps); the listener changes the ports and writes the copies back.
+class MIDI_Setup final : public juce::Component,
+                         public stsbutListener,
+                         public juce::ChangeListener
+{
+public:
+    // The commands the panel reports.
+    enum Command
+    {
+        inputChosen = 300,
+        thirdChosen = 301,
+        outputChosen = 302,
+        okPressed = 203,
+        receivePressed = 2012
+    };
+
+    MIDI_Setup ();
+    ~MIDI_Setup () override;
+
+    void addListener (MIDI_SetupListener* listener);
+    void removeListener (MIDI_SetupListener* listener);
+
+    // "NONE" followed by the device names of each direction; positions and lamps stay.
+    void setPortNames (const juce::StringArray& inputs, const juce::StringArray& outputs);
+
+    // The menu of a row (inputChosen, thirdChosen or outputChosen); reports the choice.
+    void showPortMenu (int which);
+
+    void mouseDown (const juce::MouseEvent&) override;
+    void paint (juce::Graphics&) override;
+    void changeListenerCallback (juce::ChangeBroadcaster*) override {}
+    void stsbutClicked (StsBut* source, int buttonId) override;
+
+    // The row a press at (x, y) opens: a command above, or 0.
+    static int rowAt (int x, int y);
+
+    StsLabel statusLabel;
+    bool inputLamp = false;
+    bool outputLamp = false;
+    juce::StringArray inputNames{ "NONE" };
+    juce::StringArray outputNames{ "NONE" };
+    int selectedInput = 0;
+    int thirdChoice = 0;
+    int selectedOutput = 0;
+    StsBut okButton{ "OK", 1111, false, 20, 18.0f };
+    StsBut receiveButton{ "RECEIVE DATA", 999, false, 20, 18.0f };
+
+    MenuRunner menuRunner;
+
+private:
+    void report (int command, int value);
+    void paintRow (juce::Graphics& g, int y, const juce::String& text, bool lamp);
+
+    juce::Array<MIDI_SetupListener*> listeners;
+    juce::CriticalSection listenerLock;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MIDI_Setup)
+};

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <memory>
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include "../midi/TransferMode.h"
+#include "../widgets/ControlListeners.h"
+#include "../widgets/StsBut.h"
+#include "ProgBar.h"
+
+class MidiCntrState;
+
+// The window from which the user receives objects: one button per choice of object type and
+// CLOSE. A choice puts the system into transfer mode and opens the progress dialog over the
+// window; the dialog's CANCEL (the user's, or its own at the end of a range) ends transfer
+// mode 200 ms later, and only then is the dialog deleted, from transfer mode's own timer and
+// never from inside the dialog's button call.
+class RecTrn final : public juce::Component,
+                     public stsbutListener,
+                     public juce::ChangeBroadcaster
+{
+public:
+    static constexpr int closeCode = 1111;
+
+    RecTrn (MidiCntrState& engine, int mode);
+    ~RecTrn () override;
+
+    void paint (juce::Graphics&) override;
+    void stsbutClicked (StsBut* source, int buttonId) override;
+
+    // 1111 after CLOSE; the main editor reads it on the change message.
+    int code = 0;
+
+    StsBut& getCloseButton () noexcept { return *buttons.getUnchecked (0); }
+    // The choice buttons follow CLOSE: 1 "All Objects" .. 5 "Key Maps".
+    StsBut* getButton (int entry) noexcept { return buttons[entry]; }
+    ProgBar* getDialog () noexcept { return dialog.get (); }
+    const TransferMode& getTransferMode () const noexcept { return transferMode; }
+
+private:
+    void openDialog (int choice);
+    void transferModeEnded ();
+
+    MidiCntrState& engine;
+    int mode;
+    juce::OwnedArray<StsBut> buttons;
+    TransferMode transferMode;
+    std::unique_ptr<ProgBar> dialog;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (RecTrn)
+};
