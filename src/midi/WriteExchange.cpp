@@ -1,5 +1,8 @@
 #include "WriteExchange.h"
 
+#include "../model/ObjectDataMessage.h"
+#include "../model/ProgramVpt.h"
+
 #include "InstrumentSysex.h"
 #include "MidiCntrState.h"
 
@@ -43,6 +46,58 @@ bool WriteExchange::write (int destination, const juce::String& name)
     number = destination;
     engine.sendNameMessage (kind(), number, channel, name);
     startTimer (storeDelayMs);
+    return true;
+}
+
+bool WriteExchange::writeTable (int destination)
+{
+    if (objectType != programObject)
+        return false;
+
+    const auto* ports = engine.getPortHolder();
+    if (ports == nullptr || ! ports->outputOpen.load())
+    {
+        finish (Result::failed, noOutputText);
+        return false;
+    }
+
+    const auto& store = engine.qor.programBank->store;
+    const bool present = store.objectSize (destination) > 20;
+    const auto record = present ? store.extractObject (destination) : juce::MemoryBlock();
+    const auto program = ByteView::of (record);
+
+    // Bytes of the record by the zero rule: nothing of an absent program.
+    const auto bytesAt = [&] (int64_t start, int64_t length) {
+        juce::MemoryBlock bytes;
+        if (! present || length <= 0)
+            return bytes;
+        bytes.setSize ((size_t) length, true);
+        for (int64_t i = 0; i < length; ++i)
+            bytes[(size_t) i] = (char) program.byte (start + i);
+        return bytes;
+    };
+
+    juce::MemoryBlock namedList;
+    engine.qor.getProgramVpt (destination, namedList);
+
+    const auto tableStart = ProgramVpt::blockStart (program) + ProgramVpt::namedListLength (program);
+    const auto table = bytesAt (tableStart, 4 + 4 * (int64_t) program.number (tableStart + 2, 2, false));
+
+    auto header = bytesAt (25, 133);
+    header.append (bytesAt (0, 20).getData(), present ? 20 : 0);
+
+    struct Part
+    {
+        int subCommand;
+        const juce::MemoryBlock& payload;
+        int operation;
+    };
+    for (const auto& part : { Part { 4, namedList, 0x03 }, Part { 5, table, 0x03 }, Part { 0, header, 0x01 } })
+    {
+        juce::MemoryBlock message;
+        buildSysexObjectMessage (0x02, channel, part.subCommand, 0, part.payload, part.operation, message);
+        engine.sendSysex (message.getData(), (int) message.getSize());
+    }
     return true;
 }
 

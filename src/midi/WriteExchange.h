@@ -51,6 +51,11 @@ public:
     // onFinished as a failure with noOutputText).
     bool write (int number, const juce::String& name);
 
+    // WRITE in the table mode (21), programs only: the local program's parameter table block
+    // and its header, as three object data messages on the dialog's channel. Nothing is
+    // read back. False for setups, or when no MIDI output is open (then reported as above).
+    bool writeTable (int number);
+
     // CANCEL (of the dialog, or of its progress panel): stops the wait or the read-back and
     // leaves transfer mode. Nothing is reported.
     void cancel();

@@ -196,7 +196,10 @@ void WriteSnd::stsbutClicked (StsBut* source, int)
         {
             case writeId:
                 say ({});
-                exchange.write (display.number, display.name);
+                if (mode == tableWriteMode)
+                    exchange.writeTable (display.number);
+                else
+                    exchange.write (display.number, display.name);
                 break;
             case cancelId:
                 exchange.cancel ();

@@ -94,6 +94,8 @@ private:
 
     MidiCntrState& engine;
     int mode = 0;
+    // The mode in which WRITE sends the program's parameter table instead of storing it.
+    static constexpr int tableWriteMode = 21;
     const int objectType;
     const int channel;
     juce::OwnedArray<StsBut> buttons;

@@ -1,6 +1,7 @@
 #include "MidiEngineFixture.h"
 
 #include "midi/WriteExchange.h"
+#include "model/ObjectDataMessage.h"
 
 // Writing into the simulated instrument and reading the stored object back, as the write
 // dialog drives it.
@@ -146,4 +147,43 @@ TEST_F (Writes, CancelDuringTheWaitSendsNoReadBack)
     ASSERT_TRUE (zerva.waitForReceived (1)) << "the store request";
     EXPECT_EQ (sentAfter ([] { pumpUntil ([] { return false; }, 300); }), "");
     EXPECT_EQ (write->getReadBack(), nullptr);
+}
+
+TEST_F (Writes, TheTableModeSendsTheProgramsTableBlockAndHeaderAndReadsNothingBack)
+{
+    zerva.clearReceived();
+    ASSERT_TRUE (write->writeTable (1));
+    ASSERT_TRUE (zerva.waitForReceived (3));
+    pumpUntil ([] { return false; }, 300); // no read-back follows
+    const auto sent = zerva.received();
+    ASSERT_EQ (sent.size(), 3u);
+
+    const auto record = programs().extractObject (1);
+    const auto* b = static_cast<const uint8_t*> (record.getData());
+    struct Expected
+    {
+        int subCommand, operation;
+        juce::MemoryBlock payload;
+    };
+    juce::MemoryBlock header (b + 25, 133);
+    header.append (b, 20);
+    const Expected expected[] = {
+        { 4, 0x03, juce::MemoryBlock (b + 6610, 592) },      // the named-controller list
+        { 5, 0x03, juce::MemoryBlock (b + 6610 + 592, 168) }, // the parameter table, 41 rows
+        { 0, 0x01, header },
+    };
+    for (size_t i = 0; i < 3; ++i)
+    {
+        const auto& m = sent[i];
+        ASSERT_GE (m.size(), 13u);
+        EXPECT_EQ (m[5], 0x02) << i;
+        EXPECT_EQ (m[8], 0) << "channel " << i;
+        EXPECT_EQ (m[9], expected[i].subCommand) << i;
+        EXPECT_EQ (m[11], expected[i].operation) << i;
+        const auto payload = unpackSysex7Bit (juce::MemoryBlock (m.data() + 12, m.size() - 12));
+        EXPECT_EQ (payload, expected[i].payload) << i;
+    }
+
+    WriteExchange setupWrite (*engine, WriteExchange::setupObject, 0);
+    EXPECT_FALSE (setupWrite.writeTable (1)) << "setups have no table write";
 }
