@@ -120,8 +120,8 @@ KeyBrd::~KeyBrd ()
     // The keys first: a key still held sends its note off as it goes.
     keys.clear ();
     noteLabels.clear ();
-    for (auto* child : std::initializer_list<juce::Component*> { octaveStrip, pitchWheel, modulationWheel, channelLabel,
-                                                                  touchButton, topBand, leftPanel })
+    for (auto* child : std::initializer_list<juce::Component*>{ octaveStrip, pitchWheel, modulationWheel, channelLabel,
+                                                                touchButton, topBand, leftPanel })
         delete child;
 }
 
@@ -182,7 +182,7 @@ void KeyBrd::stsbutClicked (StsBut* source, int)
 {
     if (source != touchButton || device == nullptr)
         return;
-    device->touchMode = ! device->touchMode;
+    device->touchMode = !device->touchMode;
     touchButton->setText (touchText (device->touchMode));
 }
 
@@ -191,7 +191,7 @@ bool KeyBrd::overOctaveColumns (int x) const { return x > octaveStrip->getX () &
 void KeyBrd::mouseMove (const juce::MouseEvent& e)
 {
     const auto p = e.getEventRelativeTo (this).getPosition ();
-    const bool grip = p.y < 46 && ! overOctaveColumns (p.x);
+    const bool grip = p.y < 46 && !overOctaveColumns (p.x);
     setMouseCursor (grip ? juce::MouseCursor::DraggingHandCursor : juce::MouseCursor::NormalCursor);
 }
 
@@ -199,7 +199,7 @@ void KeyBrd::mouseDown (const juce::MouseEvent& e)
 {
     const auto p = e.getEventRelativeTo (this).getPosition ();
     dragging = false;
-    if (p.y <= grabDepth && ! overOctaveColumns (p.x))
+    if (p.y <= grabDepth && !overOctaveColumns (p.x))
     {
         pressY = p.y;
         dragging = true;
@@ -208,7 +208,7 @@ void KeyBrd::mouseDown (const juce::MouseEvent& e)
 
 void KeyBrd::mouseDrag (const juce::MouseEvent& e)
 {
-    if (! dragging)
+    if (!dragging)
         return;
     const auto p = e.getEventRelativeTo (this).getPosition ();
     setBounds (getX (), getY () - pressY + p.y, getWidth (), getHeight ());
@@ -216,7 +216,7 @@ void KeyBrd::mouseDrag (const juce::MouseEvent& e)
 
 void KeyBrd::mouseUp (const juce::MouseEvent&)
 {
-    if (! dragging)
+    if (!dragging)
         return;
     code = slideReleased;
     sendChangeMessage ();
@@ -225,9 +225,6 @@ void KeyBrd::mouseUp (const juce::MouseEvent&)
 
 void KeyBrd::paint (juce::Graphics& g) { g.fillAll (juce::Colour (0xff17191c)); }
 
-void KeyBrd::resized ()
-{
-    topBand->setBounds (stripOriginX, stripOriginY, std::max (getWidth (), 1024), bandHeight);
-}
+void KeyBrd::resized () { topBand->setBounds (stripOriginX, stripOriginY, std::max (getWidth (), 1024), bandHeight); }
 
 void KeyBrd::moved () { showChannel (); }

@@ -16,7 +16,7 @@ PianoKey::~PianoKey ()
     {
         noteOff ();
         // The release that would have cleared the held flag will never come.
-        if (device != nullptr && ! device->touchMode)
+        if (device != nullptr && !device->touchMode)
             device->keyHeld = false;
     }
 }
@@ -82,15 +82,15 @@ void PianoKey::noteOff ()
 
 void PianoKey::mouseDown (const juce::MouseEvent& e)
 {
-    if (e.y <= playableDepth && ! down)
+    if (e.y <= playableDepth && !down)
         noteOn (e.y);
-    if (device != nullptr && ! device->touchMode)
+    if (device != nullptr && !device->touchMode)
         device->keyHeld = true;
 }
 
 void PianoKey::mouseMove (const juce::MouseEvent& e)
 {
-    if (playsUnderPointer () && e.y <= playableDepth && ! down)
+    if (playsUnderPointer () && e.y <= playableDepth && !down)
         noteOn (e.y);
 }
 
@@ -102,7 +102,7 @@ void PianoKey::mouseExit (const juce::MouseEvent&)
 
 void PianoKey::mouseUp (const juce::MouseEvent&)
 {
-    if (device != nullptr && ! device->touchMode)
+    if (device != nullptr && !device->touchMode)
         device->keyHeld = false;
     if (down)
         noteOff ();

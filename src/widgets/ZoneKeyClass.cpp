@@ -55,7 +55,7 @@ void ZoneKeyClass::mouseDown (const juce::MouseEvent& e)
 
 void ZoneKeyClass::mouseDrag (const juce::MouseEvent& e)
 {
-    if (! dragging || maxKey < 1)
+    if (!dragging || maxKey < 1)
         return;
     const auto pixelsPerKey = (float) ((double) pictureWidth / (double) maxKey);
     const int d = (int) ((float) (pressX - e.position.x) / pixelsPerKey);

@@ -24,10 +24,12 @@ protected:
 
     juce::String pressAndRelease (int index, int y)
     {
-        return sentAfter ([&] {
-            MouseDriver::press (key (index), 10, y);
-            MouseDriver::release (key (index), 10, y);
-        });
+        return sentAfter (
+            [&]
+            {
+                MouseDriver::press (key (index), 10, y);
+                MouseDriver::release (key (index), 10, y);
+            });
     }
 
     std::unique_ptr<KeyBrd> keyboard;
@@ -41,12 +43,12 @@ TEST_F (OnScreenKeyboard, KeysPlayTheirNoteWithAVelocityFromTheHeightOfTheStrike
         const char* sent;
     };
     const Case cases[] = {
-        { 0, 241, "90247F 802400" },   // the loudest place on a white key
-        { 0, 0, "902405 802400" },     // the very top is the softest
-        { 0, 363, "902405 802400" },   // and the front edge again
-        { 1, 130, "90257C 802500" },   // a black key, just past its loudest point
-        { 23, 200, "903B56 803B00" },  // the top key of the second octave
-        { 0, 371, "" },                // below the playable part of the key
+        { 0, 241, "90247F 802400" },  // the loudest place on a white key
+        { 0, 0, "902405 802400" },    // the very top is the softest
+        { 0, 363, "902405 802400" },  // and the front edge again
+        { 1, 130, "90257C 802500" },  // a black key, just past its loudest point
+        { 23, 200, "903B56 803B00" }, // the top key of the second octave
+        { 0, 371, "" },               // below the playable part of the key
     };
     for (const auto& c : cases)
         EXPECT_EQ (pressAndRelease (c.key, c.y), c.sent) << "key " << c.key << " at y " << c.y;
@@ -75,15 +77,18 @@ TEST_F (OnScreenKeyboard, TheChannelMenuMovesTheKeysToTheChosenChannel)
 {
     EXPECT_EQ (keyboard->channelLabel->text, "Channel  1");
     int offered = 0;
-    keyboard->channelMenuRunner = [&] (const juce::PopupMenu& menu) {
+    keyboard->channelMenuRunner = [&] (const juce::PopupMenu& menu)
+    {
         offered = menu.getNumItems ();
         return 5;
     };
     // A press on the label opens the menu.
-    EXPECT_EQ (sentAfter ([&] {
-                   MouseDriver::press (*keyboard->channelLabel, 10, 10);
-                   keyboard->channelLabel->dispatchPendingMessages ();
-               }),
+    EXPECT_EQ (sentAfter (
+                   [&]
+                   {
+                       MouseDriver::press (*keyboard->channelLabel, 10, 10);
+                       keyboard->channelLabel->dispatchPendingMessages ();
+                   }),
                "F0074603004004F7");
     EXPECT_EQ (offered, 16);
     EXPECT_EQ (keyboard->channelLabel->text, "Channel  5");
@@ -113,10 +118,12 @@ TEST_F (OnScreenKeyboard, TheOctaveStripPicksTheOctaveAtTheReleaseAndSilencesThe
     // Near the left edge: note 0; the release applies octave 0 and sends 128 note offs.
     MouseDriver::dragTo (strip, 5, 10);
     EXPECT_EQ (strip.firstNote, 0);
-    const auto sent = sentAfter ([&] {
-        MouseDriver::release (strip, 5, 10);
-        strip.dispatchPendingMessages ();
-    });
+    const auto sent = sentAfter (
+        [&]
+        {
+            MouseDriver::release (strip, 5, 10);
+            strip.dispatchPendingMessages ();
+        });
     const auto offs = juce::StringArray::fromTokens (sent, " ", "");
     ASSERT_EQ (offs.size (), 128);
     EXPECT_EQ (offs[0], "800000");
@@ -132,7 +139,7 @@ TEST_F (OnScreenKeyboard, NotesAboveTheKeyboardRangeAreNotSent)
     keyboard->setOctave (10);
     EXPECT_EQ (pressAndRelease (7, 241), "907F7F 807F00"); // 127, the last playable note
     EXPECT_EQ (pressAndRelease (8, 241), "");
-    EXPECT_TRUE (key (8).getVelocity () == 0 && ! key (8).isDown ());
+    EXPECT_TRUE (key (8).getVelocity () == 0 && !key (8).isDown ());
 }
 
 TEST_F (OnScreenKeyboard, InTouchModeKeysPlayUnderThePointer)
@@ -142,7 +149,8 @@ TEST_F (OnScreenKeyboard, InTouchModeKeysPlayUnderThePointer)
     EXPECT_TRUE (engine->touchMode);
     EXPECT_EQ (keyboard->touchButton->getText (), "Touch Mode ON");
 
-    const auto moveAcross = [&] {
+    const auto moveAcross = [&]
+    {
         for (int k : { 0, 2 })
         {
             key (k).mouseMove (MouseDriver::at (key (k), 10, 241, {}));
@@ -163,7 +171,10 @@ TEST_F (OnScreenKeyboard, TheTopBandSlidesTheStripAndReportsTheRelease)
     struct Counter : juce::ChangeListener
     {
         int& n;
-        explicit Counter (int& c) : n (c) {}
+        explicit Counter (int& c)
+            : n (c)
+        {
+        }
         void changeListenerCallback (juce::ChangeBroadcaster*) override { ++n; }
     } counter (reports);
     keyboard->addChangeListener (&counter);

@@ -11,7 +11,11 @@ namespace
     // the setup editor does.
     struct Recorder final : MSGBListener
     {
-        Recorder (juce::StringArray& l, const char* n) : log (l), name (n) {}
+        Recorder (juce::StringArray& l, const char* n)
+            : log (l)
+            , name (n)
+        {
+        }
 
         void messageBoxOk (Message_Box* box, int id) override { reply (box, "ok", id); }
         void messageBoxCancel (Message_Box* box, int id) override { reply (box, "cancel", id); }
@@ -38,7 +42,7 @@ namespace
     protected:
         std::unique_ptr<Message_Box> box = std::make_unique<Message_Box> ("Delete zone 3?", 42, 700, 400);
         juce::StringArray log;
-        Recorder first { log, "first" }, second { log, "second" };
+        Recorder first{ log, "first" }, second{ log, "second" };
 
         void SetUp () override
         {

@@ -8,7 +8,11 @@ namespace
     // Counts the change messages a widget sends, delivered at once.
     struct Messages final : juce::ChangeListener
     {
-        explicit Messages (ZoneKeyClass& w) : widget (w) { widget.addChangeListener (this); }
+        explicit Messages (ZoneKeyClass& w)
+            : widget (w)
+        {
+            widget.addChangeListener (this);
+        }
         ~Messages () override { widget.removeChangeListener (this); }
         void changeListenerCallback (juce::ChangeBroadcaster*) override { ++count; }
         int deliver ()
@@ -39,16 +43,16 @@ TEST (ZoneKeyClass, LightsTheKeysOfTheRangeOnBothPictures)
         int picture, low, high, litStart, litEnd;
     };
     const Case cases[] = {
-        { 505, 0, 0, 0, 5 },       // a new widget: only the lowest C
-        { 505, 48, 59, 196, 245 }, // the whole fifth octave
-        { 505, 0, 127, 0, 523 },   // up to the edge of the note after 127
-        { 341, 48, 59, 140, 175 },
-        { 341, 61, 61, 179, 180 }, // C sharp to D on the small picture
+        { 505, 0, 0, 0, 5 },                                  // a new widget: only the lowest C
+        { 505, 48, 59, 196, 245 },                            // the whole fifth octave
+        { 505, 0, 127, 0, 523 },                              // up to the edge of the note after 127
+        { 341, 48, 59, 140, 175 }, { 341, 61, 61, 179, 180 }, // C sharp to D on the small picture
     };
     for (const auto& c : cases)
     {
         const auto w = makeWidget (c.picture, c.low, c.high);
-        EXPECT_EQ (w->litColumns (), juce::Range<int> (c.litStart, c.litEnd)) << c.picture << ": " << c.low << ".." << c.high;
+        EXPECT_EQ (w->litColumns (), juce::Range<int> (c.litStart, c.litEnd))
+            << c.picture << ": " << c.low << ".." << c.high;
     }
     EXPECT_EQ (ZoneKeyClass (505, 2).highKey, 0);
 }
@@ -81,8 +85,7 @@ TEST (ZoneKeyClass, ADragShiftsTheRangeKeepingItsWidthWithinTheKeyboard)
         { 505, 100, 120, 1000, "107..127" }, // far to the right: stops at the top
         { 505, 100, 120, -1000, "0..20" },   // far to the left: stops at the bottom
         { 505, 40, 50, 240, "50..60" },      // 40 pixels: ten keys up
-        { 505, 40, 50, 160, "30..40" },
-        { 341, 40, 50, 227, "50..60" },
+        { 505, 40, 50, 160, "30..40" },      { 341, 40, 50, 227, "50..60" },
     };
     for (const auto& c : cases)
     {

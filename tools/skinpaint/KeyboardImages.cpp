@@ -8,18 +8,23 @@ namespace KeyboardImages
     namespace
     {
         // Semitones 0-11 that are black keys.
-        bool isBlack (int semitone) { return semitone == 1 || semitone == 3 || semitone == 6 || semitone == 8 || semitone == 10; }
+        bool isBlack (int semitone)
+        {
+            return semitone == 1 || semitone == 3 || semitone == 6 || semitone == 8 || semitone == 10;
+        }
 
         // A whole keyboard in miniature, as many octaves as fit: seven white keys per octave and
         // the black keys at the left edges keyLeft gives inside the octave, so that the widgets'
         // note positions land on the drawn keys.
-        void miniatureKeyboard (juce::Graphics& g, juce::Image& image, float octaveWidth, const int* keyLeft, float blackWidth)
+        void miniatureKeyboard (juce::Graphics& g, juce::Image& image, float octaveWidth, const int* keyLeft,
+                                float blackWidth)
         {
             const float h = (float) image.getHeight ();
             const float w = (float) image.getWidth ();
             g.setColour (juce::Colour (0xffd8d6cf));
             g.fillRect (0.0f, 0.0f, w, h);
-            g.setGradientFill (juce::ColourGradient (juce::Colour (0x00000000), 0.0f, 0.0f, juce::Colour (0x40000000), 0.0f, h, false));
+            g.setGradientFill (juce::ColourGradient (juce::Colour (0x00000000), 0.0f, 0.0f, juce::Colour (0x40000000),
+                                                     0.0f, h, false));
             g.fillRect (0.0f, 0.0f, w, h);
             const float whiteWidth = octaveWidth / 7.0f;
             g.setColour (juce::Colour (0xff5c5a55));
@@ -50,8 +55,8 @@ namespace KeyboardImages
             g.setGradientFill (face);
             g.fillRoundedRectangle (box.withTrimmedTop (-4.0f), 4.0f);
             // Shadow of the key board's lip along the top.
-            g.setGradientFill (juce::ColourGradient (juce::Colour (0xa0000000), 0.0f, 0.0f, juce::Colour (0x00000000), 0.0f,
-                                                     down ? 26.0f : 14.0f, false));
+            g.setGradientFill (juce::ColourGradient (juce::Colour (0xa0000000), 0.0f, 0.0f, juce::Colour (0x00000000),
+                                                     0.0f, down ? 26.0f : 14.0f, false));
             g.fillRect (box.withHeight (down ? 26.0f : 14.0f));
             // The front edge: a lit lip when up, hidden when down.
             const float lip = down ? 4.0f : 10.0f;
@@ -75,14 +80,16 @@ namespace KeyboardImages
             g.fillRect (box);
             const auto top = box.reduced (3.0f, 0.0f).withTrimmedBottom (down ? 6.0f : 14.0f);
             g.setGradientFill (juce::ColourGradient (juce::Colour (down ? 0xff101012 : 0xff26272b), 0.0f, 0.0f,
-                                                     juce::Colour (down ? 0xff1a1b1e : 0xff3a3b40), 0.0f, top.getBottom (), false));
+                                                     juce::Colour (down ? 0xff1a1b1e : 0xff3a3b40), 0.0f,
+                                                     top.getBottom (), false));
             g.fillRoundedRectangle (top.withTrimmedTop (-4.0f), 3.0f);
             g.setColour (highlight);
             g.fillRect (top.getX () + 2.0f, 0.0f, 1.5f, top.getBottom () - 4.0f);
             // The sloped front of the key.
             g.setGradientFill (juce::ColourGradient (juce::Colour (0xff55565b), 0.0f, top.getBottom (),
                                                      juce::Colour (0xff0c0c0e), 0.0f, box.getBottom (), false));
-            g.fillRect (box.getX () + 1.0f, top.getBottom (), box.getWidth () - 2.0f, box.getBottom () - top.getBottom ());
+            g.fillRect (box.getX () + 1.0f, top.getBottom (), box.getWidth () - 2.0f,
+                        box.getBottom () - top.getBottom ());
             if (down)
             {
                 g.setColour (amber.withAlpha (0.6f));
