@@ -2,6 +2,7 @@
 // the key range selector, each in a few states. Written beside the other pages.
 #include <gtest/gtest.h>
 
+#include "ContactSheetPage.h"
 #include "MouseDriver.h"
 #include "app/DraxonAudioProcessor.h"
 #include "support/TempHome.h"
@@ -18,41 +19,7 @@ namespace
 {
     constexpr int sheetWidth = 1100, sheetHeight = 1200;
 
-    class Sheet final : public juce::Component
-    {
-    public:
-        explicit Sheet (FeelAndLook& s)
-            : skin (s)
-        {
-            setSize (sheetWidth, sheetHeight);
-        }
-
-        void paint (juce::Graphics& g) override
-        {
-            skin.drawFramedPanel (g, getWidth (), getHeight (), juce::Colour (0xff000000));
-            g.setColour (juce::Colour (0xffd0a304));
-            g.setFont (juce::Font ("Arial", 13.0f, juce::Font::bold));
-            for (const auto& [y, text] : captions)
-                g.drawText (text, 20, y, 1000, 16, juce::Justification::centredLeft, false);
-        }
-
-        template <typename C> C& place (std::unique_ptr<C> c, int x, int y)
-        {
-            c->setTopLeftPosition (x, y);
-            addAndMakeVisible (*c);
-            auto& ref = *c;
-            owned.emplace_back (std::move (c));
-            return ref;
-        }
-
-        std::vector<std::pair<int, juce::String>> captions;
-
-    private:
-        FeelAndLook& skin;
-        std::vector<std::unique_ptr<juce::Component>> owned;
-    };
-
-    void placeKeyboard (Sheet& sheet, MidiCntrState& engine)
+    void placeKeyboard (ContactSheetPage& sheet, MidiCntrState& engine)
     {
         sheet.captions.push_back (
             { 14,
@@ -67,7 +34,7 @@ namespace
         MouseDriver::press (*keyboard.keys[6], 10, 127);
     }
 
-    void placeMessageBoxes (Sheet& sheet)
+    void placeMessageBoxes (ContactSheetPage& sheet)
     {
         sheet.captions.push_back ({ 516, "Message_Box: asking (OK, CANCEL), then working with its buttons hidden" });
         auto& asking = sheet.place (std::make_unique<Message_Box> ("Delete zone 3?", 1, 500, 240), 20, 540);
@@ -79,7 +46,7 @@ namespace
         working.setText ("Duplicating...");
     }
 
-    void placeKeyRanges (Sheet& sheet)
+    void placeKeyRanges (ContactSheetPage& sheet)
     {
         sheet.captions.push_back ({ 800, "ZoneKeyClass 505: new (0..0), 48..59, 100..120 dragged to the top; "
                                          "341 rows: 36..84, 60..72" });
@@ -118,25 +85,13 @@ TEST (ContactSheet, PaintsTheKeyboardMessageBoxAndKeyRangeInSeveralStates)
     {
         DraxonAudioProcessor processor;
         auto& engine = processor.getEngine ();
-        Sheet sheet (engine.skin);
+        ContactSheetPage sheet (engine.skin, sheetWidth, sheetHeight, sheetHeight);
         placeKeyboard (sheet, engine);
         placeMessageBoxes (sheet);
         placeKeyRanges (sheet);
 
-        juce::Image image (juce::Image::ARGB, sheetWidth, sheetHeight, true);
-        {
-            juce::Graphics g (image);
-            sheet.paintEntireComponent (g, false);
-        }
+        const auto image = sheet.write ("widget-kit-3.png");
         EXPECT_TRUE (image.getPixelAt (300, 300).isOpaque ());
-
-        const auto target = juce::File (ZERVA_CONTACT_SHEET).getSiblingFile ("widget-kit-3.png");
-        target.getParentDirectory ().createDirectory ();
-        juce::FileOutputStream out (target);
-        out.setPosition (0);
-        out.truncate ();
-        ASSERT_TRUE (out.openedOk ());
-        EXPECT_TRUE (juce::PNGImageFormat ().writeImageToStream (image, out));
     }
     juce::LookAndFeel::setDefaultLookAndFeel (nullptr);
 }
