@@ -1,5 +1,6 @@
 #include "KeyBrd.h"
 
+#include "../midi/InstrumentSysex.h"
 #include "../midi/MidiCntrState.h"
 #include "../model/PopupLookAndFeel.h"
 #include "OctaveKeyClass.h"
@@ -155,11 +156,10 @@ void KeyBrd::chooseChannel ()
     if (r < 1 || r > 16 || device == nullptr)
         return;
     device->currentChannel = r;
-    if (auto* ports = device->getPortHolder ())
-    {
-        const uint8_t frame[] = { 0xF0, 0x07, 0x46, 0x03, ports->sysexDeviceId, 0x40, (uint8_t) (r - 1), 0xF7 };
-        ports->sendRaw (frame, (int) sizeof (frame));
-    }
+    // The instrument's own keyboard follows the channel too.
+    const auto body = InstrumentSysex::currentChannelBody (r - 1);
+    if (auto* ports = device->getPortHolder (); ports != nullptr && body)
+        ports->sendSysexMessage (juce::MemoryBlock (body->data (), body->size ()));
     showChannel ();
 }
 
