@@ -159,6 +159,11 @@ public:
     GrowableList<int> optionValues;
     int sampleRateIndex = 0;
     std::atomic<int> currentChannel { 0 };
+    // The on-screen keyboard's state, shared by all its keys (message thread): its keys play
+    // keyboardOctave * 12 + key index on currentChannel.
+    int keyboardOctave = 3;
+    bool touchMode = false;
+    bool keyHeld = false;
     std::atomic<bool> transferFlag { false };
     std::atomic<bool> inputMuteFlag { false };
     int currentArrangement = 0;

@@ -2,6 +2,7 @@
 // the most user interaction, each in a few states. Written beside the first page.
 #include <gtest/gtest.h>
 
+#include "ContactSheetPage.h"
 #include "MouseDriver.h"
 #include "app/DraxonAudioProcessor.h"
 #include "support/TempHome.h"
@@ -23,47 +24,7 @@ namespace
 {
     constexpr int sheetWidth = 1500, sheetHeight = 2000;
 
-    class Sheet final : public juce::Component
-    {
-    public:
-        explicit Sheet (FeelAndLook& s)
-            : skin (s)
-        {
-            setSize (sheetWidth, sheetHeight);
-        }
-
-        void paint (juce::Graphics& g) override
-        {
-            // The framed panel is made for window-sized screens: one per half of the sheet.
-            for (int y = 0; y < getHeight (); y += getHeight () / 2)
-            {
-                juce::Graphics::ScopedSaveState state (g);
-                g.setOrigin (0, y);
-                skin.drawFramedPanel (g, getWidth (), getHeight () / 2, juce::Colour (0xff000000));
-            }
-            g.setColour (juce::Colour (0xffd0a304));
-            g.setFont (juce::Font ("Arial", 13.0f, juce::Font::bold));
-            for (const auto& [y, text] : captions)
-                g.drawText (text, 20, y, 900, 16, juce::Justification::centredLeft, false);
-        }
-
-        template <typename C> C& place (std::unique_ptr<C> c, int x, int y)
-        {
-            c->setTopLeftPosition (x, y);
-            addAndMakeVisible (*c);
-            auto& ref = *c;
-            owned.emplace_back (std::move (c));
-            return ref;
-        }
-
-        std::vector<std::pair<int, juce::String>> captions;
-
-    private:
-        FeelAndLook& skin;
-        std::vector<std::unique_ptr<juce::Component>> owned;
-    };
-
-    void placeSmallWidgets (Sheet& sheet)
+    void placeSmallWidgets (ContactSheetPage& sheet)
     {
         sheet.captions.push_back (
             { 14, "StsLabel (text, filled, bordered, image), progBarSM (0, 3, 10), Vu_Meter (0, 60, 127), "
@@ -141,7 +102,7 @@ namespace
         sheet.place (std::make_unique<ContainerClass> (), 1366, 40).setSize (110, 80);
     }
 
-    void placeValueLists (Sheet& sheet)
+    void placeValueLists (ContactSheetPage& sheet)
     {
         sheet.captions.push_back ({ 234, "i_Grid (short list, long list scrolled), iScrollClass (0, 40 of 127)" });
         const std::pair<int, int> lists[] = { { 6, 2 }, { 129, 40 } };
@@ -175,7 +136,7 @@ namespace
     }
 
     // The value entry panel open over a control, with a typed entry and a row picked.
-    void placeValueEntry (Sheet& sheet, MidiCntrState& engine, MarvolenCont& control)
+    void placeValueEntry (ContactSheetPage& sheet, MidiCntrState& engine, MarvolenCont& control)
     {
         sheet.captions.push_back ({ 1206, "i_Control: open in list mode on a -64..64 control, 124 typed, key 4 held" });
         auto& panel = sheet.place (std::make_unique<i_Control> (&engine), 20, 1226);
@@ -186,7 +147,7 @@ namespace
         MouseDriver::press (*panel.keypad[3], 5, 5);
     }
 
-    void placeScrollBars (Sheet& sheet)
+    void placeScrollBars (ContactSheetPage& sheet)
     {
         sheet.captions.push_back ({ 760,
                                     "LscrollClass: image bars (vertical 0 and 650 of 1300, horizontal 200 of 420), "
@@ -229,7 +190,7 @@ TEST (ContactSheet, PaintsTheSmallAndInteractiveControlsInSeveralStates)
     {
         DraxonAudioProcessor processor;
         auto& engine = processor.getEngine ();
-        Sheet sheet (engine.skin);
+        ContactSheetPage sheet (engine.skin, sheetWidth, sheetHeight, sheetHeight / 2);
 
         placeSmallWidgets (sheet);
         placeValueLists (sheet);
@@ -241,20 +202,8 @@ TEST (ContactSheet, PaintsTheSmallAndInteractiveControlsInSeveralStates)
         control.label = "Fine Tune";
         placeValueEntry (sheet, engine, control);
 
-        juce::Image image (juce::Image::ARGB, sheetWidth, sheetHeight, true);
-        {
-            juce::Graphics g (image);
-            sheet.paintEntireComponent (g, false);
-        }
+        const auto image = sheet.write ("widget-kit-2.png");
         EXPECT_TRUE (image.getPixelAt (5, 500).isOpaque ());
-
-        const auto target = juce::File (ZERVA_CONTACT_SHEET).getSiblingFile ("widget-kit-2.png");
-        target.getParentDirectory ().createDirectory ();
-        juce::FileOutputStream out (target);
-        out.setPosition (0);
-        out.truncate ();
-        ASSERT_TRUE (out.openedOk ());
-        EXPECT_TRUE (juce::PNGImageFormat ().writeImageToStream (image, out));
     }
     juce::LookAndFeel::setDefaultLookAndFeel (nullptr);
 }

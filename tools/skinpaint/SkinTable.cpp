@@ -71,6 +71,16 @@ const std::vector<SkinImageRow>& skinImageTable ()
         { "scroll_thumb_h.png", 42, 16, WidgetImages::scrollThumbWide },
         // Performance wheels
         { "wheel_strip.png", 2378, 260, WidgetImages::wheelStrip },
+        // On-screen keyboard and key range pictures
+        { "key_white_up.png", 60, 390, KeyboardImages::whiteKeyUp },
+        { "key_white_down.png", 60, 390, KeyboardImages::whiteKeyDown },
+        { "key_black_up.png", 39, 237, KeyboardImages::blackKeyUp },
+        { "key_black_down.png", 39, 237, KeyboardImages::blackKeyDown },
+        { "octave_keys.png", 269, 18, KeyboardImages::octavePicture },
+        { "keyboard_band.png", 400, 30, KeyboardImages::topBand },
+        { "keyboard_texture.png", 1440, 78, KeyboardImages::panelTexture },
+        { "zone_keys_505.png", 505, 34, KeyboardImages::zoneKeys505 },
+        { "zone_keys_341.png", 341, 14, KeyboardImages::zoneKeys341 },
     };
     return rows;
 }

@@ -83,3 +83,16 @@ namespace WidgetImages
     void scrollThumbWide (juce::Graphics&, juce::Image&);
     void wheelStrip (juce::Graphics&, juce::Image&);
 } // namespace WidgetImages
+
+namespace KeyboardImages
+{
+    void whiteKeyUp (juce::Graphics&, juce::Image&);
+    void whiteKeyDown (juce::Graphics&, juce::Image&);
+    void blackKeyUp (juce::Graphics&, juce::Image&);
+    void blackKeyDown (juce::Graphics&, juce::Image&);
+    void octavePicture (juce::Graphics&, juce::Image&);
+    void topBand (juce::Graphics&, juce::Image&);
+    void panelTexture (juce::Graphics&, juce::Image&);
+    void zoneKeys505 (juce::Graphics&, juce::Image&);
+    void zoneKeys341 (juce::Graphics&, juce::Image&);
+} // namespace KeyboardImages

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <functional>
+
+#include "ControlListeners.h"
+
+class MidiCntrState;
+class OctaveKeyClass;
+class PianoKey;
+class StsBut;
+class StsLabel;
+class WheelCnt;
+class i_Image;
+
+// The keyboard strip: two octaves of piano keys that play the instrument on the keyboard
+// channel, the octave strip that picks which two, the pitch and modulation wheels, the channel
+// menu and the touch-mode switch. Its top band slides the strip; the main component decides
+// at the release (code slideReleased) whether it stays shown.
+class KeyBrd final : public juce::Component,
+                     public juce::ChangeListener,
+                     public stsbutListener,
+                     public juce::ChangeBroadcaster
+{
+public:
+    static constexpr int slideReleased = 126;
+    static constexpr int keyCount = 24;
+    static constexpr int keyRowTop = 61;
+    static constexpr int bandHeight = 51;
+    static constexpr int grabDepth = 45;
+
+    explicit KeyBrd (MidiCntrState* device);
+    ~KeyBrd () override;
+
+    void mouseMove (const juce::MouseEvent&) override;
+    void mouseDown (const juce::MouseEvent&) override;
+    void mouseDrag (const juce::MouseEvent&) override;
+    void mouseUp (const juce::MouseEvent&) override;
+    void paint (juce::Graphics&) override;
+    void resized () override;
+    void moved () override;
+    void changeListenerCallback (juce::ChangeBroadcaster* source) override;
+    void stsbutClicked (StsBut* source, int buttonId) override;
+
+    void setOctave (int octave);
+    void chooseChannel ();
+
+    // Shows the channel menu and returns the chosen item (0 when dismissed). The program
+    // shows it beside the channel label; a test puts the user's answer here instead.
+    std::function<int (const juce::PopupMenu&)> channelMenuRunner;
+
+    MidiCntrState* device;
+    bool dragging = false;
+    int code = 0;
+    OctaveKeyClass* octaveStrip = nullptr;
+    WheelCnt* modulationWheel = nullptr;
+    WheelCnt* pitchWheel = nullptr;
+    StsLabel* channelLabel = nullptr;
+    int keyRowX = 0, keyRowY = keyRowTop;
+    int stripOriginX = 0, stripOriginY = 0;
+    juce::OwnedArray<PianoKey> keys;
+    juce::OwnedArray<StsLabel> noteLabels;
+    StsBut* touchButton = nullptr;
+    int pressY = 0;
+    i_Image* topBand = nullptr;
+    i_Image* leftPanel = nullptr;
+
+private:
+    bool overOctaveColumns (int x) const;
+    void showChannel ();
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (KeyBrd)
+};

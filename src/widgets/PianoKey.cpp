@@ -1,0 +1,125 @@
+#include "PianoKey.h"
+
+#include "../midi/MidiCntrState.h"
+#include "skin/SkinImage.h"
+
+PianoKey::PianoKey (MidiCntrState* d)
+    : device (d)
+{
+    setOpaque (true);
+}
+
+PianoKey::~PianoKey ()
+{
+    stopTimer ();
+    if (down)
+    {
+        noteOff ();
+        // The release that would have cleared the held flag will never come.
+        if (device != nullptr && !device->touchMode)
+            device->keyHeld = false;
+    }
+}
+
+void PianoKey::setupKey (int index, int type, int x, int y)
+{
+    keyIndex = index;
+    keyType = type;
+    if (type == 0)
+    {
+        whiteUp = ZERVA_SKIN (key_white_up_png);
+        whiteDown = ZERVA_SKIN (key_white_down_png);
+        setBounds (x, y, whiteWidth, whiteHeight);
+    }
+    else
+    {
+        blackUp = ZERVA_SKIN (key_black_up_png);
+        blackDown = ZERVA_SKIN (key_black_down_png);
+        setBounds (x, y, blackWidth, blackHeight);
+    }
+}
+
+int PianoKey::velocityAt (int type, int y)
+{
+    int v;
+    if (type == 0)
+    {
+        // Soft at the top and at the front edge, loudest two thirds of the way down.
+        const int c = std::max (y, 114);
+        v = c <= 241 ? c - 114 : 368 - c;
+    }
+    else
+    {
+        v = y <= 127 ? y : 254 - y;
+    }
+    return std::max (v, 5);
+}
+
+bool PianoKey::playsUnderPointer () const { return device != nullptr && (device->touchMode || device->keyHeld); }
+
+void PianoKey::noteOn (int y)
+{
+    velocity = velocityAt (keyType, y);
+    if (device != nullptr)
+    {
+        soundingChannel = device->currentChannel.load ();
+        soundingNote = device->keyboardOctave * 12 + keyIndex;
+        device->sendNoteOn (soundingChannel, soundingNote, velocity);
+    }
+    down = true;
+    startTimer (repaintDelayMs);
+}
+
+void PianoKey::noteOff ()
+{
+    velocity = 0;
+    if (device != nullptr && soundingNote >= 0)
+        device->sendNoteOff (soundingChannel, soundingNote);
+    soundingNote = -1;
+    down = false;
+    startTimer (repaintDelayMs);
+}
+
+void PianoKey::mouseDown (const juce::MouseEvent& e)
+{
+    if (e.y <= playableDepth && !down)
+        noteOn (e.y);
+    if (device != nullptr && !device->touchMode)
+        device->keyHeld = true;
+}
+
+void PianoKey::mouseMove (const juce::MouseEvent& e)
+{
+    if (playsUnderPointer () && e.y <= playableDepth && !down)
+        noteOn (e.y);
+}
+
+void PianoKey::mouseExit (const juce::MouseEvent&)
+{
+    if (playsUnderPointer () && down)
+        noteOff ();
+}
+
+void PianoKey::mouseUp (const juce::MouseEvent&)
+{
+    if (device != nullptr && !device->touchMode)
+        device->keyHeld = false;
+    if (down)
+        noteOff ();
+}
+
+void PianoKey::timerCallback ()
+{
+    stopTimer ();
+    if (down != drawnDown)
+        repaint ();
+}
+
+void PianoKey::paint (juce::Graphics& g)
+{
+    if (keyType == 0)
+        g.drawImage (down ? whiteDown : whiteUp, 0, 0, whiteWidth, whiteHeight, 0, 0, whiteWidth, whiteHeight);
+    else
+        g.drawImage (down ? blackDown : blackUp, 0, 0, blackWidth, blackHeight, 0, 0, blackWidth, blackHeight);
+    drawnDown = down;
+}
