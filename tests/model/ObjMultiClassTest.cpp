@@ -10,11 +10,11 @@ using namespace ZoneTestData;
 
 namespace
 {
-    ZoneSpec withControllers (std::vector<std::pair<int, int>> controllers)
+    ZoneRecipe withControllers (std::vector<std::pair<int, int>> controllers)
     {
-        ZoneSpec spec;
-        spec.tailControllers = std::move (controllers);
-        return spec;
+        ZoneRecipe recipe;
+        recipe.tailControllers = std::move (controllers);
+        return recipe;
     }
 
     int controllerAt (const juce::MemoryBlock& data, int tailEntryStart, int entry)
@@ -91,7 +91,7 @@ TEST (SetupCommonPart, ReadOnlyFieldsAndUnknownNumbers)
 //==============================================================================
 TEST (SetupZoneIndex, FindsEachZoneAndMovesAModulationControllerOnce)
 {
-    const std::vector<BuiltZone> zones = { buildZone (ZoneSpec()), buildZone (withControllers ({ { 1, 9 }, { 1, 8 }, { 7, 100 }, { 10, 64 } })),
+    const std::vector<BuiltZone> zones = { buildZone (ZoneRecipe()), buildZone (withControllers ({ { 1, 9 }, { 1, 8 }, { 7, 100 }, { 10, 64 } })),
                                            buildZone (withControllers ({ { 1, 9 }, { 7, 100 }, { 10, 64 } })) };
     ObjMultiClass buffer;
     buffer.setSetupData (block (buildSetup (zones)));
@@ -133,13 +133,13 @@ TEST (SetupZoneIndex, ShortDataAndZoneCounts)
     buffer.zoneOffsets.set (0, 1234);
 
     // Below 1000 bytes there are no zones to look for.
-    auto setup = buildSetup ({ buildZone (ZoneSpec()) });
+    auto setup = buildSetup ({ buildZone (ZoneRecipe()) });
     buffer.setSetupData (block (std::vector<uint8_t> (setup.begin(), setup.begin() + 999)));
     buffer.indexZones();
     EXPECT_EQ (buffer.zoneOffsets[0], 1234);
 
     // A zone count above 16: only the 16 zones that have objects are indexed.
-    buffer.setSetupData (block (buildSetup ({ buildZone (ZoneSpec()) }, 200)));
+    buffer.setSetupData (block (buildSetup ({ buildZone (ZoneRecipe()) }, 200)));
     buffer.indexZones();
     EXPECT_EQ (buffer.zoneOffsets.size(), 16);
     EXPECT_EQ (buffer.zoneLengths.size(), 16);
@@ -156,7 +156,7 @@ TEST (SetupZoneIndex, ShortDataAndZoneCounts)
 
     // Zone count 0: nothing changes.
     buffer.zoneOffsets.set (0, 77);
-    buffer.setSetupData (block (buildSetup ({ buildZone (ZoneSpec()) }, 0)));
+    buffer.setSetupData (block (buildSetup ({ buildZone (ZoneRecipe()) }, 0)));
     buffer.indexZones();
     EXPECT_EQ (buffer.zoneOffsets[0], 77);
 }
@@ -183,7 +183,7 @@ namespace
 TEST_F (SetupBankTest, LoadSetupFillsDataCommonPartAndZonesIndexingOnce)
 {
     // Zone 1 starts with controller 1 twice: indexed once, only the first moves.
-    const std::vector<BuiltZone> zones = { buildZone (ZoneSpec()), buildZone (withControllers ({ { 1, 9 }, { 1, 8 }, { 7, 100 }, { 10, 64 } })) };
+    const std::vector<BuiltZone> zones = { buildZone (ZoneRecipe()), buildZone (withControllers ({ { 1, 9 }, { 1, 8 }, { 7, 100 }, { 10, 64 } })) };
     const auto setup = buildSetup (zones);
     loadBank ({ { 3, setup } });
 
@@ -210,7 +210,7 @@ TEST_F (SetupBankTest, LoadSetupFillsDataCommonPartAndZonesIndexingOnce)
 
 TEST_F (SetupBankTest, UnboundedZoneCountsAndAbsentSetups)
 {
-    loadBank ({ { 1, buildSetup ({ buildZone (ZoneSpec()) }, 255) } });
+    loadBank ({ { 1, buildSetup ({ buildZone (ZoneRecipe()) }, 255) } });
     bank.loadSetup (1, buffer);
     EXPECT_EQ (buffer.zoneOffsets.size(), 16);
     EXPECT_TRUE (buffer.zones[0]->hasBlockIndex());

@@ -32,25 +32,25 @@ TEST (ZoneWalking, FindsEveryBlockOfABuiltZone)
     struct Case
     {
         const char* name;
-        ZoneSpec spec;
+        ZoneRecipe recipe;
     };
-    ZoneSpec mixed;
+    ZoneRecipe mixed;
     mixed.shortEntries = { false, true, true, false, true, false };
     mixed.shortSlots = { true, false, true, true, false };
     mixed.itemTypes = { 2, 3, 4, 7, 1, 0, 0x10000, 5 };
-    ZoneSpec pattern;
+    ZoneRecipe pattern;
     pattern.patternArp = true;
-    ZoneSpec noTail;
+    ZoneRecipe noTail;
     noTail.tailControllers = {};
 
-    for (const auto& c : { Case { "plain", ZoneSpec() }, Case { "short entries, slots and item types", mixed },
+    for (const auto& c : { Case { "plain", ZoneRecipe() }, Case { "short entries, slots and item types", mixed },
                            Case { "pattern arpeggiator", pattern }, Case { "no tail entries", noTail } })
     {
-        const auto built = buildZone (c.spec);
+        const auto built = buildZone (c.recipe);
         const auto walk = walkZone (ByteView (built.bytes.data(), (int64_t) built.bytes.size()));
-        EXPECT_EQ (walk.entryCount, (int) c.spec.shortEntries.size()) << c.name;
+        EXPECT_EQ (walk.entryCount, (int) c.recipe.shortEntries.size()) << c.name;
         EXPECT_EQ (walk.slotCursor, built.slotCursor) << c.name;
-        EXPECT_EQ (walk.slotCount, (int) c.spec.shortSlots.size()) << c.name;
+        EXPECT_EQ (walk.slotCount, (int) c.recipe.shortSlots.size()) << c.name;
         EXPECT_EQ (walk.arpBase, built.typedEnd + 5) << c.name;
         EXPECT_EQ (walk.tail, built.tail) << c.name;
         EXPECT_EQ (walk.end, (int) built.bytes.size()) << c.name;
@@ -59,7 +59,7 @@ TEST (ZoneWalking, FindsEveryBlockOfABuiltZone)
 
 TEST (ZoneWalking, VariableBlocksAndTheExtraBlockMoveTheTail)
 {
-    auto built = buildZone (ZoneSpec());
+    auto built = buildZone (ZoneRecipe());
     auto& b = built.bytes;
     const size_t w = (size_t) built.typedEnd;
     const size_t x = w + 56;
@@ -80,7 +80,7 @@ TEST (ZoneWalking, VariableBlocksAndTheExtraBlockMoveTheTail)
 
 TEST (ZoneWalking, DamagedCountsNeitherHangNorOverflow)
 {
-    auto built = buildZone (ZoneSpec());
+    auto built = buildZone (ZoneRecipe());
     for (const auto countByte : { 0x7F, 0xFF })
     {
         auto bytes = built.bytes;
@@ -98,11 +98,11 @@ TEST (ZoneWalking, DamagedCountsNeitherHangNorOverflow)
 //==============================================================================
 TEST_F (ZoneTest, EntryAndSlotAccessWalksShortAndFullItems)
 {
-    ZoneSpec spec;
-    spec.shortEntries = std::vector<bool> (20, false);
-    spec.shortEntries[0] = true;
-    spec.shortSlots = { true, false, false };
-    load (buildZone (spec));
+    ZoneRecipe recipe;
+    recipe.shortEntries = std::vector<bool> (20, false);
+    recipe.shortEntries[0] = true;
+    recipe.shortSlots = { true, false, false };
+    load (buildZone (recipe));
 
     const int entry1 = zoneBytes.entryStarts[1];
     EXPECT_EQ (entry1, 44 + 3) << "a short entry takes 3 bytes";
@@ -130,7 +130,7 @@ TEST_F (ZoneTest, EntryAndSlotAccessWalksShortAndFullItems)
 
 TEST_F (ZoneTest, NumbersOutsideTheTablesAndCountsReadZeroAndWriteNothing)
 {
-    load (buildZone (ZoneSpec()));
+    load (buildZone (ZoneRecipe()));
     const auto before = zone.getZoneData();
 
     for (const int number : { 1, 8, 9, 280, 281, -10, -1 })
@@ -152,7 +152,7 @@ TEST_F (ZoneTest, NumbersOutsideTheTablesAndCountsReadZeroAndWriteNothing)
 
 TEST_F (ZoneTest, AccessByBlockCode)
 {
-    load (buildZone (ZoneSpec()));
+    load (buildZone (ZoneRecipe()));
     zone.setEntryParam (0, 130);
     zone.setSlotParam (0, 300);
     for (const int code : { 7, 37, 70, 441 })
@@ -176,7 +176,7 @@ TEST_F (ZoneTest, DerivedTailAndArpeggiatorValues)
     };
     const Case cases[] = { { 12000, 120, 0 }, { 1900, 19, 0 }, { 50, 0, 50 }, { 19, 120, 19 }, { -5, 120, 65531 % 100 },
                            { 12345, 123, 45 } };
-    auto built = buildZone (ZoneSpec());
+    auto built = buildZone (ZoneRecipe());
     for (const auto& c : cases)
     {
         auto bytes = built.bytes;
@@ -195,9 +195,9 @@ TEST_F (ZoneTest, DerivedTailAndArpeggiatorValues)
 
 TEST_F (ZoneTest, MovesAFirstModulationControllerBehindTheNextTwo)
 {
-    ZoneSpec spec;
-    spec.tailControllers = { { 1, 9 }, { 7, 100 }, { 10, 64 }, { 11, 5 } };
-    load (buildZone (spec));
+    ZoneRecipe recipe;
+    recipe.tailControllers = { { 1, 9 }, { 7, 100 }, { 10, 64 }, { 11, 5 } };
+    load (buildZone (recipe));
     const int first = zoneBytes.tail + 54;
     EXPECT_EQ (byteAt (first + 1), 7);
     EXPECT_EQ (byteAt (first + 5), 10);
@@ -207,8 +207,8 @@ TEST_F (ZoneTest, MovesAFirstModulationControllerBehindTheNextTwo)
     EXPECT_EQ (zone.getZoneParam (26), 100);
 
     // Too few bytes after the tail to move three entries: nothing moves.
-    spec.tailControllers = { { 1, 9 } };
-    auto cut = buildZone (spec);
+    recipe.tailControllers = { { 1, 9 } };
+    auto cut = buildZone (recipe);
     cut.bytes.resize ((size_t) cut.tail + 58);
     zone.setZoneData (cut.block());
     EXPECT_EQ (byteAt (cut.tail + 55), 1);
@@ -216,7 +216,7 @@ TEST_F (ZoneTest, MovesAFirstModulationControllerBehindTheNextTwo)
 
 TEST_F (ZoneTest, ShortDataClearsTheBlockIndex)
 {
-    load (buildZone (ZoneSpec()));
+    load (buildZone (ZoneRecipe()));
     ASSERT_TRUE (zone.hasBlockIndex());
     ASSERT_NE (zone.getZoneParam (26), 0);
 
@@ -240,10 +240,10 @@ TEST_F (ZoneTest, ShortDataClearsTheBlockIndex)
 
 TEST_F (ZoneTest, FieldsReachingPastTheDataReadZeroAndAreNotWritten)
 {
-    ZoneSpec spec;
-    spec.shortEntries = std::vector<bool> (20, false);
-    spec.shortEntries.back() = true; // the last entry is 3 bytes: its fields reach past it
-    auto built = buildZone (spec);
+    ZoneRecipe recipe;
+    recipe.shortEntries = std::vector<bool> (20, false);
+    recipe.shortEntries.back() = true; // the last entry is 3 bytes: its fields reach past it
+    auto built = buildZone (recipe);
     const int last = built.entryStarts.back();
     built.bytes.resize (std::max<size_t> (1000, (size_t) last + 10));
     load (built);

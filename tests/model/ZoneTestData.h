@@ -9,7 +9,7 @@
 // walk is expected to find. Positions count from the zone's first byte.
 namespace ZoneTestData
 {
-    struct ZoneSpec
+    struct ZoneRecipe
     {
         std::vector<bool> shortEntries = std::vector<bool> (28, false);
         std::vector<bool> shortSlots = std::vector<bool> (30, false);
@@ -41,13 +41,13 @@ namespace ZoneTestData
         return type < 5 ? lengths[type] : 6;
     }
 
-    inline BuiltZone buildZone (const ZoneSpec& spec)
+    inline BuiltZone buildZone (const ZoneRecipe& recipe)
     {
         BuiltZone z;
         auto& b = z.bytes;
         b.assign (40, 0x05);
-        put32 (b, (uint32_t) spec.shortEntries.size());
-        for (const bool isShort : spec.shortEntries)
+        put32 (b, (uint32_t) recipe.shortEntries.size());
+        for (const bool isShort : recipe.shortEntries)
         {
             z.entryStarts.push_back ((int) b.size());
             const size_t length = isShort ? 3 : 53;
@@ -56,16 +56,16 @@ namespace ZoneTestData
             b[start + 2] = isShort ? 255 : 0x02;
         }
         b.insert (b.end(), { 0, 0, 0, 8 });
-        put32 (b, (uint32_t) spec.shortSlots.size());
+        put32 (b, (uint32_t) recipe.shortSlots.size());
         z.slotCursor = (int) b.size() - 1;
-        for (const bool isShort : spec.shortSlots)
+        for (const bool isShort : recipe.shortSlots)
         {
             z.slotStarts.push_back ((int) b.size());
             const size_t start = b.size();
             b.resize (start + (isShort ? 4 : 157), 0x04);
             b[start + 3] = isShort ? 255 : 0x01;
         }
-        for (const auto type : spec.itemTypes)
+        for (const auto type : recipe.itemTypes)
         {
             const size_t start = b.size();
             b.resize (start + (size_t) itemLength (type), 0);
@@ -78,7 +78,7 @@ namespace ZoneTestData
         const int w = z.typedEnd;
 
         // The arpeggiator and its variable blocks run to the tail position.
-        if (spec.patternArp)
+        if (recipe.patternArp)
         {
             z.tail = w + 88; // a = 3, then blocks of 2, 5 and 4 further bytes
             b.resize ((size_t) z.tail + 1, 0);
@@ -95,9 +95,9 @@ namespace ZoneTestData
         }
 
         b.resize (b.size() + 51, 0x06); // tail fields T + 1 .. T + 51
-        b.push_back ((uint8_t) (spec.tailControllers.size() >> 8));
-        b.push_back ((uint8_t) spec.tailControllers.size());
-        for (const auto& [controller, value] : spec.tailControllers)
+        b.push_back ((uint8_t) (recipe.tailControllers.size() >> 8));
+        b.push_back ((uint8_t) recipe.tailControllers.size());
+        for (const auto& [controller, value] : recipe.tailControllers)
             b.insert (b.end(), { 0, (uint8_t) controller, (uint8_t) value, 0 });
         b.insert (b.end(), { 0, 0 });
         return z;
