@@ -89,7 +89,7 @@ namespace
         state.SetBytesProcessed ((int64_t) state.iterations() * (int64_t) startUpBytes());
     }
     BENCHMARK (BM_LoadFactoryBanks)->Unit (benchmark::kMillisecond);
-}
+} // namespace
 
 int main (int argc, char** argv)
 {

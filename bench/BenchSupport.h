@@ -24,8 +24,7 @@ struct BenchHome
 };
 
 // The median wall time of fn over a number of runs, in seconds.
-template <typename Fn>
-double medianSeconds (Fn&& fn, int runs = 15)
+template <typename Fn> double medianSeconds (Fn&& fn, int runs = 15)
 {
     std::vector<double> times;
     for (int i = 0; i < runs; ++i)

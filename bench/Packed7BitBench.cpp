@@ -53,19 +53,18 @@ namespace
     void unpackBlock()
     {
         auto& b = buffers();
-        benchmark::DoNotOptimize (Packed7Bit::unpackInto (b.packed.data(), b.packed.size(), b.unpacked.data(), b.unpacked.size()));
+        benchmark::DoNotOptimize (
+            Packed7Bit::unpackInto (b.packed.data(), b.packed.size(), b.unpacked.data(), b.unpacked.size()));
         benchmark::ClobberMemory();
     }
 
-    template <void (*fn)()>
-    void repeated()
+    template <void (*fn)()> void repeated()
     {
         for (int i = 0; i < repeats; ++i)
             fn();
     }
 
-    template <void (*fn)()>
-    void BM_Block (benchmark::State& state)
+    template <void (*fn)()> void BM_Block (benchmark::State& state)
     {
         for (auto _ : state)
             fn();
@@ -74,7 +73,7 @@ namespace
     BENCHMARK (BM_Block<copyBlock>)->Name ("BM_CopyBlock");
     BENCHMARK (BM_Block<packBlock>)->Name ("BM_PackBlock");
     BENCHMARK (BM_Block<unpackBlock>)->Name ("BM_UnpackBlock");
-}
+} // namespace
 
 int main (int argc, char** argv)
 {

@@ -32,8 +32,8 @@ namespace
     {
         BenchHome home;
         LoopbackMidiBackend devices;
-        MidiDeviceBackend::ScopedOverride useDevices { devices };
-        SimulatedZerva zerva { devices };
+        MidiDeviceBackend::ScopedOverride useDevices{ devices };
+        SimulatedZerva zerva{ devices };
 
         MidiCntrState engine;
         engine.initialise();
@@ -48,7 +48,7 @@ namespace
         Receive result;
         const auto start = juce::Time::getMillisecondCounterHiRes();
         exchange.startRange (138, firstProgram, lastProgram);
-        while (! ended && juce::Time::getMillisecondCounterHiRes() - start < 600000.0)
+        while (!ended && juce::Time::getMillisecondCounterHiRes() - start < 600000.0)
             juce::MessageManager::getInstance()->runDispatchLoopUntil (1);
         result.seconds = (juce::Time::getMillisecondCounterHiRes() - start) / 1000.0;
         result.complete = ended;
@@ -61,7 +61,7 @@ namespace
         for (int number = firstProgram; number <= lastProgram; ++number)
         {
             const auto record = zerva.objectRecord (138, number);
-            if (! record)
+            if (!record)
             {
                 bytes += 9; // status
                 continue;
@@ -86,7 +86,7 @@ namespace
         }
     }
     BENCHMARK (BM_ReceiveProgramBank)->Iterations (1)->Unit (benchmark::kMillisecond);
-}
+} // namespace
 
 int main (int argc, char** argv)
 {
@@ -97,7 +97,8 @@ int main (int argc, char** argv)
     const auto r = receiveBank();
     std::printf ("\n%d programs received%s\n", r.objects, r.complete ? "" : " (NOT COMPLETE)");
     printRatio ("receive, per object", r.seconds / r.objects, "MIDI wire time per object", r.wireSeconds / r.objects);
-    std::printf ("the program's time is %.2f%% of the wire time (target: under 5%%)\n", 100.0 * r.seconds / r.wireSeconds);
+    std::printf ("the program's time is %.2f%% of the wire time (target: under 5%%)\n",
+                 100.0 * r.seconds / r.wireSeconds);
     benchmark::Shutdown();
     return 0;
 }

@@ -74,7 +74,7 @@ namespace
         std::printf ("    %.0f calls: %.1f ns per call, floor %.1f ns per call\n", calls, seconds / calls * 1e9,
                      floor / calls * 1e9);
     }
-}
+} // namespace
 
 int main (int argc, char** argv)
 {

@@ -41,7 +41,8 @@ namespace
     MidiCntrState& engine()
     {
         static juce::ScopedJuceInitialiser_GUI juce;
-        static MidiCntrState* e = [] {
+        static MidiCntrState* e = []
+        {
             auto folder = juce::File::getSpecialLocation (juce::File::tempDirectory).getChildFile ("zerva-fuzz-home");
             folder.createDirectory();
             setenv ("HOME", folder.getFullPathName().toRawUTF8(), 1);
@@ -63,10 +64,12 @@ namespace
             if (length == 0 || pos + length > size)
                 break;
             if (data[pos] == 0xF0)
-                e.handleIncomingMidiMessage (nullptr, juce::MidiMessage::createSysExMessage (data + pos + 1, (int) length - 1));
+                e.handleIncomingMidiMessage (nullptr,
+                                             juce::MidiMessage::createSysExMessage (data + pos + 1, (int) length - 1));
             else if (data[pos] >= 0x80 && data[pos] < 0xF0)
-                e.handleIncomingMidiMessage (nullptr, juce::MidiMessage (data[pos], length > 1 ? data[pos + 1] & 0x7F : 0,
-                                                                        length > 2 ? data[pos + 2] & 0x7F : 0));
+                e.handleIncomingMidiMessage (nullptr,
+                                             juce::MidiMessage (data[pos], length > 1 ? data[pos + 1] & 0x7F : 0,
+                                                                length > 2 ? data[pos + 2] & 0x7F : 0));
             else
                 e.handlePartialSysexMessage (nullptr, data + pos, (int) length, 0.0);
             pos += length;
@@ -74,7 +77,7 @@ namespace
         (void) e.midiEventQueue.drain();
         (void) e.rowEventQueue.drain();
     }
-}
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
 {

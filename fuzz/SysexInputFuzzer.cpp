@@ -16,7 +16,7 @@ namespace
             (void) SysexDispatch::nameFromIdentity (message);
             return;
         }
-        if (! SysexDispatch::isInstrumentMessage (message))
+        if (!SysexDispatch::isInstrumentMessage (message))
             return;
 
         (void) SysexDispatch::commandOf (message);
@@ -30,7 +30,7 @@ namespace
             (void) SysexDispatch::channelPrograms (reply->payload);
         }
     }
-}
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
 {

@@ -20,7 +20,8 @@ namespace
     {
     public:
         explicit MainWindow (DraxonAudioProcessor& p)
-            : juce::DocumentWindow ("Zerva Controller", juce::Colours::black, 0), processor (p)
+            : juce::DocumentWindow ("Zerva Controller", juce::Colours::black, 0)
+            , processor (p)
         {
             setUsingNativeTitleBar (false);
             setTitleBarHeight (0);
@@ -37,7 +38,7 @@ namespace
 
         JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MainWindow)
     };
-}
+} // namespace
 
 namespace
 {
@@ -46,7 +47,7 @@ namespace
     volatile std::sig_atomic_t terminationRequested = 0;
 
     extern "C" void requestTermination (int) { terminationRequested = 1; }
-}
+} // namespace
 
 class OskelEditorApplication final : public juce::JUCEApplication,
                                      private juce::Timer

@@ -19,25 +19,25 @@ namespace
     // fills them. The three FX chain rows share the code 216.
     constexpr RowKind stripKinds[ControlMap::stripRowsPerChannel] = {
         { "216", RowType::insertChain, 0, 8192, 0, 2200 },
-        { "201", RowType::mixParameter, 0, 1, 0, 778 },      // Insert Out
-        { "202", RowType::mixParameter, 0, 1, 0, 778 },      // FX Alloc
+        { "201", RowType::mixParameter, 0, 1, 0, 778 }, // Insert Out
+        { "202", RowType::mixParameter, 0, 1, 0, 778 }, // FX Alloc
         { "216", RowType::aux1Chain, 0, 8192, 0, 2200 },
-        { "204", RowType::mixParameter, 0, 100, 0, 782 },    // Aux 1 Level
-        { "205", RowType::mixParameter, 0, 1, 0, 778 },      // AUX 1 Out
+        { "204", RowType::mixParameter, 0, 100, 0, 782 }, // Aux 1 Level
+        { "205", RowType::mixParameter, 0, 1, 0, 778 },   // AUX 1 Out
         { "216", RowType::aux2Chain, 0, 8192, 0, 2200 },
-        { "207", RowType::mixParameter, 0, 120, 0, 118 },    // Aux 2 Level: wider than Aux 1
-        { "208", RowType::mixParameter, 0, 1, 0, 778 },      // AUX 2 Out
-        { "209", RowType::mixParameter, -64, 64, 0, 107 },   // Pan
-        { "210", RowType::mixParameter, -96, 24, 0, 108 },   // Level
+        { "207", RowType::mixParameter, 0, 120, 0, 118 },  // Aux 2 Level: wider than Aux 1
+        { "208", RowType::mixParameter, 0, 1, 0, 778 },    // AUX 2 Out
+        { "209", RowType::mixParameter, -64, 64, 0, 107 }, // Pan
+        { "210", RowType::mixParameter, -96, 24, 0, 108 }, // Level
         { "211", RowType::channelProgram, 1, 8191, 0, 2100 },
-        { "212", RowType::soloMute, 0, 1, 0, 778 },          // Solo
-        { "213", RowType::soloMute, 0, 1, 0, 778 },          // Mute
-        { "215", RowType::programBank, 0, 31, 0, 744 },      // program / 128
-        { "217", RowType::programNumber, 0, 127, 0, 2102 },  // program mod 128
+        { "212", RowType::soloMute, 0, 1, 0, 778 },         // Solo
+        { "213", RowType::soloMute, 0, 1, 0, 778 },         // Mute
+        { "215", RowType::programBank, 0, 31, 0, 744 },     // program / 128
+        { "217", RowType::programNumber, 0, 127, 0, 2102 }, // program mod 128
     };
 
     // Every controller row of every channel is alike.
-    constexpr RowKind controllerKind { "", RowType::controller, 0, 127, 0, 0 };
+    constexpr RowKind controllerKind{ "", RowType::controller, 0, 127, 0, 0 };
 
     // The global rows 2304-2313. The defaults match setup 1 and Program mode, which the engine
     // loads at start. The setup bank row carries 409 and the number row 408 (bank first).
@@ -53,14 +53,14 @@ namespace
         { "409", RowType::setupBank, 0, 31, 1, 744 },
         { "408", RowType::setupNumber, 0, 127, 1, 2800 },
     };
-}
+} // namespace
 
 void ControlMap::build()
 {
     // A second build starts from an empty table rather than doubling it.
     builtRows = 0;
-    for (auto* column : { &groupIndices, &rowTypes, &ccNumbers, &rowScopes, &channels, &minValues, &maxValues,
-                          &displayFormats })
+    for (auto* column :
+         { &groupIndices, &rowTypes, &ccNumbers, &rowScopes, &channels, &minValues, &maxValues, &displayFormats })
     {
         column->clear();
         column->reserve ((size_t) rowCount);
@@ -99,10 +99,7 @@ void ControlMap::build()
     builtRows = (int) groupIndices.size();
 }
 
-int ControlMap::value (int row) const noexcept
-{
-    return contains (row) ? values[(size_t) row].load() : 0;
-}
+int ControlMap::value (int row) const noexcept { return contains (row) ? values[(size_t) row].load() : 0; }
 
 void ControlMap::setValue (int row, int newValue) noexcept
 {
@@ -112,7 +109,7 @@ void ControlMap::setValue (int row, int newValue) noexcept
 
 juce::String ControlMap::nameCode (int row) const
 {
-    if (! contains (row))
+    if (!contains (row))
         return {};
     const juce::SpinLock::ScopedLockType lock (nameLock);
     return nameCodes[row];
@@ -120,7 +117,7 @@ juce::String ControlMap::nameCode (int row) const
 
 void ControlMap::setNameCode (int row, const juce::String& code)
 {
-    if (! contains (row))
+    if (!contains (row))
         return;
     const juce::SpinLock::ScopedLockType lock (nameLock);
     nameCodes.set (row, code);

@@ -157,14 +157,14 @@ private:
 };
 
 // The controllers that the controllers panel shows, in its order: 73 comes before 72 on purpose.
-inline constexpr std::array<int, 27> panelControllers { 12, 13, 22, 23, 24, 25, 26, 27, 28, 71, 73, 72, 79, 14,
-                                                        17, 18, 3,  9,  80, 81, 82, 83, 85, 86, 87, 89, 90 };
+inline constexpr std::array<int, 27> panelControllers{ 12, 13, 22, 23, 24, 25, 26, 27, 28, 71, 73, 72, 79, 14,
+                                                       17, 18, 3,  9,  80, 81, 82, 83, 85, 86, 87, 89, 90 };
 
 // The same controllers as channel 1's controller rows; a reader adds channel x 128 to reach
 // the controller on another channel.
 inline constexpr std::array<int, 27> panelControllerRows = []
 {
-    std::array<int, 27> rows {};
+    std::array<int, 27> rows{};
     for (size_t i = 0; i < rows.size(); ++i)
         rows[i] = ControlMap::controllerRow (0, panelControllers[i]);
     return rows;

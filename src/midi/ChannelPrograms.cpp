@@ -12,10 +12,10 @@ namespace
     // How a strip value is taken from the program's bytes.
     enum class Take
     {
-        word,       // 16-bit big-endian number
-        bit0,       // bit 0 of a byte
-        low7,       // bits 0-6
-        bit7,       // bit 7
+        word, // 16-bit big-endian number
+        bit0, // bit 0 of a byte
+        low7, // bits 0-6
+        bit7, // bit 7
         unsignedByte,
         signedByte
     };
@@ -28,23 +28,23 @@ namespace
     };
 
     constexpr StripSource stripSources[] = {
-        { StripPosition::insertChain, 109, Take::word },  { StripPosition::insertOut, 108, Take::bit0 },
-        { StripPosition::aux1Chain, 121, Take::word },    { StripPosition::aux1Level, 111, Take::low7 },
-        { StripPosition::aux1Out, 111, Take::bit7 },      { StripPosition::aux2Chain, 133, Take::word },
-        { StripPosition::aux2Level, 112, Take::low7 },    { StripPosition::aux2Out, 112, Take::bit7 },
-        { StripPosition::pan, 83, Take::unsignedByte },   { StripPosition::level, 80, Take::signedByte },
+        { StripPosition::insertChain, 109, Take::word }, { StripPosition::insertOut, 108, Take::bit0 },
+        { StripPosition::aux1Chain, 121, Take::word },   { StripPosition::aux1Level, 111, Take::low7 },
+        { StripPosition::aux1Out, 111, Take::bit7 },     { StripPosition::aux2Chain, 133, Take::word },
+        { StripPosition::aux2Level, 112, Take::low7 },   { StripPosition::aux2Out, 112, Take::bit7 },
+        { StripPosition::pan, 83, Take::unsignedByte },  { StripPosition::level, 80, Take::signedByte },
     };
 
     int takeValue (const ByteView& program, const StripSource& source)
     {
         switch (source.take)
         {
-            case Take::word:         return program.number (source.offset, 2, false);
-            case Take::bit0:         return program.byte (source.offset) & 1;
-            case Take::low7:         return program.byte (source.offset) & 0x7F;
-            case Take::bit7:         return program.byte (source.offset) >> 7;
+            case Take::word: return program.number (source.offset, 2, false);
+            case Take::bit0: return program.byte (source.offset) & 1;
+            case Take::low7: return program.byte (source.offset) & 0x7F;
+            case Take::bit7: return program.byte (source.offset) >> 7;
             case Take::unsignedByte: return program.byte (source.offset);
-            case Take::signedByte:   return program.signedByte (source.offset);
+            case Take::signedByte: return program.signedByte (source.offset);
         }
         return 0;
     }
@@ -93,13 +93,13 @@ namespace
         const auto record = chains.extractObject (chainId);
         const auto view = ByteView::of (record);
         bool marked = false;
-        for (int p = 20; p <= 59 && ! marked; ++p)
+        for (int p = 20; p <= 59 && !marked; ++p)
             marked = view.byte (p - 2) == 0 && view.byte (p - 1) == 0 && view.byte (p) == 20;
-        if (! marked)
+        if (!marked)
             return std::nullopt;
 
         const auto effects = decodeFxChainRecord (view, chains.objectSize (chainId));
-        if (! effects.hasList)
+        if (!effects.hasList)
             return std::nullopt;
 
         const auto start = effects.listEnd;
@@ -113,18 +113,18 @@ namespace
     void applyChainGroup (FxParamGroup& group, const ObjStore& chains, int chainId)
     {
         const auto list = chainParameterList (chains, chainId);
-        if (! list || list->getSize() < 10)
+        if (!list || list->getSize() < 10)
             return;
         if (list->getSize() < 20)
             group.count = 0;
         else
             fillGroup (group, *list);
     }
-}
+} // namespace
 
 void MidiCntrState::selectChannelProgram (int program, int channel)
 {
-    if (program < 1 || ! juce::isPositiveAndBelow (channel, qor.editBuffers.size()))
+    if (program < 1 || !juce::isPositiveAndBelow (channel, qor.editBuffers.size()))
         return;
 
     const juce::ScopedLock sl (channelProgramLock);
@@ -153,7 +153,7 @@ void MidiCntrState::selectChannelProgram (int program, int channel)
 
 void MidiCntrState::applyChannelFxChains (int channel, int insert, int aux1, int aux2)
 {
-    if (! juce::isPositiveAndBelow (channel, qor.editBuffers.size()))
+    if (!juce::isPositiveAndBelow (channel, qor.editBuffers.size()))
         return;
 
     const juce::ScopedLock sl (channelProgramLock);
@@ -192,7 +192,7 @@ void MidiCntrState::applyChannelFxChains (int channel, int insert, int aux1, int
 
     // Name the channel's controller rows after the program's parameters; the first table row
     // that names a controller wins, and bank select (0 and 32) is never renamed.
-    std::array<bool, 128> taken {};
+    std::array<bool, 128> taken{};
     taken[0] = taken[32] = true;
     for (int i = 0; i < lists.tableRowCount; ++i)
     {

@@ -4,13 +4,12 @@
 
 // A list that reads 0 beyond its end and grows when written past it. The engine keeps its
 // per-channel state in these, so a channel number that arrives out of range never faults.
-template <typename T>
-class GrowableList
+template <typename T> class GrowableList
 {
 public:
     T get (int index) const noexcept
     {
-        return index >= 0 && (size_t) index < values.size() ? values[(size_t) index] : T {};
+        return index >= 0 && (size_t) index < values.size() ? values[(size_t) index] : T{};
     }
 
     void set (int index, T value)
@@ -18,7 +17,7 @@ public:
         if (index < 0)
             return;
         if ((size_t) index >= values.size())
-            values.resize ((size_t) index + 1, T {});
+            values.resize ((size_t) index + 1, T{});
         values[(size_t) index] = value;
     }
 

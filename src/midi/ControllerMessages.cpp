@@ -13,7 +13,7 @@ namespace
     // then stands, or 0 when the data is too short to hold it.
     int storePacked (juce::MemoryBlock& data, int index, int byte)
     {
-        if (! juce::isPositiveAndBelow (index, (int) data.getSize()))
+        if (!juce::isPositiveAndBelow (index, (int) data.getSize()))
             return 0;
         data[(size_t) index] = (char) (byte & 0xFF);
         return byte & 0xFF;
@@ -23,21 +23,18 @@ namespace
     {
         return a[0] == sendMode && a[2] == kind && a[3] == block && a[4] == field;
     }
-}
+} // namespace
 
 namespace ControllerMessages
 {
-    int offsetValue (int value)
-    {
-        return juce::jlimit (-8192, 8191, value) + 8192;
-    }
+    int offsetValue (int value) { return juce::jlimit (-8192, 8191, value) + 8192; }
 
     std::array<uint8_t, 21> buildParamCcMessage (int channel, const Address& address, int value)
     {
         const int sent = offsetValue (value);
         const int data[] = { address[0], address[1], address[2], address[3], address[4], sent / 128, sent % 128 };
 
-        std::array<uint8_t, 21> bytes {};
+        std::array<uint8_t, 21> bytes{};
         for (size_t i = 0; i < 7; ++i)
         {
             bytes[i * 3] = (uint8_t) channel;
@@ -61,8 +58,15 @@ namespace ControllerMessages
     {
         const int low = value & 0xFF;
         const std::pair<int, int> messages[] = {
-            { 115, 4 }, { 111, 0 }, { 112, command & 0x7F }, { 113, 64 + (low >> 7) }, { 114, low & 0x7F },
-            { 116, 64 }, { 117, 0 }, { 118, 64 }, { 119, 0 },
+            { 115, 4 },
+            { 111, 0 },
+            { 112, command & 0x7F },
+            { 113, 64 + (low >> 7) },
+            { 114, low & 0x7F },
+            { 116, 64 },
+            { 117, 0 },
+            { 118, 64 },
+            { 119, 0 },
         };
         juce::MidiBuffer block;
         for (const auto& [controller, data] : messages)
@@ -97,9 +101,9 @@ namespace ControllerMessages
                                                   : storePacked (data, 61, byte);
         }
 
-        for (const auto& [field, index] : { std::pair { 2, 111 }, std::pair { 3, 112 } }) // AUX level + switch
+        for (const auto& [field, index] : { std::pair{ 2, 111 }, std::pair{ 3, 112 } }) // AUX level + switch
         {
-            if (! matches (a, 1, 5, 0, field))
+            if (!matches (a, 1, 5, 0, field))
                 continue;
             const int byte = byteAt (data, index);
             if (selector == 2)
@@ -111,4 +115,4 @@ namespace ControllerMessages
 
         return value;
     }
-}
+} // namespace ControllerMessages

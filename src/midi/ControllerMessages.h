@@ -37,4 +37,4 @@ namespace ControllerMessages
     // may be changed in place. masterTempo is the 16-bit tempo word of master block 3.
     int applyLocalHandling (int selector, const Address& address, int value, juce::MemoryBlock& programData,
                             int masterTempo);
-}
+} // namespace ControllerMessages

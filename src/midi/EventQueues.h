@@ -18,8 +18,7 @@ public:
 // A queue that any thread appends to and the message thread drains. Each drain sees every
 // word once, in arrival order. With nobody draining (no editor open) it keeps only the newest
 // words, so a long session of playing without a window does not grow memory without end.
-template <typename Word>
-class EventQueue
+template <typename Word> class EventQueue
 {
 public:
     static constexpr size_t capacity = 8192;
@@ -62,12 +61,12 @@ namespace MidiEventWord
 
     constexpr uint32_t make (int status, int channel, int data1, int data2)
     {
-        return ((uint32_t) (status & 0xFF) << 24) | ((uint32_t) (channel & 0xFF) << 16)
-               | ((uint32_t) (data1 & 0xFF) << 8) | (uint32_t) (data2 & 0xFF);
+        return ((uint32_t) (status & 0xFF) << 24) | ((uint32_t) (channel & 0xFF) << 16) |
+               ((uint32_t) (data1 & 0xFF) << 8) | (uint32_t) (data2 & 0xFF);
     }
 
     constexpr int status (uint32_t word) { return (int) (word >> 24); }
     constexpr int channel (uint32_t word) { return (int) ((word >> 16) & 0xFF); }
     constexpr int data1 (uint32_t word) { return (int) ((word >> 8) & 0xFF); }
     constexpr int data2 (uint32_t word) { return (int) (word & 0xFF); }
-}
+} // namespace MidiEventWord

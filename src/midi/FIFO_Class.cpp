@@ -21,7 +21,8 @@ void FIFO_Class::forward (const uint8_t* wireBytes, size_t size)
 std::vector<juce::MemoryBlock> FIFO_Class::takeMessages()
 {
     const juce::ScopedLock sl (queueLock);
-    std::vector<juce::MemoryBlock> taken (std::make_move_iterator (waiting.begin()), std::make_move_iterator (waiting.end()));
+    std::vector<juce::MemoryBlock> taken (std::make_move_iterator (waiting.begin()),
+                                          std::make_move_iterator (waiting.end()));
     waiting.clear();
     return taken;
 }

@@ -67,7 +67,7 @@ public:
     // Message thread: announces the end of the request under way.
     void announceRequestEnded();
 
-    std::atomic<int> fifoCode { 0 };
+    std::atomic<int> fifoCode{ 0 };
 
     // Request state, message thread only.
     int lastNumber = 0;

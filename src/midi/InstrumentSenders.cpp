@@ -16,7 +16,7 @@ namespace
 
     constexpr int zoneNumberByte = 3;
     constexpr int zoneMessageSubCommand = 2;
-}
+} // namespace
 
 juce::MemoryBlock makeProgramRequest (int channel) { return blockOf (InstrumentSysex::makeProgramRequest (channel)); }
 juce::MemoryBlock makeSetupHeaderRequest() { return blockOf (InstrumentSysex::makeSetupHeaderRequest()); }
@@ -46,10 +46,11 @@ void MidiCntrState::sendNameMessage (int command, int number, int part, const ju
         return;
 
     std::u32string characters;
-    for (auto p = name.getCharPointer(); ! p.isEmpty() && characters.size() < 16;)
+    for (auto p = name.getCharPointer(); !p.isEmpty() && characters.size() < 16;)
         characters.push_back ((char32_t) p.getAndAdvance());
 
-    if (const auto message = InstrumentSysex::nameMessage (command, number, part, characters, portHolder->sysexDeviceId))
+    if (const auto message =
+            InstrumentSysex::nameMessage (command, number, part, characters, portHolder->sysexDeviceId))
         portHolder->sendRaw (message->data(), (int) message->size());
 }
 
@@ -57,7 +58,7 @@ void MidiCntrState::requestObject (int kind, int number)
 {
     int type = 0;
     const auto request = InstrumentSysex::objectRequest (kind, number, &type);
-    if (! request)
+    if (!request)
         return;
 
     auto& mailbox = *qor.mailbox;
@@ -75,7 +76,7 @@ void MidiCntrState::requestObject (int kind, int number)
 
 void MidiCntrState::sendCategoryParameter (int channel, int element, int value)
 {
-    if (! juce::isPositiveAndBelow (channel, 16) || ! juce::isPositiveAndBelow (element, 128) || portHolder == nullptr)
+    if (!juce::isPositiveAndBelow (channel, 16) || !juce::isPositiveAndBelow (element, 128) || portHolder == nullptr)
         return;
     portHolder->sendBlock (ControllerMessages::paramCcBlock (channel, { 1, 0, 0, 0, element }, value));
 }

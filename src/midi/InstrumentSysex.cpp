@@ -25,16 +25,26 @@ namespace InstrumentSysex
         // index, operation 0, F7.
         Bytes dataRequest (uint8_t command, int channel, int subCommand, int index)
         {
-            return { 0, 0, 0, 0, command, 0, 0, (uint8_t) channel, (uint8_t) subCommand, (uint8_t) index,
-                     Operation::request, sysexEnd };
+            return { 0,
+                     0,
+                     0,
+                     0,
+                     command,
+                     0,
+                     0,
+                     (uint8_t) channel,
+                     (uint8_t) subCommand,
+                     (uint8_t) index,
+                     Operation::request,
+                     sysexEnd };
         }
-    }
+    } // namespace
 
     std::optional<Bytes> frameFromPlaceholder (const uint8_t* data, size_t size, uint8_t deviceId)
     {
         if (data == nullptr || size < placeholderBytes + 2 || data[size - 1] != sysexEnd)
             return std::nullopt;
-        if (deviceId >= 0x80 || ! isSevenBit (data + placeholderBytes, size - placeholderBytes - 1))
+        if (deviceId >= 0x80 || !isSevenBit (data + placeholderBytes, size - placeholderBytes - 1))
             return std::nullopt;
 
         auto message = headOnly();
@@ -45,7 +55,7 @@ namespace InstrumentSysex
 
     std::optional<Bytes> frameBody (const Bytes& body, uint8_t deviceId)
     {
-        if (body.empty() || deviceId >= 0x80 || ! isSevenBit (body.data(), body.size()))
+        if (body.empty() || deviceId >= 0x80 || !isSevenBit (body.data(), body.size()))
             return std::nullopt;
 
         auto message = headOnly();
@@ -72,24 +82,24 @@ namespace InstrumentSysex
 
     std::optional<Bytes> channelProgramSelectBody (int channel, int program)
     {
-        if (! fitsChannel (channel) || program < 0 || program > maxObjectNumber)
+        if (!fitsChannel (channel) || program < 0 || program > maxObjectNumber)
             return std::nullopt;
-        return Bytes { SysexCommand::channelProgramSelect, (uint8_t) channel, (uint8_t) (program >> 7),
-                       (uint8_t) (program & 0x7F) };
+        return Bytes{ SysexCommand::channelProgramSelect, (uint8_t) channel, (uint8_t) (program >> 7),
+                      (uint8_t) (program & 0x7F) };
     }
 
     std::optional<Bytes> setupSelectBody (int setup)
     {
         if (setup < 0 || setup > maxObjectNumber)
             return std::nullopt;
-        return Bytes { SysexCommand::setupSelect, (uint8_t) (setup >> 7), (uint8_t) (setup & 0x7F) };
+        return Bytes{ SysexCommand::setupSelect, (uint8_t) (setup >> 7), (uint8_t) (setup & 0x7F) };
     }
 
     std::optional<Bytes> currentChannelBody (int channel)
     {
-        if (! fitsChannel (channel))
+        if (!fitsChannel (channel))
             return std::nullopt;
-        return Bytes { SysexCommand::currentChannel, (uint8_t) channel };
+        return Bytes{ SysexCommand::currentChannel, (uint8_t) channel };
     }
 
     uint8_t nameByte (uint32_t codePoint) noexcept
@@ -101,11 +111,21 @@ namespace InstrumentSysex
     {
         constexpr size_t nameLength = 16;
         const bool knownCommand = command == SysexCommand::programData || command == SysexCommand::setupData;
-        if (! knownCommand || ! fitsObjectNumber (number) || ! fitsChannel (part) || deviceId >= 0x80)
+        if (!knownCommand || !fitsObjectNumber (number) || !fitsChannel (part) || deviceId >= 0x80)
             return std::nullopt;
 
-        Bytes message { sysexStart, manufacturer, family, model, deviceId, (uint8_t) command,
-                        (uint8_t) (number >> 7), (uint8_t) (number & 0x7F), (uint8_t) part, 0, 0, Operation::name };
+        Bytes message{ sysexStart,
+                       manufacturer,
+                       family,
+                       model,
+                       deviceId,
+                       (uint8_t) command,
+                       (uint8_t) (number >> 7),
+                       (uint8_t) (number & 0x7F),
+                       (uint8_t) part,
+                       0,
+                       0,
+                       Operation::name };
         for (size_t k = 0; k < nameLength; ++k)
             message.push_back (k < name.size() ? nameByte (name[k]) : (uint8_t) ' ');
         message.push_back (0);
@@ -116,13 +136,23 @@ namespace InstrumentSysex
 
     std::optional<Bytes> objectRequest (int kind, int number, int* typeCode)
     {
-        if ((kind != SysexCommand::programData && kind != SysexCommand::setupData) || ! fitsObjectNumber (number))
+        if ((kind != SysexCommand::programData && kind != SysexCommand::setupData) || !fitsObjectNumber (number))
             return std::nullopt;
 
         const int type = kind == SysexCommand::programData ? programObjectType : setupObjectType;
         if (typeCode != nullptr)
             *typeCode = type;
-        return Bytes { 0, 0, 0, 0, SysexCommand::objectTransfer, 0x20, 0, (uint8_t) (type & 0x7F), (uint8_t) (type >> 7),
-                       (uint8_t) (number & 0x7F), (uint8_t) (number >> 7), sysexEnd };
+        return Bytes{ 0,
+                      0,
+                      0,
+                      0,
+                      SysexCommand::objectTransfer,
+                      0x20,
+                      0,
+                      (uint8_t) (type & 0x7F),
+                      (uint8_t) (type >> 7),
+                      (uint8_t) (number & 0x7F),
+                      (uint8_t) (number >> 7),
+                      sysexEnd };
     }
-}
+} // namespace InstrumentSysex

@@ -26,7 +26,7 @@ namespace InstrumentSysex
         constexpr size_t manufacturer = 1, family = 2, model = 3, deviceId = 4, command = 5;
         constexpr size_t numberHigh = 6, numberLow = 7, channel = 8, subCommand = 9, index = 10, operation = 11;
         constexpr size_t payload = 12;
-    }
+    } // namespace Wire
 
     // The command byte (wire byte 5).
     namespace SysexCommand
@@ -40,7 +40,7 @@ namespace InstrumentSysex
         constexpr uint8_t currentChannel = 0x40;
         constexpr uint8_t objectTransfer = 0x5A;
         constexpr uint8_t objectTransferAlt = 0x5B;
-    }
+    } // namespace SysexCommand
 
     namespace Operation
     {
@@ -84,4 +84,4 @@ namespace InstrumentSysex
     // The object request in placeholder layout: kind 2 (program) or 11 (setup), number
     // 1..maxObjectNumber; refused otherwise. typeCode receives the object type requested.
     std::optional<Bytes> objectRequest (int kind, int number, int* typeCode = nullptr);
-}
+} // namespace InstrumentSysex

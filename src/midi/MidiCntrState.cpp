@@ -18,8 +18,9 @@ namespace
     constexpr int optionEntries[] = { 11, 12, 13, 14, 15, 16, 18 };
 
     // The banks loaded at start, in order. Songs, algorithms and samples stay empty.
-    constexpr int startUpBanks[] = { ObjTypeCode::program, ObjTypeCode::setup, ObjTypeCode::fxChain,
-                                     ObjTypeCode::keyMap, ObjTypeCode::intonationTable, ObjTypeCode::shiftPattern,
+    constexpr int startUpBanks[] = { ObjTypeCode::program,         ObjTypeCode::setup,
+                                     ObjTypeCode::fxChain,         ObjTypeCode::keyMap,
+                                     ObjTypeCode::intonationTable, ObjTypeCode::shiftPattern,
                                      ObjTypeCode::velocityPattern, ObjTypeCode::arpPreset };
 
     bool writeSettingsFile (const juce::StringArray& entries)
@@ -27,12 +28,9 @@ namespace
         const auto text = SettingsFile::join (entries).toStdString();
         return replaceFileContent (settingsFile(), text.data(), text.size());
     }
-}
+} // namespace
 
-MidiCntrState::MidiCntrState()
-{
-    qor.createModelObjects();
-}
+MidiCntrState::MidiCntrState() { qor.createModelObjects(); }
 
 MidiCntrState::~MidiCntrState()
 {
@@ -75,8 +73,8 @@ void MidiCntrState::resetChannelTables()
     for (int channel = 0; channel < QorClass::channelCount; ++channel)
     {
         lastSelectedProgram.add (-1);
-        for (auto* table : { &bankSelectLsb, &programChangeNumber, &processorTableA, &processorTableB,
-                             &furtherTableA, &furtherTableB, &currentProgram })
+        for (auto* table : { &bankSelectLsb, &programChangeNumber, &processorTableA, &processorTableB, &furtherTableA,
+                             &furtherTableB, &currentProgram })
             table->add (0);
     }
 }
@@ -106,10 +104,7 @@ void MidiCntrState::applyOptions()
 }
 
 //==============================================================================
-void MidiCntrState::setDefaultSettings()
-{
-    settings = SettingsFile::defaults();
-}
+void MidiCntrState::setDefaultSettings() { settings = SettingsFile::defaults(); }
 
 void MidiCntrState::loadOrSaveSettings (int mode)
 {
@@ -124,7 +119,7 @@ void MidiCntrState::loadOrSaveSettings (int mode)
         return;
     }
 
-    if (! file.existsAsFile())
+    if (!file.existsAsFile())
     {
         setDefaultSettings();
         writeSettingsFile (settings);
@@ -145,7 +140,7 @@ void MidiCntrState::loadFavorites()
     constexpr size_t favouritesSize = 96;
     const auto file = favoritesFile();
 
-    if (! file.existsAsFile())
+    if (!file.existsAsFile())
     {
         favourites.setSize (favouritesSize);
         favourites.fillWith (0);
@@ -239,9 +234,9 @@ void MidiCntrState::loadOrSavePorts (int mode)
             portNames.add ("NONE");
 
     const auto file = portsFile();
-    if (! file.existsAsFile())
+    if (!file.existsAsFile())
         writePortsFile();
-    if (file.isDirectory() || ! file.existsAsFile())
+    if (file.isDirectory() || !file.existsAsFile())
         return;
 
     if (mode == 1)
@@ -336,10 +331,7 @@ void MidiCntrState::sendNoteOff (int channel, int note)
         sendShortMessage (0x80, channel, note, 0);
 }
 
-void MidiCntrState::sendModWheel (int channel, int value)
-{
-    sendShortMessage (0xB0, channel, 1, value & 0x7F);
-}
+void MidiCntrState::sendModWheel (int channel, int value) { sendShortMessage (0xB0, channel, 1, value & 0x7F); }
 
 void MidiCntrState::sendPitchBend (int channel, int value)
 {
@@ -355,9 +347,10 @@ void MidiCntrState::sendIdentityRequest()
         portHolder->sendRaw (request, (int) sizeof (request));
 }
 
-void MidiCntrState::sendParameter (int selector, int sendMode, int channel, int part, int kind, int block, int field, int value)
+void MidiCntrState::sendParameter (int selector, int sendMode, int channel, int part, int kind, int block, int field,
+                                   int value)
 {
-    const ControllerMessages::Address address { sendMode & 0xFF, part & 0xFF, kind & 0xFF, block & 0xFF, field & 0xFF };
+    const ControllerMessages::Address address{ sendMode & 0xFF, part & 0xFF, kind & 0xFF, block & 0xFF, field & 0xFF };
 
     if (selector != 0 && juce::isPositiveAndBelow (channel, qor.editBuffers.size()))
     {
@@ -367,9 +360,9 @@ void MidiCntrState::sendParameter (int selector, int sendMode, int channel, int 
             const auto tempoBlock = ByteView::of (qor.master->masterBlocks[2]);
             masterTempo = tempoBlock.number (23, 2, false);
         }
-        value = qor.editBuffers[channel]->editProgramData ([&] (juce::MemoryBlock& data) {
-            return ControllerMessages::applyLocalHandling (selector, address, value, data, masterTempo);
-        });
+        value = qor.editBuffers[channel]->editProgramData (
+            [&] (juce::MemoryBlock& data)
+            { return ControllerMessages::applyLocalHandling (selector, address, value, data, masterTempo); });
     }
 
     if (portHolder != nullptr)

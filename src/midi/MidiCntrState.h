@@ -158,14 +158,14 @@ public:
     int blockSize = 0;
     GrowableList<int> optionValues;
     int sampleRateIndex = 0;
-    std::atomic<int> currentChannel { 0 };
+    std::atomic<int> currentChannel{ 0 };
     // The on-screen keyboard's state, shared by all its keys (message thread): its keys play
     // keyboardOctave * 12 + key index on currentChannel.
     int keyboardOctave = 3;
     bool touchMode = false;
     bool keyHeld = false;
-    std::atomic<bool> transferFlag { false };
-    std::atomic<bool> inputMuteFlag { false };
+    std::atomic<bool> transferFlag{ false };
+    std::atomic<bool> inputMuteFlag{ false };
     int currentArrangement = 0;
     juce::StringArray settings;
     int currentScreen = 0;
@@ -185,8 +185,8 @@ public:
     PlugBank plugBank;
     FeelAndLook skin;
 
-    std::atomic<bool> portScanFlag { false };
-    std::atomic<bool> instrumentIdentified { false };
+    std::atomic<bool> portScanFlag{ false };
+    std::atomic<bool> instrumentIdentified{ false };
     GrowableList<int> noteTable;
     mutable juce::CriticalSection listenerLock;
 

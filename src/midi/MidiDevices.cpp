@@ -5,7 +5,10 @@ namespace
     class JuceInputPort final : public MidiInputPort
     {
     public:
-        explicit JuceInputPort (std::unique_ptr<juce::MidiInput> in) : input (std::move (in)) {}
+        explicit JuceInputPort (std::unique_ptr<juce::MidiInput> in)
+            : input (std::move (in))
+        {
+        }
         void start() override { input->start(); }
         void stop() override { input->stop(); }
 
@@ -16,7 +19,10 @@ namespace
     class JuceOutputPort final : public MidiOutputPort
     {
     public:
-        explicit JuceOutputPort (std::unique_ptr<juce::MidiOutput> out) : output (std::move (out)) {}
+        explicit JuceOutputPort (std::unique_ptr<juce::MidiOutput> out)
+            : output (std::move (out))
+        {
+        }
         void startBackgroundThread() override { output->startBackgroundThread(); }
         void sendBlockOfMessages (const juce::MidiBuffer& block, double startMs, double rate) override
         {
@@ -27,8 +33,8 @@ namespace
         std::unique_ptr<juce::MidiOutput> output;
     };
 
-    std::atomic<MidiDeviceBackend*> overrideBackend { nullptr };
-}
+    std::atomic<MidiDeviceBackend*> overrideBackend{ nullptr };
+} // namespace
 
 MidiDeviceBackend& MidiDeviceBackend::current()
 {
@@ -43,15 +49,16 @@ MidiDeviceBackend::ScopedOverride::ScopedOverride (MidiDeviceBackend& replacemen
 {
 }
 
-MidiDeviceBackend::ScopedOverride::~ScopedOverride()
-{
-    overrideBackend = previous;
-}
+MidiDeviceBackend::ScopedOverride::~ScopedOverride() { overrideBackend = previous; }
 
 juce::Array<juce::MidiDeviceInfo> JuceMidiBackend::availableInputs() { return juce::MidiInput::getAvailableDevices(); }
-juce::Array<juce::MidiDeviceInfo> JuceMidiBackend::availableOutputs() { return juce::MidiOutput::getAvailableDevices(); }
+juce::Array<juce::MidiDeviceInfo> JuceMidiBackend::availableOutputs()
+{
+    return juce::MidiOutput::getAvailableDevices();
+}
 
-std::unique_ptr<MidiInputPort> JuceMidiBackend::openInput (const juce::String& identifier, juce::MidiInputCallback* callback)
+std::unique_ptr<MidiInputPort> JuceMidiBackend::openInput (const juce::String& identifier,
+                                                           juce::MidiInputCallback* callback)
 {
     if (auto input = juce::MidiInput::openDevice (identifier, callback))
         return std::make_unique<JuceInputPort> (std::move (input));

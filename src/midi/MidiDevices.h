@@ -24,7 +24,8 @@ public:
     virtual void startBackgroundThread() = 0;
     // Queues the block; a message at sample position p leaves p / rate seconds after the
     // given millisecond counter, in time order and, at equal times, in the order queued.
-    virtual void sendBlockOfMessages (const juce::MidiBuffer& block, double millisecondCounterToStartAt, double samplesPerSecond) = 0;
+    virtual void sendBlockOfMessages (const juce::MidiBuffer& block, double millisecondCounterToStartAt,
+                                      double samplesPerSecond) = 0;
 };
 
 class MidiDeviceBackend
@@ -36,7 +37,8 @@ public:
     virtual juce::Array<juce::MidiDeviceInfo> availableOutputs() = 0;
 
     // nullptr when the device cannot be opened.
-    virtual std::unique_ptr<MidiInputPort> openInput (const juce::String& identifier, juce::MidiInputCallback* callback) = 0;
+    virtual std::unique_ptr<MidiInputPort> openInput (const juce::String& identifier,
+                                                      juce::MidiInputCallback* callback) = 0;
     virtual std::unique_ptr<MidiOutputPort> openOutput (const juce::String& identifier) = 0;
 
     // The backend the program uses: the system's devices, unless a test put another in place.
@@ -60,6 +62,7 @@ class JuceMidiBackend final : public MidiDeviceBackend
 public:
     juce::Array<juce::MidiDeviceInfo> availableInputs() override;
     juce::Array<juce::MidiDeviceInfo> availableOutputs() override;
-    std::unique_ptr<MidiInputPort> openInput (const juce::String& identifier, juce::MidiInputCallback* callback) override;
+    std::unique_ptr<MidiInputPort> openInput (const juce::String& identifier,
+                                              juce::MidiInputCallback* callback) override;
     std::unique_ptr<MidiOutputPort> openOutput (const juce::String& identifier) override;
 };

@@ -11,7 +11,7 @@ namespace
     constexpr int modWheel = 1;
     constexpr int allNotesOff = 123;
     constexpr int noteCount = 128;
-}
+} // namespace
 
 void MidiCntrState::handleIncomingMidiMessage (juce::MidiInput*, const juce::MidiMessage& message)
 {
@@ -38,9 +38,7 @@ void MidiCntrState::handleIncomingMidiMessage (juce::MidiInput*, const juce::Mid
     switch (type)
     {
         case 0x80:
-        case 0x90:
-            handleNote (message);
-            return;
+        case 0x90: handleNote (message); return;
 
         case 0xB0:
             if (data1 == allNotesOff)
@@ -55,13 +53,9 @@ void MidiCntrState::handleIncomingMidiMessage (juce::MidiInput*, const juce::Mid
             }
             return;
 
-        case 0xC0:
-            handleProgramChange (channel, data1);
-            return;
+        case 0xC0: handleProgramChange (channel, data1); return;
 
-        case 0xE0:
-            postMidiEvent (MidiEventWord::make (0xE0, channel, 0, 0) | (uint32_t) (data2 * 128 + data1));
-            return;
+        case 0xE0: postMidiEvent (MidiEventWord::make (0xE0, channel, 0, 0) | (uint32_t) (data2 * 128 + data1)); return;
 
         default:
             // Pressure, system common and real-time messages, and the pieces of an unfinished
@@ -95,8 +89,8 @@ void MidiCntrState::gatherSysex (const juce::uint8* bytes, int size, bool starts
 
 void MidiCntrState::storeControllerValue (int channel, int controller, int value)
 {
-    if (! juce::isPositiveAndBelow (channel, ControlMap::channelCount)
-        || ! juce::isPositiveAndBelow (controller, ControlMap::controllersPerChannel))
+    if (!juce::isPositiveAndBelow (channel, ControlMap::channelCount) ||
+        !juce::isPositiveAndBelow (controller, ControlMap::controllersPerChannel))
         return;
 
     const int row = ControlMap::controllerRow (channel, controller);

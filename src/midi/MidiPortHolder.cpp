@@ -14,9 +14,12 @@ namespace
             names.add (d.name);
         return names;
     }
-}
+} // namespace
 
-MidiPortHolder::MidiPortHolder (MidiDeviceBackend& b) : backend (b) {}
+MidiPortHolder::MidiPortHolder (MidiDeviceBackend& b)
+    : backend (b)
+{
+}
 
 MidiPortHolder::~MidiPortHolder()
 {
@@ -30,7 +33,7 @@ MidiPortHolder::~MidiPortHolder()
 
 void MidiPortHolder::sendRaw (const void* bytes, int size)
 {
-    if (bytes == nullptr || size <= 0 || ! outputOpen)
+    if (bytes == nullptr || size <= 0 || !outputOpen)
         return;
 
     juce::MidiBuffer block;
@@ -41,7 +44,8 @@ void MidiPortHolder::sendRaw (const void* bytes, int size)
 void MidiPortHolder::sendSysexMessage (const juce::MemoryBlock& body)
 {
     const auto* bytes = static_cast<const uint8_t*> (body.getData());
-    const auto message = InstrumentSysex::frameBody (InstrumentSysex::Bytes (bytes, bytes + body.getSize()), sysexDeviceId);
+    const auto message =
+        InstrumentSysex::frameBody (InstrumentSysex::Bytes (bytes, bytes + body.getSize()), sysexDeviceId);
     if (message)
         sendRaw (message->data(), (int) message->size());
 }
@@ -49,7 +53,7 @@ void MidiPortHolder::sendSysexMessage (const juce::MemoryBlock& body)
 void MidiPortHolder::sendBlock (const juce::MidiBuffer& block)
 {
     const juce::ScopedLock sl (outputLock);
-    if (! outputOpen)
+    if (!outputOpen)
         return;
 
     if (auto* entry = outputDevices[outputIndex].get(); entry != nullptr && entry->openOutput != nullptr)
@@ -88,9 +92,8 @@ void MidiPortHolder::updateDeviceList (bool input)
     const auto available = input ? backend.availableInputs() : backend.availableOutputs();
     auto& list = input ? inputDevices : outputDevices;
 
-    const auto sameDevice = [] (const MidiDeviceListEntry* e, const juce::MidiDeviceInfo& d) {
-        return e->deviceInfo.name == d.name && e->deviceInfo.identifier == d.identifier;
-    };
+    const auto sameDevice = [] (const MidiDeviceListEntry* e, const juce::MidiDeviceInfo& d)
+    { return e->deviceInfo.name == d.name && e->deviceInfo.identifier == d.identifier; };
 
     bool unchanged = available.size() == list.size();
     for (int i = 0; unchanged && i < available.size(); ++i)
@@ -111,7 +114,7 @@ void MidiPortHolder::updateDeviceList (bool input)
         rebuilt.add (taken != nullptr ? taken : MidiDeviceListEntry::Ptr (new MidiDeviceListEntry (device)));
     }
 
-    while (! list.isEmpty())
+    while (!list.isEmpty())
         list.remove (list.size() - 1);
     list = rebuilt;
 }
@@ -143,8 +146,8 @@ void MidiPortHolder::openInputEntry (int index, juce::MidiInputCallback* callbac
 
     if (entry->openInput != nullptr)
         entry->openInput->stop();
-    entry->openInput = entry->deviceInfo.identifier.isEmpty() ? nullptr
-                                                               : backend.openInput (entry->deviceInfo.identifier, callback);
+    entry->openInput =
+        entry->deviceInfo.identifier.isEmpty() ? nullptr : backend.openInput (entry->deviceInfo.identifier, callback);
     if (entry->openInput == nullptr)
         return;
 
@@ -164,7 +167,8 @@ void MidiPortHolder::openOutputEntry (int index)
     if (entry == nullptr)
         return;
 
-    entry->openOutput = entry->deviceInfo.identifier.isEmpty() ? nullptr : backend.openOutput (entry->deviceInfo.identifier);
+    entry->openOutput =
+        entry->deviceInfo.identifier.isEmpty() ? nullptr : backend.openOutput (entry->deviceInfo.identifier);
     if (entry->openOutput == nullptr)
         return;
 

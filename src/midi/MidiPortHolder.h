@@ -9,7 +9,10 @@ class MidiDeviceListEntry final : public juce::ReferenceCountedObject
 public:
     using Ptr = juce::ReferenceCountedObjectPtr<MidiDeviceListEntry>;
 
-    explicit MidiDeviceListEntry (const juce::MidiDeviceInfo& info) : deviceInfo (info) {}
+    explicit MidiDeviceListEntry (const juce::MidiDeviceInfo& info)
+        : deviceInfo (info)
+    {
+    }
 
     ~MidiDeviceListEntry() override
     {
@@ -59,8 +62,8 @@ public:
     juce::ReferenceCountedArray<MidiDeviceListEntry> outputDevices;
     juce::StringArray inputNames;
     juce::StringArray outputNames;
-    std::atomic<bool> inputOpen { false };
-    std::atomic<bool> outputOpen { false };
+    std::atomic<bool> inputOpen{ false };
+    std::atomic<bool> outputOpen{ false };
     uint8_t sysexDeviceId = 0;
 
 private:

@@ -35,11 +35,12 @@ namespace
     }
 
     // The order in which "All Objects" walks the types.
-    constexpr int walkOrder[] = { ObjTypeCode::program, ObjTypeCode::algorithm, ObjTypeCode::fxChain,
-                                  ObjTypeCode::setup, ObjTypeCode::keyMap, ObjTypeCode::sample,
+    constexpr int walkOrder[] = { ObjTypeCode::program,         ObjTypeCode::algorithm,
+                                  ObjTypeCode::fxChain,         ObjTypeCode::setup,
+                                  ObjTypeCode::keyMap,          ObjTypeCode::sample,
                                   ObjTypeCode::intonationTable, ObjTypeCode::shiftPattern,
                                   ObjTypeCode::velocityPattern, ObjTypeCode::song };
-}
+} // namespace
 
 juce::String objectTypeName (int type)
 {
@@ -48,7 +49,9 @@ juce::String objectTypeName (int type)
 }
 
 //==============================================================================
-ObjectTransferExchange::ObjectTransferExchange (MidiCntrState& e) : engine (e), mailbox (*e.qor.mailbox)
+ObjectTransferExchange::ObjectTransferExchange (MidiCntrState& e)
+    : engine (e)
+    , mailbox (*e.qor.mailbox)
 {
     mailbox.addChangeListener (this);
 }
@@ -119,7 +122,7 @@ void ObjectTransferExchange::armRange()
 bool ObjectTransferExchange::startSingle (int kind, int number)
 {
     int requestType = 0;
-    if (! InstrumentSysex::objectRequest (kind, number, &requestType))
+    if (!InstrumentSysex::objectRequest (kind, number, &requestType))
         return false;
 
     discardWaitingMessages();
@@ -161,7 +164,7 @@ void ObjectTransferExchange::changeListenerCallback (juce::ChangeBroadcaster* so
 
 void ObjectTransferExchange::handleTransferMessage (const juce::MemoryBlock& message)
 {
-    if (! running || message.isEmpty())
+    if (!running || message.isEmpty())
         return;
 
     // The mailbox keeps a message without its F0.
@@ -170,7 +173,7 @@ void ObjectTransferExchange::handleTransferMessage (const juce::MemoryBlock& mes
     wire.copyFrom (message.getData(), 1, message.getSize());
 
     const auto reply = ObjectTransferMessage::parseReply (wire.getData(), wire.getSize());
-    if (! reply)
+    if (!reply)
         return;
 
     if (const auto* info = std::get_if<ObjectTransferMessage::ObjectInfo> (&*reply))
@@ -183,7 +186,7 @@ void ObjectTransferExchange::handleTransferMessage (const juce::MemoryBlock& mes
 
 void ObjectTransferExchange::requestNextObject (int requestType, int number)
 {
-    if (! running || ! mailbox.requestActive)
+    if (!running || !mailbox.requestActive)
         return;
 
     if (number <= mailbox.lastNumber)
@@ -234,8 +237,8 @@ void ObjectTransferExchange::handleObjectInfo (const ObjectTransferMessage::Obje
 {
     // Only the info of the object asked for, and only once: a stray or repeated info would
     // otherwise restart or redirect the object under way.
-    if (! mailbox.requestActive || awaitingData || info.type != mailbox.currentType
-        || info.number != mailbox.currentNumber)
+    if (!mailbox.requestActive || awaitingData || info.type != mailbox.currentType ||
+        info.number != mailbox.currentNumber)
         return;
 
     objectName = info.name;
@@ -258,8 +261,8 @@ void ObjectTransferExchange::handleObjectInfo (const ObjectTransferMessage::Obje
 void ObjectTransferExchange::handleDataBlock (const ObjectTransferMessage::DataBlock& block)
 {
     const auto received = (int) mailbox.receivedData.getSize();
-    if (! awaitingData || mailbox.totalSize <= 0 || block.type != mailbox.currentType
-        || block.number != mailbox.currentNumber || block.offset != received)
+    if (!awaitingData || mailbox.totalSize <= 0 || block.type != mailbox.currentType ||
+        block.number != mailbox.currentNumber || block.offset != received)
         return;
 
     mailbox.blockSize = block.blockSize;
@@ -318,7 +321,7 @@ void ObjectTransferExchange::handleStatus (int code)
 {
     if (code == 3)
     {
-        if (! mailbox.requestActive)
+        if (!mailbox.requestActive)
         {
             refusalText = ObjectTransferMessage::badTypeOrIdText;
             report();
@@ -406,10 +409,7 @@ double ObjectTransferExchange::progressFraction() const noexcept
     return juce::jlimit (0.0, 1.0, (double) (mailbox.currentNumber - first) / (double) (last - first));
 }
 
-juce::String ObjectTransferExchange::titleText() const
-{
-    return "Receive " + objectTypeName (type);
-}
+juce::String ObjectTransferExchange::titleText() const { return "Receive " + objectTypeName (type); }
 
 juce::String ObjectTransferExchange::statusText() const
 {

@@ -100,11 +100,11 @@ public:
 
     //==============================================================================
     // Reports to the owner, all on the message thread.
-    std::function<void()> onProgress;                       // redraw status line and bar
-    std::function<void()> onTitleChanged;                   // the walk moved to another type
+    std::function<void()> onProgress;     // redraw status line and bar
+    std::function<void()> onTitleChanged; // the walk moved to another type
     std::function<void (int type, int number)> onObjectStored;
-    std::function<void()> onRangeEnded;                     // the range is done: "press CANCEL"
-    std::function<void (SingleOutcome)> onSingleEnded;      // the read-back is done
+    std::function<void()> onRangeEnded;                // the range is done: "press CANCEL"
+    std::function<void (SingleOutcome)> onSingleEnded; // the read-back is done
 
 private:
     enum class Pending
@@ -134,7 +134,7 @@ private:
 
     int type = 0;
     bool walkAllTypes = false;
-    Range entered { 0, 0 };
+    Range entered{ 0, 0 };
     bool running = false;
     bool finished = false;
     bool stalled = false;

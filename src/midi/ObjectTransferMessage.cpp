@@ -36,7 +36,7 @@ namespace
         out.writeByte ((char) 0xF7);
         return out.getMemoryBlock();
     }
-}
+} // namespace
 
 namespace ObjectTransferMessage
 {
@@ -64,7 +64,9 @@ namespace ObjectTransferMessage
             {
                 if (size < 15)
                     return std::nullopt;
-                ObjectInfo info { read7BitNumber (b + 8, 2), read7BitNumber (b + 10, 2), read7BitNumber (b + 12, 3), {}, {} };
+                ObjectInfo info{
+                    read7BitNumber (b + 8, 2), read7BitNumber (b + 10, 2), read7BitNumber (b + 12, 3), {}, {}
+                };
                 for (size_t i = 16; i < 36 && i < size; ++i)
                     info.name += (b[i] >= 20 && b[i] <= 127) ? (juce::juce_wchar) b[i] : (juce::juce_wchar) ' ';
                 info.name = info.name.paddedRight (' ', 20);
@@ -78,29 +80,29 @@ namespace ObjectTransferMessage
             {
                 if (size < 21)
                     return std::nullopt;
-                DataBlock block { read7BitNumber (b + 8, 2), read7BitNumber (b + 10, 2), read7BitNumber (b + 12, 3),
-                                  read7BitNumber (b + 15, 3), {} };
+                DataBlock block{ read7BitNumber (b + 8, 2),
+                                 read7BitNumber (b + 10, 2),
+                                 read7BitNumber (b + 12, 3),
+                                 read7BitNumber (b + 15, 3),
+                                 {} };
                 // The payload runs from byte 18 up to the two unread bytes before F7.
                 block.data = unpackSysex7Bit (juce::MemoryBlock (b + 18, size - 21));
                 return block;
             }
 
-            case 3:
-                return Status { b[7] };
+            case 3: return Status{ b[7] };
 
-            case 2:
-                return ListReset {};
+            case 2: return ListReset{};
 
-            default:
-                return std::nullopt;
+            default: return std::nullopt;
         }
     }
 
     juce::String nackText (int code)
     {
         static const std::pair<int, const char*> texts[] = {
-            { 2, "Nack_bad_checksum" },          { 4, "Nack_object_not_found" },   { 6, "Nack_object_not_prepared" },
-            { 7, "Nack_size_or_offset_bad" },    { 8, "Nack_no_mem_to_process" },  { 9, "Nack_object_being_edited" },
+            { 2, "Nack_bad_checksum" },        { 4, "Nack_object_not_found" },  { 6, "Nack_object_not_prepared" },
+            { 7, "Nack_size_or_offset_bad" },  { 8, "Nack_no_mem_to_process" }, { 9, "Nack_object_being_edited" },
             { 10, "Nack_mismatched_type_id" },
         };
         for (const auto& [nack, text] : texts)
@@ -108,4 +110,4 @@ namespace ObjectTransferMessage
                 return text;
         return {};
     }
-}
+} // namespace ObjectTransferMessage

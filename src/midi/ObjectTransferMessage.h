@@ -52,4 +52,4 @@ namespace ObjectTransferMessage
 
     // Shown when a status 3 arrives while no request is active.
     constexpr const char* badTypeOrIdText = "Nack_bad_type_or_id";
-}
+} // namespace ObjectTransferMessage

@@ -2,17 +2,14 @@
 
 #include "MidiCntrState.h"
 
-PortScan::PortScan (MidiCntrState& e) : engine (e) {}
-
-PortScan::~PortScan()
+PortScan::PortScan (MidiCntrState& e)
+    : engine (e)
 {
-    stopTimer();
 }
 
-bool PortScan::identified() const
-{
-    return engine.instrumentIdentified.load();
-}
+PortScan::~PortScan() { stopTimer(); }
+
+bool PortScan::identified() const { return engine.instrumentIdentified.load(); }
 
 void PortScan::start()
 {
@@ -74,10 +71,7 @@ void PortScan::scanStep (bool input, int inputAt, int outputAt)
     engine.sendIdentityRequest();
 }
 
-void PortScan::nextStep()
-{
-    scanStep (inputPhase, inputCursor, outputCursor);
-}
+void PortScan::nextStep() { scanStep (inputPhase, inputCursor, outputCursor); }
 
 void PortScan::beginConfirming (Phase which)
 {
@@ -105,8 +99,7 @@ void PortScan::timerCallback()
 
     switch (phase)
     {
-        case Phase::idle:
-            return;
+        case Phase::idle: return;
 
         case Phase::scanning:
             if (answered)
@@ -118,7 +111,7 @@ void PortScan::timerCallback()
         case Phase::confirmingCurrent:
             if (answered)
                 finish (true);
-            else if (! waitedEnough)
+            else if (!waitedEnough)
                 startTimer (stepMs);
             else if (previous != current)
             {
@@ -134,7 +127,7 @@ void PortScan::timerCallback()
         case Phase::confirmingPrevious:
             if (answered)
                 finish (true);
-            else if (! waitedEnough)
+            else if (!waitedEnough)
                 startTimer (stepMs);
             else
             {

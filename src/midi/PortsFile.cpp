@@ -21,7 +21,7 @@ namespace
             return {};
         return textFromBytes (static_cast<const char*> (bytes.getData()) + from, (size_t) (to - from));
     }
-}
+} // namespace
 
 namespace PortsFile
 {
@@ -44,6 +44,6 @@ namespace PortsFile
         const int b = lastIndexOf (bytes, outputEnd);
         if (a < 1 || b < 1)
             return std::nullopt;
-        return Names { textBetween (bytes, 0, a), textBetween (bytes, a + 1, b) };
+        return Names{ textBetween (bytes, 0, a), textBetween (bytes, a + 1, b) };
     }
-}
+} // namespace PortsFile

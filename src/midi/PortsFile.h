@@ -17,4 +17,4 @@ namespace PortsFile
     // The input and output names, or nothing when the file lacks either separator after its
     // first byte. A file whose separators are out of order gives an empty output name.
     std::optional<Names> decode (const juce::MemoryBlock& bytes);
-}
+} // namespace PortsFile

@@ -26,10 +26,10 @@ namespace
     };
 
     constexpr RowTransmitRule rowTransmitRules[] = {
-        { RowType::mixParameter, RowTransmit::parameter },    { RowType::insertChain, RowTransmit::parameter },
-        { RowType::aux1Chain, RowTransmit::parameter },       { RowType::aux2Chain, RowTransmit::parameter },
+        { RowType::mixParameter, RowTransmit::parameter },       { RowType::insertChain, RowTransmit::parameter },
+        { RowType::aux1Chain, RowTransmit::parameter },          { RowType::aux2Chain, RowTransmit::parameter },
         { RowType::channelProgram, RowTransmit::programSelect }, { RowType::setupSelect, RowTransmit::setupSelect },
-        { RowType::controller, RowTransmit::controller },     { RowType::playingMode, RowTransmit::playingMode },
+        { RowType::controller, RowTransmit::controller },        { RowType::playingMode, RowTransmit::playingMode },
     };
 
     RowTransmit transmitRuleFor (RowType type)
@@ -84,7 +84,7 @@ namespace
         shown.setLookAndFeel (nullptr);
         return result;
     }
-}
+} // namespace
 
 void MidiCntrState::setRowValue (int row, int value, bool transmit)
 {
@@ -119,7 +119,7 @@ void MidiCntrState::setRowValue (int row, int value, bool transmit)
 
 void MidiCntrState::transmitRow (int row, int value)
 {
-    if (portHolder == nullptr || ! controlMap.contains (row))
+    if (portHolder == nullptr || !controlMap.contains (row))
         return;
 
     const auto type = controlMap.rowType (row);
@@ -129,7 +129,8 @@ void MidiCntrState::transmitRow (int row, int value)
 
     if (controlMap.rowScope (row) == RowScope::strip)
     {
-        if (std::find (std::begin (silentStripPositions), std::end (silentStripPositions), k) != std::end (silentStripPositions))
+        if (std::find (std::begin (silentStripPositions), std::end (silentStripPositions), k) !=
+            std::end (silentStripPositions))
             return;
         if (k == StripPosition::pan)
             block.addEvent (juce::MidiMessage::controllerEvent (channel + 1, panController, panData (value)), 0);
@@ -154,7 +155,8 @@ void MidiCntrState::transmitRow (int row, int value)
             return;
 
         case RowTransmit::controller:
-            block.addEvent (juce::MidiMessage::controllerEvent (channel + 1, controlMap.ccNumber (row) & 0x7F, value & 0x7F), 0);
+            block.addEvent (
+                juce::MidiMessage::controllerEvent (channel + 1, controlMap.ccNumber (row) & 0x7F, value & 0x7F), 0);
             break;
 
         case RowTransmit::playingMode:
@@ -162,11 +164,10 @@ void MidiCntrState::transmitRow (int row, int value)
                 sendParameter (0, 12, 0, 0, 0, 0, 11, value);
             return;
 
-        case RowTransmit::nothing:
-            break;
+        case RowTransmit::nothing: break;
     }
 
-    if (! block.isEmpty())
+    if (!block.isEmpty())
         portHolder->sendBlock (block);
 }
 

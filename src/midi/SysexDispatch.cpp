@@ -25,7 +25,7 @@ namespace SysexDispatch
         };
 
         constexpr MemberName firstTable[] = {
-            { 10, "MARVOLEN Selvo" }, { 11, "MARVOLEN Davro" },  { 15, "MARVOLEN Tavik" },
+            { 10, "MARVOLEN Selvo" },  { 11, "MARVOLEN Davro" },  { 15, "MARVOLEN Tavik" },
             { 16, "MARVOLEN Fennik" }, { 19, "MARVOLEN Quenda" }, { 64, "MARVOLEN Qor" },
         };
 
@@ -101,7 +101,7 @@ namespace SysexDispatch
         }
 
         bool isRealTime (uint8_t byte) noexcept { return byte >= 0xF8; }
-    }
+    } // namespace
 
     //==============================================================================
     bool isIdentityReply (const Bytes& message) noexcept
@@ -112,7 +112,7 @@ namespace SysexDispatch
     IdentityNaming nameFromIdentity (const Bytes& message) noexcept
     {
         IdentityNaming naming;
-        if (! isIdentityReply (message))
+        if (!isIdentityReply (message))
             return naming;
 
         if (message.size() >= 8 && message[IdentityByte::familyMsb] == firstTableFamilyMsb)
@@ -145,9 +145,9 @@ namespace SysexDispatch
     //==============================================================================
     bool isInstrumentMessage (const Bytes& message) noexcept
     {
-        return message.size() >= 4 && message[InstrumentSysex::Wire::manufacturer] == InstrumentSysex::manufacturer
-               && message[InstrumentSysex::Wire::family] == InstrumentSysex::family
-               && message[InstrumentSysex::Wire::model] == InstrumentSysex::model;
+        return message.size() >= 4 && message[InstrumentSysex::Wire::manufacturer] == InstrumentSysex::manufacturer &&
+               message[InstrumentSysex::Wire::family] == InstrumentSysex::family &&
+               message[InstrumentSysex::Wire::model] == InstrumentSysex::model;
     }
 
     std::optional<uint8_t> commandOf (const Bytes& message) noexcept
@@ -160,14 +160,14 @@ namespace SysexDispatch
     bool isDataReply (const Bytes& message) noexcept
     {
         using namespace InstrumentSysex::Wire;
-        return message.size() >= 14 && message[command] >= 0x02 && message[command] <= 0x0D && message[channel] != 0x20
-               && message[operation] == 1;
+        return message.size() >= 14 && message[command] >= 0x02 && message[command] <= 0x0D &&
+               message[channel] != 0x20 && message[operation] == 1;
     }
 
     std::optional<DataReply> routeDataReply (const Bytes& message)
     {
         using namespace InstrumentSysex::Wire;
-        if (! isDataReply (message))
+        if (!isDataReply (message))
             return std::nullopt;
 
         for (const auto& route : replyRoutes)
@@ -222,7 +222,7 @@ namespace SysexDispatch
     //==============================================================================
     std::array<std::optional<int>, 16> channelPrograms (const Bytes& block) noexcept
     {
-        std::array<std::optional<int>, 16> programs {};
+        std::array<std::optional<int>, 16> programs{};
         for (size_t c = 0; c < programs.size(); ++c)
         {
             const size_t high = 8 * c + 2;
@@ -243,7 +243,7 @@ namespace SysexDispatch
     {
         bytes.clear();
         for (size_t i = 0; i < size && data != nullptr; ++i)
-            if (! isRealTime (data[i]))
+            if (!isRealTime (data[i]))
                 bytes.push_back (data[i]);
         if (bytes.size() > maxSize)
         {
@@ -292,8 +292,9 @@ namespace SysexDispatch
 
     std::optional<Bytes> GatherBuffer::takeIfComplete()
     {
-        if (bytes.size() < 2 || bytes.front() != InstrumentSysex::sysexStart || bytes.back() != InstrumentSysex::sysexEnd)
+        if (bytes.size() < 2 || bytes.front() != InstrumentSysex::sysexStart ||
+            bytes.back() != InstrumentSysex::sysexEnd)
             return std::nullopt;
         return flush();
     }
-}
+} // namespace SysexDispatch

@@ -51,11 +51,11 @@ namespace SysexDispatch
     struct DataReply
     {
         ReplyTarget target = ReplyTarget::programNotice;
-        int code = 0;      // lastReply, or the master block number
-        int channel = 0;   // wire byte 8
-        int index = 0;     // wire byte 10
-        Bytes payload;     // unpacked, for the targets that store
-        Bytes name;        // the setup header's name bytes
+        int code = 0;            // lastReply, or the master block number
+        int channel = 0;         // wire byte 8
+        int index = 0;           // wire byte 10
+        Bytes payload;           // unpacked, for the targets that store
+        Bytes name;              // the setup header's name bytes
         bool payloadFits = true; // false when an exact-size block came out another size
     };
 
@@ -118,4 +118,4 @@ namespace SysexDispatch
 
         Bytes bytes;
     };
-}
+} // namespace SysexDispatch

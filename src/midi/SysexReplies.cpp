@@ -20,7 +20,7 @@ namespace
         const auto* data = static_cast<const uint8_t*> (block.getData());
         return std::vector<uint8_t> (data, data + block.getSize());
     }
-}
+} // namespace
 
 void MidiCntrState::dispatchSysex (const std::vector<uint8_t>& message)
 {
@@ -36,7 +36,7 @@ void MidiCntrState::dispatchSysex (const std::vector<uint8_t>& message)
     }
     if (message[3] == 0x06)
         return;
-    if (! isInstrumentMessage (message))
+    if (!isInstrumentMessage (message))
         return;
 
     // Read once, so that a message is either wholly forwarded or wholly decoded.
@@ -47,7 +47,7 @@ void MidiCntrState::dispatchSysex (const std::vector<uint8_t>& message)
     }
 
     const auto command = commandOf (message);
-    if (! command)
+    if (!command)
         return;
 
     if (*command == InstrumentSysex::SysexCommand::objectTransfer)
@@ -113,8 +113,7 @@ void MidiCntrState::storeDataReply (const SysexDispatch::DataReply& reply)
 
         case ReplyTarget::setupHeader:
         case ReplyTarget::setupCommon:
-        case ReplyTarget::setupZone:
-            break;
+        case ReplyTarget::setupZone: break;
     }
 
     auto& setup = *qor.setupEditBuffer;
@@ -124,7 +123,7 @@ void MidiCntrState::storeDataReply (const SysexDispatch::DataReply& reply)
 
         if (reply.target == ReplyTarget::setupZone)
         {
-            if (! SysexDispatch::acceptsZoneIndex (reply.index, common))
+            if (!SysexDispatch::acceptsZoneIndex (reply.index, common))
                 return;
             setup.zones[reply.index]->setZoneData (blockOf (reply.payload));
         }
@@ -159,7 +158,7 @@ void MidiCntrState::compareChannelPrograms()
     const auto programs = SysexDispatch::channelPrograms (table);
     for (int channel = 0; channel < (int) programs.size(); ++channel)
     {
-        if (! programs[(size_t) channel])
+        if (!programs[(size_t) channel])
             continue;
         const int row = ControlMap::stripRow (channel, StripPosition::program);
         const int current = juce::jmax (1, controlMap.value (row));

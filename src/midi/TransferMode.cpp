@@ -2,7 +2,10 @@
 
 #include "MidiCntrState.h"
 
-TransferMode::TransferMode (MidiCntrState& e) : engine (e) {}
+TransferMode::TransferMode (MidiCntrState& e)
+    : engine (e)
+{
+}
 
 TransferMode::~TransferMode()
 {
@@ -20,7 +23,7 @@ void TransferMode::begin()
 
 void TransferMode::endSoon()
 {
-    if (! on)
+    if (!on)
         return;
     engine.qor.mailbox->currentNumber = 0;
     startTimer (endDelayMs);

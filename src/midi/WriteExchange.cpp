@@ -7,7 +7,9 @@
 #include "MidiCntrState.h"
 
 WriteExchange::WriteExchange (MidiCntrState& e, int type, int programChannel)
-    : engine (e), objectType (type), channel (type == programObject ? programChannel : 0)
+    : engine (e)
+    , objectType (type)
+    , channel (type == programObject ? programChannel : 0)
 {
 }
 
@@ -37,7 +39,7 @@ bool WriteExchange::write (int destination, const juce::String& name)
     // Without an output the store request and the read-back would go nowhere, and the dialog
     // would wait for ever.
     const auto* ports = engine.getPortHolder();
-    if (ports == nullptr || ! ports->outputOpen.load())
+    if (ports == nullptr || !ports->outputOpen.load())
     {
         finish (Result::failed, noOutputText);
         return false;
@@ -55,7 +57,7 @@ bool WriteExchange::writeTable (int destination)
         return false;
 
     const auto* ports = engine.getPortHolder();
-    if (ports == nullptr || ! ports->outputOpen.load())
+    if (ports == nullptr || !ports->outputOpen.load())
     {
         finish (Result::failed, noOutputText);
         return false;
@@ -67,9 +69,10 @@ bool WriteExchange::writeTable (int destination)
     const auto program = ByteView::of (record);
 
     // Bytes of the record by the zero rule: nothing of an absent program.
-    const auto bytesAt = [&] (int64_t start, int64_t length) {
+    const auto bytesAt = [&] (int64_t start, int64_t length)
+    {
         juce::MemoryBlock bytes;
-        if (! present || length <= 0)
+        if (!present || length <= 0)
             return bytes;
         bytes.setSize ((size_t) length, true);
         for (int64_t i = 0; i < length; ++i)
@@ -92,7 +95,7 @@ bool WriteExchange::writeTable (int destination)
         const juce::MemoryBlock& payload;
         int operation;
     };
-    for (const auto& part : { Part { 4, namedList, 0x03 }, Part { 5, table, 0x03 }, Part { 0, header, 0x01 } })
+    for (const auto& part : { Part{ 4, namedList, 0x03 }, Part{ 5, table, 0x03 }, Part{ 0, header, 0x01 } })
     {
         juce::MemoryBlock message;
         buildSysexObjectMessage (0x02, channel, part.subCommand, 0, part.payload, part.operation, message);
@@ -110,7 +113,7 @@ void WriteExchange::timerCallback()
     readBack->onSingleEnded = [this] (ObjectTransferExchange::SingleOutcome outcome) { readBackEnded (outcome); };
     engine.transferFlag = true;
     setTransferMode = true;
-    if (! readBack->startSingle (kind(), number))
+    if (!readBack->startSingle (kind(), number))
     {
         finish (Result::failed, notStoredText);
         return;
@@ -125,14 +128,14 @@ void WriteExchange::readBackEnded (ObjectTransferExchange::SingleOutcome outcome
     switch (outcome)
     {
         case Outcome::received: finish (Result::written, {}); break;
-        case Outcome::missing:  finish (Result::failed, notStoredText); break;
+        case Outcome::missing: finish (Result::failed, notStoredText); break;
         case Outcome::refused:
         {
             const auto text = readBack->statusText();
             finish (Result::failed, text.startsWith ("Nack") ? text : juce::String (notStoredText));
             break;
         }
-        case Outcome::broken:   finish (Result::failed, incompleteText); break;
+        case Outcome::broken: finish (Result::failed, incompleteText); break;
     }
 }
 
@@ -160,7 +163,7 @@ void WriteExchange::finish (Result r, const juce::String& failure)
 
 void WriteExchange::handleAsyncUpdate()
 {
-    if (! resultPending)
+    if (!resultPending)
         return;
     resultPending = false;
     if (onFinished)

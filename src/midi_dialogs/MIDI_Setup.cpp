@@ -17,7 +17,7 @@ namespace
     const juce::Rectangle<int> dialogBox{ 214, 120, 600, 425 };
 } // namespace
 
-MIDI_Setup::MIDI_Setup ()
+MIDI_Setup::MIDI_Setup()
 {
     for (auto* button : { &okButton, &receiveButton })
     {
@@ -36,7 +36,7 @@ MIDI_Setup::MIDI_Setup ()
     receiveButton.setButtonBounds (234, 480, 140, 36);
 }
 
-MIDI_Setup::~MIDI_Setup () = default;
+MIDI_Setup::~MIDI_Setup() = default;
 
 void MIDI_Setup::addListener (MIDI_SetupListener* listener)
 {
@@ -79,15 +79,15 @@ void MIDI_Setup::showPortMenu (int which)
 {
     const auto& names = which == outputChosen ? outputNames : inputNames;
     // Only "NONE": there is no device to offer.
-    if (names.size () < 2)
+    if (names.size() < 2)
         return;
 
     juce::PopupMenu menu;
-    for (int i = 0; i < names.size (); ++i)
+    for (int i = 0; i < names.size(); ++i)
         menu.addItem (i + 1, names[i], true, false);
 
     const int chosen = showDialogMenu (menuRunner, menu);
-    if (chosen <= 0 || chosen > names.size ())
+    if (chosen <= 0 || chosen > names.size())
         return;
 
     const int position = chosen - 1;
@@ -117,7 +117,7 @@ void MIDI_Setup::report (int command, int value)
         const juce::ScopedLock sl (listenerLock);
         toCall = listeners;
     }
-    for (int i = toCall.size () - 1; i >= 0 && alive != nullptr; --i)
+    for (int i = toCall.size() - 1; i >= 0 && alive != nullptr; --i)
         toCall.getUnchecked (i)->midiSetupCommand (command, value);
 }
 
@@ -126,9 +126,9 @@ void MIDI_Setup::paint (juce::Graphics& g)
     g.fillAll (juce::Colour (0x66000000));
 
     g.setColour (juce::Colour (0xdd15222a));
-    g.fillRoundedRectangle (dialogBox.toFloat (), 10.0f);
+    g.fillRoundedRectangle (dialogBox.toFloat(), 10.0f);
     g.setColour (juce::Colour (0xdd457089));
-    g.drawRoundedRectangle (dialogBox.toFloat (), 10.0f, 3.0f);
+    g.drawRoundedRectangle (dialogBox.toFloat(), 10.0f, 3.0f);
 
     g.setFont (juce::Font ("Arial", 18.0f, juce::Font::plain));
     g.setColour (juce::Colour (0xfff3f3f3));

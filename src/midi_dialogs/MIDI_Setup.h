@@ -11,7 +11,7 @@
 class MIDI_SetupListener
 {
 public:
-    virtual ~MIDI_SetupListener () = default;
+    virtual ~MIDI_SetupListener() = default;
     virtual void midiSetupCommand (int command, int value) = 0;
 };
 
@@ -33,8 +33,8 @@ public:
         receivePressed = 2012
     };
 
-    MIDI_Setup ();
-    ~MIDI_Setup () override;
+    MIDI_Setup();
+    ~MIDI_Setup() override;
 
     void addListener (MIDI_SetupListener* listener);
     void removeListener (MIDI_SetupListener* listener);

@@ -7,40 +7,40 @@ MIDI_scan::MIDI_scan (MidiCntrState& engine)
     scan.onFound = [this]
     {
         found = true;
-        sendChangeMessage ();
+        sendChangeMessage();
     };
-    scan.onNotConnected = [this] { showNotice (); };
+    scan.onNotConnected = [this] { showNotice(); };
 }
 
-MIDI_scan::~MIDI_scan ()
+MIDI_scan::~MIDI_scan()
 {
     scan.onFound = nullptr;
     scan.onNotConnected = nullptr;
-    scan.stop ();
+    scan.stop();
 }
 
-void MIDI_scan::start ()
+void MIDI_scan::start()
 {
     setVisible (false);
     noticeReady = false;
-    scan.start ();
+    scan.start();
 }
 
-void MIDI_scan::showNotice ()
+void MIDI_scan::showNotice()
 {
     noticeReady = true;
     setBounds (noticeX, noticeY, noticeWidth, noticeHeight);
     setAlwaysOnTop (false);
     setAlwaysOnTop (true);
     setVisible (true);
-    repaint ();
+    repaint();
 }
 
 void MIDI_scan::mouseDown (const juce::MouseEvent&)
 {
     // Only the shown notice can be clicked; the scan is invisible while it runs.
-    scan.stop ();
-    sendChangeMessage ();
+    scan.stop();
+    sendChangeMessage();
 }
 
 void MIDI_scan::paint (juce::Graphics& g)

@@ -17,20 +17,20 @@ public:
     static constexpr int noticeX = 214, noticeY = 79, noticeWidth = 600, noticeHeight = 100;
 
     explicit MIDI_scan (MidiCntrState& engine);
-    ~MIDI_scan () override;
+    ~MIDI_scan() override;
 
     // Hidden, the scan runs from its first step.
-    void start ();
+    void start();
 
     void mouseDown (const juce::MouseEvent&) override;
     void paint (juce::Graphics&) override;
 
-    bool isNoticeShown () const noexcept { return noticeReady; }
-    bool hasFound () const noexcept { return found; }
-    PortScan& getScan () noexcept { return scan; }
+    bool isNoticeShown() const noexcept { return noticeReady; }
+    bool hasFound() const noexcept { return found; }
+    PortScan& getScan() noexcept { return scan; }
 
 private:
-    void showNotice ();
+    void showNotice();
 
     PortScan scan;
     bool noticeReady = false;

@@ -86,9 +86,9 @@ ProgBar::ProgBar (MidiCntrState& e, int width, int height)
     setBounds (0, 0, width, height);
 }
 
-ProgBar::~ProgBar () { follow (nullptr); }
+ProgBar::~ProgBar() { follow (nullptr); }
 
-void ProgBar::hideRangeFields ()
+void ProgBar::hideRangeFields()
 {
     for (auto* c : std::initializer_list<juce::Component*>{ &fromField, &toField, &fromLabel, &toLabel })
         c->setVisible (false);
@@ -101,22 +101,22 @@ void ProgBar::configure (int newType, int newMode, int bareForm)
         // The write dialog's panel is small: its bar and status line stand inside it, where
         // the receive form's places would leave them out of sight.
         bare = true;
-        hideRangeFields ();
+        hideRangeFields();
         firstNumber = lastNumber = 1;
         cancelButton.setVisible (false);
         startButton.setVisible (false);
         title.setVisible (false);
-        const int width = juce::jmin (barWidth, getWidth ());
+        const int width = juce::jmin (barWidth, getWidth());
         barBackground.setBounds (0, 0, width, barHeight);
         fill.setBounds (0, 0, 1, barHeight);
-        statusLine.setBounds (0, barHeight + 2, getWidth (), juce::jmax (0, getHeight () - barHeight - 2));
+        statusLine.setBounds (0, barHeight + 2, getWidth(), juce::jmax (0, getHeight() - barHeight - 2));
         return;
     }
 
     allObjects = newType == allObjectsChoice;
     type = allObjects ? (int) ObjTypeCode::program : newType;
     if (allObjects)
-        hideRangeFields ();
+        hideRangeFields();
 
     const auto range = defaultRangeFor (newType);
     firstNumber = range.first;
@@ -126,12 +126,12 @@ void ProgBar::configure (int newType, int newMode, int bareForm)
     if (ownExchange == nullptr)
     {
         ownExchange = std::make_unique<ObjectTransferExchange> (engine);
-        follow (ownExchange.get ());
-        ownExchange->onRangeEnded = [this] { rangeEnded (); };
-        ownExchange->onTitleChanged = [this] { title.setText (shown->titleText (), juce::dontSendNotification); };
+        follow (ownExchange.get());
+        ownExchange->onRangeEnded = [this] { rangeEnded(); };
+        ownExchange->onTitleChanged = [this] { title.setText (shown->titleText(), juce::dontSendNotification); };
     }
 
-    showProgress ();
+    showProgress();
     title.setText ("Receive " + objectTypeName (type), juce::dontSendNotification);
     fromField.setText (juce::String (firstNumber), false);
     toField.setText (juce::String (lastNumber), false);
@@ -139,8 +139,8 @@ void ProgBar::configure (int newType, int newMode, int bareForm)
     focusHolder.toFront (false);
     focusHolder.setVisible (true);
     focusHolder.setWantsKeyboardFocus (true);
-    if (isShowing ())
-        focusHolder.grabKeyboardFocus ();
+    if (isShowing())
+        focusHolder.grabKeyboardFocus();
 }
 
 void ProgBar::follow (ObjectTransferExchange* exchange)
@@ -149,7 +149,7 @@ void ProgBar::follow (ObjectTransferExchange* exchange)
         shown->onProgress = nullptr;
     shown = exchange;
     if (shown != nullptr)
-        shown->onProgress = [this] { showProgress (); };
+        shown->onProgress = [this] { showProgress(); };
 }
 
 int ProgBar::fillWidthFor (int first, int last, int current, bool ended, int fullWidth)
@@ -164,20 +164,20 @@ int ProgBar::fillWidthFor (int first, int last, int current, bool ended, int ful
     return juce::jmin (width, fullWidth);
 }
 
-void ProgBar::showProgress ()
+void ProgBar::showProgress()
 {
-    const bool started = shown != nullptr && (shown->isRunning () || shown->hasFinished ());
+    const bool started = shown != nullptr && (shown->isRunning() || shown->hasFinished());
     const int current = engine.qor.mailbox->currentNumber;
-    const int first = started ? shown->getFirstNumber () : firstNumber;
-    const int last = started ? shown->getLastNumber () : lastNumber;
+    const int first = started ? shown->getFirstNumber() : firstNumber;
+    const int last = started ? shown->getLastNumber() : lastNumber;
 
     if (shown != nullptr)
-        statusLine.setText (shown->statusText (), juce::dontSendNotification);
+        statusLine.setText (shown->statusText(), juce::dontSendNotification);
     else
         statusLine.setText ("Checking...  ID#: " + juce::String (current), juce::dontSendNotification);
 
-    const int full = bare ? barBackground.getWidth () : barWidth;
-    setFillWidth (fillWidthFor (first, last, current, started && shown->hasFinished (), full));
+    const int full = bare ? barBackground.getWidth() : barWidth;
+    setFillWidth (fillWidthFor (first, last, current, started && shown->hasFinished(), full));
 }
 
 void ProgBar::setFillWidth (int width) { fill.setSize (juce::jmax (0, width), barHeight); }
@@ -193,18 +193,18 @@ void ProgBar::stsbutClicked (StsBut* source, int)
 {
     if (source == &startButton)
     {
-        if (mode == receiveMode && ownExchange != nullptr && !ownExchange->isRunning ())
-            startTransfer ();
+        if (mode == receiveMode && ownExchange != nullptr && !ownExchange->isRunning())
+            startTransfer();
         return;
     }
     if (source == &cancelButton && ownExchange != nullptr)
-        ownExchange->cancel ();
+        ownExchange->cancel();
 }
 
-void ProgBar::startTransfer ()
+void ProgBar::startTransfer()
 {
-    firstNumber = fromField.getText ().getIntValue ();
-    lastNumber = toField.getText ().getIntValue ();
+    firstNumber = fromField.getText().getIntValue();
+    lastNumber = toField.getText().getIntValue();
     const auto range = ownExchange->startRange (allObjects ? allObjectsChoice : type, firstNumber, lastNumber);
     firstNumber = range.first;
     lastNumber = range.last;
@@ -214,13 +214,13 @@ void ProgBar::startTransfer ()
     // While the range runs, CANCEL stands where START was.
     startButton.setVisible (false);
     cancelButton.setButtonBounds (originX + 290, originY + 40, 90, 30);
-    showProgress ();
+    showProgress();
 }
 
-void ProgBar::rangeEnded ()
+void ProgBar::rangeEnded()
 {
-    showProgress ();
-    pressCancel ();
+    showProgress();
+    pressCancel();
 }
 
-void ProgBar::pressCancel () { cancelButton.click (); }
+void ProgBar::pressCancel() { cancelButton.click(); }

@@ -27,7 +27,7 @@ public:
     static constexpr int receiveMode = 2012;
 
     ProgBar (MidiCntrState& engine, int width, int height);
-    ~ProgBar () override;
+    ~ProgBar() override;
 
     // A type (999 for "All Objects") and mode for the receive form; bareForm 1 gives the write
     // dialog's bar-only form.
@@ -38,7 +38,7 @@ public:
     void follow (ObjectTransferExchange* exchange);
 
     // Status line and fill from the exchange's current number.
-    void showProgress ();
+    void showProgress();
 
     // The fill for a current number of a range: 1 below the range, full at the end, and for a
     // range of one number (first equal to last) none until it has ended.
@@ -48,29 +48,29 @@ public:
     void stsbutClicked (StsBut* source, int buttonId) override;
 
     // Presses CANCEL as a user would: every listener of the button hears it.
-    void pressCancel ();
+    void pressCancel();
 
     void setFillWidth (int width);
-    int getFillWidth () const { return fill.getWidth (); }
+    int getFillWidth() const { return fill.getWidth(); }
 
-    StsBut& getCancelButton () noexcept { return cancelButton; }
-    StsBut& getStartButton () noexcept { return startButton; }
-    juce::TextEditor& getFromField () noexcept { return fromField; }
-    juce::TextEditor& getToField () noexcept { return toField; }
-    juce::String getTitleText () const { return title.getText (); }
-    juce::String getStatusText () const { return statusLine.getText (); }
-    ObjectTransferExchange* getExchange () noexcept { return shown; }
+    StsBut& getCancelButton() noexcept { return cancelButton; }
+    StsBut& getStartButton() noexcept { return startButton; }
+    juce::TextEditor& getFromField() noexcept { return fromField; }
+    juce::TextEditor& getToField() noexcept { return toField; }
+    juce::String getTitleText() const { return title.getText(); }
+    juce::String getStatusText() const { return statusLine.getText(); }
+    ObjectTransferExchange* getExchange() noexcept { return shown; }
 
-    int getType () const noexcept { return type; }
-    bool isAllObjects () const noexcept { return allObjects; }
-    int getFirstNumber () const noexcept { return firstNumber; }
-    int getLastNumber () const noexcept { return lastNumber; }
-    bool isBareForm () const noexcept { return bare; }
+    int getType() const noexcept { return type; }
+    bool isAllObjects() const noexcept { return allObjects; }
+    int getFirstNumber() const noexcept { return firstNumber; }
+    int getLastNumber() const noexcept { return lastNumber; }
+    bool isBareForm() const noexcept { return bare; }
 
 private:
-    void startTransfer ();
-    void rangeEnded ();
-    void hideRangeFields ();
+    void startTransfer();
+    void rangeEnded();
+    void hideRangeFields();
 
     MidiCntrState& engine;
     juce::TextButton focusHolder;

@@ -34,63 +34,63 @@ RecTrn::RecTrn (MidiCntrState& e, int receiveMode)
         button->addButtonListener (this);
         addAndMakeVisible (button);
     }
-    transferMode.onEnded = [this] { transferModeEnded (); };
+    transferMode.onEnded = [this] { transferModeEnded(); };
 }
 
-RecTrn::~RecTrn ()
+RecTrn::~RecTrn()
 {
     transferMode.onEnded = nullptr;
     if (dialog != nullptr && dialog->isCurrentlyModal (false))
         dialog->exitModalState (0);
     dialog = nullptr;
-    while (!buttons.isEmpty ())
-        buttons.removeLast ();
+    while (!buttons.isEmpty())
+        buttons.removeLast();
 }
 
 void RecTrn::paint (juce::Graphics& g) { g.fillAll (juce::Colour (0xff191919)); }
 
 void RecTrn::stsbutClicked (StsBut* source, int)
 {
-    if (source == &getCloseButton ())
+    if (source == &getCloseButton())
     {
         code = closeCode;
-        sendChangeMessage ();
+        sendChangeMessage();
         return;
     }
 
     const int entry = buttons.indexOf (source);
     if (entry > 0)
     {
-        openDialog (source->getButtonId ());
+        openDialog (source->getButtonId());
         return;
     }
 
     // The dialog's CANCEL. Replies still on their way must land in the mailbox, not in the
     // edit buffers, so transfer mode ends a little later; a second CANCEL restarts the wait.
-    if (dialog != nullptr && source == &dialog->getCancelButton () && engine.transferFlag.load ())
-        transferMode.endSoon ();
+    if (dialog != nullptr && source == &dialog->getCancelButton() && engine.transferFlag.load())
+        transferMode.endSoon();
 }
 
 void RecTrn::openDialog (int choice)
 {
     if (dialog == nullptr)
     {
-        dialog = std::make_unique<ProgBar> (engine, getWidth (), getHeight ());
+        dialog = std::make_unique<ProgBar> (engine, getWidth(), getHeight());
         addAndMakeVisible (*dialog);
     }
-    transferMode.begin ();
+    transferMode.begin();
     dialog->setAlwaysOnTop (false);
     dialog->setAlwaysOnTop (true);
     dialog->setFillWidth (1);
-    dialog->getCancelButton ().addButtonListener (this);
-    dialog->enterModalState (isShowing ());
+    dialog->getCancelButton().addButtonListener (this);
+    dialog->enterModalState (isShowing());
     dialog->configure (choice, mode, 0);
-    getCloseButton ().setVisible (false);
+    getCloseButton().setVisible (false);
 }
 
-void RecTrn::transferModeEnded ()
+void RecTrn::transferModeEnded()
 {
-    getCloseButton ().setVisible (true);
+    getCloseButton().setVisible (true);
     if (dialog == nullptr)
         return;
     if (dialog->isCurrentlyModal (false))

@@ -24,7 +24,7 @@ public:
     static constexpr int closeCode = 1111;
 
     RecTrn (MidiCntrState& engine, int mode);
-    ~RecTrn () override;
+    ~RecTrn() override;
 
     void paint (juce::Graphics&) override;
     void stsbutClicked (StsBut* source, int buttonId) override;
@@ -32,15 +32,15 @@ public:
     // 1111 after CLOSE; the main editor reads it on the change message.
     int code = 0;
 
-    StsBut& getCloseButton () noexcept { return *buttons.getUnchecked (0); }
+    StsBut& getCloseButton() noexcept { return *buttons.getUnchecked (0); }
     // The choice buttons follow CLOSE: 1 "All Objects" .. 5 "Key Maps".
     StsBut* getButton (int entry) noexcept { return buttons[entry]; }
-    ProgBar* getDialog () noexcept { return dialog.get (); }
-    const TransferMode& getTransferMode () const noexcept { return transferMode; }
+    ProgBar* getDialog() noexcept { return dialog.get(); }
+    const TransferMode& getTransferMode() const noexcept { return transferMode; }
 
 private:
     void openDialog (int choice);
-    void transferModeEnded ();
+    void transferModeEnded();
 
     MidiCntrState& engine;
     int mode;

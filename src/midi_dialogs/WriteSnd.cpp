@@ -74,19 +74,19 @@ WriteSnd::WriteSnd (MidiCntrState& e, int type, int programChannel, int sourceNu
     }
 
     fillDisplay (forProgram ? sourceNumber : engine.qor.currentSetup);
-    display.setTopLeftPosition (0, (displayBoxHeight - display.getHeight ()) / 2);
+    display.setTopLeftPosition (0, (displayBoxHeight - display.getHeight()) / 2);
     addAndMakeVisible (display);
     display.addChangeListener (this);
 
-    grid.applyStandardConfiguration (store ().getTypeCode (), channel);
+    grid.applyStandardConfiguration (store().getTypeCode(), channel);
     grid.homeRectangle = gridHome;
     grid.setBounds (gridHome);
     grid.loadObjectList (1, 100);
     // The list runs to the store's last slot, which can lie past the last number the
     // instrument stores: such a number could be chosen and written but never read back.
-    const int lastValid = ObjectTransferExchange::limitRange (store ().getTypeCode (), firstUserNumber, 1 << 20).last;
+    const int lastValid = ObjectTransferExchange::limitRange (store().getTypeCode(), firstUserNumber, 1 << 20).last;
     grid.ids.removeIf ([lastValid] (int id) { return id > lastValid; });
-    grid.rowCount = grid.ids.size ();
+    grid.rowCount = grid.ids.size();
     addAndMakeVisible (grid);
     grid.addChangeListener (this);
 
@@ -95,22 +95,22 @@ WriteSnd::WriteSnd (MidiCntrState& e, int type, int programChannel, int sourceNu
     message.setJustificationType (juce::Justification::topLeft);
     addAndMakeVisible (message);
 
-    exchange.onReadBackStarted = [this] { showProgress (); };
+    exchange.onReadBackStarted = [this] { showProgress(); };
     exchange.onFinished = [this] (WriteExchange::Result r, const juce::String& text) { writeFinished (r, text); };
 }
 
-WriteSnd::~WriteSnd ()
+WriteSnd::~WriteSnd()
 {
     display.removeChangeListener (this);
     grid.removeChangeListener (this);
     exchange.onFinished = nullptr;
     exchange.onReadBackStarted = nullptr;
-    exchange.cancel ();
+    exchange.cancel();
     progress = nullptr;
     renameBox = nullptr;
 }
 
-ObjStore& WriteSnd::store () const
+ObjStore& WriteSnd::store() const
 {
     return objectType == WriteExchange::programObject ? engine.qor.programBank->store : engine.qor.setupBank->store;
 }
@@ -118,14 +118,14 @@ ObjStore& WriteSnd::store () const
 StsBut* WriteSnd::findButton (int id) const
 {
     for (auto* button : buttons)
-        if (button->getButtonId () == id)
+        if (button->getButtonId() == id)
             return button;
     return nullptr;
 }
 
 void WriteSnd::fillDisplay (int number)
 {
-    const auto& objects = store ();
+    const auto& objects = store();
     // An absent object gives an empty name and category 0: the store answers so itself.
     const int category = objects.categoryByte (number);
     const int second = objectType == WriteExchange::programObject ? objects.secondCategoryByte (number) : category;
@@ -141,13 +141,13 @@ void WriteSnd::show (int newMode, int contentWidth)
 
     const int m = (contentWidth - 274 - 80 - 100) / 2;
     for (auto* button : buttons)
-        button->setButtonBounds (button->homeX + m, button->homeY + 110, button->getWidth (), button->getHeight ());
+        button->setButtonBounds (button->homeX + m, button->homeY + 110, button->getWidth(), button->getHeight());
     displayBox = { m - 150, 120, displayBoxWidth, displayBoxHeight };
-    display.setTopLeftPosition (displayBox.getX (), displayBox.getY () + (displayBoxHeight - display.getHeight ()) / 2);
-    grid.setBounds (m + 160, 143, gridHome.getWidth (), gridHome.getHeight ());
+    display.setTopLeftPosition (displayBox.getX(), displayBox.getY() + (displayBoxHeight - display.getHeight()) / 2);
+    grid.setBounds (m + 160, 143, gridHome.getWidth(), gridHome.getHeight());
     message.setBounds (m + 314, 560, 260, 60);
 
-    const int destination = defaultDestination ();
+    const int destination = defaultDestination();
     grid.selectObject (destination, true);
     display.setNumber (destination);
 
@@ -155,9 +155,9 @@ void WriteSnd::show (int newMode, int contentWidth)
     toFront (false);
 }
 
-int WriteSnd::defaultDestination () const
+int WriteSnd::defaultDestination() const
 {
-    const auto& objects = store ();
+    const auto& objects = store();
     for (const int id : grid.ids)
         if (id >= firstUserNumber && objects.objectSize (id) < takenSize)
             return id;
@@ -175,7 +175,7 @@ void WriteSnd::changeListenerCallback (juce::ChangeBroadcaster* source)
             if (kind == GridEventKind::select || kind == GridEventKind::commit)
                 display.setNumber (ControlEvent::value (word));
         }
-        grid.events.clearQuick ();
+        grid.events.clearQuick();
         return;
     }
 
@@ -184,7 +184,7 @@ void WriteSnd::changeListenerCallback (juce::ChangeBroadcaster* source)
         if (display.eventCode == LcdEventCode::bottom)
             openRenameBox (display.name);
         else if (display.eventCode == LcdEventCode::topRight && objectType == WriteExchange::programObject)
-            showCategoryMenu ();
+            showCategoryMenu();
     }
 }
 
@@ -192,7 +192,7 @@ void WriteSnd::stsbutClicked (StsBut* source, int)
 {
     if (buttons.contains (source))
     {
-        switch (source->getButtonId ())
+        switch (source->getButtonId())
         {
             case writeId:
                 say ({});
@@ -202,13 +202,13 @@ void WriteSnd::stsbutClicked (StsBut* source, int)
                     exchange.write (display.number, display.name);
                 break;
             case cancelId:
-                exchange.cancel ();
+                exchange.cancel();
                 events.add (ControlEvent::make (cancelledEventKind, 0, 0, 0, 0));
-                sendChangeMessage ();
+                sendChangeMessage();
                 break;
             case renameId: openRenameBox (display.name); break;
-            case categoryId: showCategoryMenu (); break;
-            case subCategoryId: showSubCategoryMenu (); break;
+            case categoryId: showCategoryMenu(); break;
+            case subCategoryId: showSubCategoryMenu(); break;
             default: break;
         }
         return;
@@ -221,10 +221,10 @@ void WriteSnd::stsbutClicked (StsBut* source, int)
     }
 
     // The progress panel's CANCEL: back to editing, transfer mode off.
-    if (progress != nullptr && source == &progress->getCancelButton ())
+    if (progress != nullptr && source == &progress->getCancelButton())
     {
-        exchange.cancel ();
-        dropProgressPanel ();
+        exchange.cancel();
+        dropProgressPanel();
     }
 }
 
@@ -234,20 +234,20 @@ void WriteSnd::openRenameBox (const juce::String& currentName)
     // One box: a second RENAME while it is open only puts the focus back into it.
     if (renameBox != nullptr)
     {
-        if (renameEditor->isShowing ())
-            renameEditor->grabKeyboardFocus ();
+        if (renameEditor->isShowing())
+            renameEditor->grabKeyboardFocus();
         return;
     }
 
     name = currentName.substring (0, maximumNameLength);
-    renameBox = std::make_unique<RenameCnt> ();
-    renameBox->setBounds (displayBox.getX (), displayBox.getY () + 10, 216, 43);
+    renameBox = std::make_unique<RenameCnt>();
+    renameBox->setBounds (displayBox.getX(), displayBox.getY() + 10, 216, 43);
 
     renameCancel = new StsBut ("Cancel", cancelId, false, 20, 12.0f);
     renameCancel->setButtonBounds (0, 26, 50, 18);
     renameOk = new StsBut ("OK", writeId, false, 20, 12.0f);
     renameOk->setButtonBounds (166, 26, 50, 18);
-    renameEditor = new juce::TextEditor ();
+    renameEditor = new juce::TextEditor();
     renameEditor->setBounds (0, 0, 216, 24);
     renameEditor->setFont (juce::Font ("Arial", 14.0f, juce::Font::plain));
     renameEditor->setColour (juce::TextEditor::highlightColourId, juce::Colour (0x40ffffff));
@@ -260,27 +260,27 @@ void WriteSnd::openRenameBox (const juce::String& currentName)
     renameCancel->addButtonListener (this);
     renameOk->addButtonListener (this);
     addAndMakeVisible (*renameBox);
-    if (renameEditor->isShowing ())
-        renameEditor->grabKeyboardFocus ();
+    if (renameEditor->isShowing())
+        renameEditor->grabKeyboardFocus();
 }
 
 void WriteSnd::closeRenameBox (bool takeText)
 {
     if (takeText)
     {
-        display.name = renameEditor->getText ().substring (0, maximumNameLength);
-        display.repaint ();
+        display.name = renameEditor->getText().substring (0, maximumNameLength);
+        display.repaint();
     }
 
     // Called from a button inside the box: the box goes once that call has returned.
-    auto* box = renameBox.release ();
+    auto* box = renameBox.release();
     removeChildComponent (box);
     renameEditor = nullptr;
     renameOk = renameCancel = nullptr;
     juce::MessageManager::callAsync ([box] { delete box; });
 }
 
-void WriteSnd::showCategoryMenu ()
+void WriteSnd::showCategoryMenu()
 {
     if (objectType != WriteExchange::programObject)
         return;
@@ -296,11 +296,11 @@ void WriteSnd::showCategoryMenu ()
     const int category = chosen - 1;
     display.category = category;
     display.text2 = programCategoryName (category);
-    display.repaint ();
+    display.repaint();
     engine.sendCategoryParameter (channel, 0, category);
 }
 
-void WriteSnd::showSubCategoryMenu ()
+void WriteSnd::showSubCategoryMenu()
 {
     if (objectType != WriteExchange::programObject)
         return;
@@ -322,48 +322,48 @@ void WriteSnd::showSubCategoryMenu ()
         return;
 
     display.subCategory = chosen - 1;
-    display.repaint ();
+    display.repaint();
     engine.sendCategoryParameter (channel, 1, chosen - 1);
 }
 
 //==============================================================================
-void WriteSnd::showProgress ()
+void WriteSnd::showProgress()
 {
     if (progress == nullptr)
     {
         progress = std::make_unique<ProgBar> (engine, 300, 50);
         addAndMakeVisible (*progress);
-        progress->getCancelButton ().addButtonListener (this);
+        progress->getCancelButton().addButtonListener (this);
     }
     progress->configure (0, mode, 1);
     progress->setFillWidth (1);
-    progress->follow (exchange.getReadBack ());
-    say ("Reading back " + juce::String (exchange.getNumber ()) + "...");
+    progress->follow (exchange.getReadBack());
+    say ("Reading back " + juce::String (exchange.getNumber()) + "...");
 }
 
 void WriteSnd::writeFinished (WriteExchange::Result result, const juce::String& failure)
 {
     if (result == WriteExchange::Result::written)
     {
-        events.add (exchange.writtenEvent ());
-        sendChangeMessage ();
+        events.add (exchange.writtenEvent());
+        sendChangeMessage();
         return;
     }
 
     // The user sees why and may choose another number, write again or cancel. Transfer mode
     // ends: while the dialog stays open the editors must hear the instrument again.
-    exchange.cancel ();
-    dropProgressPanel ();
+    exchange.cancel();
+    dropProgressPanel();
     say (failure);
 }
 
-void WriteSnd::dropProgressPanel ()
+void WriteSnd::dropProgressPanel()
 {
     if (progress == nullptr)
         return;
     progress->follow (nullptr);
     // The panel's own button may be calling: it goes once that call has returned.
-    auto* panel = progress.release ();
+    auto* panel = progress.release();
     removeChildComponent (panel);
     juce::MessageManager::callAsync ([panel] { delete panel; });
 }
@@ -374,19 +374,19 @@ void WriteSnd::say (const juce::String& text) { message.setText (text, juce::don
 void WriteSnd::paint (juce::Graphics& g)
 {
     g.fillAll (juce::Colour (0xcc221e1f));
-    engine.skin.drawFramedPanelAt (g, 50, 50, getWidth () - 100, 690);
-    engine.skin.drawThinFrame (g, grid.getX (), grid.getY (), grid.getWidth (), grid.getHeight ());
-    drawBlackBackdrop (g, displayBox.getX (), displayBox.getY (), backdropWidth, backdropHeight, displayBox.getWidth (),
-                       displayBox.getHeight ());
+    engine.skin.drawFramedPanelAt (g, 50, 50, getWidth() - 100, 690);
+    engine.skin.drawThinFrame (g, grid.getX(), grid.getY(), grid.getWidth(), grid.getHeight());
+    drawBlackBackdrop (g, displayBox.getX(), displayBox.getY(), backdropWidth, backdropHeight, displayBox.getWidth(),
+                       displayBox.getHeight());
 
     g.setColour (juce::Colour (0x6c000000));
     for (auto* button : buttons)
-        if (button->isVisible ())
-            g.fillRoundedRectangle ((float) button->getX () + 2.0f,
-                                    (float) (button->getY () + (button->getHeight () - 20) / 2 + 2),
-                                    (float) button->getWidth (), 23.0f, 3.0f);
+        if (button->isVisible())
+            g.fillRoundedRectangle ((float) button->getX() + 2.0f,
+                                    (float) (button->getY() + (button->getHeight() - 20) / 2 + 2),
+                                    (float) button->getWidth(), 23.0f, 3.0f);
 
     g.setColour (juce::Colour (0xffaaaaaa));
     g.setFont (juce::Font ("Arial", 13.0f, juce::Font::bold));
-    g.drawText ("Destination:", grid.getX () + 4, grid.getY () - 25, 100, 20, juce::Justification::topLeft, true);
+    g.drawText ("Destination:", grid.getX() + 4, grid.getY() - 25, 100, 20, juce::Justification::topLeft, true);
 }

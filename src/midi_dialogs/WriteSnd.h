@@ -44,52 +44,52 @@ public:
     // objectType is WriteExchange::programObject (with the program's channel 0-15) or
     // WriteExchange::setupObject; sourceNumber is the object the display starts with.
     WriteSnd (MidiCntrState& engine, int objectType, int channel, int sourceNumber);
-    ~WriteSnd () override;
+    ~WriteSnd() override;
 
     // Places the dialog over the content area (the window's width less 32) and chooses the
     // default destination.
     void show (int mode, int contentWidth);
 
     void openRenameBox (const juce::String& currentName);
-    void showCategoryMenu ();
-    void showSubCategoryMenu ();
+    void showCategoryMenu();
+    void showSubCategoryMenu();
     // The read-back runs: the bare progress panel appears.
-    void showProgress ();
+    void showProgress();
 
     void paint (juce::Graphics&) override;
-    void resized () override {}
+    void resized() override {}
     void changeListenerCallback (juce::ChangeBroadcaster* source) override;
     void stsbutClicked (StsBut* source, int buttonId) override;
 
     // The first number from 4096 to the last valid one whose object is absent or empty.
-    int defaultDestination () const;
+    int defaultDestination() const;
 
     // The words for the main editor, read and emptied after each change message.
     juce::Array<ControlEvent::Word> events;
 
     MenuRunner menuRunner;
 
-    int getObjectType () const noexcept { return objectType; }
-    int getMode () const noexcept { return mode; }
-    LCD_Comp& getDisplay () noexcept { return display; }
-    juce::Rectangle<int> getDisplayBox () const noexcept { return displayBox; }
-    StsGrid& getGrid () noexcept { return grid; }
+    int getObjectType() const noexcept { return objectType; }
+    int getMode() const noexcept { return mode; }
+    LCD_Comp& getDisplay() noexcept { return display; }
+    juce::Rectangle<int> getDisplayBox() const noexcept { return displayBox; }
+    StsGrid& getGrid() noexcept { return grid; }
     StsBut* findButton (int id) const;
-    juce::TextEditor* getRenameEditor () noexcept { return renameEditor; }
-    StsBut* getRenameOk () noexcept { return renameOk; }
-    StsBut* getRenameCancel () noexcept { return renameCancel; }
-    bool isRenameBoxOpen () const noexcept { return renameBox != nullptr; }
-    ProgBar* getProgressPanel () noexcept { return progress.get (); }
-    juce::String getMessageText () const { return message.getText (); }
-    WriteExchange& getExchange () noexcept { return exchange; }
+    juce::TextEditor* getRenameEditor() noexcept { return renameEditor; }
+    StsBut* getRenameOk() noexcept { return renameOk; }
+    StsBut* getRenameCancel() noexcept { return renameCancel; }
+    bool isRenameBoxOpen() const noexcept { return renameBox != nullptr; }
+    ProgBar* getProgressPanel() noexcept { return progress.get(); }
+    juce::String getMessageText() const { return message.getText(); }
+    WriteExchange& getExchange() noexcept { return exchange; }
 
 private:
-    ObjStore& store () const;
+    ObjStore& store() const;
     void fillDisplay (int number);
-    void placeGrid ();
+    void placeGrid();
     void closeRenameBox (bool takeText);
     void writeFinished (WriteExchange::Result result, const juce::String& failure);
-    void dropProgressPanel ();
+    void dropProgressPanel();
     void say (const juce::String& text);
 
     MidiCntrState& engine;

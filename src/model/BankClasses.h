@@ -11,7 +11,10 @@ class ObjBankClass : public juce::Component,
                      public juce::ChangeBroadcaster
 {
 public:
-    explicit ObjBankClass (int typeCode) : bankTypeCode (typeCode) {}
+    explicit ObjBankClass (int typeCode)
+        : bankTypeCode (typeCode)
+    {
+    }
     ~ObjBankClass() override { store.release(); }
 
     int getBankTypeCode() const noexcept { return bankTypeCode; }
@@ -29,7 +32,10 @@ class ObjMultiClass;
 class ObjProgramBankClass final : public ObjBankClass
 {
 public:
-    ObjProgramBankClass() : ObjBankClass (ObjTypeCode::program) {}
+    ObjProgramBankClass()
+        : ObjBankClass (ObjTypeCode::program)
+    {
+    }
 
     // The name of program id; empty for an absent or empty slot.
     juce::String programName (int id) const { return store.bankName (id); }
@@ -38,7 +44,10 @@ public:
 class ObjSetupBankClass final : public ObjBankClass
 {
 public:
-    ObjSetupBankClass() : ObjBankClass (ObjTypeCode::setup) {}
+    ObjSetupBankClass()
+        : ObjBankClass (ObjTypeCode::setup)
+    {
+    }
 
     juce::String setupName (int id) const { return store.bankName (id); }
 
@@ -47,11 +56,13 @@ public:
 };
 
 // The small banks that the bank engine embeds: a store and nothing of their own.
-template <int typeCode>
-class SmallBankClass final : public ObjBankClass
+template <int typeCode> class SmallBankClass final : public ObjBankClass
 {
 public:
-    SmallBankClass() : ObjBankClass (typeCode) {}
+    SmallBankClass()
+        : ObjBankClass (typeCode)
+    {
+    }
 };
 
 using ObjKeyMapClass = SmallBankClass<ObjTypeCode::keyMap>;

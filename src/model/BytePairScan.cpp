@@ -3,10 +3,10 @@
 #include <cstring>
 
 #if defined(__x86_64__) || defined(__i386__)
- #include <immintrin.h>
- #define ZERVA_X86 1
+#include <immintrin.h>
+#define ZERVA_X86 1
 #else
- #define ZERVA_X86 0
+#define ZERVA_X86 0
 #endif
 
 namespace
@@ -28,8 +28,8 @@ namespace
 
 #if ZERVA_X86
     template <bool Copy>
-    size_t sse2Pass (uint8_t* dst, const uint8_t* src, const uint8_t* before, size_t n, size_t base,
-                     uint8_t first, uint8_t second, std::vector<size_t>& positions)
+    size_t sse2Pass (uint8_t* dst, const uint8_t* src, const uint8_t* before, size_t n, size_t base, uint8_t first,
+                     uint8_t second, std::vector<size_t>& positions)
     {
         const __m128i a = _mm_set1_epi8 ((char) first), b = _mm_set1_epi8 ((char) second);
         size_t i = 0;
@@ -39,7 +39,8 @@ namespace
             const __m128i prev = _mm_loadu_si128 (reinterpret_cast<const __m128i*> (before + i));
             if (Copy)
                 _mm_storeu_si128 (reinterpret_cast<__m128i*> (dst + i), here);
-            auto mask = (unsigned) _mm_movemask_epi8 (_mm_and_si128 (_mm_cmpeq_epi8 (here, b), _mm_cmpeq_epi8 (prev, a)));
+            auto mask =
+                (unsigned) _mm_movemask_epi8 (_mm_and_si128 (_mm_cmpeq_epi8 (here, b), _mm_cmpeq_epi8 (prev, a)));
             for (; mask != 0; mask &= mask - 1)
                 positions.push_back (base + i + (size_t) __builtin_ctz (mask));
         }
@@ -47,9 +48,9 @@ namespace
     }
 
     template <bool Copy>
-    __attribute__ ((target ("avx2"))) size_t avx2Pass (uint8_t* dst, const uint8_t* src, const uint8_t* before, size_t n,
-                                                      size_t base, uint8_t first, uint8_t second,
-                                                      std::vector<size_t>& positions)
+    __attribute__ ((target ("avx2"))) size_t avx2Pass (uint8_t* dst, const uint8_t* src, const uint8_t* before,
+                                                       size_t n, size_t base, uint8_t first, uint8_t second,
+                                                       std::vector<size_t>& positions)
     {
         const __m256i a = _mm256_set1_epi8 ((char) first), b = _mm256_set1_epi8 ((char) second);
         size_t i = 0;
@@ -59,8 +60,8 @@ namespace
             const __m256i prev = _mm256_loadu_si256 (reinterpret_cast<const __m256i*> (before + i));
             if (Copy)
                 _mm256_storeu_si256 (reinterpret_cast<__m256i*> (dst + i), here);
-            auto mask = (unsigned) _mm256_movemask_epi8 (_mm256_and_si256 (_mm256_cmpeq_epi8 (here, b),
-                                                                          _mm256_cmpeq_epi8 (prev, a)));
+            auto mask = (unsigned) _mm256_movemask_epi8 (
+                _mm256_and_si256 (_mm256_cmpeq_epi8 (here, b), _mm256_cmpeq_epi8 (prev, a)));
             for (; mask != 0; mask &= mask - 1)
                 positions.push_back (base + i + (size_t) __builtin_ctz (mask));
         }
@@ -85,7 +86,7 @@ namespace
 #endif
         scalarPass<Copy> (dst, src, before, done, n, base, first, second, positions);
     }
-}
+} // namespace
 
 namespace BytePairScan
 {
@@ -109,4 +110,4 @@ namespace BytePairScan
 
         pass<true> (dst + offset + 1, src + 1, src, n - 1, offset + 1, first, second, positions);
     }
-}
+} // namespace BytePairScan

@@ -17,4 +17,4 @@ namespace BytePairScan
     // pass over the bytes instead of a copy and then a scan.
     void copyAndFind (uint8_t* dst, size_t offset, const uint8_t* src, size_t n, uint8_t first, uint8_t second,
                       std::vector<size_t>& positions);
-}
+} // namespace BytePairScan

@@ -3,8 +3,8 @@
 #include "ObjTypeCode.h"
 
 // Start and end symbols of each embedded image, from the assembler file the build generates.
-#define ZERVA_FACTORY_IMAGE(name)                   \
-    extern "C" const unsigned char zerva_factory_##name##_start[]; \
+#define ZERVA_FACTORY_IMAGE(name)                                                                                      \
+    extern "C" const unsigned char zerva_factory_##name##_start[];                                                     \
     extern "C" const unsigned char zerva_factory_##name##_end[];
 
 ZERVA_FACTORY_IMAGE (programs)
@@ -27,7 +27,7 @@ namespace
     {
         return { start, (size_t) (end - start) };
     }
-}
+} // namespace
 
 namespace FactoryImages
 {
@@ -37,17 +37,17 @@ namespace FactoryImages
     {
         switch (typeCode)
         {
-            case ObjTypeCode::program:         return { ZERVA_PART (programs) };
-            case ObjTypeCode::setup:           return { ZERVA_PART (setups_a), ZERVA_PART (setups_b) };
-            case ObjTypeCode::fxChain:         return { ZERVA_PART (fxchains) };
-            case ObjTypeCode::keyMap:          return { ZERVA_PART (keymaps) };
+            case ObjTypeCode::program: return { ZERVA_PART (programs) };
+            case ObjTypeCode::setup: return { ZERVA_PART (setups_a), ZERVA_PART (setups_b) };
+            case ObjTypeCode::fxChain: return { ZERVA_PART (fxchains) };
+            case ObjTypeCode::keyMap: return { ZERVA_PART (keymaps) };
             case ObjTypeCode::intonationTable: return { ZERVA_PART (inttables) };
-            case ObjTypeCode::shiftPattern:    return { ZERVA_PART (shiftpatterns) };
+            case ObjTypeCode::shiftPattern: return { ZERVA_PART (shiftpatterns) };
             case ObjTypeCode::velocityPattern: return { ZERVA_PART (velpatterns) };
-            case ObjTypeCode::arpPreset:       return { ZERVA_PART (arps) };
-            case ObjTypeCode::song:            return { ZERVA_PART (songs) };
-            case ObjTypeCode::algorithm:       return { ZERVA_PART (algorithms) };
-            default:                           return {};
+            case ObjTypeCode::arpPreset: return { ZERVA_PART (arps) };
+            case ObjTypeCode::song: return { ZERVA_PART (songs) };
+            case ObjTypeCode::algorithm: return { ZERVA_PART (algorithms) };
+            default: return {};
         }
     }
 
@@ -69,4 +69,4 @@ namespace FactoryImages
         }
         return block;
     }
-}
+} // namespace FactoryImages

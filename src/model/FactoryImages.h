@@ -17,4 +17,4 @@ namespace FactoryImages
 
     // The whole factory image of a type as one block.
     juce::MemoryBlock image (int typeCode);
-}
+} // namespace FactoryImages

@@ -29,15 +29,15 @@ bool replaceFileContent (const juce::File& target, const void* data, size_t size
 {
     if (target.isDirectory())
         return false;
-    if (! target.getParentDirectory().createDirectory())
+    if (!target.getParentDirectory().createDirectory())
         return false;
 
     juce::TemporaryFile temp (target);
     {
         juce::FileOutputStream out (temp.getFile());
-        if (! out.openedOk())
+        if (!out.openedOk())
             return false;
-        if (size > 0 && ! out.write (data, size))
+        if (size > 0 && !out.write (data, size))
             return false;
         out.flush();
         if (out.getStatus().failed())

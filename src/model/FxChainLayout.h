@@ -23,8 +23,8 @@ namespace FxChainLayout
         constexpr RecordField parameterCount = u16Field ("parameter count", 6);
         constexpr int fixedSize = 8;
         constexpr int parameterSize = 2;
-    }
+    } // namespace Effect
 
     // The shortest record that can hold a chain.
     constexpr int minimumRecord = 21;
-}
+} // namespace FxChainLayout

@@ -20,4 +20,4 @@ namespace FxEffectCodes
 
     // The families (0..16) that a code puts a chain into, as a bit set.
     uint32_t familiesOf (const juce::String& code);
-}
+} // namespace FxEffectCodes

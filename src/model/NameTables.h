@@ -10,14 +10,10 @@ struct NameTable
     int size;
 
     // The text of row, or nullptr when the row is not in the table.
-    constexpr const char* row (int index) const noexcept
-    {
-        return index >= 0 && index < size ? texts[index] : nullptr;
-    }
+    constexpr const char* row (int index) const noexcept { return index >= 0 && index < size ? texts[index] : nullptr; }
 };
 
-template <std::size_t N>
-constexpr NameTable makeNameTable (const char* const (&texts)[N]) noexcept
+template <std::size_t N> constexpr NameTable makeNameTable (const char* const (&texts)[N]) noexcept
 {
     return { texts, (int) N };
 }
@@ -47,8 +43,7 @@ struct NumberedNameList
     }
 };
 
-template <std::size_t N>
-constexpr NumberedNameList makeNumberedNameList (const NumberedName (&entries)[N]) noexcept
+template <std::size_t N> constexpr NumberedNameList makeNumberedNameList (const NumberedName (&entries)[N]) noexcept
 {
     return { entries, (int) N };
 }
@@ -59,4 +54,4 @@ namespace NumberedNames
     extern const NumberedNameList controlSources;
     extern const NumberedNameList modSources;
     extern const NumberedNameList masterFxParams;
-}
+} // namespace NumberedNames

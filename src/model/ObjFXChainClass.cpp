@@ -15,13 +15,13 @@ namespace
         for (int i = 0; i < FL::markerSearchCount; ++i)
         {
             const int at = FL::markerSearchStart + i;
-            if (record.byte (at) == FL::markerBytes[0] && record.byte (at + 1) == FL::markerBytes[1]
-                && record.byte (at + 2) == FL::markerBytes[2])
+            if (record.byte (at) == FL::markerBytes[0] && record.byte (at + 1) == FL::markerBytes[1] &&
+                record.byte (at + 2) == FL::markerBytes[2])
                 return at;
         }
         return -1;
     }
-}
+} // namespace
 
 FxChainEffects decodeFxChainRecord (const ByteView& record, int recordSize)
 {
@@ -40,7 +40,8 @@ FxChainEffects decodeFxChainRecord (const ByteView& record, int recordSize)
     int64_t p = result.listStart;
     for (int j = 0; j < result.count; ++j)
     {
-        const int length = FL::Effect::fixedSize + FL::Effect::parameterSize * record.read (p, FL::Effect::parameterCount);
+        const int length =
+            FL::Effect::fixedSize + FL::Effect::parameterSize * record.read (p, FL::Effect::parameterCount);
         result.effects.push_back ({ (int) p, record.read (p, FL::Effect::presetId), length });
         p += length;
     }
@@ -53,11 +54,14 @@ FxChainEffects decodeFxChainRecord (const ByteView& record, int recordSize)
 FxChainEffects ObjFXChainClass::decodeStored (int chainId) const
 {
     FxChainEffects effects;
-    store.withImage ([&] (const juce::MemoryBlock& image) {
-        const auto view = store.rawSpan (chainId) >= minimumRawSpan ? ByteView::of (image).from (store.offsetOf (chainId))
-                                                                    : ByteView();
-        effects = decodeFxChainRecord (view, store.objectSize (chainId));
-    });
+    store.withImage (
+        [&] (const juce::MemoryBlock& image)
+        {
+            const auto view = store.rawSpan (chainId) >= minimumRawSpan
+                                  ? ByteView::of (image).from (store.offsetOf (chainId))
+                                  : ByteView();
+            effects = decodeFxChainRecord (view, store.objectSize (chainId));
+        });
     return effects;
 }
 
@@ -81,8 +85,8 @@ void ObjFXChainClass::decodeChain (int chainId)
     for (int j = 0; j < (int) decoded.effects.size(); ++j)
     {
         const auto& effect = decoded.effects[(size_t) j];
-        for (auto [list, value] : { std::pair { &effectStarts, effect.start }, std::pair { &presetIds, effect.presetId },
-                                    std::pair { &effectLengths, effect.length } })
+        for (auto [list, value] : { std::pair{ &effectStarts, effect.start }, std::pair{ &presetIds, effect.presetId },
+                                    std::pair{ &effectLengths, effect.length } })
         {
             if (j < list->size())
                 list->set (j, value);
@@ -111,7 +115,7 @@ void ObjFXChainClass::buildCategoryIndex()
             continue;
 
         auto decoded = decodeStored (id);
-        if (! decoded.hasList)
+        if (!decoded.hasList)
             continue;
 
         // A chain joins a family once per effect of that family.

@@ -11,9 +11,9 @@ struct FxChainEffects
 {
     struct Effect
     {
-        int start;    // position in the record
+        int start; // position in the record
         int presetId;
-        int length;   // 8 + 2 x parameters
+        int length; // 8 + 2 x parameters
     };
 
     bool hasList = false; // the record is long enough and holds the marker
@@ -34,7 +34,10 @@ class ObjFXChainClass final : public ObjBankClass
 public:
     static constexpr int indexedIdLimit = 8120;
 
-    ObjFXChainClass() : ObjBankClass (ObjTypeCode::fxChain) {}
+    ObjFXChainClass()
+        : ObjBankClass (ObjTypeCode::fxChain)
+    {
+    }
 
     // Decodes chain chainId into the decoded-chain members. Hold decodeLock around the call
     // and the reading of its result: channels on different threads share these members.

@@ -55,7 +55,7 @@ namespace
                 return { &run, (number - run.first) * run.stride };
         return {};
     }
-}
+} // namespace
 
 int subObjMltCommon::getParam (int number) const
 {
@@ -106,7 +106,8 @@ juce::MemoryBlock subObjMltCommon::getCommonData() const
 }
 
 //==============================================================================
-ObjMultiClass::ObjMultiClass() : common (lock)
+ObjMultiClass::ObjMultiClass()
+    : common (lock)
 {
     for (int z = 0; z < zoneCount; ++z)
         zones.add (new subObjZone (lock));
@@ -179,5 +180,6 @@ void ObjSetupBankClass::loadSetup (int setupId, ObjMultiClass& buffer) const
     const bool hasZones = data.getSize() >= (size_t) SL::minimumForZones;
     const int zones = hasZones ? buffer.zonesInData() : 0;
     for (int z = 0; z < zones; ++z)
-        buffer.zones[z]->setIndexedZoneData (copyBlockRange (buffer.setupData, buffer.zoneOffsets[z], buffer.zoneLengths[z]));
+        buffer.zones[z]->setIndexedZoneData (
+            copyBlockRange (buffer.setupData, buffer.zoneOffsets[z], buffer.zoneLengths[z]));
 }

@@ -10,7 +10,10 @@
 class subObjMltCommon final : public juce::Component
 {
 public:
-    explicit subObjMltCommon (juce::CriticalSection& ownerLock) : lock (ownerLock) {}
+    explicit subObjMltCommon (juce::CriticalSection& ownerLock)
+        : lock (ownerLock)
+    {
+    }
 
     // 0 for numbers it does not know and for fields beyond the data.
     int getParam (int number) const;

@@ -67,7 +67,7 @@ void ObjProgramEditClass::setProgramData (const juce::MemoryBlock& data)
 
 void ObjProgramEditClass::setLayerData (const juce::MemoryBlock& block, int layer)
 {
-    if (! juce::isPositiveAndBelow (layer, layerCount))
+    if (!juce::isPositiveAndBelow (layer, layerCount))
         return;
 
     {
@@ -105,12 +105,9 @@ size_t ObjProgramEditClass::getProgramSize() const
 juce::MemoryBlock ObjProgramEditClass::getLayerData (int layer) const
 {
     const juce::ScopedLock sl (lock);
-    if (! juce::isPositiveAndBelow (layer, layerCount))
+    if (!juce::isPositiveAndBelow (layer, layerCount))
         return {};
     return layers.getUnchecked (layer)->layerData;
 }
 
-juce::String editorCategoryName (int category)
-{
-    return programCategoryName (category);
-}
+juce::String editorCategoryName (int category) { return programCategoryName (category); }

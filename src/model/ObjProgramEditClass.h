@@ -80,8 +80,7 @@ public:
     size_t getProgramSize() const;
 
     // Changes the program bytes in place, under the buffer's lock (layers are not refilled).
-    template <typename Edit>
-    auto editProgramData (Edit&& edit)
+    template <typename Edit> auto editProgramData (Edit&& edit)
     {
         const juce::ScopedLock sl (lock);
         return edit (programData);

@@ -41,7 +41,8 @@ namespace
 
     // The begin tags among the candidate positions (where the prefix's last two bytes stand),
     // in ascending position.
-    std::vector<TagHit> beginTagsAt (const uint8_t* data, size_t size, const char* prefix, const std::vector<size_t>& candidates)
+    std::vector<TagHit> beginTagsAt (const uint8_t* data, size_t size, const char* prefix,
+                                     const std::vector<size_t>& candidates)
     {
         constexpr size_t prefixLength = 10;
         std::vector<TagHit> hits;
@@ -62,10 +63,11 @@ namespace
     {
         if (to < from || (size_t) (to - from) < length)
             return nullptr;
-        auto* hit = std::search (from, to, std::boyer_moore_horspool_searcher<const uint8_t*> (pattern, pattern + length));
+        auto* hit =
+            std::search (from, to, std::boyer_moore_horspool_searcher<const uint8_t*> (pattern, pattern + length));
         return hit == to ? nullptr : hit;
     }
-}
+} // namespace
 
 //==============================================================================
 const BankFormat* ObjStore::reset (int code, int maximumId)
@@ -123,8 +125,9 @@ void ObjStore::parseImage (int code, const std::vector<ImagePiece>& pieces, int 
     size_t position = 0;
     for (const auto& piece : pieces)
     {
-        BytePairScan::copyAndFind (static_cast<uint8_t*> (image.getData()), position, static_cast<const uint8_t*> (piece.data),
-                                   piece.size, (uint8_t) format->beginPrefix[8], (uint8_t) format->beginPrefix[9], candidates);
+        BytePairScan::copyAndFind (static_cast<uint8_t*> (image.getData()), position,
+                                   static_cast<const uint8_t*> (piece.data), piece.size,
+                                   (uint8_t) format->beginPrefix[8], (uint8_t) format->beginPrefix[9], candidates);
         position += piece.size;
     }
     indexImage (*format, candidates);
@@ -169,13 +172,14 @@ bool ObjStore::parseImage (int code, juce::InputStream& stream, int maximumId)
 void ObjStore::indexImage (const BankFormat& format, const std::vector<size_t>& candidates)
 {
     searchEnd = (int) image.getSize();
-    auto hits = beginTagsAt (static_cast<const uint8_t*> (image.getData()), image.getSize(), format.beginPrefix, candidates);
+    auto hits =
+        beginTagsAt (static_cast<const uint8_t*> (image.getData()), image.getSize(), format.beginPrefix, candidates);
 
     // Ids are looked up in ascending order, each search resuming just past the previous hit:
     // the first tag of an id at or after that point wins, and a missing id leaves the point
     // where it was. Grouping the hits by id gives that result without a search per id.
     const auto byId = [] (const TagHit& a, const TagHit& b) { return a.id < b.id; };
-    if (! std::is_sorted (hits.begin(), hits.end(), byId))
+    if (!std::is_sorted (hits.begin(), hits.end(), byId))
         std::stable_sort (hits.begin(), hits.end(), byId);
 
     int scanPosition = 0;
@@ -212,7 +216,8 @@ void ObjStore::findRecordEnds (const BankFormat& format)
     // Where the next found record's begin tag starts, per id: the end tag of an id lies before it.
     std::vector<int> nextTagStart ((size_t) idCount + 2, searchEnd);
     for (int id = idCount - 1; id >= 0; --id)
-        nextTagStart[(size_t) id] = offsets[id + 1] != 0 ? offsets[id + 1] - headerLength : nextTagStart[(size_t) id + 1];
+        nextTagStart[(size_t) id] =
+            offsets[id + 1] != 0 ? offsets[id + 1] - headerLength : nextTagStart[(size_t) id + 1];
 
     for (int id = 1; id <= idCount; ++id)
     {
@@ -225,8 +230,7 @@ void ObjStore::findRecordEnds (const BankFormat& format)
 
         // Usually the end tag sits right before the next begin tag: check there before searching.
         int endTagPos = -1;
-        if (limit - beginTagLength >= start
-            && std::memcmp (data + limit - beginTagLength, endTag, beginTagLength) == 0)
+        if (limit - beginTagLength >= start && std::memcmp (data + limit - beginTagLength, endTag, beginTagLength) == 0)
             endTagPos = limit - beginTagLength;
         else if (auto* hit = searchBytes (data + start, data + limit, endTag, beginTagLength))
             endTagPos = (int) (hit - data);
@@ -339,7 +343,8 @@ juce::MemoryBlock ObjStore::extractObject (int id) const
     juce::MemoryBlock result ((size_t) size, true);
     const auto start = (size_t) entry (offsets, id);
     if (start < image.getSize())
-        result.copyFrom (static_cast<const char*> (image.getData()) + start, 0, std::min ((size_t) size, image.getSize() - start));
+        result.copyFrom (static_cast<const char*> (image.getData()) + start, 0,
+                         std::min ((size_t) size, image.getSize() - start));
     return result;
 }
 
@@ -423,9 +428,8 @@ juce::Array<int> ObjStore::listIds (int mode, int argument) const
         case 2:
             for (int id = 0; id < idCount; ++id)
             {
-                const int category = rawSpanUnlocked (id) >= 50
-                                         ? signedByteAt ((int64_t) entry (offsets, id) + categoryOffset)
-                                         : 0;
+                const int category =
+                    rawSpanUnlocked (id) >= 50 ? signedByteAt ((int64_t) entry (offsets, id) + categoryOffset) : 0;
                 if (category == argument)
                     ids.add (id);
             }
@@ -437,8 +441,7 @@ juce::Array<int> ObjStore::listIds (int mode, int argument) const
                     ids.add (id);
             break;
 
-        default:
-            break;
+        default: break;
     }
     return ids;
 }
@@ -447,7 +450,7 @@ juce::Array<int> ObjStore::listIds (int mode, int argument) const
 void ObjStore::replaceObject (int id, const juce::MemoryBlock& block, const void* prefix, int prefixLength)
 {
     const juce::ScopedLock sl (lock);
-    if (! juce::isPositiveAndBelow (id, offsets.size()) || offsets[id] == 0)
+    if (!juce::isPositiveAndBelow (id, offsets.size()) || offsets[id] == 0)
         return;
 
     juce::MemoryBlock newBytes;
@@ -486,8 +489,8 @@ void ObjStore::shiftOffsets (int firstId, int delta)
 //==============================================================================
 juce::String programCategoryName (int value)
 {
-    static const char* const names[] = { "-----------", "PIANO", "E. PIANO", "CLAV", "ORGAN", "STRINGS/PAD",
-                                         "BRASS/WIND", "SYNTH", "GUITAR/BASS", "DRUM/PERC", "MISC", "FM" };
+    static const char* const names[] = { "-----------", "PIANO", "E. PIANO",    "CLAV",      "ORGAN", "STRINGS/PAD",
+                                         "BRASS/WIND",  "SYNTH", "GUITAR/BASS", "DRUM/PERC", "MISC",  "FM" };
     if (juce::isPositiveAndBelow (value, (int) std::size (names)))
         return names[value];
     return juce::String (value);
@@ -506,9 +509,8 @@ juce::String blockText (const juce::MemoryBlock& block, int start, int length)
     if (length <= 0 || start < 0)
         return {};
 
-    const auto byteAt = [&block] (int64_t i) -> int {
-        return i < (int64_t) block.getSize() ? (int) static_cast<const int8_t*> (block.getData())[i] : 0;
-    };
+    const auto byteAt = [&block] (int64_t i) -> int
+    { return i < (int64_t) block.getSize() ? (int) static_cast<const int8_t*> (block.getData())[i] : 0; };
 
     const int64_t from = byteAt (start) < 15 ? (int64_t) start + 1 : start;
     juce::String text;

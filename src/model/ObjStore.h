@@ -62,8 +62,7 @@ public:
     size_t getImageSize() const;
 
     // Runs fn with the whole image while the store is locked (used to write it out without a copy).
-    template <typename Fn>
-    void withImage (Fn&& fn) const
+    template <typename Fn> void withImage (Fn&& fn) const
     {
         const juce::ScopedLock sl (lock);
         fn (image);

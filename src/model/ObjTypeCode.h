@@ -27,18 +27,18 @@ namespace ObjTypeCode
 struct BankFormat
 {
     int typeCode;
-    const char* tagName;        // five characters: opens every tag of the type
-    const char* beginPrefix;    // ten characters: followed by four id digits
-    const char* innerBegin;     // ten characters, or nullptr when the type has no inner tags
-    const char* innerEnd;       // ten characters, or nullptr
-    const char* endPrefix;      // ten characters: followed by the same four id digits
-    int headerLength;           // record start minus begin-tag start
+    const char* tagName;     // five characters: opens every tag of the type
+    const char* beginPrefix; // ten characters: followed by four id digits
+    const char* innerBegin;  // ten characters, or nullptr when the type has no inner tags
+    const char* innerEnd;    // ten characters, or nullptr
+    const char* endPrefix;   // ten characters: followed by the same four id digits
+    int headerLength;        // record start minus begin-tag start
     int sizeSubtrahend;
     int sizeAddend;
     int categoryOffset;
     int category2Offset;
-    int maximumId;              // the highest id the loader asks the parse for
-    bool recordsHaveName;       // every type but algorithms opens its records with a 20-byte name
+    int maximumId;        // the highest id the loader asks the parse for
+    bool recordsHaveName; // every type but algorithms opens its records with a 20-byte name
 };
 
 constexpr int beginTagLength = 14;

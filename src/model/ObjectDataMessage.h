@@ -20,7 +20,7 @@ namespace ObjectDataMessage
         index = 9,
         operation = 10
     };
-}
+} // namespace ObjectDataMessage
 
 // Replaces output with the object data message for data (12 bytes for empty data). Each of
 // the integers is stored as its low 8 bits.

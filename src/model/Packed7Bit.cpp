@@ -54,7 +54,7 @@ namespace Packed7Bit
             for (size_t k = 0; k < bytes; ++k)
                 a[k] = (uint8_t) ((s[k] >> k) | (s[k + 1] << (7 - k)));
         }
-    }
+    } // namespace
 
     std::optional<size_t> packInto (const uint8_t* data, size_t dataBytes, uint8_t* out, size_t outCapacity) noexcept
     {
@@ -71,7 +71,8 @@ namespace Packed7Bit
         return needed;
     }
 
-    std::optional<size_t> unpackInto (const uint8_t* septets, size_t septetCount, uint8_t* out, size_t outCapacity) noexcept
+    std::optional<size_t> unpackInto (const uint8_t* septets, size_t septetCount, uint8_t* out,
+                                      size_t outCapacity) noexcept
     {
         const size_t needed = unpackedSize (septetCount);
         if (outCapacity < needed || (septetCount > 0 && (septets == nullptr || (needed > 0 && out == nullptr))))
@@ -89,7 +90,7 @@ namespace Packed7Bit
     std::vector<uint8_t> pack (const uint8_t* data, size_t dataBytes)
     {
         std::vector<uint8_t> out (packedSize (dataBytes));
-        if (! packInto (data, dataBytes, out.data(), out.size()))
+        if (!packInto (data, dataBytes, out.data(), out.size()))
             out.clear();
         return out;
     }
@@ -97,8 +98,8 @@ namespace Packed7Bit
     std::vector<uint8_t> unpack (const uint8_t* septets, size_t septetCount)
     {
         std::vector<uint8_t> out (unpackedSize (septetCount));
-        if (! unpackInto (septets, septetCount, out.data(), out.size()))
+        if (!unpackInto (septets, septetCount, out.data(), out.size()))
             out.clear();
         return out;
     }
-}
+} // namespace Packed7Bit

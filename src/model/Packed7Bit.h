@@ -25,8 +25,9 @@ namespace Packed7Bit
 
     // Unpacks into out, which must hold unpackedSize (septets) bytes; returns the bytes
     // written, or nothing when out is too small.
-    std::optional<size_t> unpackInto (const uint8_t* septets, size_t septetCount, uint8_t* out, size_t outCapacity) noexcept;
+    std::optional<size_t> unpackInto (const uint8_t* septets, size_t septetCount, uint8_t* out,
+                                      size_t outCapacity) noexcept;
 
     std::vector<uint8_t> pack (const uint8_t* data, size_t dataBytes);
     std::vector<uint8_t> unpack (const uint8_t* septets, size_t septetCount);
-}
+} // namespace Packed7Bit

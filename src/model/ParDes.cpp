@@ -20,20 +20,11 @@ juce::String ParDes::noteName (int noteNumber)
     return juce::String (text);
 }
 
-juce::String ParDes::keyRateText (int value)
-{
-    return ValueScales::keyRate.text (value);
-}
+juce::String ParDes::keyRateText (int value) { return ValueScales::keyRate.text (value); }
 
-juce::String ParDes::centsText (int value)
-{
-    return ValueScales::cents.text (value);
-}
+juce::String ParDes::centsText (int value) { return ValueScales::cents.text (value); }
 
-juce::String ParDes::msText (int value)
-{
-    return ValueScales::milliseconds.text (value);
-}
+juce::String ParDes::msText (int value) { return ValueScales::milliseconds.text (value); }
 
 juce::String ParDes::controlSourceName (int number)
 {
@@ -67,13 +58,14 @@ juce::String ParDes::masterFxParamName (int parameterNumber)
 
 juce::String ParDes::stripParamName (int parameterNumber)
 {
-    const char* name = parameterNumber < firstStripParam ? nullptr : StripParamNames.row (parameterNumber - firstStripParam);
+    const char* name =
+        parameterNumber < firstStripParam ? nullptr : StripParamNames.row (parameterNumber - firstStripParam);
     return name != nullptr ? juce::String (name) : juce::String();
 }
 
 juce::String ParDes::globalParamName (int parameterNumber)
 {
-    const char* name = parameterNumber < firstGlobalParam ? nullptr
-                                                          : GlobalParamNames.row (parameterNumber - firstGlobalParam);
+    const char* name =
+        parameterNumber < firstGlobalParam ? nullptr : GlobalParamNames.row (parameterNumber - firstGlobalParam);
     return name != nullptr ? juce::String (name) : juce::String();
 }

@@ -31,13 +31,13 @@ public:
     // compressor and master parameters).
     static juce::String formatCode3xx (int code, int value);
 
-    static const NameTable NoteNameTable;      // "C " .. "B ", with the trailing blank
+    static const NameTable NoteNameTable; // "C " .. "B ", with the trailing blank
     static const NameTable TriggerModeNames;
     static const NameTable CurveNames;
     static const NameTable AlternateNames;
     static const NameTable MidiRoutingNames;
-    static const NameTable GlobalParamNames;   // parameter numbers from 400
-    static const NameTable StripParamNames;    // parameter numbers from 500
+    static const NameTable GlobalParamNames; // parameter numbers from 400
+    static const NameTable StripParamNames;  // parameter numbers from 500
     static const NameTable ArpLatchNames;
     static const NameTable ArpOrderNames;
     static const NameTable ArpShiftLimitNames;

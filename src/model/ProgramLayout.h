@@ -28,7 +28,7 @@ namespace ProgramLayout
         // Only the low byte of the 16-bit count is read, as the instrument does.
         constexpr RecordField entryCount = u8Field ("entry count, low byte", 3);
         constexpr int firstEntry = 4;
-    }
+    } // namespace Vpt
 
     // Named-controller entry, offsets from the entry's start.
     namespace VptEntry
@@ -38,7 +38,7 @@ namespace ProgramLayout
         constexpr RecordField textLength = u8Field ("text length, low byte", 7);
         constexpr int text = 8;
         constexpr int fixedSize = 8;
-    }
+    } // namespace VptEntry
 
     // Parameter table, offsets from its start right after the named-controller list.
     namespace VptTable
@@ -51,5 +51,5 @@ namespace ProgramLayout
         constexpr RecordField parameterId = s8Field ("parameter id", 1);
         constexpr RecordField value = s8Field ("value", 2);
         constexpr RecordField controller = s8Field ("controller", 3);
-    }
-}
+    } // namespace VptTable
+} // namespace ProgramLayout

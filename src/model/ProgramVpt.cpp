@@ -23,7 +23,7 @@ namespace ProgramVpt
         {
             return PL::VptEntry::fixedSize + program.read (entryStart, PL::VptEntry::textLength);
         }
-    }
+    } // namespace
 
     int64_t namedListLength (const ByteView& program) noexcept
     {
@@ -75,4 +75,4 @@ namespace ProgramVpt
             bytes[i] = (uint8_t) program.byte (start + i);
         return list;
     }
-}
+} // namespace ProgramVpt

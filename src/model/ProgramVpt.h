@@ -25,4 +25,4 @@ namespace ProgramVpt
 
     // The named-controller list's bytes, read with the zero rule.
     juce::MemoryBlock namedList (const ByteView& program);
-}
+} // namespace ProgramVpt

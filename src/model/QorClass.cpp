@@ -42,18 +42,18 @@ const ObjBankClass* QorClass::bankFor (int typeCode) const noexcept
 {
     switch (typeCode)
     {
-        case ObjTypeCode::program:         return programBank;
-        case ObjTypeCode::setup:           return setupBank;
-        case ObjTypeCode::fxChain:         return fxChainBank;
-        case ObjTypeCode::keyMap:          return &keyMaps;
-        case ObjTypeCode::arpPreset:       return &arpPresets;
+        case ObjTypeCode::program: return programBank;
+        case ObjTypeCode::setup: return setupBank;
+        case ObjTypeCode::fxChain: return fxChainBank;
+        case ObjTypeCode::keyMap: return &keyMaps;
+        case ObjTypeCode::arpPreset: return &arpPresets;
         case ObjTypeCode::intonationTable: return &intonationTables;
-        case ObjTypeCode::shiftPattern:    return &shiftPatterns;
+        case ObjTypeCode::shiftPattern: return &shiftPatterns;
         case ObjTypeCode::velocityPattern: return &velocityPatterns;
-        case ObjTypeCode::algorithm:       return &algorithms;
-        case ObjTypeCode::sample:          return &samples;
-        case ObjTypeCode::song:            return &songs;
-        default:                           return nullptr;
+        case ObjTypeCode::algorithm: return &algorithms;
+        case ObjTypeCode::sample: return &samples;
+        case ObjTypeCode::song: return &songs;
+        default: return nullptr;
     }
 }
 

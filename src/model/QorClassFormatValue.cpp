@@ -93,11 +93,7 @@ namespace
         preOrPost (261),
         forCode (263).otherwise (empty),
 
-        forCode (400)
-            .is (0, none)
-            .is (1, Show::text ("PROGRAM"))
-            .is (2, Show::text ("MULTI"))
-            .otherwise (decimal),
+        forCode (400).is (0, none).is (1, Show::text ("PROGRAM")).is (2, Show::text ("MULTI")).otherwise (decimal),
 
         offOn (500),
         forCode (501).otherwise (Show::row (ParDes::ArpLatchNames)),
@@ -149,11 +145,9 @@ namespace
     };
 
     constexpr ReferencedBank referencedBanks[] = {
-        { 21, ObjTypeCode::program },         { 22, ObjTypeCode::fxChain },
-        { 23, ObjTypeCode::song },            { 24, ObjTypeCode::shiftPattern },
-        { 25, ObjTypeCode::velocityPattern }, { 26, ObjTypeCode::intonationTable },
-        { 27, ObjTypeCode::keyMap },          { 28, ObjTypeCode::setup },
-        { 29, ObjTypeCode::arpPreset },
+        { 21, ObjTypeCode::program },      { 22, ObjTypeCode::fxChain },         { 23, ObjTypeCode::song },
+        { 24, ObjTypeCode::shiftPattern }, { 25, ObjTypeCode::velocityPattern }, { 26, ObjTypeCode::intonationTable },
+        { 27, ObjTypeCode::keyMap },       { 28, ObjTypeCode::setup },           { 29, ObjTypeCode::arpPreset },
     };
 
     constexpr int firstReferenceCode = 2001;
@@ -197,11 +191,8 @@ namespace
         return text;
     }
 
-    bool showsDecimalByDefault (int code)
-    {
-        return (code >= 100 && code <= 299) || (code >= 401 && code <= 599);
-    }
-}
+    bool showsDecimalByDefault (int code) { return (code >= 100 && code <= 299) || (code >= 401 && code <= 599); }
+} // namespace
 
 juce::String QorClass::formatValue (int code, int value) const
 {

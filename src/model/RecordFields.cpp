@@ -6,7 +6,7 @@ int ByteView::number (int64_t position, int byteCount, bool isSigned) const noex
     for (int i = 0; i < byteCount; ++i)
         value = (value << 8) | (uint32_t) byte (position + i);
 
-    if (! isSigned || byteCount >= 4)
+    if (!isSigned || byteCount >= 4)
         return (int) value;
 
     const int bits = 8 * byteCount;
@@ -17,7 +17,7 @@ int ByteView::number (int64_t position, int byteCount, bool isSigned) const noex
 bool writeField (juce::MemoryBlock& block, int64_t base, const RecordField& field, int value)
 {
     const auto position = base + field.offset;
-    if (! ByteView::of (block).contains (position, field.size) || field.size > 4)
+    if (!ByteView::of (block).contains (position, field.size) || field.size > 4)
         return false;
 
     auto* bytes = static_cast<uint8_t*> (block.getData()) + position;

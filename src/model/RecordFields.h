@@ -30,11 +30,15 @@ class ByteView final
 public:
     ByteView() = default;
     ByteView (const void* bytes, int64_t byteCount) noexcept
-        : data (static_cast<const uint8_t*> (bytes)), size (bytes != nullptr && byteCount > 0 ? byteCount : 0)
+        : data (static_cast<const uint8_t*> (bytes))
+        , size (bytes != nullptr && byteCount > 0 ? byteCount : 0)
     {
     }
 
-    static ByteView of (const juce::MemoryBlock& block) noexcept { return { block.getData(), (int64_t) block.getSize() }; }
+    static ByteView of (const juce::MemoryBlock& block) noexcept
+    {
+        return { block.getData(), (int64_t) block.getSize() };
+    }
 
     // The bytes from offset on; empty when offset lies outside.
     ByteView from (int64_t offset) const noexcept
@@ -88,8 +92,7 @@ inline void assignBytes (juce::MemoryBlock& dest, const juce::MemoryBlock& sourc
 }
 
 // Searches a table of numbered fields; nullptr for a number the table does not hold.
-template <typename Row, size_t count>
-const Row* findRow (const Row (&rows)[count], int number) noexcept
+template <typename Row, size_t count> const Row* findRow (const Row (&rows)[count], int number) noexcept
 {
     for (const auto& row : rows)
         if (row.number == number)

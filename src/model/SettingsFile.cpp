@@ -6,7 +6,7 @@ namespace SettingsFile
 {
     juce::StringArray defaults()
     {
-        juce::StringArray list { "1.0.0 - 0 3 6", "-1", "-1", "-1", "100", "0", "", "", "1" };
+        juce::StringArray list{ "1.0.0 - 0 3 6", "-1", "-1", "-1", "100", "0", "", "", "1" };
         while (list.size() < storedEntryCount)
             list.add ("0");
         list.set (47, "1");
@@ -67,9 +67,6 @@ namespace SettingsFile
             entries.add ({});
         entries.set (index, value);
     }
-}
+} // namespace SettingsFile
 
-juce::String joinSettings (const juce::StringArray& entries)
-{
-    return SettingsFile::join (entries);
-}
+juce::String joinSettings (const juce::StringArray& entries) { return SettingsFile::join (entries); }

@@ -25,6 +25,6 @@ namespace SettingsFile
 
     // Replaces the entry at index, appending empty entries first when the list is shorter.
     void setEntry (juce::StringArray& entries, int index, const juce::String& value);
-}
+} // namespace SettingsFile
 
 juce::String joinSettings (const juce::StringArray& entries);

@@ -19,4 +19,4 @@ namespace SetupLayout
     constexpr int headerReplyStart = 23;
     constexpr int commonReplyStart = 68;
     constexpr int commonReplySize = 394;
-}
+} // namespace SetupLayout

@@ -46,29 +46,41 @@ namespace
 
     // Tail fields, block code 35.
     const ZoneField tailFieldTable[] = {
-        { 257, Base::tail, s8Field ("", 2) },   { 260, Base::tail, s32Field ("", 3) },  { 262, Base::tail, s8Field ("", 7) },
-        { 263, Base::tail, s8Field ("", 8) },   { 264, Base::tail, s8Field ("", 9) },   { 265, Base::tail, s8Field ("", 10) },
-        { 266, Base::tail, s8Field ("", 11) },  { 267, Base::tail, s8Field ("", 12) },  { 268, Base::tail, s8Field ("", 13) },
-        { 269, Base::tail, s8Field ("", 14) },  { 270, Base::tail, s8Field ("", 15) },  { 271, Base::tail, s8Field ("", 16) },
-        { 272, Base::tail, s8Field ("", 17) },  { 273, Base::tail, s8Field ("", 18) },  { 274, Base::tail, s8Field ("", 17) },
-        { 275, Base::tail, s8Field ("", 18) },  { 276, Base::tail, s16Field ("", 19) }, { 278, Base::tail, s8Field ("", 23) },
-        { 281, Base::tail, s32Field ("", 27) }, { 285, Base::tail, s32Field ("", 31) }, { 288, Base::tail, s8Field ("", 33) },
-        { 290, Base::tail, s16Field ("", 34) }, { 291, Base::tail, s16Field ("", 36) },
-        { 292, Base::tail, s16Field ("tempo", 19), Derived::tempo },
+        { 257, Base::tail, s8Field ("", 2) },   { 260, Base::tail, s32Field ("", 3) },
+        { 262, Base::tail, s8Field ("", 7) },   { 263, Base::tail, s8Field ("", 8) },
+        { 264, Base::tail, s8Field ("", 9) },   { 265, Base::tail, s8Field ("", 10) },
+        { 266, Base::tail, s8Field ("", 11) },  { 267, Base::tail, s8Field ("", 12) },
+        { 268, Base::tail, s8Field ("", 13) },  { 269, Base::tail, s8Field ("", 14) },
+        { 270, Base::tail, s8Field ("", 15) },  { 271, Base::tail, s8Field ("", 16) },
+        { 272, Base::tail, s8Field ("", 17) },  { 273, Base::tail, s8Field ("", 18) },
+        { 274, Base::tail, s8Field ("", 17) },  { 275, Base::tail, s8Field ("", 18) },
+        { 276, Base::tail, s16Field ("", 19) }, { 278, Base::tail, s8Field ("", 23) },
+        { 281, Base::tail, s32Field ("", 27) }, { 285, Base::tail, s32Field ("", 31) },
+        { 288, Base::tail, s8Field ("", 33) },  { 290, Base::tail, s16Field ("", 34) },
+        { 291, Base::tail, s16Field ("", 36) }, { 292, Base::tail, s16Field ("tempo", 19), Derived::tempo },
     };
 
     // Arpeggiator block, block code 470.
     const ZoneField arpFields[] = {
-        { 1, Base::arpeggiator, u8Field ("", 13) },  { 2, Base::arpeggiator, u8Field ("", 15) },
-        { 3, Base::arpeggiator, u8Field ("", 37) },  { 4, Base::arpeggiator, u8Field ("", 39) },
-        { 5, Base::arpeggiator, u8Field ("", 5) },   { 6, Base::arpeggiator, u8Field ("", 4) },
-        { 7, Base::arpeggiator, u8Field ("", 7) },   { 8, Base::arpeggiator, u8Field ("", 23) },
-        { 9, Base::arpeggiator, s8Field ("", 41) },  { 11, Base::arpeggiator, u8Field ("", 8) },
-        { 12, Base::arpeggiator, s8Field ("", 21) }, { 13, Base::arpeggiator, u8Field ("", 22) },
-        { 14, Base::arpeggiator, u8Field ("", 26) }, { 15, Base::arpeggiator, u8Field ("", 45) },
-        { 16, Base::arpeggiator, u8Field ("", 6) },  { 17, Base::arpeggiator, u16Field ("", 16) },
+        { 1, Base::arpeggiator, u8Field ("", 13) },
+        { 2, Base::arpeggiator, u8Field ("", 15) },
+        { 3, Base::arpeggiator, u8Field ("", 37) },
+        { 4, Base::arpeggiator, u8Field ("", 39) },
+        { 5, Base::arpeggiator, u8Field ("", 5) },
+        { 6, Base::arpeggiator, u8Field ("", 4) },
+        { 7, Base::arpeggiator, u8Field ("", 7) },
+        { 8, Base::arpeggiator, u8Field ("", 23) },
+        { 9, Base::arpeggiator, s8Field ("", 41) },
+        { 11, Base::arpeggiator, u8Field ("", 8) },
+        { 12, Base::arpeggiator, s8Field ("", 21) },
+        { 13, Base::arpeggiator, u8Field ("", 22) },
+        { 14, Base::arpeggiator, u8Field ("", 26) },
+        { 15, Base::arpeggiator, u8Field ("", 45) },
+        { 16, Base::arpeggiator, u8Field ("", 6) },
+        { 17, Base::arpeggiator, u16Field ("", 16) },
         { 18, Base::arpeggiator, u16Field ("", 16), Derived::lastTwoDigits },
-        { 19, Base::arpeggiator, u8Field ("", 18) }, { 20, Base::arpeggiator, u8Field ("", 19) },
+        { 19, Base::arpeggiator, u8Field ("", 18) },
+        { 20, Base::arpeggiator, u8Field ("", 19) },
         { 21, Base::arpeggiator, u8Field ("", 11) },
     };
 
@@ -97,14 +109,16 @@ namespace
     constexpr int defaultTempo = 120;
     constexpr int lowestTempo = 20;
 
-    template <size_t count>
-    bool isOneOf (const int (&codes)[count], int code)
+    template <size_t count> bool isOneOf (const int (&codes)[count], int code)
     {
         return std::find (std::begin (codes), std::end (codes), code) != std::end (codes);
     }
-}
+} // namespace
 
-subObjZone::subObjZone (juce::CriticalSection& ownerLock) : lock (ownerLock) {}
+subObjZone::subObjZone (juce::CriticalSection& ownerLock)
+    : lock (ownerLock)
+{
+}
 
 void subObjZone::setZoneData (const juce::MemoryBlock& zone) { store (zone, true); }
 
@@ -118,12 +132,12 @@ void subObjZone::store (const juce::MemoryBlock& zone, bool fixControllers)
     // A block index from earlier bytes would point into data it does not describe.
     index = {};
     indexed = zoneData.getSize() >= (size_t) minimumIndexedSize;
-    if (! indexed)
+    if (!indexed)
         return;
 
     const auto walk = walkZone (ByteView::of (zoneData));
-    index = { walk.arpBase, walk.tail,        walk.tail + ZL::tailFieldsStep, walk.slotCursor,
-              ZL::entryCursor, walk.entryCount, walk.slotCount };
+    index = { walk.arpBase,    walk.tail,     walk.tail + ZL::tailFieldsStep, walk.slotCursor, ZL::entryCursor,
+              walk.entryCount, walk.slotCount };
     if (fixControllers)
         fixTailControllers (zoneData, 0, walk.tail);
 }
@@ -155,9 +169,9 @@ int subObjZone::getParam (int code, int number) const
     switch (code)
     {
         case ZoneBlockCode::zoneHeadAndTail: return getZoneParam (number);
-        case ZoneBlockCode::tailFields:      return getParam35 (number);
-        case ZoneBlockCode::arpeggiator:     return getParam470 (number);
-        default:                             return 0;
+        case ZoneBlockCode::tailFields: return getParam35 (number);
+        case ZoneBlockCode::arpeggiator: return getParam470 (number);
+        default: return 0;
     }
 }
 
@@ -168,7 +182,7 @@ namespace
                        const subObjZone::BlockIndex& index, bool indexed)
     {
         const auto* row = findRow (table, number);
-        if (row == nullptr || (row->base != Base::zoneStart && ! indexed))
+        if (row == nullptr || (row->base != Base::zoneStart && !indexed))
             return 0;
 
         const int64_t base = row->base == Base::tail ? index.tail : row->base == Base::arpeggiator ? index.arpBase : 0;
@@ -178,13 +192,13 @@ namespace
 
         switch (row->derived)
         {
-            case Derived::tempo:         return ! inside || value < lowestTempo ? defaultTempo : value / 100;
+            case Derived::tempo: return !inside || value < lowestTempo ? defaultTempo : value / 100;
             case Derived::lastTwoDigits: return value % 100;
-            case Derived::none:          break;
+            case Derived::none: break;
         }
         return value;
     }
-}
+} // namespace
 
 int subObjZone::getZoneParam (int number) const
 {
@@ -196,7 +210,7 @@ void subObjZone::setZoneParam (int number, int value)
 {
     const juce::ScopedLock sl (lock);
     const auto* row = findRow (headFields, number);
-    if (row == nullptr || row->derived != Derived::none || (row->base != Base::zoneStart && ! indexed))
+    if (row == nullptr || row->derived != Derived::none || (row->base != Base::zoneStart && !indexed))
         return;
     const int64_t base = row->base == Base::tail ? index.tail : row->base == Base::arpeggiator ? index.arpBase : 0;
     writeField (zoneData, base, row->field, value);
@@ -250,7 +264,7 @@ namespace
 {
     constexpr int entryNumberStride = 10;
     constexpr int slotNumberStride = 100;
-}
+} // namespace
 
 int subObjZone::getEntryParam (int number) const
 {

@@ -10,7 +10,7 @@ namespace ZoneBlockCode
     constexpr int zoneHeadAndTail = 43;
     constexpr int tailFields = 35;
     constexpr int arpeggiator = 470;
-}
+} // namespace ZoneBlockCode
 
 // One zone of a setup: its own copy of the zone's bytes, where its blocks lie, and access to
 // its parameters by block code and number. The setup buffer that owns it lends its lock,

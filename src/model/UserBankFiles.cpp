@@ -8,16 +8,16 @@ namespace UserBankFiles
     const juce::Array<Entry>& entries()
     {
         static const juce::Array<Entry> table = {
-            Entry { ObjTypeCode::program,         programDataFile,  true,  true },
-            Entry { ObjTypeCode::setup,           setupDataFile,    true,  true },
-            Entry { ObjTypeCode::fxChain,         fxChainDataFile,  true,  true },
-            Entry { ObjTypeCode::keyMap,          keyMapDataFile,   true,  true },
-            Entry { ObjTypeCode::intonationTable, patIntDataFile,   true,  true },
-            Entry { ObjTypeCode::shiftPattern,    patShiftDataFile, true,  true },
-            Entry { ObjTypeCode::velocityPattern, patVelDataFile,   true,  true },
-            Entry { ObjTypeCode::song,            songDataFile,     false, true },
-            Entry { ObjTypeCode::algorithm,       algDataFile,      false, true },
-            Entry { ObjTypeCode::arpPreset,       arpDataFile,      true,  false },
+            Entry{ ObjTypeCode::program, programDataFile, true, true },
+            Entry{ ObjTypeCode::setup, setupDataFile, true, true },
+            Entry{ ObjTypeCode::fxChain, fxChainDataFile, true, true },
+            Entry{ ObjTypeCode::keyMap, keyMapDataFile, true, true },
+            Entry{ ObjTypeCode::intonationTable, patIntDataFile, true, true },
+            Entry{ ObjTypeCode::shiftPattern, patShiftDataFile, true, true },
+            Entry{ ObjTypeCode::velocityPattern, patVelDataFile, true, true },
+            Entry{ ObjTypeCode::song, songDataFile, false, true },
+            Entry{ ObjTypeCode::algorithm, algDataFile, false, true },
+            Entry{ ObjTypeCode::arpPreset, arpDataFile, true, false },
         };
         return table;
     }
@@ -32,7 +32,7 @@ namespace UserBankFiles
 
     juce::MemoryBlock read (const juce::File& file)
     {
-        if (! file.existsAsFile())
+        if (!file.existsAsFile())
             return {};
 
         // One read straight into a block of the file's size: a bank file is tens of megabytes.
@@ -53,14 +53,16 @@ namespace UserBankFiles
             return false;
 
         bool written = false;
-        store.withImage ([&] (const juce::MemoryBlock& image) {
-            if (image.isEmpty() && file.existsAsFile())
+        store.withImage (
+            [&] (const juce::MemoryBlock& image)
             {
-                written = true; // nothing of ours to write: the user's file stays as it is
-                return;
-            }
-            written = replaceFileContent (file, image.getData(), image.getSize());
-        });
+                if (image.isEmpty() && file.existsAsFile())
+                {
+                    written = true; // nothing of ours to write: the user's file stays as it is
+                    return;
+                }
+                written = replaceFileContent (file, image.getData(), image.getSize());
+            });
         return written;
     }
-}
+} // namespace UserBankFiles

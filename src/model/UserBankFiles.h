@@ -30,4 +30,4 @@ namespace UserBankFiles
     // empty) keeps an existing file as it is and only creates an empty one where none exists,
     // so that a bank this program does not load never loses the user's data.
     bool write (const ObjStore& store, const juce::File& file);
-}
+} // namespace UserBankFiles

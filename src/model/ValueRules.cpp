@@ -8,12 +8,9 @@ juce::String ValueText::format (int value) const
 {
     switch (kind)
     {
-        case Kind::empty:
-            return {};
-        case Kind::text:
-            return juce::String (text);
-        case Kind::decimal:
-            return NumberText::decimal (text, (juce::int64) sign * value + offset, unit);
+        case Kind::empty: return {};
+        case Kind::text: return juce::String (text);
+        case Kind::decimal: return NumberText::decimal (text, (juce::int64) sign * value + offset, unit);
         case Kind::row:
         {
             const auto index = (juce::int64) value + offset;
@@ -21,8 +18,7 @@ juce::String ValueText::format (int value) const
                 return juce::String (table->texts[index]);
             return {};
         }
-        case Kind::function:
-            return function != nullptr ? function (value) : juce::String();
+        case Kind::function: return function != nullptr ? function (value) : juce::String();
     }
     return {};
 }
@@ -38,7 +34,7 @@ juce::String ValueRule::format (int value) const
 const ValueRule* ValueRuleSet::find (int code) const noexcept
 {
     const auto* end = rules + size;
-    const auto* found = std::lower_bound (rules, end, code,
-                                          [] (const ValueRule& rule, int c) { return rule.lastCode < c; });
+    const auto* found =
+        std::lower_bound (rules, end, code, [] (const ValueRule& rule, int c) { return rule.lastCode < c; });
     return found != end && found->firstCode <= code ? found : nullptr;
 }

@@ -18,10 +18,10 @@ struct ValueText
     enum class Kind : unsigned char
     {
         empty,
-        text,     // the fixed text
-        decimal,  // text, the decimal of sign * value + offset, unit
-        row,      // the table's row value + offset (empty outside the table)
-        function  // what the function gives for the value
+        text,    // the fixed text
+        decimal, // text, the decimal of sign * value + offset, unit
+        row,     // the table's row value + offset (empty outside the table)
+        function // what the function gives for the value
     };
 
     Kind kind = Kind::empty;
@@ -84,7 +84,7 @@ namespace Show
         shown.function = function;
         return shown;
     }
-}
+} // namespace Show
 
 struct ValueCase
 {
@@ -99,9 +99,9 @@ struct ValueRule
 
     int firstCode = 0;
     int lastCode = 0;
-    ValueCase cases[maxCases] {};
+    ValueCase cases[maxCases]{};
     int caseCount = 0;
-    ValueText other {};
+    ValueText other{};
 
     constexpr ValueRule range (int first, int last, ValueText shown) const
     {
@@ -153,8 +153,7 @@ struct ValueRuleSet
     }
 };
 
-template <std::size_t N>
-constexpr ValueRuleSet makeValueRuleSet (const ValueRule (&rules)[N]) noexcept
+template <std::size_t N> constexpr ValueRuleSet makeValueRuleSet (const ValueRule (&rules)[N]) noexcept
 {
     return { rules, (int) N };
 }

@@ -21,7 +21,7 @@ namespace NumberText
     // General form with at most six significant digits, no trailing zeros and no point for
     // whole numbers ("0", "0.1", "10"). Never "-0".
     juce::String shortForm (double value);
-}
+} // namespace NumberText
 
 // One linear piece of a display scale: for values first..last the shown number is
 // base + step * (value - origin), computed in double precision.
@@ -41,8 +41,8 @@ struct DisplayScale
 {
     enum class Form
     {
-        plain,     // whole number
-        fixed,     // the segment's number of decimals
+        plain, // whole number
+        fixed, // the segment's number of decimals
         shortForm
     };
 
@@ -69,4 +69,4 @@ namespace ValueScales
     // Whole hertz of the frequency scale: MIDI note value + 12 with A at 440 Hz for -1 to 127,
     // the instrument's own values below, 0 outside.
     int frequencyHz (int value) noexcept;
-}
+} // namespace ValueScales

@@ -11,10 +11,7 @@ namespace
     juce::String smallNumberText (int value) { return ValueScales::smallNumber.text (value); }
     juce::String ratioText (int value) { return ValueScales::ratio.text (value); }
 
-    juce::String frequencyText (int value)
-    {
-        return NumberText::decimal ("", ValueScales::frequencyHz (value), " Hz");
-    }
+    juce::String frequencyText (int value) { return NumberText::decimal ("", ValueScales::frequencyHz (value), " Hz"); }
 
     // Levels in half decibels, except the lowest steps, which the instrument spreads in whole
     // decibels below -48 dB.
@@ -156,7 +153,7 @@ namespace
 
     constexpr auto ruleSet = makeValueRuleSet (rules);
     static_assert (ruleSet.isSorted(), "rules must be sorted by code for the lookup");
-}
+} // namespace
 
 juce::String ParDes::formatCode3xx (int code, int value)
 {

@@ -53,4 +53,4 @@ namespace ZoneLayout
     // naming the modulation wheel (controller 1) is moved behind them.
     constexpr int fixedControllerEntries = 3;
     constexpr int misplacedController = 1;
-}
+} // namespace ZoneLayout

@@ -44,7 +44,7 @@ namespace
         }
         return x;
     }
-}
+} // namespace
 
 ZoneWalk walkZone (const ByteView& zone) noexcept
 {
@@ -61,7 +61,7 @@ ZoneWalk walkZone (const ByteView& zone) noexcept
 
     for (int i = 0; i < ZL::typedItemCount; ++i)
     {
-        if (! zone.contains (p, ZL::itemType.offset + ZL::itemType.size))
+        if (!zone.contains (p, ZL::itemType.offset + ZL::itemType.size))
         {
             p += ZL::itemLengthWhenCut;
             continue;
@@ -85,7 +85,7 @@ bool fixTailControllers (juce::MemoryBlock& data, int64_t zoneStart, int64_t tai
     const auto first = zoneStart + tail + ZL::tailEntries;
     constexpr int span = ZL::tailEntrySize * ZL::fixedControllerEntries;
     const auto view = ByteView::of (data);
-    if (view.read (first, ZL::tailEntryController) != ZL::misplacedController || ! view.contains (first, span))
+    if (view.read (first, ZL::tailEntryController) != ZL::misplacedController || !view.contains (first, span))
         return false;
 
     auto* bytes = static_cast<uint8_t*> (data.getData()) + first;

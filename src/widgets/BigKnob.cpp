@@ -8,7 +8,7 @@ namespace
     constexpr int detents = 36;
 } // namespace
 
-BigKnob::BigKnob ()
+BigKnob::BigKnob()
 {
     strip = ZERVA_SKIN (big_knob_strip_png);
     setSize (120, 120);
@@ -59,14 +59,14 @@ void BigKnob::moveTo (int newPosition)
     direction = step <= detents / 2 ? 1 : -1;
     previous = position;
     position = newPosition;
-    sendChangeMessage ();
-    repaint ();
+    sendChangeMessage();
+    repaint();
 }
 
 void BigKnob::paint (juce::Graphics& g)
 {
     g.setColour (juce::Colours::black);
-    if (hasBackground && background.isValid ())
+    if (hasBackground && background.isValid())
         g.drawImageAt (background, 0, 0);
 
     frame = juce::jlimit (0, 35, (int) ((360.0 - (35 - position) * 360.0 / 35.0) / 10.0));
@@ -75,6 +75,6 @@ void BigKnob::paint (juce::Graphics& g)
 
     const int stripFrame = stripFrameFor (position);
     g.setColour (juce::Colours::black);
-    if (strip.isValid ())
+    if (strip.isValid())
         g.drawImage (strip, 0, 0, 100, 100, stripFrame * framePitch, 0, frameSize, frameSize);
 }

@@ -12,12 +12,12 @@ public:
     static constexpr int frameSize = 200;
     static constexpr int framePitch = 201;
 
-    BigKnob ();
+    BigKnob();
 
     void mouseDrag (const juce::MouseEvent&) override;
     void mouseWheelMove (const juce::MouseEvent&, const juce::MouseWheelDetails&) override;
     void paint (juce::Graphics&) override;
-    void resized () override {}
+    void resized() override {}
 
     // The clockwise pointer angle round the knob's hub, 0 straight down, in [0, 360).
     static double pointerAngle (juce::Point<float> pointer);

@@ -12,7 +12,7 @@ class StsGrid_Prg;
 class stsbutListener
 {
 public:
-    virtual ~stsbutListener () = default;
+    virtual ~stsbutListener() = default;
     virtual void stsbutClicked (StsBut* source, int buttonId) = 0;
 };
 
@@ -20,7 +20,7 @@ public:
 class StsContListener
 {
 public:
-    virtual ~StsContListener () = default;
+    virtual ~StsContListener() = default;
     virtual void stsContEvent (StsCont* source, ControlEvent::Word event) = 0;
 };
 
@@ -28,7 +28,7 @@ public:
 class PrGridListener
 {
 public:
-    virtual ~PrGridListener () = default;
+    virtual ~PrGridListener() = default;
     virtual void prGridEvent (StsGrid_Prg* grid, int code, int id) = 0;
 };
 
@@ -46,18 +46,18 @@ public:
             listeners.addIfNotAlreadyThere (listener);
     }
 
-    int size () const noexcept { return listeners.size (); }
+    int size() const noexcept { return listeners.size(); }
 
     template <typename Call> void call (juce::Component& owner, Call&& callOne)
     {
         const juce::Component::SafePointer<juce::Component> alive (&owner);
         // Listeners that register during the dispatch are called from the next one on.
-        const int count = listeners.size ();
+        const int count = listeners.size();
         for (int i = count - 1; i >= 0; --i)
         {
             if (alive == nullptr)
                 return;
-            if (i >= listeners.size ())
+            if (i >= listeners.size())
                 continue;
             callOne (*listeners.getUnchecked (i));
         }

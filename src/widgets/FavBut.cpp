@@ -1,6 +1,6 @@
 #include "FavBut.h"
 
-FavBut::FavBut ()
+FavBut::FavBut()
 {
     display = std::make_unique<LCD_Comp> (LCD_Comp::program, 212, 103);
     addAndMakeVisible (*display);
@@ -10,9 +10,9 @@ FavBut::FavBut ()
     setSize (214, 105);
 }
 
-FavBut::~FavBut ()
+FavBut::~FavBut()
 {
-    stopTimer ();
+    stopTimer();
     display->removeChangeListener (this);
 }
 
@@ -24,37 +24,37 @@ void FavBut::setObject (int id, int category, const juce::String& name, const ju
     display->setObjectInfo (id, category, 0, name, text2, {}, text4);
 }
 
-void FavBut::pressed ()
+void FavBut::pressed()
 {
     startTimer (holdMilliseconds);
     eventCode = LcdEventCode::pressed;
-    sendChangeMessage ();
+    sendChangeMessage();
 }
 
-void FavBut::released ()
+void FavBut::released()
 {
-    stopTimer ();
-    repaint ();
+    stopTimer();
+    repaint();
 }
 
-void FavBut::mouseDown (const juce::MouseEvent&) { pressed (); }
-void FavBut::mouseUp (const juce::MouseEvent&) { released (); }
+void FavBut::mouseDown (const juce::MouseEvent&) { pressed(); }
+void FavBut::mouseUp (const juce::MouseEvent&) { released(); }
 
 void FavBut::changeListenerCallback (juce::ChangeBroadcaster* source)
 {
-    if (source != display.get ())
+    if (source != display.get())
         return;
     if (display->eventCode == LcdEventCode::favourite)
-        pressed ();
+        pressed();
     else if (display->eventCode == LcdEventCode::released)
-        released ();
+        released();
 }
 
-void FavBut::timerCallback ()
+void FavBut::timerCallback()
 {
-    stopTimer ();
+    stopTimer();
     eventCode = LcdEventCode::held;
-    sendChangeMessage ();
+    sendChangeMessage();
 }
 
 void FavBut::paint (juce::Graphics& g)

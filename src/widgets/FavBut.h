@@ -12,15 +12,15 @@ class FavBut final : public juce::Component,
 public:
     static constexpr int holdMilliseconds = 1000;
 
-    FavBut ();
-    ~FavBut () override;
+    FavBut();
+    ~FavBut() override;
 
     void mouseDown (const juce::MouseEvent&) override;
     void mouseUp (const juce::MouseEvent&) override;
     void paint (juce::Graphics&) override;
-    void resized () override {}
+    void resized() override {}
     void changeListenerCallback (juce::ChangeBroadcaster* source) override;
-    void timerCallback () override;
+    void timerCallback() override;
 
     void setObject (int id, int category, const juce::String& name, const juce::String& text2, int lcdMode,
                     const juce::String& text4);
@@ -31,8 +31,8 @@ public:
     bool highlighted = false;
 
 private:
-    void pressed ();
-    void released ();
+    void pressed();
+    void released();
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (FavBut)
 };

@@ -19,7 +19,7 @@ public:
         juce::Image topLeft, topRight, bottomRight, bottomLeft, top, bottom, left, right;
     };
 
-    FeelAndLook () = default;
+    FeelAndLook() = default;
 
     // A framed panel of width x height at g's origin; only the alpha of shade matters (the
     // texture's opacity).
@@ -44,8 +44,8 @@ public:
     static juce::Array<TilePiece> surfacePieces (int height);
 
 private:
-    void loadPanelSet ();
-    void loadFrameSet ();
+    void loadPanelSet();
+    void loadFrameSet();
     void drawEdgesAndCorners (juce::Graphics& g, int w, int h);
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (FeelAndLook)

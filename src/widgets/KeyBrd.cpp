@@ -22,9 +22,9 @@ namespace
 
     int showChannelMenu (const juce::PopupMenu& menu, juce::Component* target)
     {
-        auto look = createPopupLookAndFeel ();
+        auto look = createPopupLookAndFeel();
         auto shown = menu;
-        shown.setLookAndFeel (look.get ());
+        shown.setLookAndFeel (look.get());
         const int result = shown.showAt (target);
         shown.setLookAndFeel (nullptr);
         return result;
@@ -59,7 +59,7 @@ KeyBrd::KeyBrd (MidiCntrState* d)
         key->setAlwaysOnTop (true);
     }
 
-    octaveStrip = new OctaveKeyClass ();
+    octaveStrip = new OctaveKeyClass();
     octaveStrip->scale = 1.2f;
     octaveStrip->setBounds (360, 22, 322, 21);
     addAndMakeVisible (octaveStrip);
@@ -79,7 +79,7 @@ KeyBrd::KeyBrd (MidiCntrState* d)
 
     for (int i = 0; i < 14; ++i)
     {
-        auto* label = noteLabels.add (new StsLabel ());
+        auto* label = noteLabels.add (new StsLabel());
         label->mode = StsLabel::filled;
         label->backgroundColour = juce::Colour (0xff000000);
         label->typefaceName = "Arial";
@@ -92,7 +92,7 @@ KeyBrd::KeyBrd (MidiCntrState* d)
         label->setAlwaysOnTop (true);
     }
 
-    channelLabel = new StsLabel ();
+    channelLabel = new StsLabel();
     channelLabel->mode = StsLabel::filledAndBordered;
     channelLabel->backgroundColour = juce::Colour (0xff000000);
     channelLabel->borderColour = juce::Colour (0xff9f9f9f);
@@ -102,9 +102,9 @@ KeyBrd::KeyBrd (MidiCntrState* d)
     channelLabel->setBounds (878, 20, 84, 24);
     addAndMakeVisible (channelLabel);
     channelLabel->addChangeListener (this);
-    showChannel ();
+    showChannel();
 
-    topBand->setBounds (stripOriginX, stripOriginY, std::max (getWidth (), 1024), bandHeight);
+    topBand->setBounds (stripOriginX, stripOriginY, std::max (getWidth(), 1024), bandHeight);
     leftPanel->setBounds (0, bandHeight, 129, 400);
 
     touchButton = new StsBut (touchText (device != nullptr && device->touchMode), 1, false, 20, 12.0f);
@@ -115,12 +115,12 @@ KeyBrd::KeyBrd (MidiCntrState* d)
     setOctave (3);
 }
 
-KeyBrd::~KeyBrd ()
+KeyBrd::~KeyBrd()
 {
     topBand->removeMouseListener (this);
     // The keys first: a key still held sends its note off as it goes.
-    keys.clear ();
-    noteLabels.clear ();
+    keys.clear();
+    noteLabels.clear();
     for (auto* child : std::initializer_list<juce::Component*>{ octaveStrip, pitchWheel, modulationWheel, channelLabel,
                                                                 touchButton, topBand, leftPanel })
         delete child;
@@ -132,22 +132,22 @@ void KeyBrd::setOctave (int newOctave)
         device->keyboardOctave = newOctave;
     octaveStrip->firstNote = juce::jlimit (0, 127, newOctave * 12);
     octaveStrip->octave = octaveStrip->firstNote / 12;
-    octaveStrip->repaint ();
-    for (int i = 0; i < noteLabels.size (); ++i)
+    octaveStrip->repaint();
+    for (int i = 0; i < noteLabels.size(); ++i)
     {
         noteLabels[i]->text = juce::String (noteLetters[i % 7]) + juce::String (newOctave + i / 7);
-        noteLabels[i]->repaint ();
+        noteLabels[i]->repaint();
     }
 }
 
-void KeyBrd::showChannel ()
+void KeyBrd::showChannel()
 {
-    const int channel = device != nullptr ? device->currentChannel.load () : 1;
+    const int channel = device != nullptr ? device->currentChannel.load() : 1;
     channelLabel->text = "Channel  " + juce::String (channel);
-    channelLabel->repaint ();
+    channelLabel->repaint();
 }
 
-void KeyBrd::chooseChannel ()
+void KeyBrd::chooseChannel()
 {
     juce::PopupMenu menu;
     for (int c = 1; c <= 16; ++c)
@@ -158,9 +158,9 @@ void KeyBrd::chooseChannel ()
     device->currentChannel = r;
     // The instrument's own keyboard follows the channel too.
     const auto body = InstrumentSysex::currentChannelBody (r - 1);
-    if (auto* ports = device->getPortHolder (); ports != nullptr && body)
-        ports->sendSysexMessage (juce::MemoryBlock (body->data (), body->size ()));
-    showChannel ();
+    if (auto* ports = device->getPortHolder(); ports != nullptr && body)
+        ports->sendSysexMessage (juce::MemoryBlock (body->data(), body->size()));
+    showChannel();
 }
 
 void KeyBrd::changeListenerCallback (juce::ChangeBroadcaster* source)
@@ -170,11 +170,11 @@ void KeyBrd::changeListenerCallback (juce::ChangeBroadcaster* source)
         setOctave (octaveStrip->octave);
         if (device != nullptr)
             for (int n = 0; n < 128; ++n)
-                device->sendNoteOff (device->currentChannel.load (), n);
+                device->sendNoteOff (device->currentChannel.load(), n);
     }
     else if (source == channelLabel)
     {
-        chooseChannel ();
+        chooseChannel();
     }
 }
 
@@ -186,18 +186,18 @@ void KeyBrd::stsbutClicked (StsBut* source, int)
     touchButton->setText (touchText (device->touchMode));
 }
 
-bool KeyBrd::overOctaveColumns (int x) const { return x > octaveStrip->getX () && x < octaveStrip->getRight (); }
+bool KeyBrd::overOctaveColumns (int x) const { return x > octaveStrip->getX() && x < octaveStrip->getRight(); }
 
 void KeyBrd::mouseMove (const juce::MouseEvent& e)
 {
-    const auto p = e.getEventRelativeTo (this).getPosition ();
+    const auto p = e.getEventRelativeTo (this).getPosition();
     const bool grip = p.y < 46 && !overOctaveColumns (p.x);
     setMouseCursor (grip ? juce::MouseCursor::DraggingHandCursor : juce::MouseCursor::NormalCursor);
 }
 
 void KeyBrd::mouseDown (const juce::MouseEvent& e)
 {
-    const auto p = e.getEventRelativeTo (this).getPosition ();
+    const auto p = e.getEventRelativeTo (this).getPosition();
     dragging = false;
     if (p.y <= grabDepth && !overOctaveColumns (p.x))
     {
@@ -210,8 +210,8 @@ void KeyBrd::mouseDrag (const juce::MouseEvent& e)
 {
     if (!dragging)
         return;
-    const auto p = e.getEventRelativeTo (this).getPosition ();
-    setBounds (getX (), getY () - pressY + p.y, getWidth (), getHeight ());
+    const auto p = e.getEventRelativeTo (this).getPosition();
+    setBounds (getX(), getY() - pressY + p.y, getWidth(), getHeight());
 }
 
 void KeyBrd::mouseUp (const juce::MouseEvent&)
@@ -219,12 +219,12 @@ void KeyBrd::mouseUp (const juce::MouseEvent&)
     if (!dragging)
         return;
     code = slideReleased;
-    sendChangeMessage ();
+    sendChangeMessage();
     dragging = false;
 }
 
 void KeyBrd::paint (juce::Graphics& g) { g.fillAll (juce::Colour (0xff17191c)); }
 
-void KeyBrd::resized () { topBand->setBounds (stripOriginX, stripOriginY, std::max (getWidth (), 1024), bandHeight); }
+void KeyBrd::resized() { topBand->setBounds (stripOriginX, stripOriginY, std::max (getWidth(), 1024), bandHeight); }
 
-void KeyBrd::moved () { showChannel (); }
+void KeyBrd::moved() { showChannel(); }

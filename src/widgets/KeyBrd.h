@@ -29,20 +29,20 @@ public:
     static constexpr int grabDepth = 45;
 
     explicit KeyBrd (MidiCntrState* device);
-    ~KeyBrd () override;
+    ~KeyBrd() override;
 
     void mouseMove (const juce::MouseEvent&) override;
     void mouseDown (const juce::MouseEvent&) override;
     void mouseDrag (const juce::MouseEvent&) override;
     void mouseUp (const juce::MouseEvent&) override;
     void paint (juce::Graphics&) override;
-    void resized () override;
-    void moved () override;
+    void resized() override;
+    void moved() override;
     void changeListenerCallback (juce::ChangeBroadcaster* source) override;
     void stsbutClicked (StsBut* source, int buttonId) override;
 
     void setOctave (int octave);
-    void chooseChannel ();
+    void chooseChannel();
 
     // Shows the channel menu and returns the chosen item (0 when dismissed). The program
     // shows it beside the channel label; a test puts the user's answer here instead.
@@ -66,7 +66,7 @@ public:
 
 private:
     bool overOctaveColumns (int x) const;
-    void showChannel ();
+    void showChannel();
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (KeyBrd)
 };

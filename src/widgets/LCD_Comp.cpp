@@ -55,7 +55,7 @@ juce::String LCD_Comp::categoryLine (int c, int s)
     return categoryText;
 }
 
-void LCD_Comp::makeNumberText () { numberText = number >= 1 ? juce::String (number) : juce::String (); }
+void LCD_Comp::makeNumberText() { numberText = number >= 1 ? juce::String (number) : juce::String(); }
 
 void LCD_Comp::setObjectInfo (int newNumber, int newCategory, int newSubCategory, const juce::String& newName,
                               const juce::String& newText2, const juce::String& newText3, const juce::String& newText4)
@@ -69,8 +69,8 @@ void LCD_Comp::setObjectInfo (int newNumber, int newCategory, int newSubCategory
     text2 = newText2;
     text3 = newText3;
     text4 = newText4;
-    makeNumberText ();
-    repaint ();
+    makeNumberText();
+    repaint();
 }
 
 void LCD_Comp::setNumber (int newNumber)
@@ -78,8 +78,8 @@ void LCD_Comp::setNumber (int newNumber)
     number = newNumber;
     showEntry = false;
     entryNumber = 0;
-    makeNumberText ();
-    repaint ();
+    makeNumberText();
+    repaint();
 }
 
 void LCD_Comp::mouseDown (const juce::MouseEvent& e)
@@ -92,13 +92,13 @@ void LCD_Comp::mouseDown (const juce::MouseEvent& e)
         eventCode = LcdEventCode::topRight;
     else
         eventCode = LcdEventCode::topLeft;
-    sendChangeMessage ();
+    sendChangeMessage();
 }
 
 void LCD_Comp::mouseUp (const juce::MouseEvent&)
 {
     eventCode = LcdEventCode::released;
-    sendChangeMessage ();
+    sendChangeMessage();
 }
 
 void LCD_Comp::paint (juce::Graphics& g)
@@ -115,7 +115,7 @@ void LCD_Comp::paint (juce::Graphics& g)
     if (mode == compact)
     {
         g.fillAll (juce::Colours::white);
-        g.drawImage (image1, 0, 0, 216, 48, 0, 0, image1.getWidth (), image1.getHeight ());
+        g.drawImage (image1, 0, 0, 216, 48, 0, 0, image1.getWidth(), image1.getHeight());
         text (shownNumber, juce::Colour (0xffe0e0e0), 14.0f, showEntry, { 10, 3, 130, 14 });
         text (text2, juce::Colour (0xffe0e0e0), 12.0f, false, { 62, 3, 108, 13 });
         text (text3, juce::Colour (0xffe0e0e0), 12.0f, false, { 180, 2, 130, 14 });

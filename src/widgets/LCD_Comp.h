@@ -34,7 +34,7 @@ public:
     void mouseDown (const juce::MouseEvent&) override;
     void mouseUp (const juce::MouseEvent&) override;
     void paint (juce::Graphics&) override;
-    void resized () override {}
+    void resized() override {}
 
     void setObjectInfo (int number, int category, int subCategory, const juce::String& name, const juce::String& text2,
                         const juce::String& text3, const juce::String& text4);
@@ -58,7 +58,7 @@ public:
     int contentX = 0, contentY = 0;
 
 private:
-    void makeNumberText ();
+    void makeNumberText();
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (LCD_Comp)
 };

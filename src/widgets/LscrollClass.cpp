@@ -2,7 +2,7 @@
 
 #include "skin/SkinImage.h"
 
-LscrollClass::LscrollClass () { setOpaque (true); }
+LscrollClass::LscrollClass() { setOpaque (true); }
 
 void LscrollClass::setupScroll (int newX, int newY, int w, int h, int newStyle, int newOrientation)
 {
@@ -16,21 +16,21 @@ void LscrollClass::setupScroll (int newX, int newY, int w, int h, int newStyle, 
 
     if (style == ScrollBarStyle::imageBar)
     {
-        if (horizontal ())
+        if (horizontal())
         {
             downOrLeftArrow = ZERVA_SKIN (scroll_arrow_left_png);
             upOrRightArrow = ZERVA_SKIN (scroll_arrow_right_png);
             thumb = ZERVA_SKIN (scroll_thumb_h_png);
-            arrowSize = downOrLeftArrow.getWidth ();
-            thumbLength = thumb.getWidth ();
+            arrowSize = downOrLeftArrow.getWidth();
+            thumbLength = thumb.getWidth();
         }
         else
         {
             upOrRightArrow = ZERVA_SKIN (islider_arrow_up_png);
             downOrLeftArrow = ZERVA_SKIN (islider_arrow_down_png);
             thumb = ZERVA_SKIN (islider_thumb_png);
-            arrowSize = downOrLeftArrow.getHeight ();
-            thumbLength = thumb.getHeight ();
+            arrowSize = downOrLeftArrow.getHeight();
+            thumbLength = thumb.getHeight();
         }
     }
     else if (style == ScrollBarStyle::rangeBar)
@@ -58,17 +58,17 @@ void LscrollClass::scrollBy (int delta)
         return;
     position = next;
     if (style != ScrollBarStyle::dragField)
-        repaint ();
-    sendChangeMessage ();
+        repaint();
+    sendChangeMessage();
 }
 
-double LscrollClass::pixelsPerStep () const
+double LscrollClass::pixelsPerStep() const
 {
-    const float length = horizontal () ? width : height;
-    return (double) (length - thumbLength - 2 * arrowSize) / divisor ();
+    const float length = horizontal() ? width : height;
+    return (double) (length - thumbLength - 2 * arrowSize) / divisor();
 }
 
-int LscrollClass::thumbStart () const { return arrowSize + (int) (position * pixelsPerStep ()); }
+int LscrollClass::thumbStart() const { return arrowSize + (int) (position * pixelsPerStep()); }
 
 void LscrollClass::mouseDown (const juce::MouseEvent& e)
 {
@@ -84,7 +84,7 @@ void LscrollClass::mouseDown (const juce::MouseEvent& e)
             position = juce::jmax (0, minimum);
         else
             position = minimum > 0 ? minimum : 1;
-        sendChangeMessage ();
+        sendChangeMessage();
         return;
     }
 
@@ -102,10 +102,10 @@ void LscrollClass::mouseDown (const juce::MouseEvent& e)
     }
     else
     {
-        const int start = thumbStart ();
+        const int start = thumbStart();
         lastAction = changing;
         const int w = (int) width, h = (int) height;
-        if (horizontal ())
+        if (horizontal())
         {
             if (e.x < h)
                 scrollBy (-1);
@@ -135,10 +135,10 @@ void LscrollClass::mouseDown (const juce::MouseEvent& e)
     }
 }
 
-void LscrollClass::stepDown ()
+void LscrollClass::stepDown()
 {
     position = position > minimum ? juce::jmin (position - 1, maximum) : minimum;
-    sendChangeMessage ();
+    sendChangeMessage();
 }
 
 void LscrollClass::changePosition (int v)
@@ -146,7 +146,7 @@ void LscrollClass::changePosition (int v)
     if (v == position)
         return;
     position = juce::jlimit (minimum, juce::jmax (minimum, maximum), v);
-    sendChangeMessage ();
+    sendChangeMessage();
 }
 
 void LscrollClass::mouseDrag (const juce::MouseEvent& e)
@@ -157,18 +157,18 @@ void LscrollClass::mouseDrag (const juce::MouseEvent& e)
 
     if (style == ScrollBarStyle::rangeBar)
     {
-        const int d = (int) ((e.y - pressY) / (height / divisor ()));
+        const int d = (int) ((e.y - pressY) / (height / divisor()));
         const int v = position - d;
         if (v == rangeHigh)
             return;
         const int bandWidth = rangeHigh - rangeLow;
         rangeHigh = juce::jlimit (bandWidth, juce::jmax (bandWidth, maximum), v);
         rangeLow = rangeHigh - bandWidth;
-        sendChangeMessage ();
+        sendChangeMessage();
     }
     else if (style == ScrollBarStyle::dragField)
     {
-        if (horizontal () && mode == segmentMode)
+        if (horizontal() && mode == segmentMode)
         {
             // A field narrower than its cells still gets cells one pixel wide.
             const int cell = juce::jmax (1, (int) width / (juce::jmax (0, maximum) + 1));
@@ -178,31 +178,31 @@ void LscrollClass::mouseDrag (const juce::MouseEvent& e)
             if (s != position)
             {
                 position = juce::jmax (minimum, s);
-                sendChangeMessage ();
+                sendChangeMessage();
             }
             rangeHigh = s;
         }
-        else if (horizontal ())
+        else if (horizontal())
         {
             if (e.x < 0)
-                stepDown ();
+                stepDown();
             else
-                changePosition (rangeHigh - (pressX - e.x) / divisor ());
+                changePosition (rangeHigh - (pressX - e.x) / divisor());
         }
         else
         {
             if (e.y < 0)
-                stepDown ();
+                stepDown();
             else
-                changePosition (rangeHigh - (int) ((pressY - e.y) / (height / divisor ())));
+                changePosition (rangeHigh - (int) ((pressY - e.y) / (height / divisor())));
         }
     }
     else
     {
-        const double step = pixelsPerStep ();
+        const double step = pixelsPerStep();
         if (step <= 0.0)
             return;
-        const int c = horizontal () ? e.x : e.y;
+        const int c = horizontal() ? e.x : e.y;
         int v = (int) ((c - thumbLength / 2 - arrowSize) / step);
         if (v == position)
             return;
@@ -210,8 +210,8 @@ void LscrollClass::mouseDrag (const juce::MouseEvent& e)
         if (v == position)
             return;
         position = v;
-        repaint ();
-        sendChangeMessage ();
+        repaint();
+        sendChangeMessage();
     }
 }
 
@@ -220,7 +220,7 @@ void LscrollClass::mouseUp (const juce::MouseEvent&)
     if (mode == segmentMode)
         return;
     lastAction = released;
-    sendChangeMessage ();
+    sendChangeMessage();
 }
 
 void LscrollClass::mouseWheelMove (const juce::MouseEvent&, const juce::MouseWheelDetails& wheel)
@@ -239,7 +239,7 @@ void LscrollClass::paint (juce::Graphics& g)
 
     if (style == ScrollBarStyle::dragField)
     {
-        const auto box = getLocalBounds ().toFloat ();
+        const auto box = getLocalBounds().toFloat();
         g.setColour (juce::Colour (0x22000000));
         g.fillRoundedRectangle (box, 10.0f);
         g.setColour (juce::Colours::black);
@@ -261,46 +261,46 @@ void LscrollClass::paint (juce::Graphics& g)
         return;
     }
 
-    if (!thumb.isValid ())
+    if (!thumb.isValid())
         return;
     g.setColour (juce::Colours::black);
-    if (horizontal ())
+    if (horizontal())
     {
-        g.drawImage (downOrLeftArrow, 0, 0, arrowSize, downOrLeftArrow.getHeight (), 0, 0, downOrLeftArrow.getWidth (),
-                     downOrLeftArrow.getHeight ());
-        g.drawImage (upOrRightArrow, w - arrowSize, 0, arrowSize, upOrRightArrow.getHeight (), 0, 0,
-                     upOrRightArrow.getWidth (), upOrRightArrow.getHeight ());
+        g.drawImage (downOrLeftArrow, 0, 0, arrowSize, downOrLeftArrow.getHeight(), 0, 0, downOrLeftArrow.getWidth(),
+                     downOrLeftArrow.getHeight());
+        g.drawImage (upOrRightArrow, w - arrowSize, 0, arrowSize, upOrRightArrow.getHeight(), 0, 0,
+                     upOrRightArrow.getWidth(), upOrRightArrow.getHeight());
         const int trackLength = w - 2 * arrowSize;
         if (trackLength <= 0)
             return;
-        juce::Image track (juce::Image::ARGB, trackLength, thumb.getHeight (), true);
+        juce::Image track (juce::Image::ARGB, trackLength, thumb.getHeight(), true);
         {
             juce::Graphics t (track);
             t.fillAll (juce::Colour (0xff808080));
             t.setColour (juce::Colours::black);
-            t.drawImageAt (thumb, (int) ((double) (trackLength - thumbLength) / divisor () * position), 0);
+            t.drawImageAt (thumb, (int) ((double) (trackLength - thumbLength) / divisor() * position), 0);
         }
         g.drawImageAt (track, arrowSize, 0);
     }
     else
     {
-        g.drawImage (upOrRightArrow, 0, 0, getWidth (), arrowSize, 0, 0, upOrRightArrow.getWidth (),
-                     upOrRightArrow.getHeight ());
-        g.drawImage (downOrLeftArrow, 0, h - arrowSize, getWidth (), arrowSize, 0, 0, downOrLeftArrow.getWidth (),
-                     downOrLeftArrow.getHeight ());
+        g.drawImage (upOrRightArrow, 0, 0, getWidth(), arrowSize, 0, 0, upOrRightArrow.getWidth(),
+                     upOrRightArrow.getHeight());
+        g.drawImage (downOrLeftArrow, 0, h - arrowSize, getWidth(), arrowSize, 0, 0, downOrLeftArrow.getWidth(),
+                     downOrLeftArrow.getHeight());
         const int trackLength = h - 2 * arrowSize;
         if (trackLength <= 0)
             return;
-        juce::Image track (juce::Image::ARGB, thumb.getWidth (), trackLength, true);
+        juce::Image track (juce::Image::ARGB, thumb.getWidth(), trackLength, true);
         {
             juce::Graphics t (track);
             t.setColour (juce::Colours::black);
-            t.drawRect (0, 0, thumb.getWidth (), trackLength, 1);
+            t.drawRect (0, 0, thumb.getWidth(), trackLength, 1);
             t.setColour (juce::Colour (0x55555555));
-            t.fillAll ();
+            t.fillAll();
             t.setColour (juce::Colours::black);
-            t.drawImageAt (thumb, 0, (int) (position * ((double) (trackLength - thumbLength) / divisor ())));
+            t.drawImageAt (thumb, 0, (int) (position * ((double) (trackLength - thumbLength) / divisor())));
         }
-        g.drawImage (track, 0, arrowSize, getWidth (), trackLength, 0, 0, track.getWidth (), track.getHeight ());
+        g.drawImage (track, 0, arrowSize, getWidth(), trackLength, 0, 0, track.getWidth(), track.getHeight());
     }
 }

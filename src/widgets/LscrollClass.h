@@ -24,21 +24,21 @@ public:
     static constexpr int changing = 7;
     static constexpr int released = 6;
 
-    LscrollClass ();
+    LscrollClass();
 
     void mouseDown (const juce::MouseEvent&) override;
     void mouseDrag (const juce::MouseEvent&) override;
     void mouseUp (const juce::MouseEvent&) override;
     void mouseWheelMove (const juce::MouseEvent&, const juce::MouseWheelDetails&) override;
     void paint (juce::Graphics&) override;
-    void resized () override {}
+    void resized() override {}
     void changeListenerCallback (juce::ChangeBroadcaster*) override {}
 
     void setupScroll (int x, int y, int width, int height, int style, int orientation);
     void scrollBy (int delta);
 
     // Where the image bar's thumb starts along the bar, arrows included.
-    int thumbStart () const;
+    int thumbStart() const;
 
     int pageStep = 10;
     int wheelStep = 1;
@@ -60,12 +60,12 @@ public:
     int pressX = 0, pressY = 0;
 
 private:
-    bool horizontal () const noexcept { return orientation == 1; }
+    bool horizontal() const noexcept { return orientation == 1; }
     // The maximum as a divisor: owners keep it at 1 or more, but a bar is never allowed to
     // divide by zero on their word.
-    int divisor () const noexcept { return juce::jmax (1, maximum); }
-    double pixelsPerStep () const;
-    void stepDown ();
+    int divisor() const noexcept { return juce::jmax (1, maximum); }
+    double pixelsPerStep() const;
+    void stepDown();
     void changePosition (int v);
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (LscrollClass)

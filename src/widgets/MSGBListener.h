@@ -7,7 +7,7 @@ class Message_Box;
 class MSGBListener
 {
 public:
-    virtual ~MSGBListener () = default;
+    virtual ~MSGBListener() = default;
     virtual void messageBoxOk (Message_Box* box, int messageId) = 0;
     virtual void messageBoxCancel (Message_Box* box, int messageId) = 0;
     virtual void messageBoxTimeout (Message_Box* box, int messageId) = 0;

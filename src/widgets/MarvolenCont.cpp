@@ -26,7 +26,7 @@ MarvolenCont::MarvolenCont (MidiCntrState* engine)
 {
 }
 
-MarvolenCont::~MarvolenCont () { stopTimer (); }
+MarvolenCont::~MarvolenCont() { stopTimer(); }
 
 int MarvolenCont::clamp (int v) const noexcept
 {
@@ -132,7 +132,7 @@ bool MarvolenCont::storeValue (int newValue)
     {
         sliderPos = sliderStep != 0.0f ? (int) ((float) (max - value) / sliderStep + 1.0f) : 1;
     }
-    repaint ();
+    repaint();
     return true;
 }
 
@@ -144,7 +144,7 @@ void MarvolenCont::setValueFromUser (int newValue)
         return;
     queueEvent (
         ControlEvent::fromHalfWord (MarvolenContEventKind::valueChanged, subIndex, group * 16 + channel, value));
-    sendParamChange ();
+    sendParamChange();
 }
 
 void MarvolenCont::setParamValueNotify (int newValue, bool queue, bool send)
@@ -154,7 +154,7 @@ void MarvolenCont::setParamValueNotify (int newValue, bool queue, bool send)
         queueEvent (
             ControlEvent::fromHalfWord (MarvolenContEventKind::valueChanged, subIndex, group * 16 + channel, value));
     if (send)
-        sendParamChange ();
+        sendParamChange();
 }
 
 void MarvolenCont::postValueEntryRequest (int item, int eventChannel)
@@ -165,10 +165,10 @@ void MarvolenCont::postValueEntryRequest (int item, int eventChannel)
 void MarvolenCont::queueEvent (ControlEvent::Word word)
 {
     events.add (word);
-    sendChangeMessage ();
+    sendChangeMessage();
 }
 
-void MarvolenCont::sendParamChange ()
+void MarvolenCont::sendParamChange()
 {
     if (sendMode == 0 || device == nullptr)
         return;
@@ -186,7 +186,7 @@ void MarvolenCont::sendParamChange ()
                                sendsSecondField (kind & 0xff, block & 0xff, field & 0xff) ? 1 : field, value);
 }
 
-void MarvolenCont::clickStep ()
+void MarvolenCont::clickStep()
 {
     int next = value;
     if (value == min)
@@ -196,14 +196,14 @@ void MarvolenCont::clickStep ()
     else if (value == max)
         next = min;
     setValueFromUser (next);
-    repaint ();
+    repaint();
 }
 
 void MarvolenCont::mouseDown (const juce::MouseEvent& e)
 {
     if (passive)
     {
-        sendChangeMessage ();
+        sendChangeMessage();
         return;
     }
 
@@ -219,12 +219,12 @@ void MarvolenCont::mouseDown (const juce::MouseEvent& e)
             if (longList)
                 postValueEntryRequest (subIndex, channel);
             else
-                clickStep ();
+                clickStep();
             break;
         case Look::ledToggle:
         case Look::abSwitch:
         case Look::prePostSwitch:
-        case Look::ledButton: clickStep (); break;
+        case Look::ledButton: clickStep(); break;
         case Look::knob:
             dragging = true;
             dragStartValue = value;
@@ -232,18 +232,18 @@ void MarvolenCont::mouseDown (const juce::MouseEvent& e)
         case Look::slider:
             dragging = true;
             dragStartValue = value;
-            repaint ();
+            repaint();
             break;
         case Look::listBox:
             if (longList)
             {
                 dragging = true;
                 dragStartValue = value;
-                repaint ();
+                repaint();
             }
             else
             {
-                clickStep ();
+                clickStep();
             }
             break;
         default: break;
@@ -287,11 +287,11 @@ void MarvolenCont::setBackgroundImage (const juce::Image& panel)
 {
     hasBackground = true;
     setOpaque (true);
-    if (getWidth () <= 0 || getHeight () <= 0)
+    if (getWidth() <= 0 || getHeight() <= 0)
         return;
-    background = juce::Image (juce::Image::ARGB, getWidth (), getHeight (), true);
+    background = juce::Image (juce::Image::ARGB, getWidth(), getHeight(), true);
     juce::Graphics g (background);
-    g.drawImage (panel, 0, 0, getWidth (), getHeight (), getX (), getY (), getWidth (), getHeight ());
+    g.drawImage (panel, 0, 0, getWidth(), getHeight(), getX(), getY(), getWidth(), getHeight());
 }
 
 void MarvolenCont::drawValueText (juce::Graphics& g, int y)
@@ -299,7 +299,7 @@ void MarvolenCont::drawValueText (juce::Graphics& g, int y)
     g.setColour (valueColour);
     g.setFont (juce::Font ("Arial", valueFontHeight, valueFontStyle));
     const auto text = device != nullptr ? device->qor.formatValue (formatCode, value) : juce::String (value);
-    g.drawText (text, juce::Rectangle<int> (0, y, (int) layoutBounds.getWidth (), 14),
+    g.drawText (text, juce::Rectangle<int> (0, y, (int) layoutBounds.getWidth(), 14),
                 juce::Justification (valueJustification), false);
 }
 
@@ -309,7 +309,7 @@ void MarvolenCont::drawCaption (juce::Graphics& g, int x, int y)
         return;
     g.setColour (labelColour);
     g.setFont (juce::Font ("Arial", labelFontHeight, juce::Font::plain));
-    g.drawText (label, juce::Rectangle<int> (x, y, (int) layoutBounds.getWidth (), 14),
+    g.drawText (label, juce::Rectangle<int> (x, y, (int) layoutBounds.getWidth(), 14),
                 juce::Justification (labelJustification), false);
 }
 
@@ -317,13 +317,13 @@ void MarvolenCont::drawLed (juce::Graphics& g, juce::Rectangle<int> area)
 {
     const auto& led = value == 0 ? image1 : image2;
     g.setColour (juce::Colours::black.withAlpha (value == 0 ? 0x66 / 255.0f : 0xe6 / 255.0f));
-    g.drawImage (led, area.getX (), area.getY (), area.getWidth (), area.getHeight (), 0, 0, led.getWidth (),
-                 led.getHeight ());
+    g.drawImage (led, area.getX(), area.getY(), area.getWidth(), area.getHeight(), 0, 0, led.getWidth(),
+                 led.getHeight());
 }
 
 void MarvolenCont::paint (juce::Graphics& g)
 {
-    const int w = (int) layoutBounds.getWidth (), h = (int) layoutBounds.getHeight ();
+    const int w = (int) layoutBounds.getWidth(), h = (int) layoutBounds.getHeight();
     const int top = hideLabel ? 0 : 16;
 
     g.setColour (juce::Colours::black);
@@ -399,8 +399,8 @@ void MarvolenCont::paint (juce::Graphics& g)
 
         case Look::wideBox:
             g.setColour (juce::Colours::black);
-            g.drawImage (image1, 0, top, juce::jmin (180, image1.getWidth ()), juce::jmin (24, image1.getHeight ()), 0,
-                         0, juce::jmin (180, image1.getWidth ()), juce::jmin (24, image1.getHeight ()));
+            g.drawImage (image1, 0, top, juce::jmin (180, image1.getWidth()), juce::jmin (24, image1.getHeight()), 0, 0,
+                         juce::jmin (180, image1.getWidth()), juce::jmin (24, image1.getHeight()));
             drawValueText (g, top + 5);
             drawCaption (g, 0, 0);
             break;

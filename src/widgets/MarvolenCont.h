@@ -38,7 +38,7 @@ class MarvolenCont : public juce::Component,
 {
 public:
     explicit MarvolenCont (MidiCntrState* device);
-    ~MarvolenCont () override;
+    ~MarvolenCont() override;
 
     void mouseDown (const juce::MouseEvent&) override;
     void mouseDrag (const juce::MouseEvent&) override;
@@ -46,14 +46,14 @@ public:
     void mouseDoubleClick (const juce::MouseEvent&) override;
     void mouseWheelMove (const juce::MouseEvent&, const juce::MouseWheelDetails&) override;
     void paint (juce::Graphics&) override;
-    void timerCallback () override { stopTimer (); }
+    void timerCallback() override { stopTimer(); }
 
     void setupControl (int x, int y, int w, int h, int look);
     void setRange (int newMin, int newMax);
     void setParamValue (int newValue);
     void setParamValueNotify (int newValue, bool queueEvent, bool send);
     void postValueEntryRequest (int item, int eventChannel);
-    void sendParamChange ();
+    void sendParamChange();
     void setBackgroundImage (const juce::Image& panel);
 
     // The setup edit buffer by the binding's group and subIndex.
@@ -109,7 +109,7 @@ private:
     // Stores a new value and updates the picture; false when the value was already held.
     bool storeValue (int newValue);
     void setValueFromUser (int newValue);
-    void clickStep ();
+    void clickStep();
     void queueEvent (ControlEvent::Word word);
     int clamp (int v) const noexcept;
     void drawValueText (juce::Graphics& g, int y);

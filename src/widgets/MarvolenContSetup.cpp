@@ -111,7 +111,7 @@ void MarvolenCont::readParamFromSetup (int zone)
 
     const auto access = zoneAccess (group);
     // The pages pass one of the sixteen zones; any other index leaves the control as it is.
-    if (access != Zone::none && !juce::isPositiveAndBelow (zone, setup.zones.size ()))
+    if (access != Zone::none && !juce::isPositiveAndBelow (zone, setup.zones.size()))
         return;
 
     int read = 0;
@@ -122,7 +122,7 @@ void MarvolenCont::readParamFromSetup (int zone)
     }
     else if (group == 4)
     {
-        if (setup.zones.size () > 0)
+        if (setup.zones.size() > 0)
             read = arpTempoPart (*setup.zones[0], subIndex);
     }
     else if (const auto* numbered = findGroup (numberedGroups, group))
@@ -158,7 +158,7 @@ void MarvolenCont::writeParamToSetup (int zone)
     auto& common = setup.common;
 
     const auto access = zoneAccess (group);
-    if (access != Zone::none && !juce::isPositiveAndBelow (zone, setup.zones.size ()))
+    if (access != Zone::none && !juce::isPositiveAndBelow (zone, setup.zones.size()))
         return;
 
     if (group == 3)

@@ -13,27 +13,27 @@ Message_Box::Message_Box (const juce::String& t, int id, int width, int height)
     okButton->setButtonBounds (left + 100, textTop + 46, 80, 30);
     cancelButton = std::make_unique<StsBut> ("CANCEL", 0, false, 20, 12.0f);
     cancelButton->setButtonBounds (left, textTop + 46, 80, 30);
-    for (auto* b : { okButton.get (), cancelButton.get () })
+    for (auto* b : { okButton.get(), cancelButton.get() })
     {
         addAndMakeVisible (b);
         b->addButtonListener (this);
     }
 }
 
-Message_Box::~Message_Box () { stopTimer (); }
+Message_Box::~Message_Box() { stopTimer(); }
 
 void Message_Box::paint (juce::Graphics& g)
 {
     g.fillAll (juce::Colour (0xdd000000));
     g.setColour (juce::Colours::white);
     g.setFont (juce::Font (18.0f));
-    g.drawText (text, 0, textTop, getWidth (), textBandHeight, juce::Justification::centred, true);
+    g.drawText (text, 0, textTop, getWidth(), textBandHeight, juce::Justification::centred, true);
 }
 
 void Message_Box::setText (const juce::String& t)
 {
     text = t;
-    repaint (juce::Rectangle<int> (0, textTop, getWidth (), textBandHeight).getIntersection (getLocalBounds ()));
+    repaint (juce::Rectangle<int> (0, textTop, getWidth(), textBandHeight).getIntersection (getLocalBounds()));
 }
 
 void Message_Box::addMsgListener (MSGBListener* listener)
@@ -47,21 +47,21 @@ void Message_Box::removeMsgListener (MSGBListener* listener)
 {
     const juce::ScopedLock sl (listenerLock);
     listeners.removeFirstMatchingValue (listener);
-    listeners.minimiseStorageOverheads ();
+    listeners.minimiseStorageOverheads();
 }
 
-int Message_Box::listenerCount () const { return listeners.size (); }
+int Message_Box::listenerCount() const { return listeners.size(); }
 
 template <typename Call> bool Message_Box::callListeners (Call&& call)
 {
     const juce::Component::SafePointer<juce::Component> alive (this);
-    const int count = listeners.size ();
+    const int count = listeners.size();
     for (int i = count - 1; i >= 0; --i)
     {
         if (alive == nullptr)
             return false;
         // A listener that removed others leaves fewer entries than were counted.
-        if (i >= listeners.size ())
+        if (i >= listeners.size())
             continue;
         call (*listeners.getUnchecked (i));
     }
@@ -71,19 +71,19 @@ template <typename Call> bool Message_Box::callListeners (Call&& call)
 void Message_Box::stsbutClicked (StsBut* source, int)
 {
     const int id = messageId;
-    if (source == okButton.get ())
+    if (source == okButton.get())
     {
         callListeners ([this, id] (MSGBListener& l) { l.messageBoxOk (this, id); });
         // The box may be gone: a press of OK ends here.
         return;
     }
-    if (source == cancelButton.get ())
+    if (source == cancelButton.get())
         callListeners ([this, id] (MSGBListener& l) { l.messageBoxCancel (this, id); });
 }
 
-void Message_Box::timerCallback ()
+void Message_Box::timerCallback()
 {
-    stopTimer ();
+    stopTimer();
     const int id = messageId;
     callListeners ([this, id] (MSGBListener& l) { l.messageBoxTimeout (this, id); });
 }

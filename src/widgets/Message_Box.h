@@ -19,22 +19,22 @@ public:
     static constexpr int textBandHeight = 30;
 
     Message_Box (const juce::String& text, int messageId, int width, int height);
-    ~Message_Box () override;
+    ~Message_Box() override;
 
     void mouseUp (const juce::MouseEvent&) override {}
     void paint (juce::Graphics&) override;
-    void resized () override {}
-    void timerCallback () override;
+    void resized() override {}
+    void timerCallback() override;
     void stsbutClicked (StsBut* source, int buttonId) override;
 
     void setText (const juce::String& text);
     void addMsgListener (MSGBListener* listener);
     void removeMsgListener (MSGBListener* listener);
 
-    int getMessageId () const noexcept { return messageId; }
-    int getTextTop () const noexcept { return textTop; }
-    const juce::String& getText () const noexcept { return text; }
-    int listenerCount () const;
+    int getMessageId() const noexcept { return messageId; }
+    int getTextTop() const noexcept { return textTop; }
+    const juce::String& getText() const noexcept { return text; }
+    int listenerCount() const;
 
     std::unique_ptr<StsBut> okButton, cancelButton;
 

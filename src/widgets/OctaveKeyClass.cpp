@@ -12,7 +12,7 @@ namespace
     constexpr int semitonePixel[12] = { 0, 4, 6, 9, 10, 11, 14, 16, 20, 22, 23, 26 };
 } // namespace
 
-OctaveKeyClass::OctaveKeyClass ()
+OctaveKeyClass::OctaveKeyClass()
 {
     setOpaque (true);
     image = ZERVA_SKIN (octave_keys_png);
@@ -36,16 +36,16 @@ int OctaveKeyClass::pixelOfNote (int note)
 
 void OctaveKeyClass::pick (const juce::MouseEvent& e)
 {
-    if (e.position.x < 0.0f || e.position.x > (float) getWidth ())
+    if (e.position.x < 0.0f || e.position.x > (float) getWidth())
         return;
     firstNote = firstNoteAt (e.position.x, scale);
     octave = firstNote / 12;
-    repaint ();
+    repaint();
 }
 
 void OctaveKeyClass::mouseDown (const juce::MouseEvent& e) { pick (e); }
 void OctaveKeyClass::mouseDrag (const juce::MouseEvent& e) { pick (e); }
-void OctaveKeyClass::mouseUp (const juce::MouseEvent&) { sendChangeMessage (); }
+void OctaveKeyClass::mouseUp (const juce::MouseEvent&) { sendChangeMessage(); }
 
 void OctaveKeyClass::paint (juce::Graphics& g)
 {

@@ -13,13 +13,13 @@ public:
     static constexpr int pictureWidth = 269, pictureHeight = 18;
     static constexpr int pixelsPerOctave = 25;
 
-    OctaveKeyClass ();
+    OctaveKeyClass();
 
     void mouseDown (const juce::MouseEvent&) override;
     void mouseDrag (const juce::MouseEvent&) override;
     void mouseUp (const juce::MouseEvent&) override;
     void paint (juce::Graphics&) override;
-    void resized () override {}
+    void resized() override {}
 
     // The first note under pointer x (pixels within the strip) at a given scale, 0-127.
     static int firstNoteAt (float x, float scale);

@@ -9,12 +9,12 @@ PianoKey::PianoKey (MidiCntrState* d)
     setOpaque (true);
 }
 
-PianoKey::~PianoKey ()
+PianoKey::~PianoKey()
 {
-    stopTimer ();
+    stopTimer();
     if (down)
     {
-        noteOff ();
+        noteOff();
         // The release that would have cleared the held flag will never come.
         if (device != nullptr && !device->touchMode)
             device->keyHeld = false;
@@ -55,14 +55,14 @@ int PianoKey::velocityAt (int type, int y)
     return std::max (v, 5);
 }
 
-bool PianoKey::playsUnderPointer () const { return device != nullptr && (device->touchMode || device->keyHeld); }
+bool PianoKey::playsUnderPointer() const { return device != nullptr && (device->touchMode || device->keyHeld); }
 
 void PianoKey::noteOn (int y)
 {
     velocity = velocityAt (keyType, y);
     if (device != nullptr)
     {
-        soundingChannel = device->currentChannel.load ();
+        soundingChannel = device->currentChannel.load();
         soundingNote = device->keyboardOctave * 12 + keyIndex;
         device->sendNoteOn (soundingChannel, soundingNote, velocity);
     }
@@ -70,7 +70,7 @@ void PianoKey::noteOn (int y)
     startTimer (repaintDelayMs);
 }
 
-void PianoKey::noteOff ()
+void PianoKey::noteOff()
 {
     velocity = 0;
     if (device != nullptr && soundingNote >= 0)
@@ -90,14 +90,14 @@ void PianoKey::mouseDown (const juce::MouseEvent& e)
 
 void PianoKey::mouseMove (const juce::MouseEvent& e)
 {
-    if (playsUnderPointer () && e.y <= playableDepth && !down)
+    if (playsUnderPointer() && e.y <= playableDepth && !down)
         noteOn (e.y);
 }
 
 void PianoKey::mouseExit (const juce::MouseEvent&)
 {
-    if (playsUnderPointer () && down)
-        noteOff ();
+    if (playsUnderPointer() && down)
+        noteOff();
 }
 
 void PianoKey::mouseUp (const juce::MouseEvent&)
@@ -105,14 +105,14 @@ void PianoKey::mouseUp (const juce::MouseEvent&)
     if (device != nullptr && !device->touchMode)
         device->keyHeld = false;
     if (down)
-        noteOff ();
+        noteOff();
 }
 
-void PianoKey::timerCallback ()
+void PianoKey::timerCallback()
 {
-    stopTimer ();
+    stopTimer();
     if (down != drawnDown)
-        repaint ();
+        repaint();
 }
 
 void PianoKey::paint (juce::Graphics& g)

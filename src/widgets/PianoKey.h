@@ -22,7 +22,7 @@ public:
 
     explicit PianoKey (MidiCntrState* device);
     // A key still sounding is released: the instrument must not keep the note.
-    ~PianoKey () override;
+    ~PianoKey() override;
 
     void setupKey (int keyIndex, int keyType, int x, int y);
 
@@ -37,15 +37,15 @@ public:
     // The velocity a press at y (pixels from the key's top) gives, 5-127.
     static int velocityAt (int keyType, int y);
 
-    bool isDown () const noexcept { return down; }
-    int getVelocity () const noexcept { return velocity; }
-    int getKeyIndex () const noexcept { return keyIndex; }
+    bool isDown() const noexcept { return down; }
+    int getVelocity() const noexcept { return velocity; }
+    int getKeyIndex() const noexcept { return keyIndex; }
 
 private:
-    void timerCallback () override;
+    void timerCallback() override;
     void noteOn (int y);
-    void noteOff ();
-    bool playsUnderPointer () const;
+    void noteOff();
+    bool playsUnderPointer() const;
 
     MidiCntrState* device;
     bool drawnDown = false;

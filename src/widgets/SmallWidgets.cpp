@@ -10,7 +10,7 @@ progBarSM::progBarSM (int segmentCount, int width, int height)
     setBounds (0, 0, width, height);
 }
 
-void progBarSM::mouseDown (const juce::MouseEvent&) { sendChangeMessage (); }
+void progBarSM::mouseDown (const juce::MouseEvent&) { sendChangeMessage(); }
 
 void progBarSM::paint (juce::Graphics& g)
 {
@@ -32,7 +32,7 @@ void progBarSM::paint (juce::Graphics& g)
     }
 }
 
-Vu_Meter::Vu_Meter ()
+Vu_Meter::Vu_Meter()
 {
     strip = ZERVA_SKIN (vu_strip_png);
     setOpaque (true);
@@ -47,7 +47,7 @@ void Vu_Meter::paint (juce::Graphics& g)
     g.drawRoundedRectangle (0.0f, 0.0f, 5.0f, 109.0f, 2.0f, 1.0f);
 
     const int b = dimRows (level);
-    if (!strip.isValid ())
+    if (!strip.isValid())
         return;
     if (b > 0)
     {
@@ -61,12 +61,12 @@ void Vu_Meter::paint (juce::Graphics& g)
     }
 }
 
-void Vu_Meter::timerCallback ()
+void Vu_Meter::timerCallback()
 {
     level = level >= 13 ? level - 8 : 0;
-    repaint ();
+    repaint();
     if (level <= 4)
-        stopTimer ();
+        stopTimer();
 }
 
 WoodSide::WoodSide (int sideNumber)
@@ -79,16 +79,16 @@ WoodSide::WoodSide (int sideNumber)
 void WoodSide::paint (juce::Graphics& g)
 {
     g.setColour (juce::Colours::black);
-    g.drawImage (wood, 0, 0, getWidth (), getHeight (), 0, 0, wood.getWidth (), wood.getHeight ());
+    g.drawImage (wood, 0, 0, getWidth(), getHeight(), 0, 0, wood.getWidth(), wood.getHeight());
 }
 
-RenameCnt::~RenameCnt ()
+RenameCnt::~RenameCnt()
 {
     // The rename box's owner hands its fields and buttons over to this background.
-    while (getNumChildComponents () > 0)
+    while (getNumChildComponents() > 0)
     {
-        std::unique_ptr<juce::Component> child (getChildComponent (getNumChildComponents () - 1));
-        removeChildComponent (child.get ());
+        std::unique_ptr<juce::Component> child (getChildComponent (getNumChildComponents() - 1));
+        removeChildComponent (child.get());
     }
 }
 

@@ -34,10 +34,10 @@ public:
     static constexpr int stripRows = 107;
 
     // Loads the meter strip and makes the meter opaque.
-    Vu_Meter ();
+    Vu_Meter();
 
     void paint (juce::Graphics&) override;
-    void timerCallback () override;
+    void timerCallback() override;
 
     // Where the lit part of the strip starts for a level (0 lights nothing, 128 everything).
     static int dimRows (int level);
@@ -56,7 +56,7 @@ public:
     explicit WoodSide (int side);
 
     void paint (juce::Graphics&) override;
-    void resized () override {}
+    void resized() override {}
 
     bool side;
     juce::Image wood;
@@ -68,11 +68,11 @@ public:
 class RenameCnt final : public juce::Component
 {
 public:
-    RenameCnt () = default;
-    ~RenameCnt () override;
+    RenameCnt() = default;
+    ~RenameCnt() override;
 
     void paint (juce::Graphics&) override;
-    void resized () override {}
+    void resized() override {}
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (RenameCnt)
 };
@@ -81,10 +81,10 @@ public:
 class ContainerClass final : public juce::Component
 {
 public:
-    ContainerClass () = default;
+    ContainerClass() = default;
 
     void paint (juce::Graphics&) override;
-    void resized () override {}
+    void resized() override {}
 
     bool filled = false;
     juce::Colour fillColour{ 0xff000000 };

@@ -23,25 +23,25 @@ void StsBut::setLit (bool shouldBeLit)
     if (lit == shouldBeLit)
         return;
     lit = shouldBeLit;
-    repaint ();
+    repaint();
 }
 
 void StsBut::setText (const juce::String& newText)
 {
     text = newText;
-    repaint ();
+    repaint();
 }
 
 void StsBut::mouseDown (const juce::MouseEvent&)
 {
     if (!noPressedLook)
         pressed = true;
-    repaint ();
+    repaint();
     // A listener may delete this button (a dialog closing itself): touch nothing afterwards.
     listeners.call (*this, [this] (stsbutListener& l) { l.stsbutClicked (this, buttonId); });
 }
 
-void StsBut::click ()
+void StsBut::click()
 {
     listeners.call (*this, [this] (stsbutListener& l) { l.stsbutClicked (this, buttonId); });
 }
@@ -49,7 +49,7 @@ void StsBut::click ()
 void StsBut::mouseUp (const juce::MouseEvent&)
 {
     pressed = false;
-    repaint ();
+    repaint();
 }
 
 void StsBut::paint (juce::Graphics& g)
@@ -73,7 +73,7 @@ void StsBut::paint (juce::Graphics& g)
         g.drawRoundedRectangle (body, 2.0f, 2.0f);
     }
 
-    if (text.isNotEmpty ())
+    if (text.isNotEmpty())
     {
         g.setFont (juce::Font ("Arial", fontHeight, juce::Font::plain));
         g.setColour (juce::Colour (lit ? 0xff71adff : 0xffc8c8c8));

@@ -13,19 +13,19 @@ public:
     void mouseDown (const juce::MouseEvent&) override;
     void mouseUp (const juce::MouseEvent&) override;
     void paint (juce::Graphics&) override;
-    void resized () override {}
+    void resized() override {}
 
     void setButtonBounds (int x, int y, int width, int height);
     void setLit (bool shouldBeLit);
     void setText (const juce::String& newText);
     void addButtonListener (stsbutListener* listener) { listeners.add (listener); }
     // A press from code (a dialog pressing its own CANCEL): every listener hears it as a click.
-    void click ();
+    void click();
 
-    int getButtonId () const noexcept { return buttonId; }
-    bool isLit () const noexcept { return lit; }
-    bool isPressed () const noexcept { return pressed; }
-    const juce::String& getText () const noexcept { return text; }
+    int getButtonId() const noexcept { return buttonId; }
+    bool isLit() const noexcept { return lit; }
+    bool isPressed() const noexcept { return pressed; }
+    const juce::String& getText() const noexcept { return text; }
 
     // Owners write these directly.
     bool noPressedLook = false;

@@ -39,7 +39,7 @@ void StsCont::setupControl (int id, const juce::String& newLabel, int newX, int 
     max = newMax;
     value = min - 1;
     sliderBase = 0;
-    hasLabel = label.isNotEmpty ();
+    hasLabel = label.isNotEmpty();
     x = newX;
     y = newY;
     labelColour = juce::Colour (0xddffffff);
@@ -92,7 +92,7 @@ void StsCont::setValueText (int newValue, const juce::String& text)
     if (look == knob)
         knobFrame = knobFrameFor (value, min, max);
     displayText = text;
-    repaint ();
+    repaint();
 }
 
 void StsCont::setBackgroundImage (const juce::Image& panel)
@@ -113,7 +113,7 @@ void StsCont::report (int kind, int reportedValue)
     listeners.call (*this, [this, word] (StsContListener& l) { l.stsContEvent (this, word); });
 }
 
-void StsCont::stepAndReport () { report (StsContEventKind::stepped, value >= max ? min : value + 1); }
+void StsCont::stepAndReport() { report (StsContEventKind::stepped, value >= max ? min : value + 1); }
 
 void StsCont::mouseEnter (const juce::MouseEvent&)
 {
@@ -142,7 +142,7 @@ void StsCont::mouseDown (const juce::MouseEvent& e)
             if (e.y > 10)
             {
                 armed = true;
-                repaint ();
+                repaint();
             }
             break;
         case ledSwitch:
@@ -152,7 +152,7 @@ void StsCont::mouseDown (const juce::MouseEvent& e)
             const juce::Component::SafePointer<StsCont> alive (this);
             report (StsContEventKind::switched, value == 0 ? 1 : 0);
             if (alive != nullptr)
-                repaint ();
+                repaint();
             break;
         }
         case pushSwitch:
@@ -161,12 +161,12 @@ void StsCont::mouseDown (const juce::MouseEvent& e)
             const juce::Component::SafePointer<StsCont> alive (this);
             report (StsContEventKind::switched, value == min ? max : min);
             if (alive != nullptr)
-                repaint ();
+                repaint();
             break;
         }
         case imageSwitch:
             armed = true;
-            repaint ();
+            repaint();
             break;
         case knob:
             dragging = true;
@@ -176,7 +176,7 @@ void StsCont::mouseDown (const juce::MouseEvent& e)
         case drawbar:
             dragging = true;
             dragStart = value;
-            repaint ();
+            repaint();
             break;
         default: break;
     }
@@ -230,22 +230,22 @@ void StsCont::mouseUp (const juce::MouseEvent& e)
             break;
         case valueBoxStep:
             if (wasArmed && e.y > 13)
-                stepAndReport ();
+                stepAndReport();
             if (alive != nullptr && wasArmed)
-                repaint ();
+                repaint();
             break;
         case ledSwitch:
         case ledSwitchTop:
         case pushSwitch:
             if (wasArmed)
-                repaint ();
+                repaint();
             break;
         case imageSwitch:
             if (wasArmed)
             {
-                stepAndReport ();
+                stepAndReport();
                 if (alive != nullptr)
-                    repaint ();
+                    repaint();
             }
             break;
         default: break;
@@ -317,7 +317,7 @@ void StsCont::paint (juce::Graphics& g)
         case knob:
         {
             const int knobX = w / 2 - 23;
-            const StsResor* resor = processor != nullptr ? &processor->getEngine ().skinImages : nullptr;
+            const StsResor* resor = processor != nullptr ? &processor->getEngine().skinImages : nullptr;
             if (hasLabel)
             {
                 if (resor != nullptr)
@@ -339,7 +339,7 @@ void StsCont::paint (juce::Graphics& g)
         case pushSwitch:
         {
             const int y0 = h - 20;
-            if (label.isNotEmpty ())
+            if (label.isNotEmpty())
                 drawCentred (g, label, 12.0f, juce::Colours::white, { 0, 0, w, 14 });
             const juce::Rectangle<float> body (2.0f, (float) y0, (float) (w - 4), 19.0f);
             g.setColour (juce::Colour (0xff292929));
@@ -386,7 +386,7 @@ void StsCont::paintSlider (juce::Graphics& g)
     if (processor != nullptr)
     {
         g.setColour (juce::Colours::black);
-        g.drawImageAt (processor->getEngine ().skinImages.sliderThumb, sliderBase, t);
+        g.drawImageAt (processor->getEngine().skinImages.sliderThumb, sliderBase, t);
     }
 
     drawCentred (g, label, 12.0f, labelColour, { 0, 0, w, 12 });
@@ -395,7 +395,7 @@ void StsCont::paintSlider (juce::Graphics& g)
 
 void StsCont::paintDrawbar (juce::Graphics& g)
 {
-    const int componentWidth = getWidth ();
+    const int componentWidth = getWidth();
     const int barX = (componentWidth - 32) / 2;
     float offset = -3.0f;
     if (max == 127)

@@ -44,11 +44,11 @@ public:
     void setBackgroundImage (const juce::Image& panel);
     void addContListener (StsContListener* listener) { listeners.add (listener); }
 
-    int getValue () const noexcept { return value; }
-    int getPending () const noexcept { return pending; }
-    int getKnobFrame () const noexcept { return knobFrame; }
-    int getThumbPosition () const noexcept { return thumbPosition; }
-    const juce::String& getDisplayText () const noexcept { return displayText; }
+    int getValue() const noexcept { return value; }
+    int getPending() const noexcept { return pending; }
+    int getKnobFrame() const noexcept { return knobFrame; }
+    int getThumbPosition() const noexcept { return thumbPosition; }
+    const juce::String& getDisplayText() const noexcept { return displayText; }
 
     // Owners write these directly.
     bool hoverReport = false;
@@ -62,7 +62,7 @@ public:
 private:
     void report (int kind, int reportedValue);
     int clampToRange (int v) const noexcept { return juce::jlimit (min, juce::jmax (min, max), v); }
-    void stepAndReport ();
+    void stepAndReport();
     void paintSlider (juce::Graphics& g);
     void paintDrawbar (juce::Graphics& g);
     void drawCentred (juce::Graphics& g, const juce::String& text, float fontHeight, juce::Colour colour,

@@ -11,10 +11,10 @@ StsGrid::StsGrid (ObjStore* objectStore)
     setOpaque (true);
 }
 
-StsGrid::~StsGrid ()
+StsGrid::~StsGrid()
 {
-    stopTimer ();
-    deleteAllChildren ();
+    stopTimer();
+    deleteAllChildren();
 }
 
 void StsGrid::applyStandardConfiguration (int type, int ch)
@@ -43,7 +43,7 @@ void StsGrid::postEvent (int kind)
     events.add (((ControlEvent::Word) (uint16_t) kind << 48) + ((ControlEvent::Word) (uint16_t) typeCode << 32) +
                 ((ControlEvent::Word) (uint32_t) ((typeCode * 16 + channel) & 0xffff) << 16) +
                 (ControlEvent::Word) (uint32_t) selectedId);
-    sendChangeMessage ();
+    sendChangeMessage();
 }
 
 juce::String StsGrid::idText (int row) const { return juce::String (idAt (row)).paddedLeft ('0', 4); }
@@ -55,15 +55,15 @@ void StsGrid::scrollTo (int requested)
     lastRequest = requested;
     scrollPosition = clampFirstRow (requested);
     firstRow = scrollPosition;
-    repaint ();
+    repaint();
 }
 
 void StsGrid::mouseDown (const juce::MouseEvent& e)
 {
     listPress = false;
     thumbDrag = false;
-    if (isShowing ())
-        grabKeyboardFocus ();
+    if (isShowing())
+        grabKeyboardFocus();
 
     if (e.x > 0 && e.x < listWidth - 30)
     {
@@ -75,7 +75,7 @@ void StsGrid::mouseDown (const juce::MouseEvent& e)
         {
             selectedRow = row;
             selectedId = idAt (row);
-            repaint ();
+            repaint();
             postEvent (GridEventKind::commit);
         }
         else
@@ -83,7 +83,7 @@ void StsGrid::mouseDown (const juce::MouseEvent& e)
             selectedRow = -1;
         }
 
-        if (e.mods.isPopupMenu ())
+        if (e.mods.isPopupMenu())
         {
             int left = 0, i = 0;
             bool stopped = false;
@@ -127,8 +127,8 @@ void StsGrid::mouseDrag (const juce::MouseEvent& e)
 {
     if (thumbDrag)
     {
-        const int travel = rowHeight * visibleRows () - thumbHeight;
-        scrollRatio = travel != 0 ? maximumFirstRow () / (float) travel : 0.0f;
+        const int travel = rowHeight * visibleRows() - thumbHeight;
+        scrollRatio = travel != 0 ? maximumFirstRow() / (float) travel : 0.0f;
         int p = juce::jmax (e.y - thumbHeight + 20, 0);
         if (p > travel)
             p = travel + 1;
@@ -137,13 +137,13 @@ void StsGrid::mouseDrag (const juce::MouseEvent& e)
     else if (listPress)
     {
         if (e.y > height)
-            firstRow = juce::jmax (0, juce::jmin (firstRow + 1, juce::jmin (rowCount - 1, maximumFirstRow ())));
+            firstRow = juce::jmax (0, juce::jmin (firstRow + 1, juce::jmin (rowCount - 1, maximumFirstRow())));
         else if (e.y < 0 && firstRow > 0)
             --firstRow;
     }
 }
 
-void StsGrid::mouseUp (const juce::MouseEvent&) { stopTimer (); }
+void StsGrid::mouseUp (const juce::MouseEvent&) { stopTimer(); }
 
 void StsGrid::mouseDoubleClick (const juce::MouseEvent&) { postEvent (GridEventKind::doubleClick); }
 
@@ -153,13 +153,13 @@ void StsGrid::mouseWheelMove (const juce::MouseEvent&, const juce::MouseWheelDet
     scrollTo (scrollPosition + step);
 }
 
-void StsGrid::timerCallback () { scrollTo (repeatDirection == 1 ? scrollPosition - 1 : scrollPosition + 1); }
+void StsGrid::timerCallback() { scrollTo (repeatDirection == 1 ? scrollPosition - 1 : scrollPosition + 1); }
 
-void StsGrid::resized ()
+void StsGrid::resized()
 {
-    width = getWidth ();
-    height = getHeight ();
-    offscreen = width > 0 && height > 0 ? juce::Image (juce::Image::ARGB, width, height, true) : juce::Image ();
+    width = getWidth();
+    height = getHeight();
+    offscreen = width > 0 && height > 0 ? juce::Image (juce::Image::ARGB, width, height, true) : juce::Image();
 }
 
 void StsGrid::moveSelection (int delta)
@@ -168,8 +168,8 @@ void StsGrid::moveSelection (int delta)
     {
         selectedRow += delta;
         selectedId = idAt (selectedRow);
-        firstRow = juce::jmax (0, juce::jmin (selectedRow, maximumFirstRow ()));
-        repaint ();
+        firstRow = juce::jmax (0, juce::jmin (selectedRow, maximumFirstRow()));
+        repaint();
         postEvent (GridEventKind::select);
     }
     postEvent (GridEventKind::commit);
@@ -177,7 +177,7 @@ void StsGrid::moveSelection (int delta)
 
 void StsGrid::selectObject (int id, bool alsoCommit)
 {
-    for (int i = 0; i < ids.size (); ++i)
+    for (int i = 0; i < ids.size(); ++i)
     {
         if (ids.getUnchecked (i) != id)
             continue;
@@ -185,8 +185,8 @@ void StsGrid::selectObject (int id, bool alsoCommit)
         {
             selectedRow = i;
             selectedId = ids.getUnchecked (i);
-            firstRow = juce::jmax (0, juce::jmin (i, maximumFirstRow ()));
-            repaint ();
+            firstRow = juce::jmax (0, juce::jmin (i, maximumFirstRow()));
+            repaint();
             postEvent (GridEventKind::select);
         }
         if (alsoCommit)
@@ -199,9 +199,9 @@ void StsGrid::loadObjectList (int listMode, int listArg)
     selectedRow = -1;
     firstRow = 0;
     scrollPosition = 0;
-    ids = store != nullptr ? store->listIds (listMode, listArg) : juce::Array<int> ();
-    rowCount = ids.size ();
-    repaint ();
+    ids = store != nullptr ? store->listIds (listMode, listArg) : juce::Array<int>();
+    rowCount = ids.size();
+    repaint();
 }
 
 void StsGrid::setColumnWidths (const juce::Array<int>& widths)
@@ -209,38 +209,38 @@ void StsGrid::setColumnWidths (const juce::Array<int>& widths)
     selectedRow = -1;
     firstRow = 0;
     scrollPosition = 0;
-    columnCount = widths.size ();
+    columnCount = widths.size();
     columnWidths = widths;
 }
 
 void StsGrid::paint (juce::Graphics& screen)
 {
-    if (!offscreen.isValid ())
+    if (!offscreen.isValid())
         return;
 
     juce::Graphics g (offscreen);
     g.fillAll (juce::Colours::black);
     g.setOpacity (0xe6 / 255.0f);
-    g.drawImage (backgroundImage, 0, 0, width, height, 0, 0, backgroundImage.getWidth (), backgroundImage.getHeight ());
+    g.drawImage (backgroundImage, 0, 0, width, height, 0, 0, backgroundImage.getWidth(), backgroundImage.getHeight());
 
     const int w0 = columnWidth (0), w1 = columnWidth (1), w2 = columnWidth (2);
     const float rowWidth = (float) (w0 + 4 + w1 + w2);
-    const int rows = juce::jmin (visibleRows (), rowCount);
+    const int rows = juce::jmin (visibleRows(), rowCount);
 
     for (int i = 0; i < rows; ++i)
     {
         const int row = firstRow + i;
         const int y = i * rowHeight;
         const int id = idAt (row);
-        const auto name = store != nullptr ? store->objectName (id) : juce::String ();
-        const auto category = store != nullptr ? store->categoryName (id) : juce::String ();
+        const auto name = store != nullptr ? store->objectName (id) : juce::String();
+        const auto category = store != nullptr ? store->categoryName (id) : juce::String();
 
         g.setColour (juce::Colour (0xff555555));
         g.drawRect (juce::Rectangle<float> (0.0f, (float) y, rowWidth, 1.0f), 1.0f);
 
         const bool selected = row == selectedRow;
         const auto fill = selected ? selectedFill : rowFill;
-        if (fill.getARGB () != 0)
+        if (fill.getARGB() != 0)
         {
             g.setColour (fill);
             g.fillRect (
@@ -272,25 +272,25 @@ void StsGrid::paint (juce::Graphics& screen)
     g.drawRoundedRectangle (column, 3.0f, 2.1f);
 
     const int travel = height - thumbHeight;
-    scrollRatio = travel != 0 ? (rowCount - visibleRows ()) / (float) travel : 0.0f;
-    if (rowFill.getARGB () != 0)
+    scrollRatio = travel != 0 ? (rowCount - visibleRows()) / (float) travel : 0.0f;
+    if (rowFill.getARGB() != 0)
     {
         g.setColour (rowFill);
-        g.fillRect (listWidth, 0, scrollColumnWidth - 2, rowHeight * visibleRows ());
+        g.fillRect (listWidth, 0, scrollColumnWidth - 2, rowHeight * visibleRows());
     }
-    if (rowCount * rowHeight > rowHeight * visibleRows ())
+    if (rowCount * rowHeight > rowHeight * visibleRows())
     {
         thumbY = scrollRatio != 0.0f ? (int) (scrollPosition / scrollRatio) : 0;
         g.setOpacity (1.0f);
         g.drawImage (thumbImage, x0, thumbY, juce::roundToInt (25.0f * scrollColumnWidth / 36.0f),
-                     juce::roundToInt (43.0f * thumbHeight / 43.0f), 0, 0, thumbImage.getWidth (),
-                     thumbImage.getHeight ());
+                     juce::roundToInt (43.0f * thumbHeight / 43.0f), 0, 0, thumbImage.getWidth(),
+                     thumbImage.getHeight());
     }
 
     g.setOpacity (0x33 / 255.0f);
-    g.drawImage (backgroundImage, 0, 0, width, height, 0, 0, backgroundImage.getWidth (), backgroundImage.getHeight ());
+    g.drawImage (backgroundImage, 0, 0, width, height, 0, 0, backgroundImage.getWidth(), backgroundImage.getHeight());
 
-    if (!screen.getClipBounds ().isEmpty ())
+    if (!screen.getClipBounds().isEmpty())
     {
         screen.setOpacity (1.0f);
         screen.drawImageAt (offscreen, 0, 0);

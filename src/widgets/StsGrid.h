@@ -27,7 +27,7 @@ class StsGrid : public juce::Component,
 {
 public:
     explicit StsGrid (ObjStore* store);
-    ~StsGrid () override;
+    ~StsGrid() override;
 
     void mouseDown (const juce::MouseEvent&) override;
     void mouseDrag (const juce::MouseEvent&) override;
@@ -36,8 +36,8 @@ public:
     void mouseWheelMove (const juce::MouseEvent&, const juce::MouseWheelDetails&) override;
     void paint (juce::Graphics&) override;
     bool keyPressed (const juce::KeyPress&) override { return false; }
-    void resized () override;
-    void timerCallback () override;
+    void resized() override;
+    void timerCallback() override;
 
     void loadObjectList (int listMode, int listArg);
     void setColumnWidths (const juce::Array<int>& widths);
@@ -50,8 +50,8 @@ public:
     // The standard configuration every owner gives its grid (size aside).
     void applyStandardConfiguration (int typeCode, int channel);
 
-    int visibleRows () const noexcept { return rowHeight > 0 ? height / rowHeight : 0; }
-    int maximumFirstRow () const noexcept { return rowCount - visibleRows (); }
+    int visibleRows() const noexcept { return rowHeight > 0 ? height / rowHeight : 0; }
+    int maximumFirstRow() const noexcept { return rowCount - visibleRows(); }
 
     ObjStore* store;
     juce::Array<ControlEvent::Word> events;
@@ -88,14 +88,14 @@ protected:
     virtual int nameX (int firstColumnWidth) const { return firstColumnWidth + 6; }
     virtual void paintRowExtra (juce::Graphics&, int /*row*/, int /*id*/, int /*baseline*/) {}
 
-    int idAt (int row) const { return juce::isPositiveAndBelow (row, ids.size ()) ? ids.getUnchecked (row) : 0; }
+    int idAt (int row) const { return juce::isPositiveAndBelow (row, ids.size()) ? ids.getUnchecked (row) : 0; }
     int columnWidth (int k) const
     {
-        return juce::isPositiveAndBelow (k, columnWidths.size ()) ? columnWidths.getUnchecked (k) : 0;
+        return juce::isPositiveAndBelow (k, columnWidths.size()) ? columnWidths.getUnchecked (k) : 0;
     }
 
 private:
-    int clampFirstRow (int row) const noexcept { return juce::jlimit (0, juce::jmax (0, maximumFirstRow ()), row); }
+    int clampFirstRow (int row) const noexcept { return juce::jlimit (0, juce::jmax (0, maximumFirstRow()), row); }
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (StsGrid)
 };

@@ -17,7 +17,7 @@ public:
         filledAndBordered = 2
     };
 
-    StsLabel () = default;
+    StsLabel() = default;
 
     void mouseEnter (const juce::MouseEvent&) override {}
     void mouseExit (const juce::MouseEvent&) override {}

@@ -11,10 +11,10 @@ public:
     static constexpr int knobPitch = 47;
     static constexpr int knobSize = 46;
 
-    StsResor () = default;
+    StsResor() = default;
 
     // The processor loads the four images right after constructing the engine.
-    void loadImages ();
+    void loadImages();
 
     // The knob base, then frame `frame` (0-54) of the lit or normal film strip above it.
     void drawKnob (juce::Graphics& g, int x, int y, int frame, bool lit) const;

@@ -19,7 +19,7 @@ bool WheelCnt::moveTo (float v)
         return false;
     value = v;
     wheelFrame = juce::jlimit (0, pictures - 1, (int) (value * frameScale));
-    repaint ();
+    repaint();
     return true;
 }
 
@@ -32,13 +32,13 @@ void WheelCnt::mouseDown (const juce::MouseEvent& e)
 void WheelCnt::mouseDrag (const juce::MouseEvent& e)
 {
     if (moveTo ((float) (pressY - e.y + pressValue)))
-        sendChangeMessage ();
+        sendChangeMessage();
 }
 
 void WheelCnt::mouseUp (const juce::MouseEvent&)
 {
     if (springBack && moveTo ((float) centre))
-        sendChangeMessage ();
+        sendChangeMessage();
 }
 
 void WheelCnt::mouseWheelMove (const juce::MouseEvent&, const juce::MouseWheelDetails& wheel)
@@ -49,14 +49,14 @@ void WheelCnt::mouseWheelMove (const juce::MouseEvent&, const juce::MouseWheelDe
     else if (wheel.deltaY < 0.0f)
         changed = moveTo (value - 1.0f);
     if (changed)
-        sendChangeMessage ();
+        sendChangeMessage();
 }
 
 void WheelCnt::paint (juce::Graphics& g)
 {
     g.fillAll (juce::Colour (0xff0e0d0d));
     g.setColour (juce::Colours::black);
-    if (drawWidth > 0 && drawHeight > 0 && stripImage.isValid ())
+    if (drawWidth > 0 && drawHeight > 0 && stripImage.isValid())
         g.drawImage (stripImage, 0, 0, drawWidth, drawHeight, picturePitch * wheelFrame + 1, 0, pictureWidth,
                      pictureHeight);
 }

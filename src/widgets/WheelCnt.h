@@ -18,14 +18,14 @@ public:
     static constexpr int centre = 64;
 
     WheelCnt (int initialValue, bool springBack);
-    ~WheelCnt () override = default;
+    ~WheelCnt() override = default;
 
     void mouseDown (const juce::MouseEvent&) override;
     void mouseDrag (const juce::MouseEvent&) override;
     void mouseUp (const juce::MouseEvent&) override;
     void mouseWheelMove (const juce::MouseEvent&, const juce::MouseWheelDetails&) override;
     void paint (juce::Graphics&) override;
-    void resized () override {}
+    void resized() override {}
 
     // Shows a value that came from elsewhere, without a change message.
     void setValue (int v) { moveTo ((float) v); }

@@ -9,7 +9,7 @@ struct ZoneKeyClass::Picture
     int keyOffset[12];
 };
 
-const ZoneKeyClass::Picture& ZoneKeyClass::picture () const
+const ZoneKeyClass::Picture& ZoneKeyClass::picture() const
 {
     static const Picture table[] = {
         { 505, 34, 49, { 0, 5, 8, 12, 15, 19, 22, 29, 33, 36, 41, 43 } },
@@ -29,12 +29,12 @@ ZoneKeyClass::ZoneKeyClass (int width, int m)
 
 float ZoneKeyClass::keyX (int note) const
 {
-    const auto& p = picture ();
+    const auto& p = picture();
     const int n = std::max (note, 0);
     return (float) (p.octaveWidth * (n / 12) + p.keyOffset[n % 12]) * scale;
 }
 
-juce::Range<int> ZoneKeyClass::litColumns () const
+juce::Range<int> ZoneKeyClass::litColumns() const
 {
     const float left = keyX (lowKey);
     const int start = (int) left;
@@ -45,10 +45,10 @@ void ZoneKeyClass::mouseDown (const juce::MouseEvent& e)
 {
     if (selectOnly)
     {
-        sendChangeMessage ();
+        sendChangeMessage();
         return;
     }
-    pressX = e.getPosition ().x;
+    pressX = e.getPosition().x;
     pressHighKey = highKey;
     dragging = true;
 }
@@ -67,18 +67,18 @@ void ZoneKeyClass::mouseDrag (const juce::MouseEvent& e)
     candidate = std::min (std::max (candidate, span), maxKey);
     highKey = candidate;
     lowKey = candidate - span;
-    repaint ();
-    sendChangeMessage ();
+    repaint();
+    sendChangeMessage();
 }
 
 void ZoneKeyClass::paint (juce::Graphics& g)
 {
-    const auto& p = picture ();
+    const auto& p = picture();
     const int h = (int) (scale * (float) p.height);
     g.fillAll (juce::Colour (0xff232528));
     g.drawImage (keyboardPicture, 0, 0, (int) (scale * (float) pictureWidth), h, 0, 0, p.width, p.height);
-    const auto lit = litColumns ();
+    const auto lit = litColumns();
     g.setColour (juce::Colour (0x66000000));
-    g.fillRect (0, 0, lit.getStart (), h);
-    g.fillRect (lit.getEnd (), 0, getWidth (), h);
+    g.fillRect (0, 0, lit.getStart(), h);
+    g.fillRect (lit.getEnd(), 0, getWidth(), h);
 }

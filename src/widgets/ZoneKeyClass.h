@@ -13,18 +13,18 @@ class ZoneKeyClass final : public juce::Component,
 public:
     // pictureWidth is 505 (the zone and arpeggiator pages) or 341 (the overview's rows).
     ZoneKeyClass (int pictureWidth, int mode);
-    ~ZoneKeyClass () override = default;
+    ~ZoneKeyClass() override = default;
 
     void mouseDown (const juce::MouseEvent&) override;
     void mouseDrag (const juce::MouseEvent&) override;
     void mouseUp (const juce::MouseEvent&) override {}
     void paint (juce::Graphics&) override;
-    void resized () override {}
+    void resized() override {}
 
     // The left edge of note n on the picture, scale applied.
     float keyX (int note) const;
     // The lit columns: from x(lowKey) to x(highKey + 1).
-    juce::Range<int> litColumns () const;
+    juce::Range<int> litColumns() const;
 
     int pictureWidth;
     int mode;
@@ -40,7 +40,7 @@ public:
 
 private:
     struct Picture;
-    const Picture& picture () const;
+    const Picture& picture() const;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ZoneKeyClass)
 };

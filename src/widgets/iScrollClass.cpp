@@ -12,8 +12,8 @@ void iScrollClass::setupScroll (int newX)
     topArrowImage = ZERVA_SKIN (islider_arrow_up_png);
     bottomArrowImage = ZERVA_SKIN (islider_arrow_down_png);
     thumbImage = ZERVA_SKIN (islider_thumb_png);
-    arrowHeight = bottomArrowImage.getHeight ();
-    thumbHeight = thumbImage.getHeight ();
+    arrowHeight = bottomArrowImage.getHeight();
+    thumbHeight = thumbImage.getHeight();
 }
 
 void iScrollClass::setValue (int v)
@@ -22,15 +22,15 @@ void iScrollClass::setValue (int v)
     if (v == value)
         return;
     value = v;
-    repaint ();
+    repaint();
 }
 
-int iScrollClass::thumbTop () const
+int iScrollClass::thumbTop() const
 {
     // A list of one value (or none) has nowhere to go: its only value sits at the bottom.
     if (maximum < 1)
-        return juce::jmax (0, trackLength () - thumbHeight);
-    return (int) ((maximum - value) * ((double) (trackLength () - thumbHeight) / maximum));
+        return juce::jmax (0, trackLength() - thumbHeight);
+    return (int) ((maximum - value) * ((double) (trackLength() - thumbHeight) / maximum));
 }
 
 void iScrollClass::mouseDrag (const juce::MouseEvent& e)
@@ -48,34 +48,34 @@ void iScrollClass::mouseDrag (const juce::MouseEvent& e)
     if (v == value)
         return;
     value = v;
-    repaint ();
-    sendChangeMessage ();
+    repaint();
+    sendChangeMessage();
 }
 
 void iScrollClass::paint (juce::Graphics& g)
 {
     g.setColour (juce::Colours::black);
     const int barWidth = (int) width;
-    if (topArrowImage.isValid ())
-        g.drawImage (topArrowImage, 0, 0, barWidth, arrowHeight, 0, 0, topArrowImage.getWidth (),
-                     topArrowImage.getHeight ());
-    if (bottomArrowImage.isValid ())
+    if (topArrowImage.isValid())
+        g.drawImage (topArrowImage, 0, 0, barWidth, arrowHeight, 0, 0, topArrowImage.getWidth(),
+                     topArrowImage.getHeight());
+    if (bottomArrowImage.isValid())
         g.drawImage (bottomArrowImage, 0, (int) (height - arrowHeight), barWidth, arrowHeight, 0, 0,
-                     bottomArrowImage.getWidth (), bottomArrowImage.getHeight ());
+                     bottomArrowImage.getWidth(), bottomArrowImage.getHeight());
 
-    const int length = trackLength ();
-    if (length <= 0 || !thumbImage.isValid ())
+    const int length = trackLength();
+    if (length <= 0 || !thumbImage.isValid())
         return;
     // Built afresh each time: the track is small and the thumb moves with every drag.
-    juce::Image track (juce::Image::ARGB, thumbImage.getWidth (), length, true);
+    juce::Image track (juce::Image::ARGB, thumbImage.getWidth(), length, true);
     {
         juce::Graphics t (track);
         t.setColour (juce::Colours::black);
-        t.drawRect (0, 0, thumbImage.getWidth (), length, 1);
+        t.drawRect (0, 0, thumbImage.getWidth(), length, 1);
         t.setColour (juce::Colour (0x55555555));
-        t.fillAll ();
+        t.fillAll();
         t.setColour (juce::Colours::black);
-        t.drawImageAt (thumbImage, 0, thumbTop ());
+        t.drawImageAt (thumbImage, 0, thumbTop());
     }
-    g.drawImage (track, 0, arrowHeight, barWidth, length, 0, 0, track.getWidth (), track.getHeight ());
+    g.drawImage (track, 0, arrowHeight, barWidth, length, 0, 0, track.getWidth(), track.getHeight());
 }

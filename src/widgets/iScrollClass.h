@@ -9,22 +9,22 @@ class iScrollClass final : public juce::Component,
                            public juce::ChangeBroadcaster
 {
 public:
-    iScrollClass () = default;
+    iScrollClass() = default;
 
     void mouseDown (const juce::MouseEvent&) override {}
     void mouseDrag (const juce::MouseEvent&) override;
     void mouseUp (const juce::MouseEvent&) override {}
     void paint (juce::Graphics&) override;
-    void resized () override {}
+    void resized() override {}
 
     // Places the bar at (x, 60, 80, 480) and loads its images.
     void setupScroll (int x);
     // Moves the thumb to v (limited to 0..maximum) without a change message.
     void setValue (int v);
 
-    int trackLength () const noexcept { return (int) height - 2 * arrowHeight; }
+    int trackLength() const noexcept { return (int) height - 2 * arrowHeight; }
     // Where the thumb's top lies on the track for the current value.
-    int thumbTop () const;
+    int thumbTop() const;
 
     int minimum = 0, maximum = 100, step = 1, value = 0;
     juce::Image topArrowImage, bottomArrowImage, thumbImage;

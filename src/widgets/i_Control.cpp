@@ -41,9 +41,9 @@ namespace
         { "ENTER", Key::enter, 12.0f, 96, 694, 60, 40 },
     };
 
-    std::unique_ptr<juce::Label> makeLabel ()
+    std::unique_ptr<juce::Label> makeLabel()
     {
-        auto label = std::make_unique<juce::Label> ();
+        auto label = std::make_unique<juce::Label>();
         label->setFont (juce::Font ("Arial", 15.0f, juce::Font::plain));
         label->setJustificationType (juce::Justification::centred);
         label->setEditable (false, false);
@@ -55,22 +55,22 @@ namespace
 i_Control::i_Control (MidiCntrState* d)
     : device (d)
 {
-    container = std::make_unique<ContainerClass> ();
+    container = std::make_unique<ContainerClass>();
     container->filled = true;
     container->fillColour = juce::Colour (0xff222222);
     container->setOpaque (true);
     addAndMakeVisible (*container);
 
-    slider = std::make_unique<iScrollClass> ();
+    slider = std::make_unique<iScrollClass>();
     addChildComponent (*slider);
-    slider->setupScroll (layoutWidth () - 180);
+    slider->setupScroll (layoutWidth() - 180);
     slider->maximum = 1300;
     slider->addChangeListener (this);
 
-    nameLabel = makeLabel ();
-    valueLabel = makeLabel ();
-    entryLabel = makeLabel ();
-    for (auto* label : { nameLabel.get (), valueLabel.get (), entryLabel.get () })
+    nameLabel = makeLabel();
+    valueLabel = makeLabel();
+    entryLabel = makeLabel();
+    for (auto* label : { nameLabel.get(), valueLabel.get(), entryLabel.get() })
         addAndMakeVisible (*label);
 
     grid = std::make_unique<i_Grid> (device);
@@ -88,28 +88,28 @@ i_Control::i_Control (MidiCntrState* d)
     addAndMakeVisible (*modeButton);
     modeButton->addButtonListener (this);
 
-    layOut ();
+    layOut();
 }
 
-i_Control::~i_Control ()
+i_Control::~i_Control()
 {
     grid->removeChangeListener (this);
     slider->removeChangeListener (this);
-    removeAllChildren ();
+    removeAllChildren();
 }
 
-void i_Control::resized () { layOut (); }
+void i_Control::resized() { layOut(); }
 
-void i_Control::layOut ()
+void i_Control::layOut()
 {
-    const int w = layoutWidth ();
+    const int w = layoutWidth();
     container->setBounds (w - 272, 14, 248, 730);
     slider->setupScroll (w - 180);
     nameLabel->setBounds (w - 270, 15, 240, 20);
     valueLabel->setBounds (w - 270, 35, 240, 20);
     entryLabel->setBounds (w - 278, 35, 50, 20);
     grid->setBounds (w - 270, 60, 240, 480);
-    for (int i = 0; i < keypad.size (); ++i)
+    for (int i = 0; i < keypad.size(); ++i)
     {
         const auto& row = keypadRows[i];
         keypad[i]->setButtonBounds (w - row.fromRight, row.y, row.width, row.height);
@@ -122,7 +122,7 @@ void i_Control::paint (juce::Graphics& g)
     if (!shown)
         return;
     g.fillAll (juce::Colour (0x66000000));
-    const juce::Rectangle<float> column ((float) (layoutWidth () - columnWidth), 10.0f, (float) columnWidth, 748.0f);
+    const juce::Rectangle<float> column ((float) (layoutWidth() - columnWidth), 10.0f, (float) columnWidth, 748.0f);
     g.setColour (juce::Colour (0xff222222));
     g.fillRoundedRectangle (column, 10.0f);
     g.setColour (juce::Colour (0xdd457089));
@@ -131,11 +131,11 @@ void i_Control::paint (juce::Graphics& g)
 
 void i_Control::mouseDown (const juce::MouseEvent& e)
 {
-    if (e.x < layoutWidth () - columnWidth)
-        hidePanel ();
+    if (e.x < layoutWidth() - columnWidth)
+        hidePanel();
 }
 
-void i_Control::hidePanel ()
+void i_Control::hidePanel()
 {
     setBounds (-500, -500, 50, 50);
     shown = false;
@@ -144,7 +144,7 @@ void i_Control::hidePanel ()
 
 void i_Control::applyValue (int value)
 {
-    auto* control = target.getComponent ();
+    auto* control = target.getComponent();
     if (control == nullptr)
         return;
     control->setParamValueNotify (value, true, true);
@@ -157,22 +157,22 @@ void i_Control::applyValue (int value)
 
 void i_Control::changeListenerCallback (juce::ChangeBroadcaster* source)
 {
-    if (source == grid.get ())
+    if (source == grid.get())
     {
         // Take the words first: applying one may hide the panel, and nothing here deletes it.
         const auto words = grid->events;
-        grid->events.clear ();
+        grid->events.clear();
         for (auto word : words)
         {
             applyValue (ControlEvent::value (word));
             if (ControlEvent::kind (word) == i_Grid::pickedAndDone)
-                hidePanel ();
+                hidePanel();
         }
     }
-    else if (source == slider.get ())
+    else if (source == slider.get())
     {
         const int index = slider->value;
-        applyValue (juce::isPositiveAndBelow (index, grid->values.size ()) ? grid->values[index] : 0);
+        applyValue (juce::isPositiveAndBelow (index, grid->values.size()) ? grid->values[index] : 0);
     }
 }
 
@@ -180,13 +180,13 @@ void i_Control::stsbutClicked (StsBut* source, int buttonId)
 {
     if (keypad.contains (source))
         keypadInput (buttonId);
-    else if (source == modeButton.get ())
-        toggleListSlider ();
+    else if (source == modeButton.get())
+        toggleListSlider();
 }
 
 int i_Control::leadingInteger (const juce::String& text)
 {
-    auto p = text.getCharPointer ();
+    auto p = text.getCharPointer();
     while (*p == ' ' || *p == '\t')
         ++p;
     bool negative = false;
@@ -199,7 +199,7 @@ int i_Control::leadingInteger (const juce::String& text)
     while (*p >= '0' && *p <= '9')
     {
         // Entries are a few digits long; the cap only keeps a pasted text from overflowing.
-        n = juce::jmin<juce::int64> (n * 10 + (*p - '0'), std::numeric_limits<int>::max ());
+        n = juce::jmin<juce::int64> (n * 10 + (*p - '0'), std::numeric_limits<int>::max());
         ++p;
     }
     return (int) (negative ? -n : n);
@@ -209,21 +209,21 @@ void i_Control::selectRowAndPick (int row)
 {
     grid->selected = row;
     grid->showRow (row);
-    grid->repaint ();
+    grid->repaint();
     grid->postEvent (i_Grid::picked);
 }
 
 void i_Control::typeDigit (const juce::String& digits)
 {
     const auto rowCountText = juce::String (grid->rowCount);
-    auto entry = entryLabel->getText ();
+    auto entry = entryLabel->getText();
     if (leadingInteger (entry) == 0)
     {
-        entry.clear ();
+        entry.clear();
         entryLabel->setText ({}, juce::dontSendNotification);
     }
-    const int limit = rowCountText.length () + 1 + (leadingInteger (entry) < 0 ? 1 : 0);
-    if (entry.length () < limit)
+    const int limit = rowCountText.length() + 1 + (leadingInteger (entry) < 0 ? 1 : 0);
+    if (entry.length() < limit)
         entry += digits;
     entryLabel->setText (entry, juce::dontSendNotification);
 }
@@ -236,7 +236,7 @@ void i_Control::keypadInput (int buttonId)
     {
         case Key::minus:
         {
-            const int n = leadingInteger (entryLabel->getText ());
+            const int n = leadingInteger (entryLabel->getText());
             entryLabel->setText (n > 0 ? "-" + juce::String (n) : juce::String (-(juce::int64) n),
                                  juce::dontSendNotification);
             break;
@@ -254,8 +254,8 @@ void i_Control::keypadInput (int buttonId)
             break;
         case Key::enter:
         {
-            const auto entry = entryLabel->getText ();
-            if (entry.isEmpty ())
+            const auto entry = entryLabel->getText();
+            if (entry.isEmpty())
                 break;
             const int wanted = juce::jmax (0, leadingInteger (entry));
             const int row = grid->values.indexOf (wanted);
@@ -269,7 +269,7 @@ void i_Control::keypadInput (int buttonId)
     }
 }
 
-void i_Control::toggleListSlider ()
+void i_Control::toggleListSlider()
 {
     if (sliderMode == 0)
     {
@@ -290,7 +290,7 @@ void i_Control::toggleListSlider ()
         {
             grid->selected = v;
             grid->showRow (v);
-            grid->repaint ();
+            grid->repaint();
         }
     }
 }
@@ -310,29 +310,29 @@ void i_Control::openFor (MarvolenCont* control)
     const int listCode = control->formatCode > 1999 ? control->formatCode + 1 : control->formatCode;
     grid->selected = -1;
     grid->top = 0;
-    grid->values.clear ();
-    grid->texts.clear ();
+    grid->values.clear();
+    grid->texts.clear();
     for (int v = control->min; v <= control->max; ++v)
     {
         const auto text = format (listCode, v);
-        if (text.isEmpty ())
+        if (text.isEmpty())
             continue;
         grid->values.add (v);
         grid->texts.add (text);
     }
-    grid->rowCount = grid->values.size ();
+    grid->rowCount = grid->values.size();
     const int current = grid->values.indexOf (control->value);
     if (current >= 0)
     {
         grid->selected = current;
         grid->showRow (current);
     }
-    grid->repaint ();
+    grid->repaint();
 
     slider->maximum = grid->rowCount - 1;
     slider->setValue (grid->selected);
 
     nameLabel->setText (control->label, juce::dontSendNotification);
     valueLabel->setText (format (control->formatCode, control->value), juce::dontSendNotification);
-    repaint ();
+    repaint();
 }

@@ -23,18 +23,18 @@ public:
     static constexpr int columnWidth = 280;
 
     explicit i_Control (MidiCntrState* device);
-    ~i_Control () override;
+    ~i_Control() override;
 
     void mouseDown (const juce::MouseEvent&) override;
     void paint (juce::Graphics&) override;
     void focusLost (FocusChangeType) override {}
-    void resized () override;
+    void resized() override;
     void changeListenerCallback (juce::ChangeBroadcaster* source) override;
     void stsbutClicked (StsBut* source, int buttonId) override;
 
     void keypadInput (int buttonId);
-    void toggleListSlider ();
-    void hidePanel ();
+    void toggleListSlider();
+    void hidePanel();
 
     // Fills the list, the slider and the labels for a control and shows the panel; the main
     // editor gives the panel its bounds and brings it to the front first.
@@ -56,8 +56,8 @@ public:
     std::unique_ptr<ContainerClass> container;
 
 private:
-    int layoutWidth () const noexcept { return juce::jmax (getWidth (), 1024); }
-    void layOut ();
+    int layoutWidth() const noexcept { return juce::jmax (getWidth(), 1024); }
+    void layOut();
     void applyValue (int value);
     void selectRowAndPick (int row);
     void typeDigit (const juce::String& digits);

@@ -22,7 +22,7 @@ public:
     static constexpr int pickedAndDone = 13;
 
     explicit i_Grid (MidiCntrState* device);
-    ~i_Grid () override = default;
+    ~i_Grid() override = default;
 
     void mouseDown (const juce::MouseEvent&) override;
     void mouseDrag (const juce::MouseEvent&) override;
@@ -30,8 +30,8 @@ public:
     void mouseDoubleClick (const juce::MouseEvent&) override;
     void mouseWheelMove (const juce::MouseEvent&, const juce::MouseWheelDetails&) override;
     void paint (juce::Graphics&) override;
-    void resized () override;
-    void timerCallback () override;
+    void resized() override;
+    void timerCallback() override;
     void changeListenerCallback (juce::ChangeBroadcaster*) override {}
 
     // Queues kind with the selected row's value (0 when nothing valid is selected).
@@ -39,10 +39,10 @@ public:
     // Brings a newly selected row into view; the caller repaints.
     void showRow (int row);
 
-    int visibleRows () const noexcept { return rowHeight > 0 ? height / rowHeight : 0; }
-    int maxTop () const noexcept { return rowCount - visibleRows (); }
-    bool scrolls () const noexcept { return rowCount > visibleRows (); }
-    int thumbY () const;
+    int visibleRows() const noexcept { return rowHeight > 0 ? height / rowHeight : 0; }
+    int maxTop() const noexcept { return rowCount - visibleRows(); }
+    bool scrolls() const noexcept { return rowCount > visibleRows(); }
+    int thumbY() const;
 
     int rowCount = 128;
     juce::Array<ControlEvent::Word> events;
@@ -68,7 +68,7 @@ public:
 
 private:
     int clampTop (int candidate) const;
-    double pixelsPerRow () const;
+    double pixelsPerRow() const;
 
     MidiCntrState* device;
     int width = 0;

@@ -12,7 +12,7 @@ public:
     explicit i_Image (int mode);
 
     void paint (juce::Graphics&) override;
-    void resized () override {}
+    void resized() override {}
 
     juce::Image imageA;
     int mode;

@@ -53,7 +53,7 @@ namespace
         EXPECT_EQ (map.displayFormat (row), 0);
         EXPECT_TRUE (map.nameCode (row).isEmpty());
     }
-}
+} // namespace
 
 TEST (ControlMapNumbering, GroupsFollowEachOtherWithoutGapsOrOverlap)
 {
@@ -122,8 +122,8 @@ TEST_F (ControlMapRows, StartValuesWaitForTheFirstProgramAndSetupSelection)
     EXPECT_EQ (map.minValue (11), 1);
     EXPECT_EQ (map.maxValue (11), 8191);
 
-    EXPECT_EQ (map.value (2304), 1);   // setup 1, loaded at start
-    EXPECT_EQ (map.value (2305), 1);   // Program mode
+    EXPECT_EQ (map.value (2304), 1); // setup 1, loaded at start
+    EXPECT_EQ (map.value (2305), 1); // Program mode
 }
 
 TEST_F (ControlMapRows, RowsOutsideTheTableReadZeroAndIgnoreWrites)
@@ -140,22 +140,14 @@ TEST_F (ControlMapRows, RowsOutsideTheTableReadZeroAndIgnoreWrites)
 TEST_F (ControlMapRows, EveryChannelHasTheSameSixteenStripRows)
 {
     const ExpectedKind strip[] = {
-        { 0, "216", RowType::insertChain, 0, 8192, 0, 2200 },
-        { 1, "201", RowType::mixParameter, 0, 1, 0, 778 },
-        { 2, "202", RowType::mixParameter, 0, 1, 0, 778 },
-        { 3, "216", RowType::aux1Chain, 0, 8192, 0, 2200 },
-        { 4, "204", RowType::mixParameter, 0, 100, 0, 782 },
-        { 5, "205", RowType::mixParameter, 0, 1, 0, 778 },
-        { 6, "216", RowType::aux2Chain, 0, 8192, 0, 2200 },
-        { 7, "207", RowType::mixParameter, 0, 120, 0, 118 },
-        { 8, "208", RowType::mixParameter, 0, 1, 0, 778 },
-        { 9, "209", RowType::mixParameter, -64, 64, 0, 107 },
-        { 10, "210", RowType::mixParameter, -96, 24, 0, 108 },
-        { 11, "211", RowType::channelProgram, 1, 8191, 0, 2100 },
-        { 12, "212", RowType::soloMute, 0, 1, 0, 778 },
-        { 13, "213", RowType::soloMute, 0, 1, 0, 778 },
-        { 14, "215", RowType::programBank, 0, 31, 0, 744 },
-        { 15, "217", RowType::programNumber, 0, 127, 0, 2102 },
+        { 0, "216", RowType::insertChain, 0, 8192, 0, 2200 },  { 1, "201", RowType::mixParameter, 0, 1, 0, 778 },
+        { 2, "202", RowType::mixParameter, 0, 1, 0, 778 },     { 3, "216", RowType::aux1Chain, 0, 8192, 0, 2200 },
+        { 4, "204", RowType::mixParameter, 0, 100, 0, 782 },   { 5, "205", RowType::mixParameter, 0, 1, 0, 778 },
+        { 6, "216", RowType::aux2Chain, 0, 8192, 0, 2200 },    { 7, "207", RowType::mixParameter, 0, 120, 0, 118 },
+        { 8, "208", RowType::mixParameter, 0, 1, 0, 778 },     { 9, "209", RowType::mixParameter, -64, 64, 0, 107 },
+        { 10, "210", RowType::mixParameter, -96, 24, 0, 108 }, { 11, "211", RowType::channelProgram, 1, 8191, 0, 2100 },
+        { 12, "212", RowType::soloMute, 0, 1, 0, 778 },        { 13, "213", RowType::soloMute, 0, 1, 0, 778 },
+        { 14, "215", RowType::programBank, 0, 31, 0, 744 },    { 15, "217", RowType::programNumber, 0, 127, 0, 2102 },
     };
 
     for (int channel = 0; channel < ControlMap::channelCount; ++channel)

@@ -20,21 +20,21 @@ namespace
         float scale;
     };
 
-    juce::Image snapshot (juce::Component& c) { return c.createComponentSnapshot (c.getLocalBounds (), true, 1.0f); }
+    juce::Image snapshot (juce::Component& c) { return c.createComponentSnapshot (c.getLocalBounds(), true, 1.0f); }
 } // namespace
 
 class DialogSheet : public DialogFixture
 {
 protected:
-    void SetUp () override
+    void SetUp() override
     {
         juce::LookAndFeel::setDefaultLookAndFeel (&look);
-        DialogFixture::SetUp ();
+        DialogFixture::SetUp();
     }
 
-    void TearDown () override
+    void TearDown() override
     {
-        DialogFixture::TearDown ();
+        DialogFixture::TearDown();
         juce::LookAndFeel::setDefaultLookAndFeel (nullptr);
     }
 
@@ -50,28 +50,28 @@ TEST_F (DialogSheet, PaintsTheDialogsInSeveralStates)
         window.setBounds (0, 64, 1024, 704);
         shots.push_back ({ "RecTrn: the choices", snapshot (window), 10, 30, 0.5f });
 
-        window.getButton (5)->click ();
-        auto& dialog = *window.getDialog ();
+        window.getButton (5)->click();
+        auto& dialog = *window.getDialog();
         dialog.setFillWidth (150);
         shots.push_back ({ "RecTrn with ProgBar: Key Maps, part received", snapshot (window), 540, 30, 0.5f });
     }
     {
-        programs ().replaceObject (4096, juce::MemoryBlock (300, true));
+        programs().replaceObject (4096, juce::MemoryBlock (300, true));
         WriteSnd dialog (*engine, WriteExchange::programObject, 0, 12);
         dialog.show (20, 992);
-        dialog.openRenameBox (dialog.getDisplay ().name);
+        dialog.openRenameBox (dialog.getDisplay().name);
         shots.push_back ({ "WriteSnd: program, rename box open", snapshot (dialog), 10, 420, 0.5f });
 
-        dialog.showProgress ();
-        auto& bare = *dialog.getProgressPanel ();
+        dialog.showProgress();
+        auto& bare = *dialog.getProgressPanel();
         bare.setFillWidth (120);
         shots.push_back ({ "ProgBar, bare form (write read-back)", snapshot (bare), 540, 820, 1.0f });
     }
     {
         MIDI_Setup panel;
         panel.setBounds (0, 64, 1024, 704);
-        panel.setPortNames (ports ().inputNames, ports ().outputNames);
-        panel.selectedInput = ports ().inputIndex + 1;
+        panel.setPortNames (ports().inputNames, ports().outputNames);
+        panel.selectedInput = ports().inputIndex + 1;
         panel.selectedOutput = 0;
         panel.inputLamp = true;
         panel.statusLabel.text = "Zerva: ON-LINE";
@@ -84,8 +84,8 @@ TEST_F (DialogSheet, PaintsTheDialogsInSeveralStates)
         about.setBounds (0, 0, 1024, 704);
         MIDI_scan scan (*engine);
         about.addChildComponent (scan);
-        scan.start ();
-        ASSERT_TRUE (pumpUntil ([&] { return scan.isNoticeShown (); }, 20000));
+        scan.start();
+        ASSERT_TRUE (pumpUntil ([&] { return scan.isNoticeShown(); }, 20000));
         shots.push_back ({ "MIDI_scan: the notice", snapshot (scan), 10, 820, 1.0f });
     }
 
@@ -102,12 +102,12 @@ TEST_F (DialogSheet, PaintsTheDialogsInSeveralStates)
                 shot.image, juce::AffineTransform::scale (shot.scale).translated ((float) shot.x, (float) shot.y));
         }
     }
-    EXPECT_EQ (shots.size (), 6u);
+    EXPECT_EQ (shots.size(), 6u);
 
     const juce::File target (ZERVA_DIALOG_SHEET);
-    target.getParentDirectory ().createDirectory ();
-    target.deleteFile ();
+    target.getParentDirectory().createDirectory();
+    target.deleteFile();
     juce::FileOutputStream out (target);
-    ASSERT_TRUE (out.openedOk ());
-    EXPECT_TRUE (juce::PNGImageFormat ().writeImageToStream (image, out));
+    ASSERT_TRUE (out.openedOk());
+    EXPECT_TRUE (juce::PNGImageFormat().writeImageToStream (image, out));
 }

@@ -23,28 +23,28 @@ class PortPanel : public DialogFixture,
                   public MIDI_SetupListener
 {
 protected:
-    void SetUp () override
+    void SetUp() override
     {
-        DialogFixture::SetUp ();
-        panel = std::make_unique<MIDI_Setup> ();
+        DialogFixture::SetUp();
+        panel = std::make_unique<MIDI_Setup>();
         panel->addListener (this);
-        refreshFromHolder ();
+        refreshFromHolder();
         panel->setBounds (0, 64, 1024, 704);
     }
 
-    void TearDown () override
+    void TearDown() override
     {
         panel = nullptr;
-        DialogFixture::TearDown ();
+        DialogFixture::TearDown();
     }
 
-    void refreshFromHolder ()
+    void refreshFromHolder()
     {
-        panel->setPortNames (ports ().inputNames, ports ().outputNames);
-        panel->selectedInput = ports ().inputIndex + 1;
-        panel->selectedOutput = ports ().outputIndex + 1;
-        panel->inputLamp = ports ().inputOpen.load ();
-        panel->outputLamp = ports ().outputOpen.load ();
+        panel->setPortNames (ports().inputNames, ports().outputNames);
+        panel->selectedInput = ports().inputIndex + 1;
+        panel->selectedOutput = ports().outputIndex + 1;
+        panel->inputLamp = ports().inputOpen.load();
+        panel->outputLamp = ports().outputOpen.load();
     }
 
     void midiSetupCommand (int command, int value) override
@@ -54,13 +54,13 @@ protected:
         {
             engine->selectInputPort (value);
             panel->selectedInput = value;
-            panel->inputLamp = ports ().inputOpen.load ();
+            panel->inputLamp = ports().inputOpen.load();
         }
         else if (command == 302)
         {
             engine->selectOutputPort (value);
             panel->selectedOutput = value;
-            panel->outputLamp = ports ().outputOpen.load ();
+            panel->outputLamp = ports().outputOpen.load();
         }
         else if (command == 203 && closeOnOk)
         {
@@ -74,16 +74,16 @@ protected:
         panel->menuRunner = [this, text] (const juce::PopupMenu& menu)
         {
             ++menusShown;
-            for (juce::PopupMenu::MenuItemIterator it (menu); it.next ();)
-                if (it.getItem ().text == text)
-                    return it.getItem ().itemID;
+            for (juce::PopupMenu::MenuItemIterator it (menu); it.next();)
+                if (it.getItem().text == text)
+                    return it.getItem().itemID;
             return 0;
         };
     }
 
     juce::Colour pixelAt (int x, int y)
     {
-        const auto image = panel->createComponentSnapshot (panel->getLocalBounds ());
+        const auto image = panel->createComponentSnapshot (panel->getLocalBounds());
         return image.getPixelAt (x, y);
     }
 
@@ -108,20 +108,20 @@ TEST_F (PortPanel, ChoicesReachTheListenerAndChangeThePorts)
     MouseDriver::press (*panel, 300, 240);
     EXPECT_EQ (commands.joinIntoString (" "), "300:0");
     EXPECT_EQ (panel->inputNames[panel->selectedInput], "NONE");
-    EXPECT_FALSE (ports ().inputOpen.load ());
+    EXPECT_FALSE (ports().inputOpen.load());
     EXPECT_EQ (pixelAt (760, 238), juce::Colour (0xff432d24)) << "input lamp dark";
 
     answerMenu ("Zerva USB MIDI");
     MouseDriver::press (*panel, 300, 240);
-    EXPECT_TRUE (ports ().inputOpen.load ());
+    EXPECT_TRUE (ports().inputOpen.load());
     EXPECT_TRUE (panel->inputLamp);
 
-    commands.clear ();
-    answerMenu (ports ().outputNames[0]);
+    commands.clear();
+    answerMenu (ports().outputNames[0]);
     MouseDriver::press (*panel, 300, 330);
     EXPECT_EQ (commands.joinIntoString (" "), "302:1");
 
-    commands.clear ();
+    commands.clear();
     answerMenu ("Zerva USB MIDI");
     const int before = panel->selectedInput;
     MouseDriver::press (*panel, 300, 420);
@@ -134,7 +134,7 @@ TEST_F (PortPanel, ADismissedMenuOrOneWithoutDevicesReportsNothing)
     answerMenu ("no such item");
     MouseDriver::press (*panel, 300, 240);
     EXPECT_EQ (menusShown, 1);
-    EXPECT_TRUE (commands.isEmpty ());
+    EXPECT_TRUE (commands.isEmpty());
 
     panel->setPortNames ({}, {});
     MouseDriver::press (*panel, 300, 240);
@@ -155,12 +155,12 @@ TEST_F (PortPanel, ButtonsReportToEveryListenerLastAddedFirst)
     panel->addListener (&second);
     panel->addListener (&second);
 
-    panel->receiveButton.click ();
+    panel->receiveButton.click();
     EXPECT_EQ (commands.joinIntoString (" "), "second:2012 2012:0");
 
-    commands.clear ();
+    commands.clear();
     closeOnOk = true;
-    panel->okButton.click ();
+    panel->okButton.click();
     EXPECT_EQ (panel, nullptr);
     EXPECT_EQ (commands.joinIntoString (" "), "second:203 203:0");
 }

@@ -28,16 +28,16 @@ TEST (ProgBarFill, GrowsAcrossTheRangeAndNeverDividesByZero)
 class ProgBars : public DialogFixture
 {
 protected:
-    ProgBar& makeDialog ()
+    ProgBar& makeDialog()
     {
         dialog = std::make_unique<ProgBar> (*engine, 1024, 704);
         return *dialog;
     }
 
-    void TearDown () override
+    void TearDown() override
     {
         dialog = nullptr;
-        DialogFixture::TearDown ();
+        DialogFixture::TearDown();
     }
 
     std::unique_ptr<ProgBar> dialog;
@@ -61,14 +61,14 @@ TEST_F (ProgBars, EachChoiceShowsItsTitleAndDefaultRange)
     };
     for (const auto& c : cases)
     {
-        auto& d = makeDialog ();
+        auto& d = makeDialog();
         d.configure (c.choice, ProgBar::receiveMode, 0);
-        EXPECT_EQ (d.getTitleText (), c.title);
-        EXPECT_EQ (d.getFromField ().getText (), c.from) << c.choice;
-        EXPECT_EQ (d.getToField ().getText (), c.to) << c.choice;
-        EXPECT_EQ (d.getFromField ().isVisible (), c.fieldsShown) << c.choice;
-        EXPECT_EQ (d.isAllObjects (), c.choice == 999);
-        EXPECT_TRUE (d.getStartButton ().isVisible ());
+        EXPECT_EQ (d.getTitleText(), c.title);
+        EXPECT_EQ (d.getFromField().getText(), c.from) << c.choice;
+        EXPECT_EQ (d.getToField().getText(), c.to) << c.choice;
+        EXPECT_EQ (d.getFromField().isVisible(), c.fieldsShown) << c.choice;
+        EXPECT_EQ (d.isAllObjects(), c.choice == 999);
+        EXPECT_TRUE (d.getStartButton().isVisible());
     }
 }
 
@@ -78,41 +78,41 @@ TEST_F (ProgBars, StartReceivesTheRangeAndPressesItsOwnCancelAtTheEnd)
     zerva.setObject (138, 4097, programRecord ("Second", 100, 2));
     engine->transferFlag = true;
 
-    auto& d = makeDialog ();
+    auto& d = makeDialog();
     d.configure (138, ProgBar::receiveMode, 0);
-    d.getFromField ().setText ("4096");
-    d.getToField ().setText ("4097");
+    d.getFromField().setText ("4096");
+    d.getToField().setText ("4097");
 
     struct CancelCounter final : stsbutListener
     {
         void stsbutClicked (StsBut*, int) override { ++presses; }
         int presses = 0;
     } owner;
-    d.getCancelButton ().addButtonListener (&owner);
+    d.getCancelButton().addButtonListener (&owner);
 
-    d.getStartButton ().click ();
-    EXPECT_FALSE (d.getStartButton ().isVisible ()) << "CANCEL takes START's place";
+    d.getStartButton().click();
+    EXPECT_FALSE (d.getStartButton().isVisible()) << "CANCEL takes START's place";
     ASSERT_TRUE (pumpUntil ([&] { return owner.presses > 0; }, 20000));
 
     for (int number = 4096; number <= 4097; ++number)
-        EXPECT_EQ (bytesOf (programs ().extractObject (number)), *zerva.objectRecord (138, number)) << number;
-    EXPECT_EQ (d.getFillWidth (), ProgBar::barWidth);
+        EXPECT_EQ (bytesOf (programs().extractObject (number)), *zerva.objectRecord (138, number)) << number;
+    EXPECT_EQ (d.getFillWidth(), ProgBar::barWidth);
     EXPECT_EQ (owner.presses, 1);
     engine->transferFlag = false;
 }
 
 TEST_F (ProgBars, TheBareFormFollowsAnotherExchangeAndKeepsItsBarInSight)
 {
-    auto& d = makeDialog ();
+    auto& d = makeDialog();
     d.setSize (300, 50);
     d.configure (0, 0, 1);
-    EXPECT_FALSE (d.getCancelButton ().isVisible ());
-    EXPECT_FALSE (d.getStartButton ().isVisible ());
-    EXPECT_FALSE (d.getFromField ().isVisible ());
-    EXPECT_EQ (d.getFirstNumber (), 1);
-    EXPECT_EQ (d.getLastNumber (), 1);
-    EXPECT_EQ (d.getFillWidth (), 1);
-    EXPECT_EQ (d.getExchange (), nullptr) << "an idle exchange would take the read-back's messages";
+    EXPECT_FALSE (d.getCancelButton().isVisible());
+    EXPECT_FALSE (d.getStartButton().isVisible());
+    EXPECT_FALSE (d.getFromField().isVisible());
+    EXPECT_EQ (d.getFirstNumber(), 1);
+    EXPECT_EQ (d.getLastNumber(), 1);
+    EXPECT_EQ (d.getFillWidth(), 1);
+    EXPECT_EQ (d.getExchange(), nullptr) << "an idle exchange would take the read-back's messages";
 
     zerva.setObject (138, 4101, programRecord ("Read back", 500, 4));
     engine->transferFlag = true;
@@ -122,8 +122,8 @@ TEST_F (ProgBars, TheBareFormFollowsAnotherExchangeAndKeepsItsBarInSight)
     d.follow (&readBack);
     ASSERT_TRUE (readBack.startSingle (2, 4101));
     ASSERT_TRUE (pumpUntil ([&] { return ended; }, 10000));
-    EXPECT_EQ (d.getFillWidth (), 300) << "a read-back of one number ends full";
-    EXPECT_TRUE (juce::Rectangle<int> (0, 0, 300, 50).contains (d.getChildComponent (1)->getBounds ()));
+    EXPECT_EQ (d.getFillWidth(), 300) << "a read-back of one number ends full";
+    EXPECT_TRUE (juce::Rectangle<int> (0, 0, 300, 50).contains (d.getChildComponent (1)->getBounds()));
     d.follow (nullptr);
     engine->transferFlag = false;
 }

@@ -6,28 +6,28 @@
 class ReceiveWindow : public DialogFixture
 {
 protected:
-    void SetUp () override
+    void SetUp() override
     {
-        DialogFixture::SetUp ();
+        DialogFixture::SetUp();
         window = std::make_unique<RecTrn> (*engine, 2012);
         window->setBounds (0, 64, 1024, 704);
     }
 
-    void TearDown () override
+    void TearDown() override
     {
         window = nullptr;
-        DialogFixture::TearDown ();
+        DialogFixture::TearDown();
     }
 
     ProgBar& choose (int entry)
     {
-        window->getButton (entry)->click ();
-        return *window->getDialog ();
+        window->getButton (entry)->click();
+        return *window->getDialog();
     }
 
-    bool dialogGone ()
+    bool dialogGone()
     {
-        return pumpUntil ([&] { return window->getDialog () == nullptr; }, 20000);
+        return pumpUntil ([&] { return window->getDialog() == nullptr; }, 20000);
     }
 
     std::unique_ptr<RecTrn> window;
@@ -37,7 +37,7 @@ TEST_F (ReceiveWindow, ShowsFiveChoicesAndCloseAsksTheOwnerToDeleteIt)
 {
     juce::StringArray texts;
     for (int entry = 0; entry < 6; ++entry)
-        texts.add (window->getButton (entry)->getText ());
+        texts.add (window->getButton (entry)->getText());
     EXPECT_EQ (texts.joinIntoString ("|"), "CLOSE|All Objects|Programs|Multi|FX Chains|Key Maps");
 
     struct Owner final : juce::ChangeListener
@@ -51,7 +51,7 @@ TEST_F (ReceiveWindow, ShowsFiveChoicesAndCloseAsksTheOwnerToDeleteIt)
     };
     Owner owner (window);
     window->addChangeListener (&owner);
-    window->getCloseButton ().click ();
+    window->getCloseButton().click();
     EXPECT_EQ (window->code, 1111);
     ASSERT_TRUE (pumpUntil ([&] { return window == nullptr; }));
 }
@@ -59,11 +59,11 @@ TEST_F (ReceiveWindow, ShowsFiveChoicesAndCloseAsksTheOwnerToDeleteIt)
 TEST_F (ReceiveWindow, KeyMapsOpensTheDialogInTransferMode)
 {
     auto& dialog = choose (5);
-    EXPECT_EQ (dialog.getTitleText (), "Receive Keymaps");
-    EXPECT_EQ (dialog.getFromField ().getText (), "4096");
-    EXPECT_EQ (dialog.getToField ().getText (), "8191");
-    EXPECT_TRUE (engine->transferFlag.load ());
-    EXPECT_FALSE (window->getCloseButton ().isVisible ());
+    EXPECT_EQ (dialog.getTitleText(), "Receive Keymaps");
+    EXPECT_EQ (dialog.getFromField().getText(), "4096");
+    EXPECT_EQ (dialog.getToField().getText(), "8191");
+    EXPECT_TRUE (engine->transferFlag.load());
+    EXPECT_FALSE (window->getCloseButton().isVisible());
 }
 
 TEST_F (ReceiveWindow, StartFillsTheBankAndTheDialogGoesWhenTransferModeEnds)
@@ -71,22 +71,22 @@ TEST_F (ReceiveWindow, StartFillsTheBankAndTheDialogGoesWhenTransferModeEnds)
     zerva.setObject (138, 4096, programRecord ("Alpha", 700, 1));
     zerva.setObject (138, 4097, programRecord ("Beta", 5000, 2));
     zerva.setObject (138, 4098, programRecord ("Gamma", 2048, 3));
-    const auto untouched = programs ().extractObject (12);
+    const auto untouched = programs().extractObject (12);
 
     auto& dialog = choose (2);
-    dialog.getFromField ().setText ("4096");
-    dialog.getToField ().setText ("4098");
-    dialog.getStartButton ().click ();
+    dialog.getFromField().setText ("4096");
+    dialog.getToField().setText ("4098");
+    dialog.getStartButton().click();
 
-    ASSERT_TRUE (dialogGone ());
+    ASSERT_TRUE (dialogGone());
     for (int number = 4096; number <= 4098; ++number)
-        EXPECT_EQ (bytesOf (programs ().extractObject (number)), *zerva.objectRecord (138, number)) << number;
-    EXPECT_EQ (programs ().extractObject (12), untouched);
-    EXPECT_FALSE (engine->transferFlag.load ());
-    EXPECT_TRUE (window->getCloseButton ().isVisible ());
+        EXPECT_EQ (bytesOf (programs().extractObject (number)), *zerva.objectRecord (138, number)) << number;
+    EXPECT_EQ (programs().extractObject (12), untouched);
+    EXPECT_FALSE (engine->transferFlag.load());
+    EXPECT_TRUE (window->getCloseButton().isVisible());
 
     // The choices work again.
-    EXPECT_EQ (choose (3).getTitleText (), "Receive Multi");
+    EXPECT_EQ (choose (3).getTitleText(), "Receive Multi");
 }
 
 TEST_F (ReceiveWindow, CancelEndsTransferModeLaterAndTheWindowCanThenBeDeleted)
@@ -94,30 +94,30 @@ TEST_F (ReceiveWindow, CancelEndsTransferModeLaterAndTheWindowCanThenBeDeleted)
     zerva.setObject (138, 4096, programRecord ("Slow", 6000, 1));
     zerva.setReplyDelay (20);
     auto& dialog = choose (2);
-    dialog.getFromField ().setText ("4096");
-    dialog.getToField ().setText ("4100");
-    dialog.getStartButton ().click ();
+    dialog.getFromField().setText ("4096");
+    dialog.getToField().setText ("4100");
+    dialog.getStartButton().click();
 
-    dialog.getCancelButton ().click ();
-    EXPECT_TRUE (engine->transferFlag.load ()) << "replies on their way still land in the mailbox";
-    EXPECT_TRUE (window->getTransferMode ().isEnding ());
+    dialog.getCancelButton().click();
+    EXPECT_TRUE (engine->transferFlag.load()) << "replies on their way still land in the mailbox";
+    EXPECT_TRUE (window->getTransferMode().isEnding());
     EXPECT_EQ (engine->qor.mailbox->currentNumber, 0);
     // A second CANCEL within the wait restarts it; transfer mode ends once.
-    window->getDialog ()->getCancelButton ().click ();
+    window->getDialog()->getCancelButton().click();
 
-    ASSERT_TRUE (dialogGone ());
-    EXPECT_FALSE (engine->transferFlag.load ());
-    EXPECT_TRUE (window->getCloseButton ().isVisible ());
+    ASSERT_TRUE (dialogGone());
+    EXPECT_FALSE (engine->transferFlag.load());
+    EXPECT_TRUE (window->getCloseButton().isVisible());
 
     window = nullptr;
     pumpUntil ([] { return false; }, 300); // late replies meet no window
-    EXPECT_FALSE (engine->transferFlag.load ());
+    EXPECT_FALSE (engine->transferFlag.load());
 }
 
 TEST_F (ReceiveWindow, DeletingTheWindowDuringATransferLeavesTransferMode)
 {
-    choose (1).getStartButton ().click ();
-    EXPECT_TRUE (engine->transferFlag.load ());
+    choose (1).getStartButton().click();
+    EXPECT_TRUE (engine->transferFlag.load());
     window = nullptr;
-    EXPECT_FALSE (engine->transferFlag.load ());
+    EXPECT_FALSE (engine->transferFlag.load());
 }

@@ -25,7 +25,11 @@ namespace
             b[offset] = (uint8_t) value;
 
         int p = 250 + 318;
-        const auto put16 = [&] (int value) { b[p++] = (uint8_t) (value >> 8); b[p++] = (uint8_t) value; };
+        const auto put16 = [&] (int value)
+        {
+            b[p++] = (uint8_t) (value >> 8);
+            b[p++] = (uint8_t) value;
+        };
         put16 (0x0102);
         put16 ((int) named.size());
         for (const auto& e : named)
@@ -44,7 +48,7 @@ namespace
                 b[p++] = (uint8_t) v;
         return data;
     }
-}
+} // namespace
 
 class ChannelPrograms : public MidiEngineFixture
 {
@@ -77,8 +81,15 @@ TEST_F (ChannelPrograms, SelectingTheCurrentProgramAgainChangesNothing)
 
 TEST_F (ChannelPrograms, StripRowsComeFromTheProgramBytes)
 {
-    const int id = install (4000, makeProgram ({ { 111, 0xE4 }, { 112, 0x05 }, { 80, 0xF6 }, { 83, 70 }, { 108, 0x03 },
-                                                 { 109, 0x01 }, { 110, 0x02 }, { 121, 0 }, { 122, 7 } },
+    const int id = install (4000, makeProgram ({ { 111, 0xE4 },
+                                                 { 112, 0x05 },
+                                                 { 80, 0xF6 },
+                                                 { 83, 70 },
+                                                 { 108, 0x03 },
+                                                 { 109, 0x01 },
+                                                 { 110, 0x02 },
+                                                 { 121, 0 },
+                                                 { 122, 7 } },
                                                {}, {}));
     engine->selectChannelProgram (id, 5);
 
@@ -122,15 +133,16 @@ TEST_F (ChannelPrograms, AProgramTheBankLacksEmptiesTheBufferButTakesTheNumber)
 
 TEST_F (ChannelPrograms, ControllerRowsAreNamedByTheFirstTableRowOfTheirController)
 {
-    const int id = install (4001, makeProgram ({}, { { 7, 0, "Cutoff" }, { 8, 200, "Resonance" }, { 9, 5, "Bank Sel" } },
-                                               {
-                                                   { 1, 7, 10, 74 },  // names controller 74
-                                                   { 2, 8, 20, 74 },  // the same controller: too late
-                                                   { 1, 9, 30, 0 },   // bank select keeps its name
-                                                   { 0, 8, 40, 75 },  // Global: not a controller row
-                                                   { 5, 8, 50, 76 },  // a layer insert: skipped
-                                                   { 4, 8, 60, 77 },  // program insert
-                                               }));
+    const int id =
+        install (4001, makeProgram ({}, { { 7, 0, "Cutoff" }, { 8, 200, "Resonance" }, { 9, 5, "Bank Sel" } },
+                                    {
+                                        { 1, 7, 10, 74 }, // names controller 74
+                                        { 2, 8, 20, 74 }, // the same controller: too late
+                                        { 1, 9, 30, 0 },  // bank select keeps its name
+                                        { 0, 8, 40, 75 }, // Global: not a controller row
+                                        { 5, 8, 50, 76 }, // a layer insert: skipped
+                                        { 4, 8, 60, 77 }, // program insert
+                                    }));
     const auto& map = engine->controlMap;
     const auto nameBefore = [&] (int cc) { return map.nameCode (ControlMap::controllerRow (3, cc)); };
     const juce::String before75 = nameBefore (75), before76 = nameBefore (76);

@@ -17,7 +17,7 @@ namespace
         const auto b = ControllerMessages::buildParamCcMessage (0, { 1, 0, 0, 0, 0 }, value);
         return juce::String (b[17]) + " " + juce::String (b[20]);
     }
-}
+} // namespace
 
 TEST (ControllerMessages, AParameterChangeIsSevenControllers)
 {
@@ -32,8 +32,8 @@ TEST (ControllerMessages, AParameterChangeIsSevenControllers)
 TEST (ControllerMessages, TheValueTravelsOffsetBy8192AndClamped)
 {
     const std::pair<int, const char*> cases[] = {
-        { 0, "64 0" }, { -1, "63 127" }, { 8191, "127 127" }, { -8192, "0 0" }, { -5, "63 123" },
-        { 8192, "127 127" }, { 100000, "127 127" }, { -9000, "0 0" },
+        { 0, "64 0" },    { -1, "63 127" },    { 8191, "127 127" },   { -8192, "0 0" },
+        { -5, "63 123" }, { 8192, "127 127" }, { 100000, "127 127" }, { -9000, "0 0" },
     };
     for (const auto& [value, bytes] : cases)
         EXPECT_EQ (valueBytes (value), bytes) << value;
@@ -80,7 +80,8 @@ TEST (ControllerMessages, PackedProgramBytesAndTheTempoAreHandledLocally)
         juce::MemoryBlock data (200, true);
         if (c.byteIndex >= 0)
             data[(size_t) c.byteIndex] = (char) c.byteBefore;
-        EXPECT_EQ (ControllerMessages::applyLocalHandling (c.selector, c.address, c.value, data, c.masterTempo), c.sent) << c.what;
+        EXPECT_EQ (ControllerMessages::applyLocalHandling (c.selector, c.address, c.value, data, c.masterTempo), c.sent)
+            << c.what;
         if (c.byteIndex >= 0)
             EXPECT_EQ ((uint8_t) data[(size_t) c.byteIndex], c.byteAfter) << c.what;
     }

@@ -61,7 +61,8 @@ TEST_F (Dialogue, SettingRowsSelectsStoresSendsAndAnnounces)
     EXPECT_EQ (engine->controlMap.value (11), 5);
     EXPECT_TRUE (rowEventSeen (11, 0));
 
-    EXPECT_EQ (sentAfter ([&] { engine->setRowValue (3, 8, true); }), "B06E01 B06F00 B07005 B07101 B07201 B07640 B07708");
+    EXPECT_EQ (sentAfter ([&] { engine->setRowValue (3, 8, true); }),
+               "B06E01 B06F00 B07005 B07101 B07201 B07640 B07708");
     EXPECT_EQ (engine->controlMap.value (3), 8);
 
     EXPECT_EQ (sentAfter ([&] { engine->setRowValue (2, 1, true); }), "");
@@ -93,16 +94,19 @@ TEST_F (Dialogue, SendersLeaveAsTheirBytes)
     EXPECT_EQ (sentAfter ([&] { engine->sendNameMessage (0x02, 300, 3, "Abc"); }),
                "F00746030002022C03000011416263202020202020202020202020200000F7");
     EXPECT_EQ (sentAfter ([&] { engine->sendNameMessage (0x02, 0, 3, "Abc"); }), "");
-    EXPECT_EQ (sentAfter ([&] {
-                   const auto request = makeProgramRequest (3);
-                   engine->sendSysex (request.getData(), (int) request.getSize());
-               }),
+    EXPECT_EQ (sentAfter (
+                   [&]
+                   {
+                       const auto request = makeProgramRequest (3);
+                       engine->sendSysex (request.getData(), (int) request.getSize());
+                   }),
                "F00746030002000003000000F7");
     EXPECT_EQ (sentAfter ([&] { engine->requestObject (2, 1); }), "F0074603005A20000A010100F7");
     EXPECT_EQ (engine->qor.mailbox->requestMode, FIFO_Class::singleRequest);
     EXPECT_TRUE (engine->qor.mailbox->requestActive);
     EXPECT_EQ (sentAfter ([&] { engine->requestObject (5, 1); }), "");
-    EXPECT_EQ (sentAfter ([&] { engine->sendCategoryParameter (2, 0, 4); }), "B26E01 B26F00 B27000 B27100 B27200 B27640 B27704");
+    EXPECT_EQ (sentAfter ([&] { engine->sendCategoryParameter (2, 0, 4); }),
+               "B26E01 B26F00 B27000 B27100 B27200 B27640 B27704");
 }
 
 TEST_F (Dialogue, AStoredZoneKeepsItsNumberBeforeAnyoneHears)
@@ -113,8 +117,14 @@ TEST_F (Dialogue, AStoredZoneKeepsItsNumberBeforeAnyoneHears)
 
     struct Reader final : juce::ChangeListener
     {
-        explicit Reader (ObjMultiClass& s) : setup (s) {}
-        void changeListenerCallback (juce::ChangeBroadcaster*) override { byte3 = (int) (uint8_t) setup.zones[0]->getZoneData()[3]; }
+        explicit Reader (ObjMultiClass& s)
+            : setup (s)
+        {
+        }
+        void changeListenerCallback (juce::ChangeBroadcaster*) override
+        {
+            byte3 = (int) (uint8_t) setup.zones[0]->getZoneData()[3];
+        }
         ObjMultiClass& setup;
         int byte3 = -1;
     } reader (setup);
@@ -142,10 +152,13 @@ TEST_F (Dialogue, TheIdentityExchangeNamesTheInstrumentAndFollowsItsPrograms)
         zerva.setChannelProgram (c, 10 + c);
     engine->midiEventQueue.drain();
 
-    const auto sent = sentAfter ([&] {
-        engine->sendIdentityRequest();
-        pumpUntil ([&] { return engine->controlMap.value (ControlMap::stripRow (15, StripPosition::program)) == 25; });
-    });
+    const auto sent = sentAfter (
+        [&]
+        {
+            engine->sendIdentityRequest();
+            pumpUntil ([&]
+                       { return engine->controlMap.value (ControlMap::stripRow (15, StripPosition::program)) == 25; });
+        });
 
     EXPECT_EQ (engine->getDeviceName(), "MARVOLEN Zerva");
     EXPECT_TRUE (engine->instrumentIdentified);
@@ -191,20 +204,22 @@ TEST_F (Dialogue, PlayersControllersNotesAndBendReachTheModelAndQueue)
 
     std::vector<uint32_t> words;
     std::vector<ControlEvent::Word> rows;
-    pumpUntil ([&] {
-        for (auto w : engine->midiEventQueue.drain())
-            words.push_back (w);
-        for (auto r : engine->rowEventQueue.drain())
-            rows.push_back (r);
-        return words.size() >= 5;
-    });
+    pumpUntil (
+        [&]
+        {
+            for (auto w : engine->midiEventQueue.drain())
+                words.push_back (w);
+            for (auto r : engine->rowEventQueue.drain())
+                rows.push_back (r);
+            return words.size() >= 5;
+        });
     EXPECT_EQ (engine->controlMap.value (263), 100);
     ASSERT_EQ (rows.size(), 2u) << "one event per changed controller";
     EXPECT_EQ (ControlEvent::item (rows[0]), 263);
     EXPECT_EQ (ControlEvent::item (rows[1]), 257);
-    const std::vector<uint32_t> expected { MidiEventWord::make (0xB0, 0, 1, 64), MidiEventWord::make (0xB0, 0, 1, 64),
-                                           MidiEventWord::make (0x90, 0, 60, 100), 0xE0020000u | 8192u,
-                                           MidiEventWord::make (0x80, 0, 60, 0) };
+    const std::vector<uint32_t> expected{ MidiEventWord::make (0xB0, 0, 1, 64), MidiEventWord::make (0xB0, 0, 1, 64),
+                                          MidiEventWord::make (0x90, 0, 60, 100), 0xE0020000u | 8192u,
+                                          MidiEventWord::make (0x80, 0, 60, 0) };
     EXPECT_EQ (words, expected);
     EXPECT_FALSE (engine->isNoteHeld (60));
 }
@@ -262,7 +277,7 @@ TEST_F (Dialogue, MisbehavingRepliesChangeNothingAndBreakNothing)
     // A clock byte between the pieces of a reply is kept out of it.
     zerva.misbehave (M::realTimeInsideSysex);
     buffer.setLayerData (juce::MemoryBlock(), 0);
-    zerva.sendPartialSysex ({ 0xF0 }); // flushes anything left over from above
+    zerva.sendPartialSysex ({ 0xF0 });           // flushes anything left over from above
     zerva.send (zerva.programLayerReply (3, 0)); // sent whole, as the marker
     const auto request = makeProgramRequest (3);
     engine->sendSysex (request.getData(), (int) request.getSize());
@@ -272,7 +287,7 @@ TEST_F (Dialogue, MisbehavingRepliesChangeNothingAndBreakNothing)
 TEST_F (Dialogue, TheMailboxTakesTransferRepliesAndEverythingDuringATransfer)
 {
     auto& mailbox = *engine->qor.mailbox;
-    const Bytes transfer { 0xF0, 0x07, 0x46, 0x03, 0x00, 0x5A, 0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0xF7 };
+    const Bytes transfer{ 0xF0, 0x07, 0x46, 0x03, 0x00, 0x5A, 0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0xF7 };
     zerva.send (transfer);
     zerva.send ({ 0xF0, 0x07, 0x46, 0x03, 0x00, 0x5B, 0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0xF7 });
     EXPECT_TRUE (pumpUntil ([&] { return mailbox.waitingCount() >= 1; }));
@@ -311,20 +326,22 @@ TEST_F (Dialogue, MutedInputDropsMessagesButAPartialCallStillFlushes)
 TEST_F (Dialogue, InputAndEditingRunSideBySide)
 {
     engine->transferFlag = false;
-    std::atomic<bool> done { false };
-    std::thread player ([&] {
-        for (int round = 0; round < 20; ++round)
+    std::atomic<bool> done{ false };
+    std::thread player (
+        [&]
         {
-            zerva.flood (50);
-            zerva.playProgramChange (round % 16, 1 + round % 4);
-            zerva.send (zerva.programLayerReply (round % 16, 0));
-            zerva.send (zerva.channelProgramsReply());
-            zerva.send (zerva.setupZoneReply (0));
-        }
-        done = true;
-    });
+            for (int round = 0; round < 20; ++round)
+            {
+                zerva.flood (50);
+                zerva.playProgramChange (round % 16, 1 + round % 4);
+                zerva.send (zerva.programLayerReply (round % 16, 0));
+                zerva.send (zerva.channelProgramsReply());
+                zerva.send (zerva.setupZoneReply (0));
+            }
+            done = true;
+        });
     int edits = 0;
-    while (! done || edits < 50)
+    while (!done || edits < 50)
     {
         engine->setRowValue (ControlMap::stripRow (edits % 16, StripPosition::program), 1 + edits % 3, true);
         engine->setRowValue (ControlMap::controllerRow (edits % 16, 20), edits % 128, false);

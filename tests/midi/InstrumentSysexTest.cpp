@@ -9,8 +9,11 @@ using namespace InstrumentSysex;
 namespace
 {
     juce::String hexOr (const std::optional<Bytes>& bytes) { return bytes ? hexOf (*bytes) : juce::String ("refused"); }
-    juce::String framed (const Bytes& placeholder) { return hexOr (frameFromPlaceholder (placeholder.data(), placeholder.size(), 0)); }
-}
+    juce::String framed (const Bytes& placeholder)
+    {
+        return hexOr (frameFromPlaceholder (placeholder.data(), placeholder.size(), 0));
+    }
+} // namespace
 
 TEST (InstrumentSysexFrame, TemplatesAndBuildersGiveTheWireBytes)
 {
@@ -28,7 +31,8 @@ TEST (InstrumentSysexFrame, TemplatesAndBuildersGiveTheWireBytes)
         { "channel programs request", framed (makeChannelProgramsRequest()), "F0074603000400000003 0000F7" },
         { "program request channel 16 does not fit", framed (makeProgramRequest (16)), "refused" },
         { "zone -1 does not fit", framed (makeSetupZoneRequest (-1)), "refused" },
-        { "program select 300 on channel 6", hexOr (frameBody (*channelProgramSelectBody (5, 300), 0)), "F0074603002005022CF7" },
+        { "program select 300 on channel 6", hexOr (frameBody (*channelProgramSelectBody (5, 300), 0)),
+          "F0074603002005022CF7" },
         { "program select channel 16 refused", hexOr (channelProgramSelectBody (16, 1)), "refused" },
         { "setup select 130", hexOr (frameBody (*setupSelectBody (130), 0)), "F00746030011 0102F7" },
         { "current channel", hexOr (frameBody (*currentChannelBody (2), 0)), "F0074603004002F7" },
@@ -45,9 +49,9 @@ TEST (InstrumentSysexFrame, TemplatesAndBuildersGiveTheWireBytes)
 
 TEST (InstrumentSysexFrame, PlaceholderBlocksThatBreakTheFrameAreRefused)
 {
-    const Bytes noEnd { 0, 0, 0, 0, 0x02, 0x00 };
-    const Bytes eightBit { 0, 0, 0, 0, 0x02, 0x90, 0xF7 };
-    const Bytes tooShort { 0, 0, 0, 0, 0xF7 };
+    const Bytes noEnd{ 0, 0, 0, 0, 0x02, 0x00 };
+    const Bytes eightBit{ 0, 0, 0, 0, 0x02, 0x90, 0xF7 };
+    const Bytes tooShort{ 0, 0, 0, 0, 0xF7 };
     EXPECT_FALSE (frameFromPlaceholder (noEnd.data(), noEnd.size(), 0));
     EXPECT_FALSE (frameFromPlaceholder (eightBit.data(), eightBit.size(), 0));
     EXPECT_FALSE (frameFromPlaceholder (tooShort.data(), tooShort.size(), 0));
@@ -102,7 +106,7 @@ TEST (SysexDispatchIdentity, TheModelTableNamesTheDevice)
         bool identified;
     };
     const auto reply = [] (uint8_t famL, uint8_t famM, uint8_t memL, uint8_t memM)
-    { return Bytes { 0xF0, 0x7E, 0x00, 0x06, 0x02, 0x07, famL, famM, memL, memM, 1, 0, 0, 0, 0xF7 }; };
+    { return Bytes{ 0xF0, 0x7E, 0x00, 0x06, 0x02, 0x07, famL, famM, memL, memM, 1, 0, 0, 0, 0xF7 }; };
     const Case cases[] = {
         { "the target instrument", reply (0x46, 0x00, 0x03, 0x00), "MARVOLEN Zerva", true },
         { "family 0x41 member 3", reply (0x41, 0x00, 0x03, 0x00), "Zerva", true },
@@ -114,8 +118,14 @@ TEST (SysexDispatchIdentity, TheModelTableNamesTheDevice)
         { "the second table wins", reply (0x46, 0x40, 0x02, 64), "MARVOLEN Ulmaro", false },
         { "an unrelated device", reply (0x10, 0x00, 0x03, 0x00), nullptr, false },
         { "the request echoed back", { 0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7 }, nullptr, false },
-        { "short: member LSB missing reads 0", { 0xF0, 0x7E, 0x00, 0x06, 0x02, 0x07, 0x46, 0x00 }, "Connected - Device Unknown", false },
-        { "short: member MSB missing reads 0", { 0xF0, 0x7E, 0x00, 0x06, 0x02, 0x07, 0x00, 0x40 }, "Connected - Device Unknown", false },
+        { "short: member LSB missing reads 0",
+          { 0xF0, 0x7E, 0x00, 0x06, 0x02, 0x07, 0x46, 0x00 },
+          "Connected - Device Unknown",
+          false },
+        { "short: member MSB missing reads 0",
+          { 0xF0, 0x7E, 0x00, 0x06, 0x02, 0x07, 0x00, 0x40 },
+          "Connected - Device Unknown",
+          false },
     };
     for (const auto& c : cases)
     {
@@ -159,7 +169,8 @@ TEST (SysexDispatchReplies, DataRepliesAreRoutedByCommandSubCommandAndLength)
         { "a layer of another length", layer (3, 2, 1), std::nullopt, 0, 0 },
         { "a layer for channel 16", layer (16, 2), std::nullopt, 0, 0 },
         { "program sub 4", instrumentDataMessage (0x02, 0, 4, 0, Bytes (20, 1)), ReplyTarget::programNotice, 33, 0 },
-        { "program sub 6", instrumentDataMessage (0x02, 1, 6, 0, Bytes (14, 9)), ReplyTarget::programReplyData, 36, 14 },
+        { "program sub 6", instrumentDataMessage (0x02, 1, 6, 0, Bytes (14, 9)), ReplyTarget::programReplyData, 36,
+          14 },
         { "program sub 0 is ignored", instrumentDataMessage (0x02, 0, 0, 0, Bytes (151, 0)), std::nullopt, 0, 0 },
         { "global sub 3", instrumentDataMessage (0x04, 0, 3, 0, Bytes (200, 0)), ReplyTarget::masterBlock, 4, 200 },
         { "global sub 0", instrumentDataMessage (0x04, 0, 0, 0, Bytes (200, 0)), ReplyTarget::masterBlock, 3, 200 },
@@ -174,7 +185,7 @@ TEST (SysexDispatchReplies, DataRepliesAreRoutedByCommandSubCommandAndLength)
     {
         const auto reply = SysexDispatch::routeDataReply (c.message);
         ASSERT_EQ (reply.has_value(), c.target.has_value()) << c.what;
-        if (! reply)
+        if (!reply)
             continue;
         EXPECT_EQ (reply->target, *c.target) << c.what;
         EXPECT_EQ (reply->code, c.code) << c.what;
@@ -206,9 +217,9 @@ TEST (SysexDispatchReplies, ChannelProgramsAreReadOnlyWhereTheBlockHoldsThem)
 TEST (SysexGatherBuffer, CollectsPiecesKeepsRealTimeOutAndStaysBounded)
 {
     SysexDispatch::GatherBuffer buffer;
-    const Bytes first { 0xF0, 0x07, 0x46, 0x03 };
-    const Bytes clock { 0xF8 };
-    const Bytes rest { 0x00, 0x40, 0xF8, 0x02, 0xF7 };
+    const Bytes first{ 0xF0, 0x07, 0x46, 0x03 };
+    const Bytes clock{ 0xF8 };
+    const Bytes rest{ 0x00, 0x40, 0xF8, 0x02, 0xF7 };
 
     EXPECT_FALSE (buffer.start (first.data(), first.size()));
     EXPECT_FALSE (buffer.append (clock.data(), clock.size()));
@@ -222,7 +233,7 @@ TEST (SysexGatherBuffer, CollectsPiecesKeepsRealTimeOutAndStaysBounded)
 
     // A status byte ends the unfinished message.
     buffer.start (first.data(), first.size());
-    const Bytes noteOn { 0x90, 0x3C, 0x40 };
+    const Bytes noteOn{ 0x90, 0x3C, 0x40 };
     EXPECT_FALSE (buffer.append (noteOn.data(), noteOn.size()));
     EXPECT_TRUE (buffer.isEmpty());
 

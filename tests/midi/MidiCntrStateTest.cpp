@@ -15,7 +15,7 @@ namespace
         settingsFile().getParentDirectory().createDirectory();
         settingsFile().replaceWithText (SettingsFile::join (entries));
     }
-}
+} // namespace
 
 class EngineStart : public ::testing::Test
 {
@@ -50,7 +50,9 @@ TEST_F (EngineStart, AFreshStartHasProgramOneOnEveryChannel)
 
 TEST_F (EngineStart, TheSavedChannelIsCheckedButTheProgramStartsOnChannelOne)
 {
-    const std::pair<const char*, const char*> cases[] = { { "7", "7" }, { "16", "16" }, { "0", "1" }, { "abc", "1" }, { "17", "1" } };
+    const std::pair<const char*, const char*> cases[] = {
+        { "7", "7" }, { "16", "16" }, { "0", "1" }, { "abc", "1" }, { "17", "1" }
+    };
     for (const auto& [saved, kept] : cases)
     {
         writeSettings ({ { 42, saved } });
@@ -89,5 +91,5 @@ TEST_F (EngineStart, InputMuteLastsFromTheLastStart)
     // Well past the first period, the restart keeps the input muted.
     pumpUntil ([] { return false; }, 1300);
     EXPECT_TRUE (engine.inputMuteFlag.load());
-    EXPECT_TRUE (pumpUntil ([this] { return ! engine.inputMuteFlag.load(); }, 3000));
+    EXPECT_TRUE (pumpUntil ([this] { return !engine.inputMuteFlag.load(); }, 3000));
 }

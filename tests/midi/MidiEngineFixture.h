@@ -47,7 +47,7 @@ protected:
         // A marker that always goes out tells when everything before it has arrived.
         engine->sendNoteOff (16, 127);
         juce::StringArray sent;
-        pumpUntil ([&] { return ! zerva.received().empty() && hexOf (zerva.received().back()) == "8F7F00"; }, 5000);
+        pumpUntil ([&] { return !zerva.received().empty() && hexOf (zerva.received().back()) == "8F7F00"; }, 5000);
         for (const auto& m : zerva.received())
             sent.add (hexOf (m));
         sent.removeString ("8F7F00");
@@ -58,8 +58,8 @@ protected:
 
     TempHome home;
     LoopbackMidiBackend devices;
-    MidiDeviceBackend::ScopedOverride useDevices { devices };
-    SimulatedZerva other { devices, "Other Synth" };
-    SimulatedZerva zerva { devices };
+    MidiDeviceBackend::ScopedOverride useDevices{ devices };
+    SimulatedZerva other{ devices, "Other Synth" };
+    SimulatedZerva zerva{ devices };
     std::unique_ptr<MidiCntrState> engine;
 };

@@ -25,7 +25,7 @@ namespace
         std::condition_variable arrived;
         std::vector<Bytes> messages;
     };
-}
+} // namespace
 
 class PortHolder : public ::testing::Test
 {
@@ -134,7 +134,8 @@ TEST_F (PortHolder, BlocksLeaveInOrderFromAnyThread)
     holder.refreshAndOpen (false, 0, nullptr);
 
     constexpr int perThread = 200;
-    auto sender = [&] (int channel) {
+    auto sender = [&] (int channel)
+    {
         for (int i = 0; i < perThread; ++i)
         {
             juce::MidiBuffer block;

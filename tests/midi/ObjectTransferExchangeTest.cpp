@@ -96,9 +96,9 @@ TEST_F (ObjectTransfers, ARangeOfProgramsFillsTheBankWithExactlyTheInstrumentsBy
     EXPECT_EQ (programs().extractObject (12), untouched);
 
     using Reads = std::vector<std::pair<int, int>>;
-    EXPECT_EQ (chunkReads (4097), (Reads { { 0, 2048 }, { 2048, 2048 }, { 4096, 904 } }));
-    EXPECT_EQ (chunkReads (4098), (Reads { { 0, 2048 } }));
-    EXPECT_EQ (chunkReads (4099), (Reads { { 0, 2047 } }));
+    EXPECT_EQ (chunkReads (4097), (Reads{ { 0, 2048 }, { 2048, 2048 }, { 4096, 904 } }));
+    EXPECT_EQ (chunkReads (4098), (Reads{ { 0, 2048 } }));
+    EXPECT_EQ (chunkReads (4099), (Reads{ { 0, 2047 } }));
 
     auto& mailbox = *engine->qor.mailbox;
     EXPECT_FALSE (mailbox.requestActive);
@@ -115,8 +115,12 @@ TEST_F (ObjectTransfers, RangeLimitsFollowTheType)
         int type, first, last, expectedFirst, expectedLast;
     };
     const Case cases[] = {
-        { 138, 0, 5, 1, 5 },          { 138, 9000, 9000, 8190, 8191 }, { 138, 7, 3, 7, 7 },
-        { 155, 8191, 8191, 8190, 8191 }, { 156, 9000, 9000, 8191, 8192 }, { 133, 9000, 9500, 9000, 9500 },
+        { 138, 0, 5, 1, 5 },
+        { 138, 9000, 9000, 8190, 8191 },
+        { 138, 7, 3, 7, 7 },
+        { 155, 8191, 8191, 8190, 8191 },
+        { 156, 9000, 9000, 8191, 8192 },
+        { 133, 9000, 9500, 9000, 9500 },
     };
     for (const auto& c : cases)
     {
@@ -141,9 +145,10 @@ TEST_F (ObjectTransfers, AllObjectsWalksTheTypesInOrderOverTheSameNumbers)
         for (const int number : { 4096, 4097 })
             expected.push_back ({ type, number });
     EXPECT_EQ (objectRequests(), expected);
-    EXPECT_EQ (titles.joinIntoString ("|"), "Receive Algs|Receive FX Chains|Receive Multi|Receive Keymaps|Receive Samples|"
-                                            "Receive Intonation Table|Receive Shift Patterns|Receive Velocity Patterns|"
-                                            "Receive Songs");
+    EXPECT_EQ (titles.joinIntoString ("|"),
+               "Receive Algs|Receive FX Chains|Receive Multi|Receive Keymaps|Receive Samples|"
+               "Receive Intonation Table|Receive Shift Patterns|Receive Velocity Patterns|"
+               "Receive Songs");
     EXPECT_EQ (rangeEnds, 1);
 }
 
@@ -212,7 +217,11 @@ TEST_F (ObjectTransfers, CancelEndsTransferModeTwoHundredMillisecondsLater)
     ASSERT_TRUE (zerva.waitForReceived (1));
 
     int ended = 0;
-    mode->onEnded = [&] { ++ended; exchange = nullptr; };
+    mode->onEnded = [&]
+    {
+        ++ended;
+        exchange = nullptr;
+    };
     exchange->cancel();
     mode->endSoon();
     mode->endSoon();
@@ -226,7 +235,7 @@ TEST_F (ObjectTransfers, CancelEndsTransferModeTwoHundredMillisecondsLater)
     zerva.send (reply);
     ASSERT_TRUE (pumpUntil ([&] { return engine->qor.mailbox->lastMessage().getSize() == reply.size() - 1; }));
 
-    ASSERT_TRUE (pumpUntil ([&] { return ! engine->transferFlag.load(); }));
+    ASSERT_TRUE (pumpUntil ([&] { return !engine->transferFlag.load(); }));
     EXPECT_EQ (ended, 1);
     pumpUntil ([] { return false; }, 300);
     EXPECT_EQ (ended, 1) << "two CANCELs end transfer mode once";

@@ -20,15 +20,30 @@ namespace
     // A data block reply for type 138, number 5 with the given bytes at an offset.
     Bytes dataBlock (int offset, const Bytes& data)
     {
-        Bytes wire { 0xF0, 0x07, 0x46, 0x03, 0x00, 0x5A, 0x01, 0x00, 138 & 0x7F, 138 >> 7, 5, 0,
-                     (uint8_t) (offset & 0x7F), (uint8_t) ((offset >> 7) & 0x7F), (uint8_t) (offset >> 14),
-                     (uint8_t) (data.size() & 0x7F), (uint8_t) ((data.size() >> 7) & 0x7F), (uint8_t) (data.size() >> 14) };
+        Bytes wire{ 0xF0,
+                    0x07,
+                    0x46,
+                    0x03,
+                    0x00,
+                    0x5A,
+                    0x01,
+                    0x00,
+                    138 & 0x7F,
+                    138 >> 7,
+                    5,
+                    0,
+                    (uint8_t) (offset & 0x7F),
+                    (uint8_t) ((offset >> 7) & 0x7F),
+                    (uint8_t) (offset >> 14),
+                    (uint8_t) (data.size() & 0x7F),
+                    (uint8_t) ((data.size() >> 7) & 0x7F),
+                    (uint8_t) (data.size() >> 14) };
         const auto packed = Packed7Bit::pack (data.data(), data.size());
         wire.insert (wire.end(), packed.begin(), packed.end());
         wire.insert (wire.end(), { 0x00, 0x00, 0xF7 });
         return wire;
     }
-}
+} // namespace
 
 TEST (ObjectTransferMessages, RequestsCarryTypeNumberOffsetAndSizeIn7BitBytes)
 {
@@ -39,8 +54,8 @@ TEST (ObjectTransferMessages, RequestsCarryTypeNumberOffsetAndSizeIn7BitBytes)
 
 TEST (ObjectTransferMessages, ObjectInfoGivesSizeNameAndPrefix)
 {
-    Bytes info { 0xF0, 0x07, 0x46, 0x03, 0x00, 0x5A, 0x05, 0x00, 0x0A, 0x01, 0x03, 0x00, 0x08, 0x27, 0x00, 0x00,
-                 0x41, 0x42, 0x0A, 0x43, 0xF7 };
+    Bytes info{ 0xF0, 0x07, 0x46, 0x03, 0x00, 0x5A, 0x05, 0x00, 0x0A, 0x01, 0x03,
+                0x00, 0x08, 0x27, 0x00, 0x00, 0x41, 0x42, 0x0A, 0x43, 0xF7 };
     const auto reply = parse (info);
     ASSERT_TRUE (reply.has_value());
     const auto& parsed = std::get<ObjectTransferMessage::ObjectInfo> (*reply);
@@ -70,21 +85,24 @@ TEST (ObjectTransferMessages, StatusRefusalsAndWhatIsIgnored)
     const auto status = parse ({ 0xF0, 0x07, 0x46, 0x03, 0x00, 0x5B, 0x03, 0x04, 0xF7 });
     ASSERT_TRUE (status.has_value());
     EXPECT_EQ (std::get<ObjectTransferMessage::Status> (*status).code, 4);
-    EXPECT_TRUE (std::holds_alternative<ObjectTransferMessage::ListReset> (*parse ({ 0xF0, 0x07, 0x46, 0x03, 0x00, 0x5A, 0x02, 0x00, 0xF7 })));
+    EXPECT_TRUE (std::holds_alternative<ObjectTransferMessage::ListReset> (
+        *parse ({ 0xF0, 0x07, 0x46, 0x03, 0x00, 0x5A, 0x02, 0x00, 0xF7 })));
 
     const Bytes ignored[] = {
-        { 0xF0, 0x07, 0x46, 0x03, 0x00, 0x5A, 0x05, 0x00, 0x0A, 0x01, 0x03, 0x00, 0xF7 },    // info too short
+        { 0xF0, 0x07, 0x46, 0x03, 0x00, 0x5A, 0x05, 0x00, 0x0A, 0x01, 0x03, 0x00, 0xF7 },       // info too short
         { 0xF0, 0x07, 0x46, 0x03, 0x00, 0x5A, 0x01, 0x00, 0x0A, 0x01, 0x03, 0x00, 0x00, 0xF7 }, // block too short
-        { 0xF0, 0x07, 0x46, 0x03, 0x00, 0x02, 0x01, 0x00, 0xF7 },                            // program data
-        { 0xF0, 0x08, 0x46, 0x03, 0x00, 0x5A, 0x03, 0x03, 0xF7 },                            // another maker
-        { 0xF0, 0x07, 0x46, 0x03, 0x00, 0x5A, 0x09, 0x00, 0xF7 },                            // unknown sub-type
+        { 0xF0, 0x07, 0x46, 0x03, 0x00, 0x02, 0x01, 0x00, 0xF7 },                               // program data
+        { 0xF0, 0x08, 0x46, 0x03, 0x00, 0x5A, 0x03, 0x03, 0xF7 },                               // another maker
+        { 0xF0, 0x07, 0x46, 0x03, 0x00, 0x5A, 0x09, 0x00, 0xF7 },                               // unknown sub-type
         { 0xF0, 0x07 },
     };
     for (const auto& bytes : ignored)
         EXPECT_FALSE (parse (bytes).has_value()) << bytes.size();
 
-    const std::pair<int, const char*> texts[] = { { 2, "Nack_bad_checksum" }, { 4, "Nack_object_not_found" }, { 5, "" },
-                                                  { 6, "Nack_object_not_prepared" }, { 10, "Nack_mismatched_type_id" }, { 11, "" } };
+    const std::pair<int, const char*> texts[] = {
+        { 2, "Nack_bad_checksum" },        { 4, "Nack_object_not_found" },    { 5, "" },
+        { 6, "Nack_object_not_prepared" }, { 10, "Nack_mismatched_type_id" }, { 11, "" }
+    };
     for (const auto& [code, text] : texts)
         EXPECT_EQ (ObjectTransferMessage::nackText (code), text) << code;
 }

@@ -29,7 +29,10 @@ protected:
         engine->selectOutputPort (1);
     }
 
-    bool ended() { return pumpUntil ([&] { return found + notConnected > 0; }, 20000); }
+    bool ended()
+    {
+        return pumpUntil ([&] { return found + notConnected > 0; }, 20000);
+    }
 
     juce::String openInputName() { return engine->portNames[0]; }
     juce::String openOutputName() { return engine->portNames[1]; }

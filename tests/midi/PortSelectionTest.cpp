@@ -9,7 +9,7 @@ namespace
         f.loadFileAsData (block);
         return block;
     }
-}
+} // namespace
 
 using PortSelection = MidiEngineFixture;
 
@@ -127,11 +127,13 @@ TEST_F (PortSelection, TheEngineClosesItsPortsBeforeItGoes)
     writePortsFile (PortsFile::encode ({ "Zerva USB MIDI", "Zerva USB MIDI", "NONE" }));
     start();
     // The instrument keeps playing while the engine is destroyed: no callback may reach it.
-    std::atomic<bool> playing { true };
-    std::thread player ([&] {
-        while (playing)
-            zerva.send ({ 0x90, 60, 100 });
-    });
+    std::atomic<bool> playing{ true };
+    std::thread player (
+        [&]
+        {
+            while (playing)
+                zerva.send ({ 0x90, 60, 100 });
+        });
     engine = nullptr;
     playing = false;
     player.join();

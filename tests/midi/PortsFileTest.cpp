@@ -10,12 +10,13 @@ namespace
     {
         return juce::MemoryBlock (text.toRawUTF8(), text.getNumBytesAsUTF8());
     }
-}
+} // namespace
 
 TEST (PortsFileFormat, AFirstStartWritesThreeTimesNone)
 {
     const auto encoded = PortsFile::encode ({ "NONE", "NONE", "NONE" });
-    EXPECT_EQ (encoded, bytes ({ 0x4E, 0x4F, 0x4E, 0x45, 0x0F, 0x4E, 0x4F, 0x4E, 0x45, 0x10, 0x4E, 0x4F, 0x4E, 0x45, 0x11 }));
+    EXPECT_EQ (encoded,
+               bytes ({ 0x4E, 0x4F, 0x4E, 0x45, 0x0F, 0x4E, 0x4F, 0x4E, 0x45, 0x10, 0x4E, 0x4F, 0x4E, 0x45, 0x11 }));
     EXPECT_EQ (PortsFile::encode ({ "In" }), bytes ({ 'I', 'n', 0x0F, 0x10, 0x11 })) << "missing names add no bytes";
 }
 
@@ -35,7 +36,7 @@ TEST (PortsFileFormat, ReadsTheNamesBeforeTheLastSeparators)
         { bytes ({ 0x0F, 'A', 0x10 }), false, "", "" }, // the only 0x0F is the first byte
         { bytes ({ 'A', 'B', 0x0F }), false, "", "" },
         { bytes ({ 'I', 'n', 0, 'x', 0x0F, 'O', 0x10 }), true, "In", "O" }, // text ends at a zero byte
-        { bytes ({ 'I', 'n', 0x10, 'O', 0x0F }), true, "In\x10O", "" },      // separators out of order
+        { bytes ({ 'I', 'n', 0x10, 'O', 0x0F }), true, "In\x10O", "" },     // separators out of order
         { PortsFile::encode ({ umlaut, umlaut, "NONE" }), true, umlaut.toRawUTF8(), umlaut.toRawUTF8() },
     };
 
@@ -43,7 +44,7 @@ TEST (PortsFileFormat, ReadsTheNamesBeforeTheLastSeparators)
     {
         const auto decoded = PortsFile::decode (c.file);
         ASSERT_EQ (decoded.has_value(), c.names) << c.file.toString();
-        if (! c.names)
+        if (!c.names)
             continue;
         EXPECT_EQ (decoded->input, juce::String::fromUTF8 (c.input)) << c.file.toString();
         EXPECT_EQ (decoded->output, juce::String::fromUTF8 (c.output)) << c.file.toString();

@@ -4,12 +4,16 @@ namespace
 {
     struct CountingListener final : public stateListener
     {
-        explicit CountingListener (std::vector<int>& log, int id) : calls (log), name (id) {}
+        explicit CountingListener (std::vector<int>& log, int id)
+            : calls (log)
+            , name (id)
+        {
+        }
         void stateChanged() override { calls.push_back (name); }
         std::vector<int>& calls;
         int name;
     };
-}
+} // namespace
 
 class Senders : public MidiEngineFixture
 {
@@ -64,10 +68,12 @@ TEST_F (Senders, TheInstrumentAnswersTheIdentityRequest)
     auto input = devices.openInput (zerva.inputId, &recorder);
     input->start();
     engine->sendIdentityRequest();
-    EXPECT_TRUE (pumpUntil ([&] {
-        const std::lock_guard<std::mutex> lock (recorder.mutex);
-        return ! recorder.replies.empty();
-    }));
+    EXPECT_TRUE (pumpUntil (
+        [&]
+        {
+            const std::lock_guard<std::mutex> lock (recorder.mutex);
+            return !recorder.replies.empty();
+        }));
     input->stop();
     EXPECT_EQ (hexOf (recorder.replies.front()), "F07E000602074600030001000000F7");
 
@@ -92,8 +98,14 @@ TEST_F (Senders, TheIdentityRequestIsAnnouncedEvenWithTheOutputClosed)
 TEST (InstrumentCharCode, OneCharacterInItsRange)
 {
     const std::pair<juce::String, int> cases[] = {
-        { "A", 65 }, { " ", 32 }, { "~", 126 }, { juce::String::charToString (0x9F), 159 },
-        { juce::String::charToString (0xE9), 32 }, { "AB", 32 }, { "", 32 }, { juce::String::charToString (0x13), 32 },
+        { "A", 65 },
+        { " ", 32 },
+        { "~", 126 },
+        { juce::String::charToString (0x9F), 159 },
+        { juce::String::charToString (0xE9), 32 },
+        { "AB", 32 },
+        { "", 32 },
+        { juce::String::charToString (0x13), 32 },
     };
     for (const auto& [text, code] : cases)
         EXPECT_EQ (instrumentCharCode (text), code) << text;
@@ -112,7 +124,7 @@ TEST_F (EventQueues, ListenersAreCalledLastRegisteredFirstAfterEveryPost)
 
     e.postMidiEvent (MidiEventWord::make (0x90, 0, 60, 100));
     e.postRowEvent (250, -1);
-    EXPECT_EQ (calls, (std::vector<int> { 2, 1, 2, 1 }));
+    EXPECT_EQ (calls, (std::vector<int>{ 2, 1, 2, 1 }));
 
     e.removeStateListener (&b);
     e.postRowEvent (3, 70000);
@@ -146,9 +158,13 @@ TEST_F (EventQueues, EventsQueuedOnAnotherThreadReachTheMessageThreadInOrder)
     auto& e = start();
 
     // A listener like the main editor's: it only triggers an update that drains on the message thread.
-    struct Drainer final : public stateListener, private juce::AsyncUpdater
+    struct Drainer final : public stateListener,
+                           private juce::AsyncUpdater
     {
-        explicit Drainer (MidiCntrState& en) : engine (en) {}
+        explicit Drainer (MidiCntrState& en)
+            : engine (en)
+        {
+        }
         ~Drainer() override { cancelPendingUpdate(); }
         void stateChanged() override { triggerAsyncUpdate(); }
         void handleAsyncUpdate() override
@@ -162,10 +178,12 @@ TEST_F (EventQueues, EventsQueuedOnAnotherThreadReachTheMessageThreadInOrder)
     e.addStateListener (&drainer);
 
     constexpr uint32_t count = 3000;
-    std::thread producer ([&] {
-        for (uint32_t i = 0; i < count; ++i)
-            e.postMidiEvent (i);
-    });
+    std::thread producer (
+        [&]
+        {
+            for (uint32_t i = 0; i < count; ++i)
+                e.postMidiEvent (i);
+        });
     EXPECT_TRUE (pumpUntil ([&] { return drainer.seen.size() == count; }, 10000));
     producer.join();
     e.removeStateListener (&drainer);

@@ -32,7 +32,10 @@ protected:
         return Bytes (data, data + block.getSize());
     }
 
-    bool finished() { return pumpUntil ([&] { return ! results.empty(); }, 10000); }
+    bool finished()
+    {
+        return pumpUntil ([&] { return !results.empty(); }, 10000);
+    }
 
     ObjStore& programs() { return engine->qor.programBank->store; }
 
@@ -60,7 +63,12 @@ TEST_F (Writes, AnEditedProgramWrittenTo4101ComesBackIntoTheLocalBank)
     EXPECT_EQ (readBacks, 1);
     const auto sent = zerva.received();
     ASSERT_GE (sent.size(), 2u);
-    EXPECT_EQ (hexOf (sent[0]), "F0074603000220050000001" "1" "4D7920536F756E64" "2020202020202020" "0000F7") << "store request";
+    EXPECT_EQ (hexOf (sent[0]), "F0074603000220050000001"
+                                "1"
+                                "4D7920536F756E64"
+                                "2020202020202020"
+                                "0000F7")
+        << "store request";
     EXPECT_EQ (hexOf (sent[1]), "F0074603005A20000A010520F7") << "read-back request";
 
     auto expected = edited;
@@ -168,7 +176,7 @@ TEST_F (Writes, TheTableModeSendsTheProgramsTableBlockAndHeaderAndReadsNothingBa
     juce::MemoryBlock header (b + 25, 133);
     header.append (b, 20);
     const Expected expected[] = {
-        { 4, 0x03, juce::MemoryBlock (b + 6610, 592) },      // the named-controller list
+        { 4, 0x03, juce::MemoryBlock (b + 6610, 592) },       // the named-controller list
         { 5, 0x03, juce::MemoryBlock (b + 6610 + 592, 168) }, // the parameter table, 41 rows
         { 0, 0x01, header },
     };

@@ -23,7 +23,7 @@ namespace
     }
 
     juce::MemoryBlock text (const char* t) { return juce::MemoryBlock (t, std::strlen (t)); }
-}
+} // namespace
 
 class BankFiles : public ::testing::Test
 {

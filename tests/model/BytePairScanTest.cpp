@@ -16,7 +16,7 @@ namespace
                 positions.push_back (i);
         return positions;
     }
-}
+} // namespace
 
 TEST (BytePairScan, FindsEveryPairWhereverBlocksAndPiecesBreak)
 {

@@ -32,7 +32,7 @@ namespace
     void PrintTo (const ImageFacts& facts, std::ostream* os) { *os << "type " << facts.typeCode; }
 
     const uint8_t* bytesOf (const juce::MemoryBlock& block) { return static_cast<const uint8_t*> (block.getData()); }
-}
+} // namespace
 
 class FactoryImage : public ::testing::TestWithParam<ImageFacts>
 {
@@ -93,7 +93,7 @@ TEST (FactoryImages, TheSetupImageIsSplitInsideARecord)
     ObjStore store;
     store.parseImage (155, FactoryImages::image (155), 8191);
     bool insideARecord = false;
-    for (int id = 1; id <= 8191 && ! insideARecord; ++id)
+    for (int id = 1; id <= 8191 && !insideARecord; ++id)
     {
         const int start = store.offsetOf (id);
         insideARecord = start > 0 && start < 9000000 && start + store.objectSize (id) > 9000000;
@@ -124,12 +124,13 @@ TEST (FactoryImages, ProgramRecordsHaveTheirHeaderLayersAndCategories)
         const int layers = (int8_t) b[60];
         ASSERT_TRUE (layers >= 1 && layers <= 32) << id;
         for (int layer = 0; layer < layers; ++layer)
-            ASSERT_EQ (juce::String ((const char*) b + 249 + 318 * layer + 310, 8), "LayerRFU") << id << " layer " << layer;
+            ASSERT_EQ (juce::String ((const char*) b + 249 + 318 * layer + 310, 8), "LayerRFU")
+                << id << " layer " << layer;
 
         categories.insert ((int8_t) b[30]);
         layerCounts.insert (layers);
     }
-    EXPECT_EQ (categories, (std::set<int> { 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11 }));
+    EXPECT_EQ (categories, (std::set<int>{ 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11 }));
     EXPECT_TRUE (layerCounts.count (32) == 1 && layerCounts.count (1) == 1);
 }
 

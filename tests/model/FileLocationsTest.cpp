@@ -7,13 +7,11 @@ TEST (FileLocations, EveryFileLivesInTheProgramFolderBesideTheAppDataFolder)
 {
     TempHome home;
     EXPECT_EQ (programFolder(), home.home().getChildFile ("Draxon Zerva"));
-    for (const auto& [file, name] : { std::pair { settingsFile(), "marvolenipzerva.dat" },
-                                      std::pair { favoritesFile(), "Favorites.dat" },
-                                      std::pair { portsFile(), "zervaports.dat" },
-                                      std::pair { programDataFile(), "M_ProgramData.dat" },
-                                      std::pair { fxChainDataFile(), "M_FX_Chain_Data.dat" },
-                                      std::pair { patIntDataFile(), "M_Pat_Int_Data.dat" },
-                                      std::pair { arpDataFile(), "M_Arp_Data.dat" } })
+    for (const auto& [file, name] :
+         { std::pair{ settingsFile(), "marvolenipzerva.dat" }, std::pair{ favoritesFile(), "Favorites.dat" },
+           std::pair{ portsFile(), "zervaports.dat" }, std::pair{ programDataFile(), "M_ProgramData.dat" },
+           std::pair{ fxChainDataFile(), "M_FX_Chain_Data.dat" }, std::pair{ patIntDataFile(), "M_Pat_Int_Data.dat" },
+           std::pair{ arpDataFile(), "M_Arp_Data.dat" } })
         EXPECT_EQ (file, programFolder().getChildFile (name));
 }
 

@@ -26,7 +26,7 @@ namespace
         bytes[(size_t) marker + 351] = (uint8_t) effects.size();
         for (const auto& e : effects)
         {
-            const uint8_t head[] = { (uint8_t) (e.presetId >> 8), (uint8_t) e.presetId, 0, 0, 0, 0,
+            const uint8_t head[] = { (uint8_t) (e.presetId >> 8),   (uint8_t) e.presetId,  0, 0, 0, 0,
                                      (uint8_t) (e.parameters >> 8), (uint8_t) e.parameters };
             bytes.insert (bytes.end(), std::begin (head), std::end (head));
             bytes.insert (bytes.end(), (size_t) (2 * e.parameters), 0x22);
@@ -53,7 +53,7 @@ namespace
 
         ObjFXChainClass bank;
     };
-}
+} // namespace
 
 //==============================================================================
 TEST (FxEffectCodes, TableIsTheInstrumentsBlock)
@@ -62,8 +62,8 @@ TEST (FxEffectCodes, TableIsTheInstrumentsBlock)
     ASSERT_EQ (table.getSize(), 6004u);
     EXPECT_EQ (juce::String (static_cast<const char*> (table.getData()) + 4 * 350, 4), "EQ  ");
 
-    const std::pair<int, const char*> cases[] = { { 0, "" },       { 1, "Rvrb" },  { 3, "GRvb" },  { 15, "Rvrb" },
-                                                  { 16, "" },      { 150, "Dly" }, { 252, "" },    { 297, "Roto" },
+    const std::pair<int, const char*> cases[] = { { 0, "" },       { 1, "Rvrb" },   { 3, "GRvb" }, { 15, "Rvrb" },
+                                                  { 16, "" },      { 150, "Dly" },  { 252, "" },   { 297, "Roto" },
                                                   { 580, "Vuxa" }, { 600, "Reso" }, { 1500, "" },  { 1501, "" },
                                                   { -1, "" } };
     for (const auto& [id, code] : cases)

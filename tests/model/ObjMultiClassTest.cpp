@@ -21,7 +21,7 @@ namespace
     {
         return (uint8_t) data[tailEntryStart + 4 * entry + 1];
     }
-}
+} // namespace
 
 //==============================================================================
 TEST (SetupCommonPart, ReadsAndWritesItsFields)
@@ -91,7 +91,8 @@ TEST (SetupCommonPart, ReadOnlyFieldsAndUnknownNumbers)
 //==============================================================================
 TEST (SetupZoneIndex, FindsEachZoneAndMovesAModulationControllerOnce)
 {
-    const std::vector<BuiltZone> zones = { buildZone (ZoneRecipe()), buildZone (withControllers ({ { 1, 9 }, { 1, 8 }, { 7, 100 }, { 10, 64 } })),
+    const std::vector<BuiltZone> zones = { buildZone (ZoneRecipe()),
+                                           buildZone (withControllers ({ { 1, 9 }, { 1, 8 }, { 7, 100 }, { 10, 64 } })),
                                            buildZone (withControllers ({ { 1, 9 }, { 7, 100 }, { 10, 64 } })) };
     ObjMultiClass buffer;
     buffer.setSetupData (block (buildSetup (zones)));
@@ -178,12 +179,14 @@ namespace
         ObjSetupBankClass bank;
         ObjMultiClass buffer;
     };
-}
+} // namespace
 
 TEST_F (SetupBankTest, LoadSetupFillsDataCommonPartAndZonesIndexingOnce)
 {
     // Zone 1 starts with controller 1 twice: indexed once, only the first moves.
-    const std::vector<BuiltZone> zones = { buildZone (ZoneRecipe()), buildZone (withControllers ({ { 1, 9 }, { 1, 8 }, { 7, 100 }, { 10, 64 } })) };
+    const std::vector<BuiltZone> zones = {
+        buildZone (ZoneRecipe()), buildZone (withControllers ({ { 1, 9 }, { 1, 8 }, { 7, 100 }, { 10, 64 } }))
+    };
     const auto setup = buildSetup (zones);
     loadBank ({ { 3, setup } });
 
@@ -200,8 +203,9 @@ TEST_F (SetupBankTest, LoadSetupFillsDataCommonPartAndZonesIndexingOnce)
 
     for (int z = 0; z < 2; ++z)
     {
-        EXPECT_EQ (buffer.zones[z]->getZoneData(), juce::MemoryBlock (static_cast<const char*> (data.getData()) + buffer.zoneOffsets[z],
-                                                                      (size_t) buffer.zoneLengths[z]))
+        EXPECT_EQ (buffer.zones[z]->getZoneData(),
+                   juce::MemoryBlock (static_cast<const char*> (data.getData()) + buffer.zoneOffsets[z],
+                                      (size_t) buffer.zoneLengths[z]))
             << "zone " << z << " is the setup's zone as indexed";
         EXPECT_TRUE (buffer.zones[z]->hasBlockIndex());
     }

@@ -55,7 +55,7 @@ namespace
         block.fillWith (value);
         return block;
     }
-}
+} // namespace
 
 //==============================================================================
 TEST (ProgramEditBuffer, StartsWithThirtyTwoEmptyLayersAndDefaultLists)
@@ -117,7 +117,8 @@ TEST (ProgramEditBuffer, LayerCountsOutsideTheThirtyTwoLayers)
         int layersFilled;
     };
     // A count of 0 or a negative byte fills nothing; counts above 32 fill the 32 that exist.
-    for (const auto [countByte, layersFilled] : { Case { 0, 0 }, Case { 0x80, 0 }, Case { 0xFF, 0 }, Case { 33, 32 }, Case { 127, 32 } })
+    for (const auto [countByte, layersFilled] :
+         { Case{ 0, 0 }, Case{ 0x80, 0 }, Case{ 0xFF, 0 }, Case{ 33, 32 }, Case{ 127, 32 } })
     {
         ObjProgramEditClass buffer;
         auto data = filled (11000, 0x42);
@@ -139,7 +140,7 @@ TEST (ProgramEditBuffer, TableBlockFollowsTheLayers)
         int rows;
     };
     // 32 layers leave out the zero byte after the last layer.
-    for (const auto [layers, rows] : { Case { 1, 2 }, Case { 31, 5 }, Case { 32, 7 } })
+    for (const auto [layers, rows] : { Case{ 1, 2 }, Case{ 31, 5 }, Case{ 32, 7 } })
     {
         ObjProgramEditClass buffer;
         std::vector<std::array<int8_t, 4>> table ((size_t) rows, { 1, 2, 3, 4 });
@@ -228,7 +229,7 @@ TEST (ProgramEditBuffer, ParamNameSearchesTheGroupsInOrder)
 TEST (ProgramEditBuffer, EditorCategoryNames)
 {
     const std::pair<int, const char*> cases[] = { { 0, "-----------" }, { 1, "PIANO" }, { 8, "GUITAR/BASS" },
-                                                   { 11, "FM" }, { 12, "12" }, { -1, "-1" } };
+                                                  { 11, "FM" },         { 12, "12" },   { -1, "-1" } };
     for (const auto& [category, name] : cases)
         EXPECT_EQ (editorCategoryName (category), name) << category;
 }
@@ -265,7 +266,8 @@ TEST (FactoryPrograms, EveryProgramDecodes)
         ASSERT_TRUE (layers >= 1 && layers <= 32) << id;
         EXPECT_EQ (juce::String (static_cast<const char*> (data.getData()) + 20, 3), "Qor") << id;
         for (int i = 0; i < layers; ++i)
-            ASSERT_EQ (juce::String (static_cast<const char*> (buffer.layers[i]->layerData.getData()) + 310, 8), "LayerRFU")
+            ASSERT_EQ (juce::String (static_cast<const char*> (buffer.layers[i]->layerData.getData()) + 310, 8),
+                       "LayerRFU")
                 << id << " layer " << i;
         const int size = buffer.vptBlockSize();
         EXPECT_TRUE (size == 4 || (size >= 8 && size <= 4 + 4 * 45)) << id;

@@ -14,7 +14,7 @@ namespace
     {
         return juce::String::toHexString (block.getData(), (int) block.getSize(), 0);
     }
-}
+} // namespace
 
 // ObjStore is non-copyable; tests build each store in place through this fixture.
 class ObjStoreTest : public ::testing::Test
@@ -30,8 +30,12 @@ protected:
 
 TEST_F (ObjStoreTest, FindsEveryRecordIncludingTheLastOfTheImage)
 {
-    struct Case { int typeCode; int tagBytes; };
-    for (const auto& c : { Case { 138, 48 }, Case { 133, 28 } })
+    struct Case
+    {
+        int typeCode;
+        int tagBytes;
+    };
+    for (const auto& c : { Case{ 138, 48 }, Case{ 133, 28 } })
     {
         const auto image = BankImageBuilder (c.typeCode)
                                .object (1, recordOf ("One", 100, 1))
@@ -109,9 +113,8 @@ TEST_F (ObjStoreTest, ReplacingMovesLaterOffsetsAndRemovesTheOldRecord)
 
     // The image still ends with the last object's own tags and the bank's end tag.
     juce::String tail;
-    store.withImage ([&] (const juce::MemoryBlock& img) {
-        tail = juce::String (static_cast<const char*> (img.getData()) + img.getSize() - 24, 24);
-    });
+    store.withImage ([&] (const juce::MemoryBlock& img)
+                     { tail = juce::String (static_cast<const char*> (img.getData()) + img.getSize() - 24, 24); });
     EXPECT_EQ (tail, "<KeyM*Dat*0004<KeyM*Bank");
 }
 
@@ -201,17 +204,19 @@ TEST_F (ObjStoreTest, PresenceThresholdsDifferByOperation)
 
 TEST_F (ObjStoreTest, CategoriesOfPrograms)
 {
-    auto withCategory = [] (int category) {
+    auto withCategory = [] (int category)
+    {
         auto record = BankImageBuilder::namedRecord ("P", 64, 0);
         static_cast<int8_t*> (record.getData())[30] = (int8_t) category;
         return record;
     };
-    parse (138, BankImageBuilder (138)
-                    .object (1, withCategory (8))
-                    .object (2, withCategory (0))
-                    .object (3, withCategory (8))
-                    .emptySlots (4, 4)
-                    .build(),
+    parse (138,
+           BankImageBuilder (138)
+               .object (1, withCategory (8))
+               .object (2, withCategory (0))
+               .object (3, withCategory (8))
+               .emptySlots (4, 4)
+               .build(),
            10);
 
     EXPECT_EQ (store.categoryName (1), "GUITAR/BASS");
@@ -227,8 +232,8 @@ TEST_F (ObjStoreTest, CategoriesOfPrograms)
 TEST (ProgramCategoryName, NamesAndNumbers)
 {
     const std::pair<int, const char*> cases[] = {
-        { 0, "-----------" }, { 1, "PIANO" }, { 2, "E. PIANO" }, { 5, "STRINGS/PAD" },
-        { 8, "GUITAR/BASS" }, { 11, "FM" }, { 12, "12" }, { -3, "-3" }, { 127, "127" },
+        { 0, "-----------" }, { 1, "PIANO" }, { 2, "E. PIANO" }, { 5, "STRINGS/PAD" }, { 8, "GUITAR/BASS" },
+        { 11, "FM" },         { 12, "12" },   { -3, "-3" },      { 127, "127" },
     };
     for (const auto& [value, text] : cases)
         EXPECT_EQ (programCategoryName (value), text) << value;
@@ -254,9 +259,8 @@ TEST_F (ObjStoreTest, ListModes)
 
 TEST (BlockHelpers, BlockTextSkipsALeadingControlByte)
 {
-    const auto block = [] (std::initializer_list<uint8_t> bytes) {
-        return juce::MemoryBlock (std::data (bytes), bytes.size());
-    };
+    const auto block = [] (std::initializer_list<uint8_t> bytes)
+    { return juce::MemoryBlock (std::data (bytes), bytes.size()); };
     EXPECT_EQ (blockText (block ({ 0x05, 'A', 'B', 'C' }), 0, 3), "ABC");
     EXPECT_EQ (blockText (block ({ 'A', 'B', 'C' }), 0, 3), "ABC");
     EXPECT_EQ (blockText (block ({ 0xC0, 'X', 0, 'Y' }), 0, 3), "XY");

@@ -26,7 +26,7 @@ namespace
             bytes.push_back ((uint8_t) i);
         return bytes;
     }
-}
+} // namespace
 
 TEST (Packed7Bit, WorkedExamples)
 {
@@ -37,8 +37,12 @@ TEST (Packed7Bit, WorkedExamples)
         Bytes septets;
     };
     const Case cases[] = {
-        { "two full groups", counting (14), { 0x00, 0x02, 0x08, 0x18, 0x40, 0x20, 0x01, 0x03, 0x07, 0x10, 0x24, 0x50, 0x30, 0x01, 0x43, 0x06 } },
-        { "a group and a tail of three", counting (10), { 0x00, 0x02, 0x08, 0x18, 0x40, 0x20, 0x01, 0x03, 0x07, 0x10, 0x24, 0x00 } },
+        { "two full groups",
+          counting (14),
+          { 0x00, 0x02, 0x08, 0x18, 0x40, 0x20, 0x01, 0x03, 0x07, 0x10, 0x24, 0x50, 0x30, 0x01, 0x43, 0x06 } },
+        { "a group and a tail of three",
+          counting (10),
+          { 0x00, 0x02, 0x08, 0x18, 0x40, 0x20, 0x01, 0x03, 0x07, 0x10, 0x24, 0x00 } },
         { "one byte", { 0xFF }, { 0x7F, 0x01 } },
         { "two bytes", { 0x80, 0x81 }, { 0x00, 0x03, 0x02 } },
         { "nothing", {}, {} },
@@ -56,7 +60,8 @@ TEST (Packed7Bit, WorkedExamples)
 
 TEST (Packed7Bit, SizesOfGroupsAndTails)
 {
-    const std::pair<size_t, size_t> packedSizes[] = { { 0, 0 }, { 1, 2 }, { 6, 7 }, { 7, 8 }, { 8, 10 }, { 14, 16 }, { 21, 24 } };
+    const std::pair<size_t, size_t> packedSizes[] = { { 0, 0 },  { 1, 2 },   { 6, 7 },  { 7, 8 },
+                                                      { 8, 10 }, { 14, 16 }, { 21, 24 } };
     for (const auto& [bytes, septets] : packedSizes)
         EXPECT_EQ (Packed7Bit::packedSize (bytes), septets) << bytes;
 
@@ -100,7 +105,7 @@ TEST (ObjectDataMessages, BuildsTheHeadAndPackedPayload)
 {
     juce::MemoryBlock message;
     buildSysexObjectMessage (2, 0, 4, 0, block (counting (14)), 3, message);
-    const Bytes expected = { 0xF0, 0x07, 0, 0, 0x02, 0x00, 0x00, 0x00, 0x04, 0x00, 0x03, 0x00, 0x02, 0x08,
+    const Bytes expected = { 0xF0, 0x07, 0,    0,    0x02, 0x00, 0x00, 0x00, 0x04, 0x00, 0x03, 0x00, 0x02, 0x08,
                              0x18, 0x40, 0x20, 0x01, 0x03, 0x07, 0x10, 0x24, 0x50, 0x30, 0x01, 0x43, 0x06, 0xF7 };
     auto built = bytesOf (message);
     ASSERT_EQ (built.size(), 28u);
@@ -146,7 +151,7 @@ namespace
         bytes.insert (bytes.end(), 20, 0x99);
         return block (bytes);
     }
-}
+} // namespace
 
 TEST (ProgramVptCopy, CopiesTheNamedListFromWhereTheLayersEnd)
 {
@@ -177,7 +182,8 @@ TEST (ProgramVptCopy, CopiesTheNamedListFromWhereTheLayersEnd)
         const auto record = programRecord (cases[i].layers, cases[i].textLengths);
         juce::MemoryBlock list;
         qor.getProgramVpt (i + 1, list);
-        EXPECT_EQ (list, juce::MemoryBlock (static_cast<const char*> (record.getData()) + cases[i].start, cases[i].length))
+        EXPECT_EQ (list,
+                   juce::MemoryBlock (static_cast<const char*> (record.getData()) + cases[i].start, cases[i].length))
             << cases[i].layers;
     }
 
@@ -207,5 +213,7 @@ TEST (ProgramVptCopy, FactoryProgramOne)
     // Sent as the table write of the viewer: it survives the trip through 7 bits.
     juce::MemoryBlock message;
     buildSysexObjectMessage (2, 0, 4, 0, list, 3, message);
-    EXPECT_EQ (unpackSysex7Bit (juce::MemoryBlock (static_cast<const char*> (message.getData()) + 11, message.getSize() - 11)), list);
+    EXPECT_EQ (
+        unpackSysex7Bit (juce::MemoryBlock (static_cast<const char*> (message.getData()) + 11, message.getSize() - 11)),
+        list);
 }

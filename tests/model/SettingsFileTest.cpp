@@ -9,7 +9,8 @@ TEST (SettingsFileFormat, DefaultsStartAsTheFileExpects)
 {
     const auto defaults = SettingsFile::defaults();
     ASSERT_EQ (defaults.size(), 55);
-    EXPECT_TRUE (SettingsFile::join (defaults).startsWith ("^|1.0.0 - 0 3 6|^^|-1|^^|-1|^^|-1|^^|100|^^|0|^^||^^||^^|1|^^|0|^"));
+    EXPECT_TRUE (
+        SettingsFile::join (defaults).startsWith ("^|1.0.0 - 0 3 6|^^|-1|^^|-1|^^|-1|^^|100|^^|0|^^||^^||^^|1|^^|0|^"));
     EXPECT_EQ (defaults[47], "1");
     EXPECT_EQ (defaults[54], "0");
     EXPECT_EQ (joinSettings ({}), "");
@@ -127,7 +128,9 @@ TEST (SettingsFileFormat, AnyBytesReadSafely)
     EXPECT_EQ ((*parsed)[1], juce::String::charToString (0xE1) + juce::String::charToString (0xE1));
     EXPECT_EQ ((*parsed)[2], "z");
 
-    const uint8_t valid[] = { '^', '|', 0xC3, 0xA9, '|', '^', '^', '|', 'b', '|', '^', '^', '|', 'c', '|', '^', 0, 0xF4 };
+    const uint8_t valid[] = {
+        '^', '|', 0xC3, 0xA9, '|', '^', '^', '|', 'b', '|', '^', '^', '|', 'c', '|', '^', 0, 0xF4
+    };
     const auto utf8 = SettingsFile::parse (juce::MemoryBlock (valid, sizeof (valid)));
     ASSERT_TRUE (utf8.has_value());
     EXPECT_EQ ((*utf8)[0], juce::String::charToString (0xE9)) << "valid UTF-8 stays UTF-8; a zero byte ends the text";

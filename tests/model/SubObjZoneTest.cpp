@@ -21,10 +21,10 @@ namespace
         uint8_t byteAt (int position) const { return (uint8_t) zone.getZoneData()[position]; }
 
         juce::CriticalSection lock;
-        subObjZone zone { lock };
+        subObjZone zone{ lock };
         BuiltZone zoneBytes;
     };
-}
+} // namespace
 
 //==============================================================================
 TEST (ZoneWalking, FindsEveryBlockOfABuiltZone)
@@ -43,8 +43,8 @@ TEST (ZoneWalking, FindsEveryBlockOfABuiltZone)
     ZoneRecipe noTail;
     noTail.tailControllers = {};
 
-    for (const auto& c : { Case { "plain", ZoneRecipe() }, Case { "short entries, slots and item types", mixed },
-                           Case { "pattern arpeggiator", pattern }, Case { "no tail entries", noTail } })
+    for (const auto& c : { Case{ "plain", ZoneRecipe() }, Case{ "short entries, slots and item types", mixed },
+                           Case{ "pattern arpeggiator", pattern }, Case{ "no tail entries", noTail } })
     {
         const auto built = buildZone (c.recipe);
         const auto walk = walkZone (ByteView (built.bytes.data(), (int64_t) built.bytes.size()));
@@ -174,8 +174,8 @@ TEST_F (ZoneTest, DerivedTailAndArpeggiatorValues)
         int tempo;
         int lastTwoDigits;
     };
-    const Case cases[] = { { 12000, 120, 0 }, { 1900, 19, 0 }, { 50, 0, 50 }, { 19, 120, 19 }, { -5, 120, 65531 % 100 },
-                           { 12345, 123, 45 } };
+    const Case cases[] = { { 12000, 120, 0 }, { 1900, 19, 0 },          { 50, 0, 50 },
+                           { 19, 120, 19 },   { -5, 120, 65531 % 100 }, { 12345, 123, 45 } };
     auto built = buildZone (ZoneRecipe());
     for (const auto& c : cases)
     {

@@ -115,5 +115,8 @@ namespace ZoneTestData
         return b;
     }
 
-    inline juce::MemoryBlock block (const std::vector<uint8_t>& bytes) { return juce::MemoryBlock (bytes.data(), bytes.size()); }
-}
+    inline juce::MemoryBlock block (const std::vector<uint8_t>& bytes)
+    {
+        return juce::MemoryBlock (bytes.data(), bytes.size());
+    }
+} // namespace ZoneTestData

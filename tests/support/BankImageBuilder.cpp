@@ -2,7 +2,10 @@
 
 #include "model/ObjTypeCode.h"
 
-BankImageBuilder::BankImageBuilder (int code) : typeCode (code) {}
+BankImageBuilder::BankImageBuilder (int code)
+    : typeCode (code)
+{
+}
 
 BankImageBuilder& BankImageBuilder::object (int id, const juce::MemoryBlock& record)
 {

@@ -29,7 +29,7 @@ namespace
     };
 
     [[maybe_unused]] auto* const releaseAtEnd = ::testing::AddGlobalTestEnvironment (new ReleaseAtEnd());
-}
+} // namespace
 
 QorClass& FactoryModel::get()
 {

@@ -1,11 +1,11 @@
 #include "LoopbackMidi.h"
 
-SerialDeliverer::SerialDeliverer (Sink s) : sink (std::move (s)) {}
-
-SerialDeliverer::~SerialDeliverer()
+SerialDeliverer::SerialDeliverer (Sink s)
+    : sink (std::move (s))
 {
-    stop();
 }
+
+SerialDeliverer::~SerialDeliverer() { stop(); }
 
 void SerialDeliverer::start()
 {
@@ -20,7 +20,7 @@ void SerialDeliverer::stop()
 {
     {
         const std::lock_guard<std::mutex> lock (mutex);
-        if (! running)
+        if (!running)
             return;
         running = false;
     }
@@ -33,7 +33,7 @@ void SerialDeliverer::post (const juce::MidiMessage& message, double dueMs)
 {
     {
         const std::lock_guard<std::mutex> lock (mutex);
-        if (! running)
+        if (!running)
             return;
         // Keep time order; equal times stay in the order posted.
         auto it = pending.end();
@@ -75,14 +75,16 @@ namespace
 {
     // Marks a posted message as the unfinished part of a System Exclusive message.
     constexpr double partialSysexMark = -1.0;
-}
+} // namespace
 
 class LoopbackMidiBackend::InputPort final : public MidiInputPort
 {
 public:
     InputPort (LoopbackMidiBackend& b, juce::String id, juce::MidiInputCallback* cb)
-        : backend (b), identifier (std::move (id)), callback (cb),
-          deliverer ([this] (const juce::MidiMessage& m) { deliver (m); })
+        : backend (b)
+        , identifier (std::move (id))
+        , callback (cb)
+        , deliverer ([this] (const juce::MidiMessage& m) { deliver (m); })
     {
     }
 
@@ -113,8 +115,9 @@ class LoopbackMidiBackend::OutputPort final : public MidiOutputPort
 {
 public:
     OutputPort (LoopbackMidiBackend& b, juce::String id)
-        : backend (b), identifier (std::move (id)),
-          deliverer ([this] (const juce::MidiMessage& m) { backend.deliverFromOutput (identifier, m); })
+        : backend (b)
+        , identifier (std::move (id))
+        , deliverer ([this] (const juce::MidiMessage& m) { backend.deliverFromOutput (identifier, m); })
     {
     }
 
@@ -236,7 +239,8 @@ juce::Array<juce::MidiDeviceInfo> LoopbackMidiBackend::availableOutputs()
     return outputs;
 }
 
-std::unique_ptr<MidiInputPort> LoopbackMidiBackend::openInput (const juce::String& identifier, juce::MidiInputCallback* callback)
+std::unique_ptr<MidiInputPort> LoopbackMidiBackend::openInput (const juce::String& identifier,
+                                                               juce::MidiInputCallback* callback)
 {
     const std::lock_guard<std::mutex> lock (mutex);
     for (const auto& d : inputs)

@@ -63,7 +63,8 @@ public:
 
     juce::Array<juce::MidiDeviceInfo> availableInputs() override;
     juce::Array<juce::MidiDeviceInfo> availableOutputs() override;
-    std::unique_ptr<MidiInputPort> openInput (const juce::String& identifier, juce::MidiInputCallback* callback) override;
+    std::unique_ptr<MidiInputPort> openInput (const juce::String& identifier,
+                                              juce::MidiInputCallback* callback) override;
     std::unique_ptr<MidiOutputPort> openOutput (const juce::String& identifier) override;
 
 private:

@@ -18,13 +18,15 @@ namespace
     // Devices of the same name still get identifiers of their own, as on a real system.
     juce::String uniqueId (const juce::String& deviceName, const char* direction)
     {
-        static std::atomic<int> counter { 0 };
+        static std::atomic<int> counter{ 0 };
         return "sim:" + juce::String (++counter) + ":" + deviceName + ":" + direction;
     }
-}
+} // namespace
 
 SimulatedZerva::SimulatedZerva (LoopbackMidiBackend& b, const juce::String& deviceName)
-    : inputId (uniqueId (deviceName, "to-program")), outputId (uniqueId (deviceName, "from-program")), backend (b)
+    : inputId (uniqueId (deviceName, "to-program"))
+    , outputId (uniqueId (deviceName, "from-program"))
+    , backend (b)
 {
     backend.addInput (deviceName, inputId);
     backend.addOutput (deviceName, outputId);
@@ -36,10 +38,7 @@ SimulatedZerva::SimulatedZerva (LoopbackMidiBackend& b, const juce::String& devi
     FactoryModel::get();
 }
 
-SimulatedZerva::~SimulatedZerva()
-{
-    backend.connectOutput (outputId, nullptr);
-}
+SimulatedZerva::~SimulatedZerva() { backend.connectOutput (outputId, nullptr); }
 
 void SimulatedZerva::setSilent (bool s)
 {
@@ -79,8 +78,8 @@ bool SimulatedZerva::waitForReceived (size_t count, int timeoutMs) const
 Bytes SimulatedZerva::identityReply() const
 {
     // Universal identity reply: manufacturer, family, member, four version bytes.
-    return { 0xF0, 0x7E, 0x00, 0x06, 0x02, 0x07, model.familyLsb, model.familyMsb,
-             model.memberLsb, model.memberMsb, 0x01, 0x00, 0x00, 0x00, 0xF7 };
+    return { 0xF0, 0x7E, 0x00, 0x06, 0x02, 0x07, model.familyLsb, model.familyMsb, model.memberLsb, model.memberMsb,
+             0x01, 0x00, 0x00, 0x00, 0xF7 };
 }
 
 void SimulatedZerva::receive (const juce::MidiMessage& message)
@@ -116,7 +115,7 @@ namespace
     constexpr int setupCommonSize = 462;
     constexpr int globalBlockSize = 200;
 
-    const Bytes identityRequest { 0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7 };
+    const Bytes identityRequest{ 0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7 };
 
     Bytes slice (const juce::MemoryBlock& block, size_t first, size_t count)
     {
@@ -130,12 +129,22 @@ namespace
     {
         return m.size() >= 13 && m[0] == 0xF0 && m[1] == 0x07 && m[2] == 0x46 && m[3] == 0x03 && m.back() == 0xF7;
     }
-}
+} // namespace
 
 Bytes instrumentDataMessage (int command, int channel, int subCommand, int index, const Bytes& data)
 {
-    Bytes message { 0xF0, 0x07, 0x46, 0x03, 0x00, (uint8_t) command, 0x00, 0x00,
-                    (uint8_t) channel, (uint8_t) subCommand, (uint8_t) index, 0x01 };
+    Bytes message{ 0xF0,
+                   0x07,
+                   0x46,
+                   0x03,
+                   0x00,
+                   (uint8_t) command,
+                   0x00,
+                   0x00,
+                   (uint8_t) channel,
+                   (uint8_t) subCommand,
+                   (uint8_t) index,
+                   0x01 };
     const auto packed = Packed7Bit::pack (data.data(), data.size());
     message.insert (message.end(), packed.begin(), packed.end());
     message.push_back (0xF7);
@@ -148,10 +157,7 @@ void SimulatedZerva::misbehave (Misbehaviour how)
     misbehaviour = how;
 }
 
-void SimulatedZerva::sendPartialSysex (const Bytes& bytes)
-{
-    backend.sendPartialToInput (inputId, bytes);
-}
+void SimulatedZerva::sendPartialSysex (const Bytes& bytes) { backend.sendPartialToInput (inputId, bytes); }
 
 void SimulatedZerva::playProgramChange (int channel, int program)
 {
@@ -240,7 +246,7 @@ Bytes SimulatedZerva::channelProgramsReply() const
 Bytes SimulatedZerva::setupHeaderReply() const
 {
     const auto data = setupBytes();
-    Bytes message { 0xF0, 0x07, 0x46, 0x03, 0x00, 0x0B, 0x00, 0x00, 0x00, 0x00, 0x00, 0x01 };
+    Bytes message{ 0xF0, 0x07, 0x46, 0x03, 0x00, 0x0B, 0x00, 0x00, 0x00, 0x00, 0x00, 0x01 };
     for (auto b : slice (data, 0, 20))
         message.push_back (b & 0x7F);
     const auto fields = slice (data, 23, 45);
@@ -262,14 +268,15 @@ Bytes SimulatedZerva::setupZoneReply (int zone) const
     for (int z = 0; z < zone; ++z)
         start += walkZone (ByteView::of (data).from (start)).end;
     const auto length = walkZone (ByteView::of (data).from (start)).end;
-    return instrumentDataMessage (0x0B, 0, 2, zone, slice (data, (size_t) start, (size_t) juce::jmax<int64_t> (0, length)));
+    return instrumentDataMessage (0x0B, 0, 2, zone,
+                                  slice (data, (size_t) start, (size_t) juce::jmax<int64_t> (0, length)));
 }
 
 std::vector<Bytes> SimulatedZerva::answersTo (const Bytes& m)
 {
     if (m == identityRequest)
         return { identityReply() };
-    if (! isInstrument (m))
+    if (!isInstrument (m))
         return {};
     if (auto answers = transferAnswers (m))
         return *answers;
@@ -289,8 +296,9 @@ std::vector<Bytes> SimulatedZerva::answersTo (const Bytes& m)
     if (command == 0x02 && sub == 0 && channel < 16)
     {
         const auto program = programBytes (channelProgram (channel));
-        const int layers = juce::jlimit (0, 32, program.getSize() > layerCountByte ? (int) (uint8_t) program[layerCountByte] : 0);
-        std::vector<Bytes> replies { instrumentDataMessage (0x02, channel, 0, 0, Bytes (151, 0)) };
+        const int layers =
+            juce::jlimit (0, 32, program.getSize() > layerCountByte ? (int) (uint8_t) program[layerCountByte] : 0);
+        std::vector<Bytes> replies{ instrumentDataMessage (0x02, channel, 0, 0, Bytes (151, 0)) };
         for (int layer = 0; layer < layers; ++layer)
             replies.push_back (programLayerReply (channel, layer));
         return replies;
@@ -321,7 +329,7 @@ void SimulatedZerva::sendReply (const Bytes& reply)
     const auto send = [this, delay] (const Bytes& bytes)
     { backend.sendToInput (inputId, juce::MidiMessage (bytes.data(), (int) bytes.size()), delay); };
     const bool sysex = reply.size() > 8 && reply.front() == 0xF0;
-    if (! sysex || how == Misbehaviour::none)
+    if (!sysex || how == Misbehaviour::none)
     {
         send (reply);
         return;
@@ -330,12 +338,8 @@ void SimulatedZerva::sendReply (const Bytes& reply)
     const auto half = reply.size() / 2;
     switch (how)
     {
-        case Misbehaviour::truncateReplies:
-            send (Bytes (reply.begin(), reply.begin() + (ptrdiff_t) half));
-            break;
-        case Misbehaviour::dropSysexEnd:
-            send (Bytes (reply.begin(), reply.end() - 1));
-            break;
+        case Misbehaviour::truncateReplies: send (Bytes (reply.begin(), reply.begin() + (ptrdiff_t) half)); break;
+        case Misbehaviour::dropSysexEnd: send (Bytes (reply.begin(), reply.end() - 1)); break;
         case Misbehaviour::realTimeInsideSysex:
             send (Bytes (reply.begin(), reply.begin() + (ptrdiff_t) half));
             send ({ 0xF8 });
@@ -348,7 +352,6 @@ void SimulatedZerva::sendReply (const Bytes& reply)
             send (other);
             break;
         }
-        case Misbehaviour::none:
-            break;
+        case Misbehaviour::none: break;
     }
 }

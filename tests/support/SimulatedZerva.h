@@ -22,7 +22,7 @@ public:
     {
         uint8_t familyLsb, familyMsb, memberLsb, memberMsb;
     };
-    static constexpr Model zerva { 0x46, 0x00, 0x03, 0x00 };
+    static constexpr Model zerva{ 0x46, 0x00, 0x03, 0x00 };
 
     // Adds an input and an output device of the given name to the backend and sits behind them.
     SimulatedZerva (LoopbackMidiBackend& backend, const juce::String& deviceName = "Zerva USB MIDI");
@@ -32,10 +32,10 @@ public:
     enum class Misbehaviour
     {
         none,
-        truncateReplies,      // every reply loses its second half, F7 included
-        dropSysexEnd,         // every reply arrives without its F7
-        realTimeInsideSysex,  // every reply arrives in two pieces with a clock byte between
-        otherManufacturer     // every reply carries manufacturer 0x08
+        truncateReplies,     // every reply loses its second half, F7 included
+        dropSysexEnd,        // every reply arrives without its F7
+        realTimeInsideSysex, // every reply arrives in two pieces with a clock byte between
+        otherManufacturer    // every reply carries manufacturer 0x08
     };
 
     void setSilent (bool silent);
@@ -78,10 +78,10 @@ public:
     std::optional<Bytes> objectRecord (int type, int number) const;
 
     // How the instrument misbehaves in transfers.
-    void refuseObject (int type, int number, int nackCode);   // status nackCode for its request; 0 answers again
-    void announceZeroSize (int type, int number);             // its info says 0 bytes
-    void sendStrayBlocks (bool stray);   // before each data block, one of another number and one at another offset
-    void duplicateBlocks (bool twice);   // every data block arrives twice
+    void refuseObject (int type, int number, int nackCode); // status nackCode for its request; 0 answers again
+    void announceZeroSize (int type, int number);           // its info says 0 bytes
+    void sendStrayBlocks (bool stray);     // before each data block, one of another number and one at another offset
+    void duplicateBlocks (bool twice);     // every data block arrives twice
     void setReplyDelay (int milliseconds); // every answer leaves this much later
 
     // Replies as the instrument sends them.
@@ -115,7 +115,7 @@ private:
     bool silent = false;
     Model model = zerva;
     Misbehaviour misbehaviour = Misbehaviour::none;
-    int channelPrograms[16] {};
+    int channelPrograms[16]{};
     int setup = 1;
 
     using ObjectKey = std::pair<int, int>;

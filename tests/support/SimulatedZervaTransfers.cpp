@@ -40,7 +40,7 @@ namespace
         const auto* bank = FactoryModel::get().bankFor (type);
         return bank != nullptr ? &bank->store : nullptr;
     }
-}
+} // namespace
 
 void SimulatedZerva::setObject (int type, int number, const Bytes& record)
 {
@@ -106,7 +106,7 @@ void SimulatedZerva::setReplyDelay (int milliseconds)
 //==============================================================================
 Bytes SimulatedZerva::objectInfoReply (int type, int number, int size, const Bytes& name) const
 {
-    Bytes m { 0xF0, 0x07, 0x46, 0x03, 0x00, transferCommand, infoSub, 0x00 };
+    Bytes m{ 0xF0, 0x07, 0x46, 0x03, 0x00, transferCommand, infoSub, 0x00 };
     put7 (m, type, 2);
     put7 (m, number, 2);
     put7 (m, size, 3);
@@ -119,7 +119,7 @@ Bytes SimulatedZerva::objectInfoReply (int type, int number, int size, const Byt
 
 Bytes SimulatedZerva::dataBlockReply (int type, int number, int offset, const Bytes& data) const
 {
-    Bytes m { 0xF0, 0x07, 0x46, 0x03, 0x00, transferCommand, dataSub, 0x00 };
+    Bytes m{ 0xF0, 0x07, 0x46, 0x03, 0x00, transferCommand, dataSub, 0x00 };
     put7 (m, type, 2);
     put7 (m, number, 2);
     put7 (m, offset, 3);
@@ -160,7 +160,7 @@ std::vector<Bytes> SimulatedZerva::answerObjectRequest (int type, int number)
             return { statusReply (it->second) };
     }
     const auto record = objectRecord (type, number);
-    if (! record)
+    if (!record)
         return { statusReply (3) };
 
     const size_t nameLength = hasName (type) ? std::min ((size_t) nameBytes, record->size()) : 0;
@@ -176,14 +176,15 @@ std::vector<Bytes> SimulatedZerva::answerObjectRequest (int type, int number)
 std::vector<Bytes> SimulatedZerva::answerChunkRead (int type, int number, int offset, int size)
 {
     const auto record = objectRecord (type, number);
-    if (! record)
+    if (!record)
         return { statusReply (3) };
 
     const size_t start = hasName (type) ? std::min ((size_t) nameBytes, record->size()) : 0;
     const size_t dataSize = record->size() - start;
     const size_t first = std::min ((size_t) offset, dataSize);
     const size_t count = std::min ((size_t) std::max (size, 0), dataSize - first);
-    const Bytes chunk (record->begin() + (ptrdiff_t) (start + first), record->begin() + (ptrdiff_t) (start + first + count));
+    const Bytes chunk (record->begin() + (ptrdiff_t) (start + first),
+                       record->begin() + (ptrdiff_t) (start + first + count));
 
     bool stray = false, twice = false;
     {
@@ -214,7 +215,7 @@ void SimulatedZerva::storeNamed (const Bytes& m)
     const int type = program ? ObjTypeCode::program : ObjTypeCode::setup;
     const int number = m[6] * 128 + m[7];
     auto source = objectRecord (type, program ? channelProgram (m[8] & 0x0F) : currentSetup());
-    if (! source)
+    if (!source)
         return;
 
     auto& record = *source;

@@ -32,15 +32,12 @@ TempHome::~TempHome()
     folder.deleteRecursively();
 }
 
-juce::File TempHome::programFolder() const
-{
-    return ::programFolder();
-}
+juce::File TempHome::programFolder() const { return ::programFolder(); }
 
 bool pumpUntil (const std::function<bool()>& condition, int timeoutMs)
 {
     const auto deadline = juce::Time::getMillisecondCounter() + (juce::uint32) timeoutMs;
-    while (! condition())
+    while (!condition())
     {
         if (juce::Time::getMillisecondCounter() > deadline)
             return false;

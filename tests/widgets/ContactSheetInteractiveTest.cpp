@@ -38,7 +38,7 @@ namespace
         int x = 20;
         for (const auto& [mode, text, height, style, colour] : labels)
         {
-            auto& label = sheet.place (std::make_unique<StsLabel> (), x, 40);
+            auto& label = sheet.place (std::make_unique<StsLabel>(), x, 40);
             label.setSize (110, 30);
             label.mode = mode;
             label.text = text;
@@ -66,7 +66,7 @@ namespace
         x = 500;
         for (int level : { 0, 60, 127 })
         {
-            auto& meter = sheet.place (std::make_unique<Vu_Meter> (), x, 40);
+            auto& meter = sheet.place (std::make_unique<Vu_Meter>(), x, 40);
             meter.setSize (5, 109);
             meter.level = level;
             x += 14;
@@ -75,7 +75,7 @@ namespace
         x = 550;
         for (int position : { 0, 9, 20 })
         {
-            auto& knob = sheet.place (std::make_unique<BigKnob> (), x, 36);
+            auto& knob = sheet.place (std::make_unique<BigKnob>(), x, 36);
             knob.position = position;
             x += 124;
         }
@@ -83,9 +83,9 @@ namespace
         sheet.place (std::make_unique<WoodSide> (0), 930, 36).setSize (22, 180);
         sheet.place (std::make_unique<WoodSide> (1), 960, 36).setSize (22, 180);
 
-        auto& rename = sheet.place (std::make_unique<RenameCnt> (), 1000, 40);
+        auto& rename = sheet.place (std::make_unique<RenameCnt>(), 1000, 40);
         rename.setSize (220, 80);
-        auto* field = new StsLabel ();
+        auto* field = new StsLabel();
         field->mode = StsLabel::filledAndBordered;
         field->text = "Warm Pad";
         field->typefaceName = "Arial";
@@ -95,11 +95,11 @@ namespace
         field->setBounds (10, 25, 200, 30);
         rename.addAndMakeVisible (field);
 
-        auto& container = sheet.place (std::make_unique<ContainerClass> (), 1236, 40);
+        auto& container = sheet.place (std::make_unique<ContainerClass>(), 1236, 40);
         container.setSize (120, 80);
         container.filled = true;
         container.fillColour = juce::Colour (0xff222222);
-        sheet.place (std::make_unique<ContainerClass> (), 1366, 40).setSize (110, 80);
+        sheet.place (std::make_unique<ContainerClass>(), 1366, 40).setSize (110, 80);
     }
 
     void placeValueLists (ContactSheetPage& sheet)
@@ -125,7 +125,7 @@ namespace
         }
         for (int value : { 0, 40 })
         {
-            auto& slider = sheet.place (std::make_unique<iScrollClass> (), x, 254);
+            auto& slider = sheet.place (std::make_unique<iScrollClass>(), x, 254);
             slider.setupScroll (x);
             slider.setTopLeftPosition (x, 254);
             slider.maximum = 127;
@@ -157,16 +157,16 @@ namespace
                                                                   { 90, 780, 300, 16, 1, 200 } };
         for (const auto& [x, y, w, h, orientation, position] : bars)
         {
-            auto& bar = sheet.place (std::make_unique<LscrollClass> (), x, y);
+            auto& bar = sheet.place (std::make_unique<LscrollClass>(), x, y);
             bar.setupScroll (x, y, w, h, ScrollBarStyle::imageBar, orientation);
             bar.maximum = orientation == 0 ? 1300 : 420;
             bar.position = position;
         }
-        auto& range = sheet.place (std::make_unique<LscrollClass> (), 90, 820);
+        auto& range = sheet.place (std::make_unique<LscrollClass>(), 90, 820);
         range.setupScroll (90, 820, 20, 254, ScrollBarStyle::rangeBar, 0);
         range.rangeLow = 40;
         range.rangeHigh = 60;
-        auto& field = sheet.place (std::make_unique<LscrollClass> (), 130, 820);
+        auto& field = sheet.place (std::make_unique<LscrollClass>(), 130, 820);
         field.setupScroll (130, 820, 260, 40, ScrollBarStyle::dragField, 1);
 
         sheet.captions.push_back ({ 880, "WheelCnt: pitch 0, 64, 127, modulation 30" });
@@ -189,7 +189,7 @@ TEST (ContactSheet, PaintsTheSmallAndInteractiveControlsInSeveralStates)
     juce::LookAndFeel::setDefaultLookAndFeel (&look);
     {
         DraxonAudioProcessor processor;
-        auto& engine = processor.getEngine ();
+        auto& engine = processor.getEngine();
         ContactSheetPage sheet (engine.skin, sheetWidth, sheetHeight, sheetHeight / 2);
 
         placeSmallWidgets (sheet);
@@ -203,7 +203,7 @@ TEST (ContactSheet, PaintsTheSmallAndInteractiveControlsInSeveralStates)
         placeValueEntry (sheet, engine, control);
 
         const auto image = sheet.write ("widget-kit-2.png");
-        EXPECT_TRUE (image.getPixelAt (5, 500).isOpaque ());
+        EXPECT_TRUE (image.getPixelAt (5, 500).isOpaque());
     }
     juce::LookAndFeel::setDefaultLookAndFeel (nullptr);
 }

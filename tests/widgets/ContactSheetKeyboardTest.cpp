@@ -27,7 +27,7 @@ namespace
         auto& keyboard = sheet.place (std::make_unique<KeyBrd> (&engine), 20, 40);
         keyboard.setSize (1024, 460);
         keyboard.channelMenuRunner = [] (const juce::PopupMenu&) { return 5; };
-        keyboard.chooseChannel ();
+        keyboard.chooseChannel();
         keyboard.setOctave (4);
         MouseDriver::press (*keyboard.touchButton, 5, 5);
         MouseDriver::press (*keyboard.keys[4], 10, 330);
@@ -84,14 +84,14 @@ TEST (ContactSheet, PaintsTheKeyboardMessageBoxAndKeyRangeInSeveralStates)
     juce::LookAndFeel::setDefaultLookAndFeel (&look);
     {
         DraxonAudioProcessor processor;
-        auto& engine = processor.getEngine ();
+        auto& engine = processor.getEngine();
         ContactSheetPage sheet (engine.skin, sheetWidth, sheetHeight, sheetHeight);
         placeKeyboard (sheet, engine);
         placeMessageBoxes (sheet);
         placeKeyRanges (sheet);
 
         const auto image = sheet.write ("widget-kit-3.png");
-        EXPECT_TRUE (image.getPixelAt (300, 300).isOpaque ());
+        EXPECT_TRUE (image.getPixelAt (300, 300).isOpaque());
     }
     juce::LookAndFeel::setDefaultLookAndFeel (nullptr);
 }

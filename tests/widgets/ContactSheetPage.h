@@ -21,16 +21,16 @@ public:
 
     void paint (juce::Graphics& g) override
     {
-        for (int y = 0; y < getHeight (); y += panelHeight)
+        for (int y = 0; y < getHeight(); y += panelHeight)
         {
             juce::Graphics::ScopedSaveState state (g);
             g.setOrigin (0, y);
-            skin.drawFramedPanel (g, getWidth (), panelHeight, juce::Colour (0xff000000));
+            skin.drawFramedPanel (g, getWidth(), panelHeight, juce::Colour (0xff000000));
         }
         g.setColour (juce::Colour (0xffd0a304));
         g.setFont (juce::Font ("Arial", 13.0f, juce::Font::bold));
         for (const auto& [y, text] : captions)
-            g.drawText (text, 20, y, getWidth () - 40, 16, juce::Justification::centredLeft, false);
+            g.drawText (text, 20, y, getWidth() - 40, 16, juce::Justification::centredLeft, false);
     }
 
     template <typename C> C& place (std::unique_ptr<C> c, int x, int y)
@@ -45,18 +45,18 @@ public:
     // Paints the page and writes it as fileName beside the first page in the build folder.
     juce::Image write (const juce::String& fileName)
     {
-        juce::Image image (juce::Image::ARGB, getWidth (), getHeight (), true);
+        juce::Image image (juce::Image::ARGB, getWidth(), getHeight(), true);
         {
             juce::Graphics g (image);
             paintEntireComponent (g, false);
         }
         const auto target = juce::File (ZERVA_CONTACT_SHEET).getSiblingFile (fileName);
-        target.getParentDirectory ().createDirectory ();
+        target.getParentDirectory().createDirectory();
         juce::FileOutputStream out (target);
         out.setPosition (0);
-        out.truncate ();
-        EXPECT_TRUE (out.openedOk ());
-        EXPECT_TRUE (juce::PNGImageFormat ().writeImageToStream (image, out));
+        out.truncate();
+        EXPECT_TRUE (out.openedOk());
+        EXPECT_TRUE (juce::PNGImageFormat().writeImageToStream (image, out));
         return image;
     }
 

@@ -33,16 +33,16 @@ namespace
 
         void paint (juce::Graphics& g) override
         {
-            skin.drawFramedPanel (g, getWidth (), getHeight (), juce::Colour (0xff000000));
+            skin.drawFramedPanel (g, getWidth(), getHeight(), juce::Colour (0xff000000));
             g.setColour (juce::Colour (0xffd0a304));
             g.setFont (juce::Font ("Arial", 13.0f, juce::Font::bold));
             for (const auto& [y, text] : captions)
                 g.drawText (text, 20, y, 600, 16, juce::Justification::centredLeft, false);
             for (const auto& box : frames)
             {
-                drawBlackBackdrop (g, box.getX (), box.getY (), box.getWidth (), box.getHeight (), box.getWidth (),
-                                   box.getHeight ());
-                skin.drawThinFrame (g, box.getX (), box.getY (), box.getWidth (), box.getHeight ());
+                drawBlackBackdrop (g, box.getX(), box.getY(), box.getWidth(), box.getHeight(), box.getWidth(),
+                                   box.getHeight());
+                skin.drawThinFrame (g, box.getX(), box.getY(), box.getWidth(), box.getHeight());
             }
             drawArrowSelector (g, 1180, 560, 98, "BANK");
             skin.drawFramedPanelAt (g, 1300, 560, 160, 120);
@@ -73,7 +73,7 @@ TEST (ContactSheet, PaintsEveryControlOfTheKitInSeveralStates)
     juce::LookAndFeel::setDefaultLookAndFeel (&look);
     {
         DraxonAudioProcessor processor;
-        auto& engine = processor.getEngine ();
+        auto& engine = processor.getEngine();
         Sheet sheet (engine.skin);
 
         // Push buttons: plain, lit, pressed, pressed and lit, no label.
@@ -133,7 +133,7 @@ TEST (ContactSheet, PaintsEveryControlOfTheKitInSeveralStates)
             c->max = max;
             c->value = -1;
             c->label = label;
-            c->hideLabel = label.isEmpty ();
+            c->hideLabel = label.isEmpty();
             c->formatCode = 0;
             auto& ref = sheet.place (std::move (c), x, y);
             ref.setupControl (x, y, w, h, lookCode);
@@ -185,11 +185,11 @@ TEST (ContactSheet, PaintsEveryControlOfTheKitInSeveralStates)
         {
             auto& d = sheet.place (std::make_unique<LCD_Comp> (mode, 280, 150), x, y);
             d.setObjectInfo (x / 10, category, 2, name, {}, "USER", "Layer 1");
-            sheet.frames.add (d.getBounds ());
+            sheet.frames.add (d.getBounds());
         }
-        auto& favourite = sheet.place (std::make_unique<FavBut> (), 1230, 700);
+        auto& favourite = sheet.place (std::make_unique<FavBut>(), 1230, 700);
         favourite.setObject (5, 7, "Warm Pad", "", 0, "");
-        auto& current = sheet.place (std::make_unique<FavBut> (), 1230, 820);
+        auto& current = sheet.place (std::make_unique<FavBut>(), 1230, 820);
         current.setObject (9, 4, "Tonewheel", "", 0, "");
         current.highlighted = true;
         sheet.frames.add ({ 1000, 560, 150, 40 });
@@ -200,15 +200,15 @@ TEST (ContactSheet, PaintsEveryControlOfTheKitInSeveralStates)
             sheet.paintEntireComponent (g, false);
         }
         // Spot checks: the panel is painted, and the lit knob shows its last frame.
-        EXPECT_TRUE (image.getPixelAt (5, 500).isOpaque ());
+        EXPECT_TRUE (image.getPixelAt (5, 500).isOpaque());
 
         const juce::File target (ZERVA_CONTACT_SHEET);
-        target.getParentDirectory ().createDirectory ();
+        target.getParentDirectory().createDirectory();
         juce::FileOutputStream out (target);
         out.setPosition (0);
-        out.truncate ();
-        ASSERT_TRUE (out.openedOk ());
-        EXPECT_TRUE (juce::PNGImageFormat ().writeImageToStream (image, out));
+        out.truncate();
+        ASSERT_TRUE (out.openedOk());
+        EXPECT_TRUE (juce::PNGImageFormat().writeImageToStream (image, out));
     }
     juce::LookAndFeel::setDefaultLookAndFeel (nullptr);
 }

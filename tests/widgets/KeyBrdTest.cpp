@@ -12,11 +12,11 @@
 class OnScreenKeyboard : public MidiEngineFixture
 {
 protected:
-    void SetUp () override
+    void SetUp() override
     {
-        start ();
+        start();
         engine->selectOutputPort (outputPosition ("Zerva USB MIDI"));
-        keyboard = std::make_unique<KeyBrd> (engine.get ());
+        keyboard = std::make_unique<KeyBrd> (engine.get());
         keyboard->setBounds (16, 315, 1024, 460);
     }
 
@@ -58,7 +58,7 @@ TEST_F (OnScreenKeyboard, KeysPlayTheirNoteWithAVelocityFromTheHeightOfTheStrike
 TEST_F (OnScreenKeyboard, AHeldKeyIsReleasedWhenTheKeyboardGoesAway)
 {
     EXPECT_EQ (sentAfter ([&] { MouseDriver::press (key (4), 10, 241); }), "90287F");
-    EXPECT_TRUE (key (4).isDown ());
+    EXPECT_TRUE (key (4).isDown());
     EXPECT_TRUE (engine->keyHeld);
 
     EXPECT_EQ (sentAfter ([&] { keyboard = nullptr; }), "802800");
@@ -69,7 +69,7 @@ TEST_F (OnScreenKeyboard, AReleaseEndsTheNoteThatWasStartedEvenAfterAChannelChan
 {
     keyboard->channelMenuRunner = [] (const juce::PopupMenu&) { return 5; };
     EXPECT_EQ (sentAfter ([&] { MouseDriver::press (key (0), 10, 241); }), "90247F");
-    EXPECT_EQ (sentAfter ([&] { keyboard->chooseChannel (); }), "F0074603004004F7");
+    EXPECT_EQ (sentAfter ([&] { keyboard->chooseChannel(); }), "F0074603004004F7");
     EXPECT_EQ (sentAfter ([&] { MouseDriver::release (key (0), 10, 241); }), "802400");
 }
 
@@ -79,7 +79,7 @@ TEST_F (OnScreenKeyboard, TheChannelMenuMovesTheKeysToTheChosenChannel)
     int offered = 0;
     keyboard->channelMenuRunner = [&] (const juce::PopupMenu& menu)
     {
-        offered = menu.getNumItems ();
+        offered = menu.getNumItems();
         return 5;
     };
     // A press on the label opens the menu.
@@ -87,7 +87,7 @@ TEST_F (OnScreenKeyboard, TheChannelMenuMovesTheKeysToTheChosenChannel)
                    [&]
                    {
                        MouseDriver::press (*keyboard->channelLabel, 10, 10);
-                       keyboard->channelLabel->dispatchPendingMessages ();
+                       keyboard->channelLabel->dispatchPendingMessages();
                    }),
                "F0074603004004F7");
     EXPECT_EQ (offered, 16);
@@ -96,8 +96,8 @@ TEST_F (OnScreenKeyboard, TheChannelMenuMovesTheKeysToTheChosenChannel)
 
     // A dismissed menu changes nothing.
     keyboard->channelMenuRunner = [] (const juce::PopupMenu&) { return 0; };
-    EXPECT_EQ (sentAfter ([&] { keyboard->chooseChannel (); }), "");
-    EXPECT_EQ (engine->currentChannel.load (), 5);
+    EXPECT_EQ (sentAfter ([&] { keyboard->chooseChannel(); }), "");
+    EXPECT_EQ (engine->currentChannel.load(), 5);
 }
 
 TEST_F (OnScreenKeyboard, TheOctaveStripPicksTheOctaveAtTheReleaseAndSilencesTheChannel)
@@ -122,10 +122,10 @@ TEST_F (OnScreenKeyboard, TheOctaveStripPicksTheOctaveAtTheReleaseAndSilencesThe
         [&]
         {
             MouseDriver::release (strip, 5, 10);
-            strip.dispatchPendingMessages ();
+            strip.dispatchPendingMessages();
         });
     const auto offs = juce::StringArray::fromTokens (sent, " ", "");
-    ASSERT_EQ (offs.size (), 128);
+    ASSERT_EQ (offs.size(), 128);
     EXPECT_EQ (offs[0], "800000");
     EXPECT_EQ (offs[127], "807F00");
     EXPECT_EQ (engine->keyboardOctave, 0);
@@ -139,15 +139,15 @@ TEST_F (OnScreenKeyboard, NotesAboveTheKeyboardRangeAreNotSent)
     keyboard->setOctave (10);
     EXPECT_EQ (pressAndRelease (7, 241), "907F7F 807F00"); // 127, the last playable note
     EXPECT_EQ (pressAndRelease (8, 241), "");
-    EXPECT_TRUE (key (8).getVelocity () == 0 && !key (8).isDown ());
+    EXPECT_TRUE (key (8).getVelocity() == 0 && !key (8).isDown());
 }
 
 TEST_F (OnScreenKeyboard, InTouchModeKeysPlayUnderThePointer)
 {
-    EXPECT_EQ (keyboard->touchButton->getText (), "Touch Mode OFF");
+    EXPECT_EQ (keyboard->touchButton->getText(), "Touch Mode OFF");
     MouseDriver::press (*keyboard->touchButton, 5, 5);
     EXPECT_TRUE (engine->touchMode);
-    EXPECT_EQ (keyboard->touchButton->getText (), "Touch Mode ON");
+    EXPECT_EQ (keyboard->touchButton->getText(), "Touch Mode ON");
 
     const auto moveAcross = [&]
     {
@@ -161,7 +161,7 @@ TEST_F (OnScreenKeyboard, InTouchModeKeysPlayUnderThePointer)
 
     // Touch mode off: moving without a press plays nothing.
     MouseDriver::press (*keyboard->touchButton, 5, 5);
-    EXPECT_EQ (keyboard->touchButton->getText (), "Touch Mode OFF");
+    EXPECT_EQ (keyboard->touchButton->getText(), "Touch Mode OFF");
     EXPECT_EQ (sentAfter (moveAcross), "");
 }
 
@@ -187,9 +187,9 @@ TEST_F (OnScreenKeyboard, TheTopBandSlidesTheStripAndReportsTheRelease)
     MouseDriver::press (*keyboard, 100, 10);
     EXPECT_TRUE (keyboard->dragging);
     MouseDriver::dragTo (*keyboard, 100, 110);
-    EXPECT_EQ (keyboard->getBounds (), juce::Rectangle<int> (16, 415, 1024, 460));
+    EXPECT_EQ (keyboard->getBounds(), juce::Rectangle<int> (16, 415, 1024, 460));
     MouseDriver::release (*keyboard, 100, 10);
-    keyboard->dispatchPendingMessages ();
+    keyboard->dispatchPendingMessages();
     EXPECT_EQ (keyboard->code, KeyBrd::slideReleased);
     EXPECT_EQ (reports, 1);
     EXPECT_FALSE (keyboard->dragging);
@@ -210,6 +210,6 @@ TEST (KeyboardImageStrip, TheBandIsCoveredAcrossTheWholeWidth)
         }
         for (int x : { 0, 599, 601, width - 1 })
             for (int y : { 10, 45 })
-                EXPECT_GT (picture.getPixelAt (x, y).getAlpha (), 240) << width << ": " << x << ", " << y;
+                EXPECT_GT (picture.getPixelAt (x, y).getAlpha(), 240) << width << ": " << x << ", " << y;
     }
 }

@@ -8,8 +8,8 @@
 TEST (ObjectDisplay, PressesReportTheRegionTheyHitAndReleasesReport506)
 {
     LCD_Comp display (LCD_Comp::compact, 212, 103);
-    EXPECT_EQ (display.getWidth (), 216);
-    EXPECT_EQ (display.getHeight (), 48);
+    EXPECT_EQ (display.getWidth(), 216);
+    EXPECT_EQ (display.getHeight(), 48);
 
     const std::tuple<int, int, int> cases[] = { { 70, 20, 503 }, { 70, 40, 502 }, { 20, 20, 501 }, { 62, 32, 501 } };
     for (auto [x, y, code] : cases)
@@ -58,8 +58,8 @@ TEST (ObjectDisplay, TheProgramPictureComesFromItsCategoryCell)
             display.paintEntireComponent (g, false);
         }
         // Row 10, above the name band and the texts, shows the picture itself.
-        EXPECT_EQ (image.getPixelAt (150, 10).getARGB (),
-                   display.image1.getPixelAt (212 * column + 150, 103 * row + 10).getARGB ())
+        EXPECT_EQ (image.getPixelAt (150, 10).getARGB(),
+                   display.image1.getPixelAt (212 * column + 150, 103 * row + 10).getARGB())
             << category << "/" << sub;
     }
 }
@@ -83,12 +83,12 @@ TEST (FavouriteButton, APressReports501AndAHeldPress504)
 
     MouseDriver::press (button, 0, 0);
     MouseDriver::release (button, 0, 0);
-    EXPECT_TRUE (pumpUntil ([&] { return codes.codes.size () == 1; }));
-    EXPECT_FALSE (button.isTimerRunning ());
+    EXPECT_TRUE (pumpUntil ([&] { return codes.codes.size() == 1; }));
+    EXPECT_FALSE (button.isTimerRunning());
 
     // A press on the display itself reaches the button through the display's 507.
     MouseDriver::press (*button.display, 50, 50);
-    EXPECT_TRUE (pumpUntil ([&] { return codes.codes.size () == 3; }));
+    EXPECT_TRUE (pumpUntil ([&] { return codes.codes.size() == 3; }));
     EXPECT_EQ (codes.codes, juce::Array<int> ({ 501, 501, 504 }));
     button.removeChangeListener (&codes);
 }
@@ -97,9 +97,9 @@ TEST (FavouriteButton, EmptySlotsHideTheirDisplayAndTheFrameMarksTheCurrentOne)
 {
     FavBut button;
     button.setObject (0, 1, "x", "", 0, "");
-    EXPECT_FALSE (button.display->isVisible ());
+    EXPECT_FALSE (button.display->isVisible());
     button.setObject (5, 1, "Grand", "", 1, "");
-    EXPECT_TRUE (button.display->isVisible ());
+    EXPECT_TRUE (button.display->isVisible());
     EXPECT_EQ (button.display->numberText, "5");
     EXPECT_EQ (button.display->mode, 1);
 

@@ -13,14 +13,14 @@ namespace
         {
             bar.addChangeListener (this);
         }
-        ~BarOwner () override { bar.removeChangeListener (this); }
+        ~BarOwner() override { bar.removeChangeListener (this); }
         void changeListenerCallback (juce::ChangeBroadcaster*) override
         {
             seen.add (juce::String (bar.position) + "/" + juce::String (bar.lastAction));
         }
-        juce::String deliver ()
+        juce::String deliver()
         {
-            bar.dispatchPendingMessages ();
+            bar.dispatchPendingMessages();
             return seen.joinIntoString (" ");
         }
         LscrollClass& bar;
@@ -38,7 +38,7 @@ TEST (ScrollBar, ImageBarArrowsAndTrackStepAsTheirOrientationSays)
     vertical.position = 500;
     MouseDriver::click (vertical, 8, 5); // the up arrow
     EXPECT_EQ (vertical.position, 490);
-    MouseDriver::click (vertical, 8, vertical.thumbStart () - 3); // the track above the thumb
+    MouseDriver::click (vertical, 8, vertical.thumbStart() - 3); // the track above the thumb
     EXPECT_EQ (vertical.position, 480);
     MouseDriver::click (vertical, 8, 395); // the down arrow
     EXPECT_EQ (vertical.position, 490);
@@ -64,17 +64,17 @@ TEST (ScrollBar, ScrollByStopsAtTheEndsAndAnnouncesOnlyChanges)
     bar.position = 3;
     bar.scrollBy (-5);
     EXPECT_EQ (bar.position, 0);
-    EXPECT_EQ (owner.deliver (), "0/0");
+    EXPECT_EQ (owner.deliver(), "0/0");
     bar.scrollBy (-5);
     bar.scrollBy (0);
-    EXPECT_EQ (owner.deliver (), "0/0");
+    EXPECT_EQ (owner.deliver(), "0/0");
     bar.scrollBy (500);
     EXPECT_EQ (bar.position, 100);
     bar.scrollBy (1);
-    EXPECT_EQ (owner.deliver (), "0/0 100/0");
+    EXPECT_EQ (owner.deliver(), "0/0 100/0");
 
     MouseDriver::wheel (bar, -1.0f);
-    EXPECT_EQ (owner.deliver (), "0/0 100/0 99/7");
+    EXPECT_EQ (owner.deliver(), "0/0 100/0 99/7");
 }
 
 TEST (ScrollBar, DraggingTheThumbFollowsThePointerAndEveryReleaseReports)
@@ -87,10 +87,10 @@ TEST (ScrollBar, DraggingTheThumbFollowsThePointerAndEveryReleaseReports)
     EXPECT_TRUE (bar.dragging);
     MouseDriver::dragTo (bar, 8, 400 - 16 - 21);
     EXPECT_EQ (bar.position, 100);
-    EXPECT_EQ (owner.deliver (), "100/7");
+    EXPECT_EQ (owner.deliver(), "100/7");
     MouseDriver::dragTo (bar, 8, 2000);
     MouseDriver::release (bar, 8, 2000);
-    EXPECT_EQ (owner.deliver (), "100/7 100/6");
+    EXPECT_EQ (owner.deliver(), "100/7 100/6");
 
     // A press on the track below the thumb steps a page and ends the thumb drag.
     bar.position = 50;
@@ -117,8 +117,8 @@ TEST (ScrollBar, TheRangeBarMovesItsBandWithinTheScale)
     MouseDriver::dragTo (bar, 10, -500);
     EXPECT_EQ (bar.rangeLow, 107);
     EXPECT_EQ (bar.rangeHigh, 127);
-    owner.deliver ();
-    EXPECT_EQ (owner.seen.size (), 1);
+    owner.deliver();
+    EXPECT_EQ (owner.seen.size(), 1);
 }
 
 TEST (ScrollBar, TheSegmentFieldPicksCellsAndNeverGoesBelowTheMinimum)
@@ -131,7 +131,7 @@ TEST (ScrollBar, TheSegmentFieldPicksCellsAndNeverGoesBelowTheMinimum)
 
     MouseDriver::press (field, 100, 10);
     MouseDriver::release (field, 100, 10);
-    EXPECT_EQ (owner.deliver (), "");
+    EXPECT_EQ (owner.deliver(), "");
 
     MouseDriver::press (field, 100, 10);
     MouseDriver::dragTo (field, 500, 10);
@@ -142,17 +142,17 @@ TEST (ScrollBar, TheSegmentFieldPicksCellsAndNeverGoesBelowTheMinimum)
     MouseDriver::dragTo (field, 10, 10);
     EXPECT_EQ (field.position, 1);
     MouseDriver::release (field, 10, 10);
-    EXPECT_EQ (owner.deliver (), "1/7");
+    EXPECT_EQ (owner.deliver(), "1/7");
 
     // A toggle with two cells: each press flips and reports, the release says nothing.
     field.minimum = 0;
     field.maximum = 1;
     field.position = 0;
-    owner.seen.clear ();
+    owner.seen.clear();
     MouseDriver::click (field, 10, 10);
-    EXPECT_EQ (owner.deliver (), "1/7");
+    EXPECT_EQ (owner.deliver(), "1/7");
     MouseDriver::click (field, 10, 10);
-    EXPECT_EQ (owner.deliver (), "1/7 0/7");
+    EXPECT_EQ (owner.deliver(), "1/7 0/7");
 
     // More cells than pixels: no division by a zero cell width.
     field.maximum = 2000;
@@ -178,7 +178,7 @@ TEST (ScrollBar, TheVerticalDragFieldStepsDownPastItsTopAndFollowsDrags)
     MouseDriver::dragTo (field, 10, 300);
     EXPECT_EQ (field.position, 52);
     MouseDriver::release (field, 10, 300);
-    EXPECT_EQ (owner.deliver (), "52/6");
+    EXPECT_EQ (owner.deliver(), "52/6");
     EXPECT_EQ (field.lastAction, LscrollClass::released);
 }
 
@@ -193,7 +193,7 @@ TEST (ScrollBar, AZeroMaximumNeverDividesByZero)
             MouseDriver::press (bar, 50, 50);
             MouseDriver::dragTo (bar, 10, 120);
             MouseDriver::release (bar, 10, 120);
-            juce::Image image (juce::Image::ARGB, bar.getWidth (), bar.getHeight (), true);
+            juce::Image image (juce::Image::ARGB, bar.getWidth(), bar.getHeight(), true);
             juce::Graphics g (image);
             bar.paintEntireComponent (g, false);
             // The range bar's position holds its band's upper end from the press.

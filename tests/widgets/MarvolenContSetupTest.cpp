@@ -7,9 +7,9 @@
 class SetupAccess : public MidiEngineFixture
 {
 protected:
-    void SetUp () override
+    void SetUp() override
     {
-        start ();
+        start();
         setup = engine->qor.setupEditBuffer;
         ASSERT_NE (setup, nullptr);
         juce::MemoryBlock common (462, true);
@@ -20,7 +20,7 @@ protected:
 
     std::unique_ptr<MarvolenCont> control (int group, int subIndex, int min = -32768, int max = 32767)
     {
-        auto c = std::make_unique<MarvolenCont> (engine.get ());
+        auto c = std::make_unique<MarvolenCont> (engine.get());
         c->group = (uint16_t) group;
         c->subIndex = (uint8_t) subIndex;
         c->min = min;
@@ -30,7 +30,7 @@ protected:
         return c;
     }
 
-    int commonByte (int offset) const { return (uint8_t) setup->common.getCommonData ()[offset]; }
+    int commonByte (int offset) const { return (uint8_t) setup->common.getCommonData()[offset]; }
 
     ObjMultiClass* setup = nullptr;
 };
@@ -70,8 +70,8 @@ TEST_F (SetupAccess, SixteenBitFieldsAreWrittenWholeWhereTheReaderReadsThem)
     auto zone16 = control (43, 21);
     zone16->setParamValue (1234);
     zone16->writeParamToSetup (3);
-    const auto zone = setup->zones[3]->getZoneData ();
-    ASSERT_GT (zone.getSize (), 23u);
+    const auto zone = setup->zones[3]->getZoneData();
+    ASSERT_GT (zone.getSize(), 23u);
     EXPECT_EQ ((uint8_t) zone[21], 1234 >> 8);
     EXPECT_EQ ((uint8_t) zone[22], 1234 & 0xff);
     zone16->setParamValue (0);
@@ -81,12 +81,12 @@ TEST_F (SetupAccess, SixteenBitFieldsAreWrittenWholeWhereTheReaderReadsThem)
 
 TEST_F (SetupAccess, ZoneBytesAreWrittenAloneAndReadBackSigned)
 {
-    const auto before = setup->zones[1]->getZoneData ();
-    ASSERT_GT (before.getSize (), 7u);
+    const auto before = setup->zones[1]->getZoneData();
+    ASSERT_GT (before.getSize(), 7u);
     auto transpose = control (43, 4, -128, 127);
     transpose->setParamValue (-5);
     transpose->writeParamToSetup (1);
-    const auto after = setup->zones[1]->getZoneData ();
+    const auto after = setup->zones[1]->getZoneData();
     EXPECT_EQ ((int8_t) after[5], -5);
     EXPECT_EQ (after[4], before[4]);
     EXPECT_EQ (after[6], before[6]);
@@ -98,11 +98,11 @@ TEST_F (SetupAccess, ZoneBytesAreWrittenAloneAndReadBackSigned)
 TEST_F (SetupAccess, TheArpeggiatorTempoWordSplitsIntoItsThreeShownParts)
 {
     auto& zone0 = *setup->zones[0];
-    ASSERT_TRUE (zone0.hasBlockIndex ());
-    const int at = zone0.getBlockIndex ().arpBase + 16;
+    ASSERT_TRUE (zone0.hasBlockIndex());
+    const int at = zone0.getBlockIndex().arpBase + 16;
     for (auto [word, whole, flag, rest] : { std::tuple{ 12050, 120, 0, 50 }, { 1500, 19, 1, 0 } })
     {
-        auto data = zone0.getZoneData ();
+        auto data = zone0.getZoneData();
         writeField (data, at, u16Field ("", 0), word);
         zone0.setIndexedZoneData (data);
         auto a = control (4, 100), b = control (4, 101), c = control (4, 102);
@@ -127,7 +127,7 @@ TEST_F (SetupAccess, UnknownGroupsShortDataAndStrayZonesChangeNothing)
     EXPECT_EQ (beyond->value, 0);
     beyond->setParamValue (77);
     beyond->writeParamToSetup (2);
-    EXPECT_EQ (setup->zones[2]->getZoneData ().getSize (), 4u);
+    EXPECT_EQ (setup->zones[2]->getZoneData().getSize(), 4u);
 
     auto stray = control (43, 2);
     stray->setParamValue (5);

@@ -8,17 +8,17 @@ namespace Look = MarvolenContLook;
 class ParameterControl : public MidiEngineFixture
 {
 protected:
-    void SetUp () override
+    void SetUp() override
     {
-        start ();
+        start();
         engine->selectOutputPort (outputPosition ("Zerva USB MIDI"));
-        zerva.clearReceived ();
+        zerva.clearReceived();
     }
 
     // A control bound to parameter (kind 5, block 2, field 7) on channel 2.
     std::unique_ptr<MarvolenCont> make (int min, int max, int look, int first = -1)
     {
-        auto c = std::make_unique<MarvolenCont> (engine.get ());
+        auto c = std::make_unique<MarvolenCont> (engine.get());
         c->sendMode = 1;
         c->part = 0;
         c->kind = 5;
@@ -39,10 +39,10 @@ protected:
     juce::StringArray sentParameters (size_t messages)
     {
         EXPECT_TRUE (zerva.waitForReceived (messages * 7));
-        const auto sent = zerva.received ();
-        zerva.clearReceived ();
+        const auto sent = zerva.received();
+        zerva.clearReceived();
         juce::StringArray out;
-        for (size_t m = 0; m + 6 < sent.size (); m += 7)
+        for (size_t m = 0; m + 6 < sent.size(); m += 7)
         {
             const int value = ((sent[m + 5][2] << 7) | sent[m + 6][2]) - 8192;
             out.add (juce::String (sent[m + 1][2]) + ":" + juce::String (sent[m + 4][2]) + "=" + juce::String (value));
@@ -69,7 +69,7 @@ TEST_F (ParameterControl, AnLedTogglesSendsAndQueuesOnEveryPress)
 
     // Channel 2 goes out on MIDI channel 3: CC110..114, then the value's two 7-bit halves.
     ASSERT_TRUE (zerva.waitForReceived (14));
-    const auto sent = zerva.received ();
+    const auto sent = zerva.received();
     EXPECT_EQ (hexOf (sent[0]) + " " + hexOf (sent[1]) + " " + hexOf (sent[2]) + " " + hexOf (sent[3]) + " " +
                    hexOf (sent[4]) + " " + hexOf (sent[5]) + " " + hexOf (sent[6]),
                "B26E01 B26F00 B27005 B27102 B27207 B27640 B27701");
@@ -88,7 +88,7 @@ TEST_F (ParameterControl, ShortBoxesStepAndWrapWhileLongOnesAskForValueEntry)
     longBox->channel = 0;
     MouseDriver::click (*longBox, 5, 5);
     EXPECT_EQ (longBox->value, 2);
-    ASSERT_EQ (longBox->events.size (), 1);
+    ASSERT_EQ (longBox->events.size(), 1);
     EXPECT_EQ (MouseDriver::hex (longBox->events[0]), "0013 0064 0000 0000");
 }
 
@@ -116,7 +116,7 @@ TEST_F (ParameterControl, QuietAndNotifyingSettersDifferOnlyInWhatTheyReport)
 {
     auto knob = make (0, 127, Look::knob, 10);
     knob->setParamValue (10);
-    EXPECT_TRUE (knob->events.isEmpty ());
+    EXPECT_TRUE (knob->events.isEmpty());
     knob->setParamValueNotify (10, true, true);
     EXPECT_EQ (kinds (*knob), "17=10");
     EXPECT_EQ (sentParameters (1).joinIntoString (" "), "0:7=10");
@@ -145,7 +145,7 @@ TEST_F (ParameterControl, FixedRangesShowTheFirstFrameAndTheTopPlace)
 {
     auto knob = make (3, 3, Look::knob);
     auto slider = make (3, 3, Look::slider);
-    for (auto* c : { knob.get (), slider.get () })
+    for (auto* c : { knob.get(), slider.get() })
     {
         c->setParamValue (9);
         EXPECT_EQ (c->value, 3);
@@ -166,7 +166,7 @@ TEST_F (ParameterControl, AllPartsAndSecondMessagesGoOutAsBound)
     all->secondSend = true;
     all->setParamValueNotify (5, false, true);
     const auto parts = sentParameters (16);
-    ASSERT_EQ (parts.size (), 16);
+    ASSERT_EQ (parts.size(), 16);
     EXPECT_EQ (parts[0], "0:7=5");
     EXPECT_EQ (parts[15], "15:7=5");
 
@@ -196,7 +196,7 @@ TEST_F (ParameterControl, APassiveControlOnlyTellsItsOwnerOfPresses)
     MouseDriver::click (*passive, 5, 5);
     EXPECT_TRUE (pumpUntil ([&] { return owner.count == 1; }));
     EXPECT_EQ (passive->value, 0);
-    EXPECT_TRUE (passive->events.isEmpty ());
+    EXPECT_TRUE (passive->events.isEmpty());
 
     MouseDriver::wheel (*passive, 1.0f);
     MouseDriver::doubleClick (*passive, 5, 5);
@@ -216,6 +216,6 @@ TEST_F (ParameterControl, PaintsTheKnobFrameOfItsValue)
     // Above the shadow only the strip's frame 54 shows, at (cx, 16) with cx = 60 / 2 - 23.
     const auto strip = knob->image1;
     for (auto [x, y] : { std::pair{ 23, 2 }, { 2, 23 }, { 23, 12 } })
-        EXPECT_EQ (image.getPixelAt (7 + x, 16 + y).getARGB (), strip.getPixelAt (47 * 54 + x, y).getARGB ())
+        EXPECT_EQ (image.getPixelAt (7 + x, 16 + y).getARGB(), strip.getPixelAt (47 * 54 + x, y).getARGB())
             << x << "," << y;
 }

@@ -27,7 +27,7 @@ namespace
             if (deleteOn == kind)
             {
                 box->removeMsgListener (this);
-                owner->reset ();
+                owner->reset();
             }
         }
 
@@ -44,7 +44,7 @@ namespace
         juce::StringArray log;
         Recorder first{ log, "first" }, second{ log, "second" };
 
-        void SetUp () override
+        void SetUp() override
         {
             box->addMsgListener (&first);
             box->addMsgListener (&second);
@@ -56,20 +56,20 @@ namespace
 TEST (MessageBoxLayout, CentresTheTextBandAndTheButtons)
 {
     Message_Box box ("Duplicate zone?", 1, 700, 400);
-    EXPECT_EQ (box.getTextTop (), 185);
-    EXPECT_EQ (box.cancelButton->getBounds (), juce::Rectangle<int> (260, 231, 80, 30));
-    EXPECT_EQ (box.okButton->getBounds (), juce::Rectangle<int> (360, 231, 80, 30));
-    EXPECT_EQ (box.cancelButton->getText (), "CANCEL");
-    EXPECT_EQ (box.okButton->getText (), "OK");
-    EXPECT_FALSE (box.isTimerRunning ());
+    EXPECT_EQ (box.getTextTop(), 185);
+    EXPECT_EQ (box.cancelButton->getBounds(), juce::Rectangle<int> (260, 231, 80, 30));
+    EXPECT_EQ (box.okButton->getBounds(), juce::Rectangle<int> (360, 231, 80, 30));
+    EXPECT_EQ (box.cancelButton->getText(), "CANCEL");
+    EXPECT_EQ (box.okButton->getText(), "OK");
+    EXPECT_FALSE (box.isTimerRunning());
 }
 
 TEST_F (MessageBoxReplies, EachButtonReachesOnlyItsOwnRepliesLastRegisteredFirst)
 {
-    EXPECT_EQ (box->listenerCount (), 2);
+    EXPECT_EQ (box->listenerCount(), 2);
     MouseDriver::click (*box->okButton, 5, 5);
     EXPECT_EQ (log.joinIntoString (" "), "second:ok:42 first:ok:42");
-    log.clear ();
+    log.clear();
     MouseDriver::click (*box->cancelButton, 5, 5);
     EXPECT_EQ (log.joinIntoString (" "), "second:cancel:42 first:cancel:42");
 }
@@ -79,7 +79,7 @@ TEST_F (MessageBoxReplies, RemovingAListenerStopsItsRepliesAndAnUnknownOneChange
     Recorder stranger (log, "stranger");
     box->removeMsgListener (&stranger);
     box->removeMsgListener (&second);
-    EXPECT_EQ (box->listenerCount (), 1);
+    EXPECT_EQ (box->listenerCount(), 1);
     MouseDriver::click (*box->okButton, 5, 5);
     EXPECT_EQ (log.joinIntoString (" "), "first:ok:42");
 }
@@ -91,13 +91,13 @@ TEST_F (MessageBoxReplies, TheTimerRepliesOnceEachTimeItIsStarted)
     box->cancelButton->setVisible (false);
     box->setText ("Duplicating...");
     box->startTimer (20);
-    ASSERT_TRUE (pumpUntil ([&] { return log.size () == 2; }));
+    ASSERT_TRUE (pumpUntil ([&] { return log.size() == 2; }));
     EXPECT_EQ (log.joinIntoString (" "), "second:timeout:42 first:timeout:42");
-    EXPECT_FALSE (box->isTimerRunning ());
+    EXPECT_FALSE (box->isTimerRunning());
 
     box->startTimer (20);
-    ASSERT_TRUE (pumpUntil ([&] { return log.size () == 4; }));
-    EXPECT_FALSE (box->isTimerRunning ());
+    ASSERT_TRUE (pumpUntil ([&] { return log.size() == 4; }));
+    EXPECT_FALSE (box->isTimerRunning());
 }
 
 TEST_F (MessageBoxReplies, AListenerMayDeleteTheBoxInsideItsReply)

@@ -9,12 +9,12 @@ namespace MouseDriver
                                 juce::ModifierKeys mods = juce::ModifierKeys::leftButtonModifier, int clicks = 1,
                                 juce::Point<int> down = { -1, -1 })
     {
-        const auto now = juce::Time::getCurrentTime ();
+        const auto now = juce::Time::getCurrentTime();
         const auto downAt = down.x < 0 ? juce::Point<int> (x, y) : down;
-        return juce::MouseEvent (juce::Desktop::getInstance ().getMainMouseSource (),
+        return juce::MouseEvent (juce::Desktop::getInstance().getMainMouseSource(),
                                  juce::Point<float> ((float) x, (float) y), mods,
                                  juce::MouseInputSource::defaultPressure, 0.0f, 0.0f, 0.0f, 0.0f, &c, &c, now,
-                                 downAt.toFloat (), now, clicks, false);
+                                 downAt.toFloat(), now, clicks, false);
     }
 
     inline void press (juce::Component& c, int x, int y,
@@ -47,7 +47,7 @@ namespace MouseDriver
 
     inline juce::String hex (uint64_t word)
     {
-        const auto digits = juce::String::toHexString ((juce::int64) word).paddedLeft ('0', 16).toUpperCase ();
+        const auto digits = juce::String::toHexString ((juce::int64) word).paddedLeft ('0', 16).toUpperCase();
         return digits.substring (0, 4) + " " + digits.substring (4, 8) + " " + digits.substring (8, 12) + " " +
                digits.substring (12);
     }

@@ -17,15 +17,15 @@ TEST (SkinHolders, SurfaceTilesAreStackedDownThePanel)
     EXPECT_EQ (pieces (243), "5+114 119+114 233+5");
     EXPECT_EQ (pieces (242), "5+114 119+118");
     EXPECT_EQ (pieces (1200), "5+114 119+114 233+114 347+114 461+114 575+114 689+114 803+114 917+114 1031+114 1145+50");
-    EXPECT_EQ (FeelAndLook::surfacePieces (1300).size (), 10);
+    EXPECT_EQ (FeelAndLook::surfacePieces (1300).size(), 10);
 }
 
 TEST (SkinHolders, KnobFramesAreCutFromTheStripAtTheirPitch)
 {
     StsResor resor;
-    resor.loadImages ();
-    ASSERT_EQ (resor.knobStrip.getWidth (), 2584);
-    ASSERT_EQ (resor.knobBase.getWidth (), 48);
+    resor.loadImages();
+    ASSERT_EQ (resor.knobStrip.getWidth(), 2584);
+    ASSERT_EQ (resor.knobBase.getWidth(), 48);
 
     for (int frame : { 0, 27, 54 })
     {
@@ -38,8 +38,7 @@ TEST (SkinHolders, KnobFramesAreCutFromTheStripAtTheirPitch)
         // The frame lies 14 pixels above the base, which starts at y 30: rows 16-29 are the frame's alone.
         for (int x : { 5, 23, 40 })
             for (int y : { 2, 8, 13 })
-                EXPECT_EQ (image.getPixelAt (20 + x, 16 + y).getARGB (),
-                           strip.getPixelAt (47 * frame + x, y).getARGB ())
+                EXPECT_EQ (image.getPixelAt (20 + x, 16 + y).getARGB(), strip.getPixelAt (47 * frame + x, y).getARGB())
                     << frame << " " << x << "," << y;
     }
 }
@@ -58,9 +57,9 @@ TEST (SkinHolders, PanelsAndFramesLoadOnFirstUseAndDrawWhereAsked)
     }
     EXPECT_TRUE (skin.panelSetLoaded);
     EXPECT_TRUE (skin.frameSetLoaded);
-    EXPECT_EQ (skin.panelImages.tile.getWidth (), 1009);
-    EXPECT_EQ (skin.frameImages.left.getHeight (), 425);
-    EXPECT_TRUE (image.getPixelAt (150, 100).isOpaque ());
+    EXPECT_EQ (skin.panelImages.tile.getWidth(), 1009);
+    EXPECT_EQ (skin.frameImages.left.getHeight(), 425);
+    EXPECT_TRUE (image.getPixelAt (150, 100).isOpaque());
     // The frame runs 2 to 6 pixels outside the box: its outer line sits 6 pixels above it.
-    EXPECT_EQ (image.getPixelAt (100, 44).getARGB (), skin.frameImages.top.getPixelAt (100, 0).getARGB ());
+    EXPECT_EQ (image.getPixelAt (100, 44).getARGB(), skin.frameImages.top.getPixelAt (100, 0).getARGB());
 }

@@ -13,7 +13,7 @@ namespace
         void changeListenerCallback (juce::ChangeBroadcaster*) override { ++count; }
         int deliveredBy (juce::ChangeBroadcaster& b)
         {
-            b.dispatchPendingMessages ();
+            b.dispatchPendingMessages();
             return count;
         }
         int count = 0;
@@ -21,7 +21,7 @@ namespace
 
     juce::Image paintOf (juce::Component& c)
     {
-        juce::Image image (juce::Image::ARGB, c.getWidth (), c.getHeight (), true);
+        juce::Image image (juce::Image::ARGB, c.getWidth(), c.getHeight(), true);
         juce::Graphics g (image);
         c.paintEntireComponent (g, false);
         return image;
@@ -57,7 +57,7 @@ TEST (StsLabelWidget, FilledModesPaintBackgroundAndBorder)
     label.borderColour = juce::Colour (0xffff0000);
 
     label.mode = StsLabel::textOnly;
-    EXPECT_EQ (paintOf (label).getPixelAt (20, 10).getAlpha (), 0);
+    EXPECT_EQ (paintOf (label).getPixelAt (20, 10).getAlpha(), 0);
 
     label.mode = StsLabel::filled;
     auto image = paintOf (label);
@@ -74,7 +74,7 @@ TEST (ProgressBar, CentresItsSegmentsAndLightsTheFilledOnes)
     progBarSM bar (10, 400, 40);
     EXPECT_EQ (bar.left, 50);
     EXPECT_EQ (bar.top, 14);
-    EXPECT_EQ (bar.getBounds (), juce::Rectangle<int> (0, 0, 400, 40));
+    EXPECT_EQ (bar.getBounds(), juce::Rectangle<int> (0, 0, 400, 40));
 
     bar.filled = 3;
     const auto image = paintOf (bar);
@@ -104,15 +104,15 @@ TEST (LevelMeter, FallsEightPerTickAndStopsNearTheBottom)
         meter.setSize (5, 109);
         meter.level = c.start;
         meter.startTimer (60);
-        for (size_t i = 0; i < c.ticks.size (); ++i)
+        for (size_t i = 0; i < c.ticks.size(); ++i)
         {
-            meter.timerCallback ();
+            meter.timerCallback();
             EXPECT_EQ (meter.level, c.ticks[i]) << "from " << c.start << " tick " << i;
         }
-        if (c.ticks.back () <= 4)
-            EXPECT_FALSE (meter.isTimerRunning ()) << "from " << c.start;
+        if (c.ticks.back() <= 4)
+            EXPECT_FALSE (meter.isTimerRunning()) << "from " << c.start;
         else
-            EXPECT_TRUE (meter.isTimerRunning ()) << "from " << c.start;
+            EXPECT_TRUE (meter.isTimerRunning()) << "from " << c.start;
     }
 }
 
@@ -126,11 +126,11 @@ TEST (LevelMeter, LightsTheStripFromTheBottomAndSurvivesLevelsOutOfRange)
 
     Vu_Meter meter;
     meter.setSize (5, 109);
-    EXPECT_TRUE (meter.isOpaque ());
+    EXPECT_TRUE (meter.isOpaque());
     meter.level = 127;
-    const auto bright = paintOf (meter).getPixelAt (2, 100).getBrightness ();
+    const auto bright = paintOf (meter).getPixelAt (2, 100).getBrightness();
     meter.level = 0;
-    const auto dim = paintOf (meter).getPixelAt (2, 100).getBrightness ();
+    const auto dim = paintOf (meter).getPixelAt (2, 100).getBrightness();
     EXPECT_GT (bright, dim * 2.0f);
     meter.level = 5000;
     paintOf (meter);
@@ -139,14 +139,14 @@ TEST (LevelMeter, LightsTheStripFromTheBottomAndSurvivesLevelsOutOfRange)
 class BigKnobTest : public ::testing::Test
 {
 protected:
-    BigKnobTest () { knob.addChangeListener (&counter); }
+    BigKnobTest() { knob.addChangeListener (&counter); }
     BigKnob knob;
     ChangeCounter counter;
 };
 
 TEST_F (BigKnobTest, DragTurnsToTheDetentUnderThePointer)
 {
-    EXPECT_EQ (knob.getWidth (), 120);
+    EXPECT_EQ (knob.getWidth(), 120);
     struct Case
     {
         int x, y, angle, position;
@@ -213,23 +213,23 @@ TEST_F (BigKnobTest, PaintsTheStripFrameOfThePosition)
     for (const auto& c : { Case{ 0, 19 }, Case{ 17, 1 }, Case{ 35, 19 }, Case{ 16, 35 }, Case{ 18, 2 } })
         EXPECT_EQ (BigKnob::stripFrameFor (c.position), c.frame) << c.position;
 
-    ASSERT_TRUE (knob.strip.isValid ());
-    EXPECT_EQ (knob.strip.getWidth (), 7235);
-    EXPECT_EQ (knob.strip.getHeight (), 200);
+    ASSERT_TRUE (knob.strip.isValid());
+    EXPECT_EQ (knob.strip.getWidth(), 7235);
+    EXPECT_EQ (knob.strip.getHeight(), 200);
     knob.position = 20;
-    EXPECT_TRUE (paintOf (knob).getPixelAt (50, 50).isOpaque ());
+    EXPECT_TRUE (paintOf (knob).getPixelAt (50, 50).isOpaque());
 }
 
 TEST (WoodSideWidget, StretchesTheWoodOverTheWholeCheek)
 {
     WoodSide side (1);
-    EXPECT_TRUE (side.isOpaque ());
-    EXPECT_EQ (side.wood.getWidth (), 22);
-    EXPECT_EQ (side.wood.getHeight (), 768);
+    EXPECT_TRUE (side.isOpaque());
+    EXPECT_EQ (side.wood.getWidth(), 22);
+    EXPECT_EQ (side.wood.getHeight(), 768);
     side.setSize (30, 900);
     const auto image = paintOf (side);
-    EXPECT_TRUE (image.getPixelAt (1, 1).isOpaque ());
-    EXPECT_TRUE (image.getPixelAt (28, 898).isOpaque ());
+    EXPECT_TRUE (image.getPixelAt (1, 1).isOpaque());
+    EXPECT_TRUE (image.getPixelAt (28, 898).isOpaque());
 }
 
 TEST (RenameBox, DeletesTheChildrenItWasGiven)
@@ -238,14 +238,14 @@ TEST (RenameBox, DeletesTheChildrenItWasGiven)
     {
         RenameCnt box;
         box.setSize (200, 100);
-        box.addAndMakeVisible (new juce::TextEditor ());
-        box.addAndMakeVisible (new juce::Label ());
+        box.addAndMakeVisible (new juce::TextEditor());
+        box.addAndMakeVisible (new juce::Label());
         a = box.getChildComponent (0);
         b = box.getChildComponent (1);
         EXPECT_EQ (paintOf (box).getPixelAt (199, 99), juce::Colour (0xff221414));
     }
-    EXPECT_EQ (a.getComponent (), nullptr);
-    EXPECT_EQ (b.getComponent (), nullptr);
+    EXPECT_EQ (a.getComponent(), nullptr);
+    EXPECT_EQ (b.getComponent(), nullptr);
 }
 
 TEST (PlainContainer, FillsOnlyWhenAskedTo)
@@ -253,7 +253,7 @@ TEST (PlainContainer, FillsOnlyWhenAskedTo)
     ContainerClass box;
     box.setSize (10, 10);
     box.fillColour = juce::Colour (0xff222222);
-    EXPECT_EQ (paintOf (box).getPixelAt (5, 5).getAlpha (), 0);
+    EXPECT_EQ (paintOf (box).getPixelAt (5, 5).getAlpha(), 0);
     box.filled = true;
     EXPECT_EQ (paintOf (box).getPixelAt (5, 5), juce::Colour (0xff222222));
 }

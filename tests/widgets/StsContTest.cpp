@@ -8,7 +8,7 @@ namespace
     struct Reports : StsContListener
     {
         void stsContEvent (StsCont*, ControlEvent::Word word) override { words.push_back (word); }
-        juce::String kindsAndValues () const
+        juce::String kindsAndValues() const
         {
             juce::StringArray out;
             for (auto w : words)
@@ -42,19 +42,19 @@ TEST_F (ValueControl, KnobDragsReportAgainstTheCurrentValueUntilTheOwnerSetsIt)
     MouseDriver::press (control, 30, 40);
     MouseDriver::dragTo (control, 30, 30);
     MouseDriver::dragTo (control, 30, 30); // the same value again: reported again
-    EXPECT_EQ (reports.kindsAndValues (), "1=69 1=69");
-    EXPECT_EQ (control.getValue (), 64);
-    EXPECT_EQ (control.getPending (), 69);
+    EXPECT_EQ (reports.kindsAndValues(), "1=69 1=69");
+    EXPECT_EQ (control.getValue(), 64);
+    EXPECT_EQ (control.getPending(), 69);
     EXPECT_EQ (MouseDriver::hex (reports.words[0]), "0001 000C 0035 0045");
 
     // A short range needs 15 pixels per step; right raises too.
     make (0, 12, StsCont::knob);
     control.setValueText (6, "6");
-    reports.words.clear ();
+    reports.words.clear();
     MouseDriver::press (control, 30, 40);
     MouseDriver::dragTo (control, 44, 40);
     MouseDriver::dragTo (control, 45, 40);
-    EXPECT_EQ (reports.kindsAndValues (), "1=7");
+    EXPECT_EQ (reports.kindsAndValues(), "1=7");
 }
 
 TEST_F (ValueControl, WheelStepsAreClampedAndStartBelowTheRangeUntilSet)
@@ -65,7 +65,7 @@ TEST_F (ValueControl, WheelStepsAreClampedAndStartBelowTheRangeUntilSet)
     MouseDriver::wheel (control, 1.0f); // at max: nothing
     MouseDriver::wheel (control, -1.0f);
     MouseDriver::wheel (control, 0.0f);
-    EXPECT_EQ (reports.kindsAndValues (), "7=0 7=9");
+    EXPECT_EQ (reports.kindsAndValues(), "7=0 7=9");
 }
 
 TEST_F (ValueControl, SwitchesAndBoxesReportOnPressOrRelease)
@@ -75,22 +75,22 @@ TEST_F (ValueControl, SwitchesAndBoxesReportOnPressOrRelease)
     MouseDriver::click (control, 5, 10);
     control.setValueText (0, "");
     MouseDriver::click (control, 5, 10);
-    EXPECT_EQ (reports.kindsAndValues (), "6=0 6=1");
+    EXPECT_EQ (reports.kindsAndValues(), "6=0 6=1");
 
-    reports.words.clear ();
+    reports.words.clear();
     make (0, 5, StsCont::valueBox, "Volume", 100, 34);
     control.setValueText (3, "3");
     MouseDriver::press (control, 5, 8); // the label area: not armed
     MouseDriver::release (control, 5, 20);
     MouseDriver::press (control, 5, 20);
     MouseDriver::release (control, 5, 20);
-    EXPECT_EQ (reports.kindsAndValues (), "4=3");
+    EXPECT_EQ (reports.kindsAndValues(), "4=3");
 
-    reports.words.clear ();
+    reports.words.clear();
     make (0, 1, StsCont::imageSwitch, "", 34, 11);
     control.setValueText (1, "");
     MouseDriver::click (control, 5, 5); // a click step at max wraps to min
-    EXPECT_EQ (reports.kindsAndValues (), "7=0");
+    EXPECT_EQ (reports.kindsAndValues(), "7=0");
 }
 
 TEST_F (ValueControl, HoverIsReportedOnlyWhenAsked)
@@ -100,7 +100,7 @@ TEST_F (ValueControl, HoverIsReportedOnlyWhenAsked)
     control.hoverReport = true;
     control.mouseEnter (MouseDriver::at (control, 1, 1));
     control.mouseExit (MouseDriver::at (control, 1, 1));
-    EXPECT_EQ (reports.kindsAndValues (), "2=0 3=0");
+    EXPECT_EQ (reports.kindsAndValues(), "2=0 3=0");
 }
 
 TEST_F (ValueControl, KnobFramesFollowTheValueAcrossTheStrip)
@@ -110,7 +110,7 @@ TEST_F (ValueControl, KnobFramesFollowTheValueAcrossTheStrip)
     for (auto [value, frame] : cases)
     {
         control.setValueText (value, {});
-        EXPECT_EQ (control.getKnobFrame (), frame) << value;
+        EXPECT_EQ (control.getKnobFrame(), frame) << value;
     }
 }
 
@@ -120,7 +120,7 @@ TEST_F (ValueControl, ARangeOfZeroWidthNeitherDividesByZeroNorMoves)
     {
         make (5, 5, look, "Fixed", 40, 180);
         control.setValueText (9, "5");
-        EXPECT_EQ (control.getValue (), 5);
+        EXPECT_EQ (control.getValue(), 5);
         MouseDriver::press (control, 20, 60);
         MouseDriver::dragTo (control, 20, 10);
         MouseDriver::wheel (control, 1.0f);
@@ -128,21 +128,21 @@ TEST_F (ValueControl, ARangeOfZeroWidthNeitherDividesByZeroNorMoves)
         juce::Graphics g (image);
         control.paintEntireComponent (g, false);
     }
-    EXPECT_TRUE (reports.words.empty ());
-    EXPECT_EQ (control.getKnobFrame (), 0);
+    EXPECT_TRUE (reports.words.empty());
+    EXPECT_EQ (control.getKnobFrame(), 0);
 }
 
 TEST_F (ValueControl, SliderThumbAndDragFollowThePointer)
 {
     make (0, 137, StsCont::slider, "", 40, 178);
     control.setValueText (137, "137");
-    EXPECT_EQ (control.getThumbPosition (), 1);
+    EXPECT_EQ (control.getThumbPosition(), 1);
     control.setValueText (0, "0");
-    EXPECT_EQ (control.getThumbPosition (), 138);
+    EXPECT_EQ (control.getThumbPosition(), 138);
 
     MouseDriver::press (control, 20, 100);
     MouseDriver::dragTo (control, 20, 16); // p = 10
-    EXPECT_EQ (reports.kindsAndValues (), "1=127");
+    EXPECT_EQ (reports.kindsAndValues(), "1=127");
 }
 
 TEST (ValueControlOwnership, AnOwnerThatDeletesTheControlFromItsReportEndsTheDispatch)

@@ -39,11 +39,11 @@ protected:
         BankImageBuilder bank (138);
         for (int id = 1; id <= count; ++id)
             bank.object (id, programRecord (id, id % 12, id % 4));
-        store.parseImage (138, bank.build (), 200);
+        store.parseImage (138, bank.build(), 200);
         grid.loadObjectList (1, 0);
     }
 
-    ObjectGrid ()
+    ObjectGrid()
     {
         grid.applyStandardConfiguration (138, 4);
         grid.setBounds (0, 0, 274, 544); // 16 rows
@@ -59,16 +59,16 @@ TEST_F (ObjectGrid, APressOnARowCommitsItsObjectAndTheScrollColumnIsNoRow)
     MouseDriver::press (grid, 100, 34 * 2 + 5);
     MouseDriver::release (grid, 100, 34 * 2 + 5);
     EXPECT_EQ (grid.selectedId, 3);
-    ASSERT_EQ (grid.events.size (), 1);
+    ASSERT_EQ (grid.events.size(), 1);
     EXPECT_EQ (MouseDriver::hex (grid.events[0]), "0007 008A 08A4 0003");
 
     // From x 213 on the press belongs to the scroll column: below the thumb it scrolls a row.
     MouseDriver::press (grid, 220, 300);
-    EXPECT_EQ (grid.events.size (), 1);
+    EXPECT_EQ (grid.events.size(), 1);
     EXPECT_EQ (grid.firstRow, 1);
-    EXPECT_TRUE (grid.isTimerRunning ());
+    EXPECT_TRUE (grid.isTimerRunning());
     MouseDriver::release (grid, 220, 300);
-    EXPECT_FALSE (grid.isTimerRunning ());
+    EXPECT_FALSE (grid.isTimerRunning());
 }
 
 TEST_F (ObjectGrid, ContextPressesTellTheNameColumnFromTheOthers)
@@ -91,9 +91,9 @@ TEST_F (ObjectGrid, ShortListsStayPutAndStepsPastTheEndsStillCommit)
 
     MouseDriver::wheel (grid, -1.0f);
     EXPECT_EQ (grid.firstRow, 0);
-    grid.events.clear ();
+    grid.events.clear();
     MouseDriver::press (grid, 220, 500); // all rows fit: the scroll column ignores presses
-    EXPECT_TRUE (grid.events.isEmpty ());
+    EXPECT_TRUE (grid.events.isEmpty());
     MouseDriver::press (grid, 50, 400); // below the last row: the last row
     EXPECT_EQ (grid.selectedId, 5);
 }
@@ -121,11 +121,11 @@ TEST_F (ObjectGrid, DoubleClickCommitsTwiceThenReportsAndEmptyListsSelectNothing
     MouseDriver::doubleClick (grid, 60, 40);
     EXPECT_EQ (kinds (grid), "7=2 7=2 13=2");
 
-    grid.events.clear ();
+    grid.events.clear();
     grid.loadObjectList (2, 99);
     EXPECT_EQ (grid.rowCount, 0);
     MouseDriver::press (grid, 60, 40);
-    EXPECT_TRUE (grid.events.isEmpty ());
+    EXPECT_TRUE (grid.events.isEmpty());
     EXPECT_EQ (grid.selectedId, 2);
 }
 
@@ -149,13 +149,13 @@ TEST_F (ObjectGrid, TheRepeatTimerScrollsWhileThePressIsHeld)
     EXPECT_EQ (grid.firstRow, 9);
     EXPECT_TRUE (pumpUntil ([&] { return grid.firstRow <= 7; }));
     MouseDriver::release (grid, 220, 20);
-    EXPECT_FALSE (grid.isTimerRunning ());
+    EXPECT_FALSE (grid.isTimerRunning());
 }
 
 class ProgramGrid : public ::testing::Test
 {
 protected:
-    ProgramGrid ()
+    ProgramGrid()
     {
         BankImageBuilder bank (138);
         bank.object (1, programRecord (1, 1, 3));
@@ -163,7 +163,7 @@ protected:
         bank.object (3, programRecord (3, 8, 2));
         bank.object (4, programRecord (4, 1, 3, 23)); // too short for a category
         bank.object (5, programRecord (5, 11, 6));
-        store.parseImage (138, bank.build (), 200);
+        store.parseImage (138, bank.build(), 200);
         grid.applyProgramSelectorConfiguration (2);
         grid.setBounds (0, 0, 310, 544);
         grid.loadObjectList (1, 0);
@@ -190,7 +190,7 @@ TEST_F (ProgramGrid, IconsFollowCategoryAndVariant)
         grid.paintEntireComponent (g, false);
     }
     const auto sheet = grid.iconSheet;
-    EXPECT_EQ (image.getPixelAt (50 + 24, 7 + 12).getARGB (), sheet.getPixelAt (50 * 1 + 24, 25 * 2 + 12).getARGB ());
+    EXPECT_EQ (image.getPixelAt (50 + 24, 7 + 12).getARGB(), sheet.getPixelAt (50 * 1 + 24, 25 * 2 + 12).getARGB());
 }
 
 TEST_F (ProgramGrid, DoubleClickGoesToListenersNotTheQueue)
@@ -213,7 +213,7 @@ TEST_F (ProgramGrid, DoubleClickGoesToListenersNotTheQueue)
     EXPECT_EQ (kinds (grid), "7=2 7=2");
     EXPECT_EQ (a.calls.joinIntoString (" ") + "|" + b.calls.joinIntoString (" "), "15:2|15:2");
 
-    grid.events.clear ();
+    grid.events.clear();
     MouseDriver::press (grid, 240, 5, juce::ModifierKeys::rightButtonModifier);
     EXPECT_EQ (kinds (grid), "7=1 88=1");
 }

@@ -15,17 +15,17 @@ namespace
         {
             grid.addChangeListener (this);
         }
-        ~GridOwner () override { grid.removeChangeListener (this); }
+        ~GridOwner() override { grid.removeChangeListener (this); }
         void changeListenerCallback (juce::ChangeBroadcaster*) override
         {
             ++callbacks;
             for (auto w : grid.events)
                 read.add (juce::String (ControlEvent::kind (w)) + ":" + juce::String (ControlEvent::value (w)));
-            grid.events.clear ();
+            grid.events.clear();
         }
-        juce::String deliver ()
+        juce::String deliver()
         {
-            grid.dispatchPendingMessages ();
+            grid.dispatchPendingMessages();
             return read.joinIntoString (" ");
         }
         i_Grid& grid;
@@ -37,13 +37,13 @@ namespace
 class ValueListGrid : public ::testing::Test
 {
 protected:
-    ValueListGrid () { grid.setSize (240, 480); }
+    ValueListGrid() { grid.setSize (240, 480); }
 
     void fill (int rows, int firstValue = 0)
     {
         grid.rowCount = rows;
-        grid.values.clear ();
-        grid.texts.clear ();
+        grid.values.clear();
+        grid.texts.clear();
         for (int i = 0; i < rows; ++i)
         {
             grid.values.add (firstValue + i);
@@ -58,17 +58,17 @@ protected:
 TEST_F (ValueListGrid, AShortListNeverScrollsAndShowsNoThumb)
 {
     fill (16);
-    EXPECT_EQ (grid.visibleRows (), 16);
-    EXPECT_FALSE (grid.scrolls ());
-    EXPECT_EQ (grid.thumbY (), -43);
+    EXPECT_EQ (grid.visibleRows(), 16);
+    EXPECT_FALSE (grid.scrolls());
+    EXPECT_EQ (grid.thumbY(), -43);
 
     MouseDriver::wheel (grid, -1.0f);
     MouseDriver::press (grid, 225, 470);
     MouseDriver::dragTo (grid, 225, 300);
-    grid.timerCallback ();
+    grid.timerCallback();
     MouseDriver::release (grid, 225, 300);
     EXPECT_EQ (grid.top, 0);
-    EXPECT_FALSE (grid.isTimerRunning ());
+    EXPECT_FALSE (grid.isTimerRunning());
 
     // No strip: the pixel where it would be shows only the background.
     juce::Image image (juce::Image::ARGB, 240, 480, true);
@@ -85,11 +85,11 @@ TEST_F (ValueListGrid, AShortListNeverScrollsAndShowsNoThumb)
 TEST_F (ValueListGrid, TheThumbOfALongListReachesTheBottomEdge)
 {
     fill (129);
-    EXPECT_EQ (grid.maxTop (), 113);
+    EXPECT_EQ (grid.maxTop(), 113);
     grid.top = 113;
-    EXPECT_EQ (grid.thumbY (), 437);
+    EXPECT_EQ (grid.thumbY(), 437);
     grid.top = 1;
-    EXPECT_EQ (grid.thumbY (), 3);
+    EXPECT_EQ (grid.thumbY(), 3);
 
     struct Case
     {
@@ -111,7 +111,7 @@ TEST_F (ValueListGrid, PressingARowPicksItsValueAndADoubleClickFinishes)
     EXPECT_TRUE (grid.draggingRows);
     MouseDriver::release (grid, 50, 65);
     MouseDriver::doubleClick (grid, 225, 5); // on the strip: still the selected row
-    EXPECT_EQ (owner.deliver (), "6:-52 13:-52");
+    EXPECT_EQ (owner.deliver(), "6:-52 13:-52");
     EXPECT_EQ (owner.callbacks, 1);
 
     // A negative value keeps the kind intact in the word.
@@ -119,7 +119,7 @@ TEST_F (ValueListGrid, PressingARowPicksItsValueAndADoubleClickFinishes)
     grid.postEvent (i_Grid::picked);
     EXPECT_EQ (grid.events[0] & 0xFFFF, 0xFFC0u);
     EXPECT_EQ (ControlEvent::kind (grid.events[0]), 6);
-    EXPECT_EQ (owner.deliver (), "6:-52 13:-52 6:-64");
+    EXPECT_EQ (owner.deliver(), "6:-52 13:-52 6:-64");
 }
 
 TEST_F (ValueListGrid, PressesBelowTheListAndOnAnEmptyListAreSafe)
@@ -127,13 +127,13 @@ TEST_F (ValueListGrid, PressesBelowTheListAndOnAnEmptyListAreSafe)
     fill (5, 100);
     MouseDriver::press (grid, 50, 400);
     EXPECT_EQ (grid.selected, 4);
-    EXPECT_EQ (owner.deliver (), "6:104");
+    EXPECT_EQ (owner.deliver(), "6:104");
 
     fill (0);
     MouseDriver::press (grid, 50, 40);
-    EXPECT_EQ (owner.deliver (), "6:104");
+    EXPECT_EQ (owner.deliver(), "6:104");
     MouseDriver::doubleClick (grid, 50, 40);
-    EXPECT_EQ (owner.deliver (), "6:104 13:0");
+    EXPECT_EQ (owner.deliver(), "6:104 13:0");
 
     // The edges of the row area and a press exactly on the list's right edge pick nothing.
     fill (20);
@@ -147,20 +147,20 @@ TEST_F (ValueListGrid, HoldingAPressOnTheStripRepeatsUntilTheRelease)
 {
     fill (129);
     grid.top = 3;
-    const int thumb = grid.thumbY ();
+    const int thumb = grid.thumbY();
     MouseDriver::press (grid, 225, thumb - 5);
     EXPECT_EQ (grid.top, 2);
-    EXPECT_TRUE (grid.isTimerRunning ());
+    EXPECT_TRUE (grid.isTimerRunning());
     for (int tick = 0; tick < 4; ++tick)
-        grid.timerCallback ();
+        grid.timerCallback();
     EXPECT_EQ (grid.top, 0);
-    EXPECT_TRUE (grid.isTimerRunning ());
+    EXPECT_TRUE (grid.isTimerRunning());
     MouseDriver::release (grid, 225, thumb - 5);
-    EXPECT_FALSE (grid.isTimerRunning ());
+    EXPECT_FALSE (grid.isTimerRunning());
 
     MouseDriver::press (grid, 225, 400);
     EXPECT_EQ (grid.top, 1);
-    grid.timerCallback ();
+    grid.timerCallback();
     EXPECT_EQ (grid.top, 2);
     MouseDriver::release (grid, 225, 400);
 
@@ -205,7 +205,7 @@ TEST_F (ValueListGrid, DraggingTheThumbOrOutOfTheRowsScrolls)
 class ImageSlider : public ::testing::Test
 {
 protected:
-    ImageSlider ()
+    ImageSlider()
     {
         slider.setupScroll (100);
         slider.maximum = 127;
@@ -218,9 +218,9 @@ protected:
         int count = 0;
     };
 
-    int deliveredChanges ()
+    int deliveredChanges()
     {
-        slider.dispatchPendingMessages ();
+        slider.dispatchPendingMessages();
         return counter.count;
     }
 
@@ -230,30 +230,30 @@ protected:
 
 TEST_F (ImageSlider, TakesItsPlaceAndImagesFromTheSetup)
 {
-    EXPECT_EQ (slider.getBounds (), juce::Rectangle<int> (100, 60, 80, 480));
+    EXPECT_EQ (slider.getBounds(), juce::Rectangle<int> (100, 60, 80, 480));
     EXPECT_EQ (slider.arrowHeight, 16);
     EXPECT_EQ (slider.thumbHeight, 42);
-    EXPECT_EQ (slider.trackLength (), 448);
+    EXPECT_EQ (slider.trackLength(), 448);
 }
 
 TEST_F (ImageSlider, DraggingToTheEndsGivesMaximumAndZero)
 {
     MouseDriver::press (slider, 40, 200);
-    EXPECT_EQ (deliveredChanges (), 0);
+    EXPECT_EQ (deliveredChanges(), 0);
 
     MouseDriver::dragTo (slider, 40, 16 + 21);
     EXPECT_EQ (slider.value, 127);
-    EXPECT_EQ (deliveredChanges (), 1);
-    EXPECT_EQ (slider.thumbTop (), 0);
+    EXPECT_EQ (deliveredChanges(), 1);
+    EXPECT_EQ (slider.thumbTop(), 0);
 
     MouseDriver::dragTo (slider, 40, 479);
     EXPECT_EQ (slider.value, 0);
-    EXPECT_EQ (slider.thumbTop (), 448 - 42);
-    EXPECT_EQ (deliveredChanges (), 2);
+    EXPECT_EQ (slider.thumbTop(), 448 - 42);
+    EXPECT_EQ (deliveredChanges(), 2);
 
     // Beyond the ends the value stays put and nothing is announced.
     MouseDriver::dragTo (slider, 40, 900);
-    EXPECT_EQ (deliveredChanges (), 2);
+    EXPECT_EQ (deliveredChanges(), 2);
 
     MouseDriver::dragTo (slider, 40, 16 + 21 + 203);
     EXPECT_EQ (slider.value, 63);
@@ -267,7 +267,7 @@ TEST_F (ImageSlider, TheOwnerMovesItWithoutAnnouncementAndWithinRange)
     EXPECT_EQ (slider.value, 127);
     slider.setValue (-3);
     EXPECT_EQ (slider.value, 0);
-    EXPECT_EQ (deliveredChanges (), 0);
+    EXPECT_EQ (deliveredChanges(), 0);
 }
 
 TEST_F (ImageSlider, AListOfOneValueOrNoneNeitherDividesByZeroNorMoves)
@@ -279,11 +279,11 @@ TEST_F (ImageSlider, AListOfOneValueOrNoneNeitherDividesByZeroNorMoves)
         MouseDriver::dragTo (slider, 40, 30);
         MouseDriver::dragTo (slider, 40, 470);
         EXPECT_EQ (slider.value, 0);
-        EXPECT_EQ (slider.thumbTop (), 448 - 42);
+        EXPECT_EQ (slider.thumbTop(), 448 - 42);
         juce::Image image (juce::Image::ARGB, 80, 480, true);
         juce::Graphics g (image);
         slider.paintEntireComponent (g, false);
-        EXPECT_TRUE (image.getPixelAt (40, 16 + 448 - 21).isOpaque ());
+        EXPECT_TRUE (image.getPixelAt (40, 16 + 448 - 21).isOpaque());
     }
-    EXPECT_EQ (deliveredChanges (), 0);
+    EXPECT_EQ (deliveredChanges(), 0);
 }

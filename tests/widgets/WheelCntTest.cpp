@@ -13,11 +13,11 @@ namespace
         {
             wheel.addChangeListener (this);
         }
-        ~WheelOwner () override { wheel.removeChangeListener (this); }
+        ~WheelOwner() override { wheel.removeChangeListener (this); }
         void changeListenerCallback (juce::ChangeBroadcaster*) override { seen.add (juce::String ((int) wheel.value)); }
-        juce::String deliver ()
+        juce::String deliver()
         {
-            wheel.dispatchPendingMessages ();
+            wheel.dispatchPendingMessages();
             return seen.joinIntoString (" ");
         }
         WheelCnt& wheel;
@@ -45,20 +45,20 @@ TEST (PerformanceWheel, DraggingFollowsThePointerWithinRangeAndThePitchWheelSpri
     MouseDriver::press (pitch, 20, 100);
     MouseDriver::dragTo (pitch, 20, -100);
     EXPECT_EQ (pitch.value, 127);
-    EXPECT_EQ (owner.deliver (), "127");
+    EXPECT_EQ (owner.deliver(), "127");
     MouseDriver::dragTo (pitch, 20, 100);
-    EXPECT_EQ (owner.deliver (), "127 64");
+    EXPECT_EQ (owner.deliver(), "127 64");
     MouseDriver::dragTo (pitch, 20, 300);
     EXPECT_EQ (pitch.value, 0);
     MouseDriver::dragTo (pitch, 20, 64);
     EXPECT_EQ (pitch.value, 100);
-    EXPECT_EQ (owner.deliver (), "127 64 100");
+    EXPECT_EQ (owner.deliver(), "127 64 100");
     MouseDriver::release (pitch, 20, 64);
     EXPECT_EQ (pitch.value, 64);
     EXPECT_EQ (pitch.wheelFrame, 17);
-    EXPECT_EQ (owner.deliver (), "127 64 100 64");
+    EXPECT_EQ (owner.deliver(), "127 64 100 64");
     MouseDriver::click (pitch, 20, 64);
-    EXPECT_EQ (owner.deliver (), "127 64 100 64");
+    EXPECT_EQ (owner.deliver(), "127 64 100 64");
 }
 
 TEST (PerformanceWheel, TheModulationWheelStaysAndTheMouseWheelStepsByOne)
@@ -66,27 +66,27 @@ TEST (PerformanceWheel, TheModulationWheelStaysAndTheMouseWheelStepsByOne)
     WheelCnt modulation (0, false);
     WheelOwner owner (modulation);
     MouseDriver::wheel (modulation, -3.0f);
-    EXPECT_EQ (owner.deliver (), "");
+    EXPECT_EQ (owner.deliver(), "");
     MouseDriver::wheel (modulation, 0.2f);
-    EXPECT_EQ (owner.deliver (), "1");
+    EXPECT_EQ (owner.deliver(), "1");
     MouseDriver::press (modulation, 5, 50);
     MouseDriver::dragTo (modulation, 5, 10);
     MouseDriver::release (modulation, 5, 10);
     EXPECT_EQ (modulation.value, 41);
-    EXPECT_EQ (owner.deliver (), "1 41");
+    EXPECT_EQ (owner.deliver(), "1 41");
 
     modulation.setValue (200);
     EXPECT_EQ (modulation.value, 127);
     EXPECT_EQ (modulation.wheelFrame, 34);
     MouseDriver::wheel (modulation, 1.0f);
-    EXPECT_EQ (owner.deliver (), "1 41");
+    EXPECT_EQ (owner.deliver(), "1 41");
 }
 
 TEST (PerformanceWheel, PaintsOnlyOnceGivenADrawSize)
 {
     WheelCnt wheel (64, true);
     wheel.setBounds (0, 0, 44, 200);
-    EXPECT_EQ (wheel.stripImage.getWidth (), 2378);
+    EXPECT_EQ (wheel.stripImage.getWidth(), 2378);
     juce::Image blank (juce::Image::ARGB, 44, 200, true);
     {
         juce::Graphics g (blank);

@@ -13,11 +13,11 @@ namespace
         {
             widget.addChangeListener (this);
         }
-        ~Messages () override { widget.removeChangeListener (this); }
+        ~Messages() override { widget.removeChangeListener (this); }
         void changeListenerCallback (juce::ChangeBroadcaster*) override { ++count; }
-        int deliver ()
+        int deliver()
         {
-            widget.dispatchPendingMessages ();
+            widget.dispatchPendingMessages();
             return count;
         }
         ZoneKeyClass& widget;
@@ -51,7 +51,7 @@ TEST (ZoneKeyClass, LightsTheKeysOfTheRangeOnBothPictures)
     for (const auto& c : cases)
     {
         const auto w = makeWidget (c.picture, c.low, c.high);
-        EXPECT_EQ (w->litColumns (), juce::Range<int> (c.litStart, c.litEnd))
+        EXPECT_EQ (w->litColumns(), juce::Range<int> (c.litStart, c.litEnd))
             << c.picture << ": " << c.low << ".." << c.high;
     }
     EXPECT_EQ (ZoneKeyClass (505, 2).highKey, 0);
@@ -66,9 +66,9 @@ TEST (ZoneKeyClass, PaintsTheKeysOutsideTheRangeDarker)
         w->paintEntireComponent (g, false);
     }
     // The same white key of two octaves: lit inside the range, darkened outside.
-    const auto inside = image.getPixelAt (196 + 3, 30).getBrightness ();
-    const auto below = image.getPixelAt (147 + 3, 30).getBrightness ();
-    const auto above = image.getPixelAt (245 + 3, 30).getBrightness ();
+    const auto inside = image.getPixelAt (196 + 3, 30).getBrightness();
+    const auto below = image.getPixelAt (147 + 3, 30).getBrightness();
+    const auto above = image.getPixelAt (245 + 3, 30).getBrightness();
     EXPECT_GT (inside, below + 0.1f);
     EXPECT_NEAR (below, above, 0.02f);
 }
@@ -94,7 +94,7 @@ TEST (ZoneKeyClass, ADragShiftsTheRangeKeepingItsWidthWithinTheKeyboard)
         MouseDriver::press (*w, 200, 5);
         MouseDriver::dragTo (*w, c.toX, 5);
         EXPECT_EQ (range (*w), c.after) << c.low << ".." << c.high << " to x " << c.toX;
-        EXPECT_EQ (messages.deliver (), 1);
+        EXPECT_EQ (messages.deliver(), 1);
         MouseDriver::release (*w, c.toX, 5);
     }
 }
@@ -107,7 +107,7 @@ TEST (ZoneKeyClass, LessThanOneKeyMovesNothingAndSendsNothing)
     MouseDriver::dragTo (*w, 203, 5);
     MouseDriver::dragTo (*w, 197, 5);
     EXPECT_EQ (range (*w), "40..50");
-    EXPECT_EQ (messages.deliver (), 0);
+    EXPECT_EQ (messages.deliver(), 0);
 }
 
 TEST (ZoneKeyClass, AtTheTopEveryFurtherMovementStillReportsTheUnchangedRange)
@@ -116,9 +116,9 @@ TEST (ZoneKeyClass, AtTheTopEveryFurtherMovementStillReportsTheUnchangedRange)
     Messages messages (*w);
     MouseDriver::press (*w, 200, 5);
     MouseDriver::dragTo (*w, 250, 5);
-    EXPECT_EQ (messages.deliver (), 1);
+    EXPECT_EQ (messages.deliver(), 1);
     MouseDriver::dragTo (*w, 300, 5);
-    EXPECT_EQ (messages.deliver (), 2);
+    EXPECT_EQ (messages.deliver(), 2);
     EXPECT_EQ (range (*w), "107..127");
 }
 
@@ -128,8 +128,8 @@ TEST (ZoneKeyClass, InSelectOnlyModeAPressOnlyReports)
     w->selectOnly = true;
     Messages messages (*w);
     MouseDriver::press (*w, 100, 5);
-    EXPECT_EQ (messages.deliver (), 1);
+    EXPECT_EQ (messages.deliver(), 1);
     MouseDriver::dragTo (*w, 300, 5);
-    EXPECT_EQ (messages.deliver (), 1);
+    EXPECT_EQ (messages.deliver(), 1);
     EXPECT_EQ (range (*w), "10..20");
 }

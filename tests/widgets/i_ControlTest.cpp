@@ -10,18 +10,18 @@
 class ValueEntry : public MidiEngineFixture
 {
 protected:
-    void SetUp () override
+    void SetUp() override
     {
-        start ();
+        start();
         engine->selectOutputPort (outputPosition ("Zerva USB MIDI"));
-        zerva.clearReceived ();
-        panel = std::make_unique<i_Control> (engine.get ());
+        zerva.clearReceived();
+        panel = std::make_unique<i_Control> (engine.get());
         panel->setBounds (0, 0, 1024, 768);
     }
 
     std::unique_ptr<MarvolenCont> makeControl (int min, int max, int value)
     {
-        auto c = std::make_unique<MarvolenCont> (engine.get ());
+        auto c = std::make_unique<MarvolenCont> (engine.get());
         c->sendMode = 1;
         c->kind = 5;
         c->block = 2;
@@ -39,7 +39,7 @@ protected:
     StsBut& key (const juce::String& text)
     {
         for (auto* b : panel->keypad)
-            if (b->getText () == text)
+            if (b->getText() == text)
                 return *b;
         return *panel->modeButton;
     }
@@ -50,13 +50,13 @@ protected:
             MouseDriver::click (key (k), 5, 5);
     }
 
-    juce::String entry () const { return panel->entryLabel->getText (); }
+    juce::String entry() const { return panel->entryLabel->getText(); }
 
     // Delivers the grid's and the slider's pending change messages to the panel.
-    void deliver ()
+    void deliver()
     {
-        panel->grid->dispatchPendingMessages ();
-        panel->slider->dispatchPendingMessages ();
+        panel->grid->dispatchPendingMessages();
+        panel->slider->dispatchPendingMessages();
     }
 
     static juce::String kinds (const MarvolenCont& c)
@@ -72,10 +72,10 @@ protected:
     juce::String sentValues (size_t messages)
     {
         EXPECT_TRUE (zerva.waitForReceived (messages * 7));
-        const auto sent = zerva.received ();
-        zerva.clearReceived ();
+        const auto sent = zerva.received();
+        zerva.clearReceived();
         juce::StringArray out;
-        for (size_t m = 0; m + 6 < sent.size (); m += 7)
+        for (size_t m = 0; m + 6 < sent.size(); m += 7)
             out.add (juce::String (((sent[m + 5][2] << 7) | sent[m + 6][2]) - 8192));
         return out.joinIntoString (" ");
     }
@@ -86,28 +86,28 @@ protected:
 TEST_F (ValueEntry, OpensOnTheControlsCurrentValueWithEveryValueListed)
 {
     auto control = makeControl (-64, 64, 0);
-    panel->openFor (control.get ());
+    panel->openFor (control.get());
     EXPECT_TRUE (panel->shown);
-    EXPECT_TRUE (panel->isVisible ());
+    EXPECT_TRUE (panel->isVisible());
     EXPECT_EQ (panel->grid->rowCount, 129);
     EXPECT_EQ (panel->grid->selected, 64);
     EXPECT_EQ (panel->grid->top, 64);
     EXPECT_EQ (panel->grid->texts[0], "-64");
     EXPECT_EQ (panel->slider->maximum, 128);
     EXPECT_EQ (panel->slider->value, 64);
-    EXPECT_EQ (panel->nameLabel->getText (), "Fine Tune");
-    EXPECT_EQ (panel->valueLabel->getText (), "0");
+    EXPECT_EQ (panel->nameLabel->getText(), "Fine Tune");
+    EXPECT_EQ (panel->valueLabel->getText(), "0");
 
     // The keypad and the switch sit where the column lies at the window's usual width.
-    EXPECT_EQ (key ("1").getBounds (), juce::Rectangle<int> (774, 550, 40, 40));
-    EXPECT_EQ (key ("ENTER").getBounds (), juce::Rectangle<int> (928, 694, 60, 40));
-    EXPECT_EQ (panel->grid->getBounds (), juce::Rectangle<int> (754, 60, 240, 480));
+    EXPECT_EQ (key ("1").getBounds(), juce::Rectangle<int> (774, 550, 40, 40));
+    EXPECT_EQ (key ("ENTER").getBounds(), juce::Rectangle<int> (928, 694, 60, 40));
+    EXPECT_EQ (panel->grid->getBounds(), juce::Rectangle<int> (754, 60, 240, 480));
 }
 
 TEST_F (ValueEntry, DigitsAreLimitedToOneMoreThanTheRowCountHas)
 {
     auto control = makeControl (0, 127, 0);
-    panel->openFor (control.get ());
+    panel->openFor (control.get());
     struct Case
     {
         std::vector<const char*> keys;
@@ -128,7 +128,7 @@ TEST_F (ValueEntry, DigitsAreLimitedToOneMoreThanTheRowCountHas)
         press ({ "C" });
         for (auto* k : c.keys)
             press ({ k });
-        EXPECT_EQ (entry (), c.entry) << c.keys.size () << " keys, expected " << c.entry;
+        EXPECT_EQ (entry(), c.entry) << c.keys.size() << " keys, expected " << c.entry;
     }
     EXPECT_EQ (kinds (*control), "");
 }
@@ -136,31 +136,31 @@ TEST_F (ValueEntry, DigitsAreLimitedToOneMoreThanTheRowCountHas)
 TEST_F (ValueEntry, EnterSelectsTheTypedRowAndAppliesIt)
 {
     auto control = makeControl (0, 127, 10);
-    panel->openFor (control.get ());
+    panel->openFor (control.get());
     press ({ "1", "0", "0", "ENTER" });
-    EXPECT_EQ (entry (), "");
+    EXPECT_EQ (entry(), "");
     EXPECT_EQ (panel->grid->selected, 100);
     EXPECT_EQ (panel->slider->value, 100);
-    deliver ();
+    deliver();
     EXPECT_EQ (control->value, 100);
     EXPECT_EQ (kinds (*control), "17=100");
-    EXPECT_EQ (panel->valueLabel->getText (), "100");
+    EXPECT_EQ (panel->valueLabel->getText(), "100");
     EXPECT_EQ (sentValues (1), "100");
 
     // A negative entry looks for 0; a number not in the list only empties the entry.
     press ({ "5", "-", "ENTER" });
-    deliver ();
+    deliver();
     EXPECT_EQ (control->value, 0);
     press ({ "9", "9", "9", "ENTER" });
-    EXPECT_EQ (entry (), "");
-    deliver ();
+    EXPECT_EQ (entry(), "");
+    deliver();
     EXPECT_EQ (control->value, 0);
     EXPECT_EQ (panel->grid->selected, 0);
     EXPECT_EQ (kinds (*control), "17=100 17=0");
 
     // Enter on an empty entry does nothing at all.
     press ({ "ENTER" });
-    deliver ();
+    deliver();
     EXPECT_EQ (kinds (*control), "17=100 17=0");
     EXPECT_EQ (sentValues (1), "0");
 }
@@ -169,22 +169,22 @@ TEST_F (ValueEntry, IncrementAndDecrementStepThroughTheList)
 {
     auto control = makeControl (-2, 2, 0);
     control->value = 99; // not in the list: nothing selected
-    panel->openFor (control.get ());
+    panel->openFor (control.get());
     EXPECT_EQ (panel->grid->selected, -1);
     press ({ "D" });
-    deliver ();
+    deliver();
     EXPECT_EQ (kinds (*control), "");
 
     press ({ "I" });
-    deliver ();
+    deliver();
     EXPECT_EQ (control->value, -2);
     press ({ "I", "I", "I", "I", "I" });
-    deliver ();
+    deliver();
     EXPECT_EQ (control->value, 2);
     EXPECT_EQ (panel->grid->selected, 4);
     EXPECT_EQ (panel->slider->value, 4);
     press ({ "D" });
-    deliver ();
+    deliver();
     EXPECT_EQ (kinds (*control), "17=-2 17=-1 17=0 17=1 17=2 17=1");
     EXPECT_EQ (sentValues (6), "-2 -1 0 1 2 1");
 }
@@ -192,96 +192,96 @@ TEST_F (ValueEntry, IncrementAndDecrementStepThroughTheList)
 TEST_F (ValueEntry, AClickAppliesADoubleClickAppliesAndClosesTheVeilClosesWithoutApplying)
 {
     auto control = makeControl (0, 127, 0);
-    panel->openFor (control.get ());
+    panel->openFor (control.get());
     auto& grid = *panel->grid;
     MouseDriver::click (grid, 50, 3 * 30 + 5);
-    deliver ();
+    deliver();
     EXPECT_EQ (control->value, 3);
     EXPECT_TRUE (panel->shown);
 
     // Picking the same value again still applies and sends it.
     MouseDriver::click (grid, 50, 3 * 30 + 5);
-    deliver ();
+    deliver();
     EXPECT_EQ (kinds (*control), "17=3 17=3");
 
     MouseDriver::click (grid, 50, 4 * 30 + 5);
     MouseDriver::doubleClick (grid, 50, 4 * 30 + 5);
-    deliver ();
+    deliver();
     EXPECT_EQ (control->value, 4);
     EXPECT_FALSE (panel->shown);
-    EXPECT_FALSE (panel->isVisible ());
-    EXPECT_EQ (panel->getBounds (), juce::Rectangle<int> (-500, -500, 50, 50));
+    EXPECT_FALSE (panel->isVisible());
+    EXPECT_EQ (panel->getBounds(), juce::Rectangle<int> (-500, -500, 50, 50));
     EXPECT_EQ (sentValues (4), "3 3 4 4");
 
     panel->setBounds (0, 0, 1024, 768);
-    panel->openFor (control.get ());
+    panel->openFor (control.get());
     MouseDriver::press (*panel, 800, 745); // inside the column, on no child
     EXPECT_TRUE (panel->shown);
     panel->focusLost (juce::Component::focusChangedDirectly);
     EXPECT_TRUE (panel->shown);
     MouseDriver::press (*panel, 300, 300);
     EXPECT_FALSE (panel->shown);
-    deliver ();
+    deliver();
     EXPECT_EQ (kinds (*control), "17=3 17=3 17=4 17=4");
 }
 
 TEST_F (ValueEntry, TheSliderAppliesTheValueUnderTheThumbAndHandsItBackToTheList)
 {
     auto control = makeControl (10, 20, 12);
-    panel->openFor (control.get ());
+    panel->openFor (control.get());
     MouseDriver::click (*panel->modeButton, 5, 5);
     EXPECT_EQ (panel->sliderMode, 1);
-    EXPECT_EQ (panel->modeButton->getText (), "LIST");
-    EXPECT_TRUE (panel->slider->isVisible ());
-    EXPECT_FALSE (panel->grid->isVisible ());
+    EXPECT_EQ (panel->modeButton->getText(), "LIST");
+    EXPECT_TRUE (panel->slider->isVisible());
+    EXPECT_FALSE (panel->grid->isVisible());
     EXPECT_EQ (panel->slider->value, 2);
 
     MouseDriver::press (*panel->slider, 40, 30);
     MouseDriver::dragTo (*panel->slider, 40, 16 + 21);
-    deliver ();
+    deliver();
     EXPECT_EQ (control->value, 20);
 
     MouseDriver::click (*panel->modeButton, 5, 5);
-    EXPECT_EQ (panel->modeButton->getText (), "SLIDER");
+    EXPECT_EQ (panel->modeButton->getText(), "SLIDER");
     EXPECT_EQ (panel->grid->selected, 10);
-    deliver ();
+    deliver();
     EXPECT_EQ (kinds (*control), "17=20");
 
     // The mode and the entry survive closing and opening again.
     MouseDriver::click (*panel->modeButton, 5, 5);
     press ({ "4" });
-    panel->hidePanel ();
-    panel->openFor (control.get ());
+    panel->hidePanel();
+    panel->openFor (control.get());
     EXPECT_EQ (panel->sliderMode, 1);
-    EXPECT_EQ (entry (), "4");
+    EXPECT_EQ (entry(), "4");
 }
 
 TEST_F (ValueEntry, PicksQueuedForAControlThatWentAwayAreDropped)
 {
     auto control = makeControl (0, 127, 0);
-    panel->openFor (control.get ());
+    panel->openFor (control.get());
     MouseDriver::click (*panel->grid, 50, 35);
     MouseDriver::doubleClick (*panel->grid, 50, 35);
     control = nullptr;
-    deliver ();
+    deliver();
     EXPECT_FALSE (panel->shown);
-    EXPECT_TRUE (panel->grid->events.isEmpty ());
+    EXPECT_TRUE (panel->grid->events.isEmpty());
 
     // A slider move with no control, and an index beyond the list, are harmless too.
     panel->slider->maximum = 500;
     panel->slider->setValue (400);
-    panel->slider->sendChangeMessage ();
-    deliver ();
+    panel->slider->sendChangeMessage();
+    deliver();
 }
 
 TEST_F (ValueEntry, AnIndexBeyondTheListAppliesZero)
 {
     auto control = makeControl (-5, 5, 3);
-    panel->openFor (control.get ());
+    panel->openFor (control.get());
     panel->slider->maximum = 50;
     panel->slider->setValue (40);
-    panel->slider->sendChangeMessage ();
-    deliver ();
+    panel->slider->sendChangeMessage();
+    deliver();
     EXPECT_EQ (control->value, 0);
 }
 
@@ -289,7 +289,7 @@ TEST (ValueEntryText, LeadingIntegerReadsTheFirstNumber)
 {
     const std::pair<const char*, int> cases[] = {
         { "", 0 },    { "12", 12 }, { "  -7x", -7 }, { "+3", 3 },
-        { "abc", 0 }, { "-", 0 },   { "0012", 12 },  { "99999999999999", std::numeric_limits<int>::max () }
+        { "abc", 0 }, { "-", 0 },   { "0012", 12 },  { "99999999999999", std::numeric_limits<int>::max() }
     };
     for (const auto& [text, value] : cases)
         EXPECT_EQ (i_Control::leadingInteger (text), value) << text;

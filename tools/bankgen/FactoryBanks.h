@@ -8,14 +8,14 @@
 namespace bankgen
 {
 
-struct FactoryImage
-{
-    const FactoryLayout* layout;
-    std::vector<std::uint8_t> bytes;
-};
+    struct FactoryImage
+    {
+        const FactoryLayout* layout;
+        std::vector<std::uint8_t> bytes;
+    };
 
-// Plans every bank (which ids hold records, how large each is), then builds each image.
-// The same bytes on every run.
-std::vector<FactoryImage> buildFactoryImages();
+    // Plans every bank (which ids hold records, how large each is), then builds each image.
+    // The same bytes on every run.
+    std::vector<FactoryImage> buildFactoryImages();
 
 } // namespace bankgen

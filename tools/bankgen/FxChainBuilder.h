@@ -10,43 +10,43 @@
 namespace bankgen
 {
 
-class Random;
+    class Random;
 
-namespace FxChainLayout
-{
-    constexpr std::size_t header = 20;
-    constexpr std::size_t category = 26;          // picture byte of the chain displays
-    constexpr std::size_t firstMarkerSearch = 18; // the program looks for the marker from here
-    constexpr int markerSearchSteps = 40;
-    constexpr unsigned char marker[] = { 0, 0, 20 };
-    constexpr std::size_t countAfterMarker = 351;
-    constexpr int maxEffects = 8;
-    constexpr std::size_t effectHeadBytes = 8;   // preset id, four setting bytes, parameter count
+    namespace FxChainLayout
+    {
+        constexpr std::size_t header = 20;
+        constexpr std::size_t category = 26;          // picture byte of the chain displays
+        constexpr std::size_t firstMarkerSearch = 18; // the program looks for the marker from here
+        constexpr int markerSearchSteps = 40;
+        constexpr unsigned char marker[] = { 0, 0, 20 };
+        constexpr std::size_t countAfterMarker = 351;
+        constexpr int maxEffects = 8;
+        constexpr std::size_t effectHeadBytes = 8; // preset id, four setting bytes, parameter count
 
-    // Each effect beyond the first adds four bytes of routing to the chain header.
-    constexpr std::size_t markerAt (int effects) { return 28 + 4 * (std::size_t) (effects - 1); }
-    constexpr std::size_t listStart (int effects) { return markerAt (effects) + countAfterMarker + 1; }
-} // namespace FxChainLayout
+        // Each effect beyond the first adds four bytes of routing to the chain header.
+        constexpr std::size_t markerAt (int effects) { return 28 + 4 * (std::size_t) (effects - 1); }
+        constexpr std::size_t listStart (int effects) { return markerAt (effects) + countAfterMarker + 1; }
+    } // namespace FxChainLayout
 
-struct EffectSlot
-{
-    int presetId;
-    int parameterCount;
-};
+    struct EffectSlot
+    {
+        int presetId;
+        int parameterCount;
+    };
 
-struct ChainShape
-{
-    std::vector<EffectSlot> effects;
+    struct ChainShape
+    {
+        std::vector<EffectSlot> effects;
 
-    std::size_t listEnd() const; // the position after the last effect
-};
+        std::size_t listEnd() const; // the position after the last effect
+    };
 
-ChainShape fitChainShape (std::size_t recordBytes, Random& random);
+    ChainShape fitChainShape (std::size_t recordBytes, Random& random);
 
-// Writes name, header, marker, effect list and the further chain data: a list of the chain's
-// parameter names in the program's named-controller format, then filler.
-void writeChain (RecordWriter& record, const std::string& name, const ChainShape& shape, Random& random);
+    // Writes name, header, marker, effect list and the further chain data: a list of the chain's
+    // parameter names in the program's named-controller format, then filler.
+    void writeChain (RecordWriter& record, const std::string& name, const ChainShape& shape, Random& random);
 
-void buildFxChain (RecordWriter& record, Random& random, const FactoryContext& context);
+    void buildFxChain (RecordWriter& record, Random& random, const FactoryContext& context);
 
 } // namespace bankgen

@@ -3,63 +3,63 @@
 namespace bankgen
 {
 
-namespace
-{
-    struct CodeRange
+    namespace
     {
-        int first;
-        int last;
-        const char* code;
-    };
+        struct CodeRange
+        {
+            int first;
+            int last;
+            const char* code;
+        };
 
-    // The program's effect code table, as ranges of preset ids sharing a code.
-    const CodeRange codeRanges[] = {
-        { 1, 2, "Rvrb" }, { 3, 3, "GRvb" }, { 4, 15, "Rvrb" }, { 50, 52, "RvCm" }, { 53, 55, "Vocl" },
-        { 56, 56, "RvCm" }, { 100, 103, "Lvrb" }, { 104, 104, "GLvb" }, { 105, 106, "DlyR" },
-        { 150, 156, "Dly" }, { 170, 174, "Dly" }, { 190, 192, "Dly" }, { 200, 203, "Chor" },
-        { 225, 227, "Flng" }, { 250, 251, "Phsr" }, { 253, 259, "Phsr" }, { 270, 272, "Trem" },
-        { 275, 278, "Pan" }, { 280, 282, "Ster" }, { 284, 284, "Filt" }, { 285, 285, "Guit" },
-        { 290, 296, "Vux" }, { 297, 297, "Roto" }, { 298, 298, "Vuxa" }, { 299, 299, "Vuxb" },
-        { 300, 305, "Dist" }, { 306, 307, "Shpr" }, { 308, 308, "QntA" }, { 309, 309, "QntF" },
-        { 310, 316, "Guit" }, { 317, 317, "DstC" }, { 318, 318, "DstF" }, { 319, 319, "DstC" },
-        { 320, 320, "DstF" }, { 321, 321, "FShp" }, { 322, 322, "ShpR" }, { 323, 323, "Dist" },
-        { 327, 327, "Guit" }, { 330, 337, "Cmpr" }, { 340, 340, "Expd" }, { 341, 342, "CmpX" },
-        { 343, 344, "Gate" }, { 345, 345, "Cmpr" }, { 347, 348, "Cmpr" }, { 350, 354, "EQ" },
-        { 360, 368, "Filt" }, { 370, 371, "Enhc" }, { 372, 373, "Stim" }, { 374, 375, "Expd" },
-        { 380, 380, "RMod" }, { 381, 382, "Pchr" }, { 383, 383, "PchR" }, { 384, 384, "FPch" },
-        { 385, 386, "Freq" }, { 387, 387, "PLFO" }, { 388, 389, "Mod" }, { 390, 390, "Kaos" },
-        { 392, 396, "Snth" }, { 400, 402, "CDly" }, { 403, 403, "CDRv" }, { 404, 404, "CRvb" },
-        { 405, 407, "CDly" }, { 408, 408, "CDRv" }, { 409, 412, "PchC" }, { 420, 422, "CDly" },
-        { 423, 423, "CDRv" }, { 425, 427, "CDly" }, { 428, 428, "CDRv" }, { 429, 430, "PchC" },
-        { 450, 452, "FDly" }, { 453, 453, "FDRv" }, { 454, 454, "FRvb" }, { 455, 457, "FDly" },
-        { 458, 458, "FDRv" }, { 459, 461, "PchF" }, { 470, 472, "FDly" }, { 473, 473, "FDRv" },
-        { 475, 477, "FDly" }, { 478, 478, "FDRv" }, { 479, 480, "PchF" }, { 498, 499, "Util" },
-        { 500, 502, "TDst" }, { 580, 580, "Vuxa" }, { 600, 600, "Reso" },
-    };
-} // namespace
+        // The program's effect code table, as ranges of preset ids sharing a code.
+        const CodeRange codeRanges[] = {
+            { 1, 2, "Rvrb" },     { 3, 3, "GRvb" },     { 4, 15, "Rvrb" },    { 50, 52, "RvCm" },
+            { 53, 55, "Vocl" },   { 56, 56, "RvCm" },   { 100, 103, "Lvrb" }, { 104, 104, "GLvb" },
+            { 105, 106, "DlyR" }, { 150, 156, "Dly" },  { 170, 174, "Dly" },  { 190, 192, "Dly" },
+            { 200, 203, "Chor" }, { 225, 227, "Flng" }, { 250, 251, "Phsr" }, { 253, 259, "Phsr" },
+            { 270, 272, "Trem" }, { 275, 278, "Pan" },  { 280, 282, "Ster" }, { 284, 284, "Filt" },
+            { 285, 285, "Guit" }, { 290, 296, "Vux" },  { 297, 297, "Roto" }, { 298, 298, "Vuxa" },
+            { 299, 299, "Vuxb" }, { 300, 305, "Dist" }, { 306, 307, "Shpr" }, { 308, 308, "QntA" },
+            { 309, 309, "QntF" }, { 310, 316, "Guit" }, { 317, 317, "DstC" }, { 318, 318, "DstF" },
+            { 319, 319, "DstC" }, { 320, 320, "DstF" }, { 321, 321, "FShp" }, { 322, 322, "ShpR" },
+            { 323, 323, "Dist" }, { 327, 327, "Guit" }, { 330, 337, "Cmpr" }, { 340, 340, "Expd" },
+            { 341, 342, "CmpX" }, { 343, 344, "Gate" }, { 345, 345, "Cmpr" }, { 347, 348, "Cmpr" },
+            { 350, 354, "EQ" },   { 360, 368, "Filt" }, { 370, 371, "Enhc" }, { 372, 373, "Stim" },
+            { 374, 375, "Expd" }, { 380, 380, "RMod" }, { 381, 382, "Pchr" }, { 383, 383, "PchR" },
+            { 384, 384, "FPch" }, { 385, 386, "Freq" }, { 387, 387, "PLFO" }, { 388, 389, "Mod" },
+            { 390, 390, "Kaos" }, { 392, 396, "Snth" }, { 400, 402, "CDly" }, { 403, 403, "CDRv" },
+            { 404, 404, "CRvb" }, { 405, 407, "CDly" }, { 408, 408, "CDRv" }, { 409, 412, "PchC" },
+            { 420, 422, "CDly" }, { 423, 423, "CDRv" }, { 425, 427, "CDly" }, { 428, 428, "CDRv" },
+            { 429, 430, "PchC" }, { 450, 452, "FDly" }, { 453, 453, "FDRv" }, { 454, 454, "FRvb" },
+            { 455, 457, "FDly" }, { 458, 458, "FDRv" }, { 459, 461, "PchF" }, { 470, 472, "FDly" },
+            { 473, 473, "FDRv" }, { 475, 477, "FDly" }, { 478, 478, "FDRv" }, { 479, 480, "PchF" },
+            { 498, 499, "Util" }, { 500, 502, "TDst" }, { 580, 580, "Vuxa" }, { 600, 600, "Reso" },
+        };
+    } // namespace
 
-std::string effectCode (int presetId)
-{
-    for (const auto& range : codeRanges)
-        if (presetId >= range.first && presetId <= range.last)
-            return range.code;
-
-    return {};
-}
-
-const std::vector<int>& presetIdsWithCode()
-{
-    static const std::vector<int> ids = []
+    std::string effectCode (int presetId)
     {
-        std::vector<int> result;
-
         for (const auto& range : codeRanges)
-            for (int id = range.first; id <= range.last; ++id)
-                result.push_back (id);
+            if (presetId >= range.first && presetId <= range.last)
+                return range.code;
 
-        return result;
-    }();
-    return ids;
-}
+        return {};
+    }
+
+    const std::vector<int>& presetIdsWithCode()
+    {
+        static const std::vector<int> ids = []
+        {
+            std::vector<int> result;
+
+            for (const auto& range : codeRanges)
+                for (int id = range.first; id <= range.last; ++id)
+                    result.push_back (id);
+
+            return result;
+        }();
+        return ids;
+    }
 
 } // namespace bankgen

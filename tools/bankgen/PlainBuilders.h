@@ -6,22 +6,22 @@
 namespace bankgen
 {
 
-class Random;
+    class Random;
 
-// Builders for the types whose records the program does not look into beyond the name:
-// plausible data of our own, sized to the planned record.
-void buildKeyMap (RecordWriter& record, Random& random, const FactoryContext& context);
-void buildShiftPattern (RecordWriter& record, Random& random, const FactoryContext& context);
-void buildVelocityPattern (RecordWriter& record, Random& random, const FactoryContext& context);
-void buildArpPreset (RecordWriter& record, Random& random, const FactoryContext& context);
-void buildSong (RecordWriter& record, Random& random, const FactoryContext& context);
-void buildAlgorithm (RecordWriter& record, Random& random, const FactoryContext& context);
+    // Builders for the types whose records the program does not look into beyond the name:
+    // plausible data of our own, sized to the planned record.
+    void buildKeyMap (RecordWriter& record, Random& random, const FactoryContext& context);
+    void buildShiftPattern (RecordWriter& record, Random& random, const FactoryContext& context);
+    void buildVelocityPattern (RecordWriter& record, Random& random, const FactoryContext& context);
+    void buildArpPreset (RecordWriter& record, Random& random, const FactoryContext& context);
+    void buildSong (RecordWriter& record, Random& random, const FactoryContext& context);
+    void buildAlgorithm (RecordWriter& record, Random& random, const FactoryContext& context);
 
-// Intonation tables take their name and tuning from their id.
-void buildIntonationTable (int id, RecordWriter& record, Random& random);
+    // Intonation tables take their name and tuning from their id.
+    void buildIntonationTable (int id, RecordWriter& record, Random& random);
 
-// The browsers list these types by the byte 50 bytes into the record; the factory objects
-// all belong to category 0, whatever their data holds there.
-constexpr std::size_t plainCategoryOffset = 50;
+    // The browsers list these types by the byte 50 bytes into the record; the factory objects
+    // all belong to category 0, whatever their data holds there.
+    constexpr std::size_t plainCategoryOffset = 50;
 
 } // namespace bankgen

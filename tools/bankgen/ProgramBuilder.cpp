@@ -10,291 +10,289 @@
 namespace bankgen
 {
 
-namespace PL = ProgramLayout;
+    namespace PL = ProgramLayout;
 
-namespace
-{
-    struct ControllerName
+    namespace
     {
-        int controller;
-        const char* text;
-    };
-
-    // Controllers a player expects to find named on a keyboard's program. Enough distinct
-    // entries for the longest list a factory program holds.
-    const std::vector<ControllerName>& controllerNames()
-    {
-        static const std::vector<ControllerName> names {
-            { 64, "Sustain" }, { 67, "Soft" }, { 66, "Sostenuto" }, { 1, "Mod Wheel" }, { 2, "Breath" },
-            { 4, "Foot" }, { 7, "Volume" }, { 11, "Expression" }, { 74, "Brightness" }, { 71, "Resonance" },
-            { 73, "Attack" }, { 72, "Release" }, { 75, "Decay" }, { 91, "Reverb Send" }, { 93, "Chorus Send" },
-            { 5, "Glide Time" }, { 65, "Glide" }, { 12, "Effect Ctl 1" }, { 13, "Effect Ctl 2" },
-            { 16, "Slider 1" }, { 17, "Slider 2" }, { 18, "Slider 3" }, { 19, "Slider 4" }, { 68, "Legato" },
-            { 69, "Hold 2" }, { 70, "Variation" }, { 76, "Vibrato Rate" }, { 77, "Vibrato Depth" },
-            { 78, "Vibrato Delay" }, { 80, "Switch 1" }, { 81, "Switch 2" }, { 82, "Switch 3" },
-            { 83, "Switch 4" }, { 92, "Tremolo Depth" }, { 94, "Detune" }, { 95, "Phaser Depth" },
+        struct ControllerName
+        {
+            int controller;
+            const char* text;
         };
-        return names;
-    }
 
-    // Controllers that parameter rows get assigned to; -1 leaves a row unassigned.
-    const std::vector<int>& rowControllers()
-    {
-        static const std::vector<int> controllers { 1, 2, 4, 7, 11, 16, 17, 18, 19, 64, 66, 67, 70,
-                                                    71, 72, 73, 74, 75, 76, 77, 91, 93, -1, -1 };
-        return controllers;
-    }
-
-    int chooseLayers (std::size_t recordBytes, Random& random)
-    {
-        int fit = 0;
-
-        // The smallest block the program accepts: two head words and two counts.
-        while (fit < PL::maxLayers && PL::vptStart (fit + 1) + 8 <= recordBytes)
-            ++fit;
-
-        if (fit == 0)
-            throw std::logic_error ("program record too small for one layer: " + std::to_string (recordBytes));
-
-        // Most programs use about all the room they have; some are small programs with
-        // a lot of further data.
-        if (random.percent (25))
-            return random.between (1, fit);
-
-        return fit - random.between (0, std::min (2, fit - 1));
-    }
-
-    NamedController namedController (const ControllerName& name, std::size_t textBytes, Random& random)
-    {
-        const int value = random.percent (40) ? 0xFFFF : random.between (0, 127);
-        return { name.controller, value, name.text, textBytes };
-    }
-
-    std::vector<ControllerName> shuffledControllerNames (Random& random)
-    {
-        auto names = controllerNames();
-
-        for (std::size_t i = names.size(); i > 1; --i)
-            std::swap (names[i - 1], names[(std::size_t) random.below (i)]);
-
-        return names;
-    }
-
-    // Level in bits 0-6, the out switch in bit 7.
-    int auxSend (int lowLevel, int highLevel, int outPercent, Random& random)
-    {
-        const int level = random.between (lowLevel, highLevel);
-        return level | (random.percent (outPercent) ? 0x80 : 0);
-    }
-
-    void writeHeader (RecordWriter& record, const ProgramShape& shape, Random& random, const FactoryContext& context)
-    {
-        record.text (PL::marker, "Qor");
-
-        for (std::size_t i = 0; i < sizeof (PL::headerBytes); ++i)
-            record.u8 (PL::header + i, PL::headerBytes[i]);
-
-        record.u8 (PL::category, shape.category);
-        record.u8 (PL::variant, shape.variant);
-        record.randomBytes (PL::variant + 1, PL::firstLayer, random, 0, 127);
-        record.u8 (PL::layerCount, shape.layers);
-
-        // The mixer strip that the program brings along when a channel selects it.
-        const auto chain = [&] (int percent) { return random.percent (percent) && ! context.fxChainIds.empty() ? random.pick (context.fxChainIds) : 0; };
-        record.u8 (PL::level, random.between (-12, 0));
-        record.u8 (PL::pan, random.percent (70) ? 0 : random.between (1, 20));
-        record.u8 (PL::insertOut, random.between (0, 1));
-        record.u16 (PL::insertChain, chain (60));
-        record.u8 (PL::aux1, auxSend (40, 110, 80, random));
-        record.u8 (PL::aux2, auxSend (20, 90, 60, random));
-        record.u16 (PL::aux1Chain, chain (90));
-        record.u16 (PL::aux2Chain, chain (75));
-        record.u8 (PL::organMark, shape.organ ? PL::organMarkCharacter : 0);
-    }
-
-    void writeLayer (RecordWriter layer, int index, Random& random)
-    {
-        const std::string trailer = PL::layerTrailer;
-        layer.randomBytes (0, layer.size() - trailer.size(), random, 0, 127);
-        layer.u8 (0, index);
-        const int low = random.between (0, 60);
-        layer.u8 (1, low);
-        layer.u8 (2, random.between (low + 24, 127));
-        layer.text (layer.size() - trailer.size(), trailer);
-    }
-
-    std::size_t writeVpt (RecordWriter& record, std::size_t at, const ProgramShape& shape)
-    {
-        record.u16 (at, PL::controllerListHead);
-        record.u16 (at + 2, (int) shape.controllers.size());
-        at += 4;
-
-        for (const auto& entry : shape.controllers)
+        // Controllers a player expects to find named on a keyboard's program. Enough distinct
+        // entries for the longest list a factory program holds.
+        const std::vector<ControllerName>& controllerNames()
         {
-            record.u16 (at, 0);
-            record.u16 (at + 2, entry.controller);
-            record.u16 (at + 4, entry.value);
-            record.u16 (at + 6, (int) entry.textBytes);
-            record.zeroPaddedText (at + 8, entry.textBytes, entry.text);
-            at += 8 + entry.textBytes;
+            static const std::vector<ControllerName> names{
+                { 64, "Sustain" },       { 67, "Soft" },          { 66, "Sostenuto" },    { 1, "Mod Wheel" },
+                { 2, "Breath" },         { 4, "Foot" },           { 7, "Volume" },        { 11, "Expression" },
+                { 74, "Brightness" },    { 71, "Resonance" },     { 73, "Attack" },       { 72, "Release" },
+                { 75, "Decay" },         { 91, "Reverb Send" },   { 93, "Chorus Send" },  { 5, "Glide Time" },
+                { 65, "Glide" },         { 12, "Effect Ctl 1" },  { 13, "Effect Ctl 2" }, { 16, "Slider 1" },
+                { 17, "Slider 2" },      { 18, "Slider 3" },      { 19, "Slider 4" },     { 68, "Legato" },
+                { 69, "Hold 2" },        { 70, "Variation" },     { 76, "Vibrato Rate" }, { 77, "Vibrato Depth" },
+                { 78, "Vibrato Delay" }, { 80, "Switch 1" },      { 81, "Switch 2" },     { 82, "Switch 3" },
+                { 83, "Switch 4" },      { 92, "Tremolo Depth" }, { 94, "Detune" },       { 95, "Phaser Depth" },
+            };
+            return names;
         }
 
-        record.u16 (at, PL::parameterTableHead);
-        record.u16 (at + 2, (int) shape.rows.size());
-        at += 4;
-
-        for (const auto& row : shape.rows)
+        // Controllers that parameter rows get assigned to; -1 leaves a row unassigned.
+        const std::vector<int>& rowControllers()
         {
-            record.u8 (at, row.destination);
-            record.u8 (at + 1, row.parameterId);
-            record.u8 (at + 2, row.value);
-            record.u8 (at + 3, row.controller);
+            static const std::vector<int> controllers{ 1,  2,  4,  7,  11, 16, 17, 18, 19, 64, 66, 67,
+                                                       70, 71, 72, 73, 74, 75, 76, 77, 91, 93, -1, -1 };
+            return controllers;
+        }
+
+        int chooseLayers (std::size_t recordBytes, Random& random)
+        {
+            int fit = 0;
+
+            // The smallest block the program accepts: two head words and two counts.
+            while (fit < PL::maxLayers && PL::vptStart (fit + 1) + 8 <= recordBytes)
+                ++fit;
+
+            if (fit == 0)
+                throw std::logic_error ("program record too small for one layer: " + std::to_string (recordBytes));
+
+            // Most programs use about all the room they have; some are small programs with
+            // a lot of further data.
+            if (random.percent (25))
+                return random.between (1, fit);
+
+            return fit - random.between (0, std::min (2, fit - 1));
+        }
+
+        NamedController namedController (const ControllerName& name, std::size_t textBytes, Random& random)
+        {
+            const int value = random.percent (40) ? 0xFFFF : random.between (0, 127);
+            return { name.controller, value, name.text, textBytes };
+        }
+
+        std::vector<ControllerName> shuffledControllerNames (Random& random)
+        {
+            auto names = controllerNames();
+
+            for (std::size_t i = names.size(); i > 1; --i)
+                std::swap (names[i - 1], names[(std::size_t) random.below (i)]);
+
+            return names;
+        }
+
+        // Level in bits 0-6, the out switch in bit 7.
+        int auxSend (int lowLevel, int highLevel, int outPercent, Random& random)
+        {
+            const int level = random.between (lowLevel, highLevel);
+            return level | (random.percent (outPercent) ? 0x80 : 0);
+        }
+
+        void writeHeader (RecordWriter& record, const ProgramShape& shape, Random& random,
+                          const FactoryContext& context)
+        {
+            record.text (PL::marker, "Qor");
+
+            for (std::size_t i = 0; i < sizeof (PL::headerBytes); ++i)
+                record.u8 (PL::header + i, PL::headerBytes[i]);
+
+            record.u8 (PL::category, shape.category);
+            record.u8 (PL::variant, shape.variant);
+            record.randomBytes (PL::variant + 1, PL::firstLayer, random, 0, 127);
+            record.u8 (PL::layerCount, shape.layers);
+
+            // The mixer strip that the program brings along when a channel selects it.
+            const auto chain = [&] (int percent)
+            { return random.percent (percent) && !context.fxChainIds.empty() ? random.pick (context.fxChainIds) : 0; };
+            record.u8 (PL::level, random.between (-12, 0));
+            record.u8 (PL::pan, random.percent (70) ? 0 : random.between (1, 20));
+            record.u8 (PL::insertOut, random.between (0, 1));
+            record.u16 (PL::insertChain, chain (60));
+            record.u8 (PL::aux1, auxSend (40, 110, 80, random));
+            record.u8 (PL::aux2, auxSend (20, 90, 60, random));
+            record.u16 (PL::aux1Chain, chain (90));
+            record.u16 (PL::aux2Chain, chain (75));
+            record.u8 (PL::organMark, shape.organ ? PL::organMarkCharacter : 0);
+        }
+
+        void writeLayer (RecordWriter layer, int index, Random& random)
+        {
+            const std::string trailer = PL::layerTrailer;
+            layer.randomBytes (0, layer.size() - trailer.size(), random, 0, 127);
+            layer.u8 (0, index);
+            const int low = random.between (0, 60);
+            layer.u8 (1, low);
+            layer.u8 (2, random.between (low + 24, 127));
+            layer.text (layer.size() - trailer.size(), trailer);
+        }
+
+        std::size_t writeVpt (RecordWriter& record, std::size_t at, const ProgramShape& shape)
+        {
+            record.u16 (at, PL::controllerListHead);
+            record.u16 (at + 2, (int) shape.controllers.size());
             at += 4;
+
+            for (const auto& entry : shape.controllers)
+            {
+                record.u16 (at, 0);
+                record.u16 (at + 2, entry.controller);
+                record.u16 (at + 4, entry.value);
+                record.u16 (at + 6, (int) entry.textBytes);
+                record.zeroPaddedText (at + 8, entry.textBytes, entry.text);
+                at += 8 + entry.textBytes;
+            }
+
+            record.u16 (at, PL::parameterTableHead);
+            record.u16 (at + 2, (int) shape.rows.size());
+            at += 4;
+
+            for (const auto& row : shape.rows)
+            {
+                record.u8 (at, row.destination);
+                record.u8 (at + 1, row.parameterId);
+                record.u8 (at + 2, row.value);
+                record.u8 (at + 3, row.controller);
+                at += 4;
+            }
+
+            return at;
         }
+    } // namespace
 
-        return at;
-    }
-} // namespace
-
-std::size_t ProgramShape::controllerListBytes() const
-{
-    std::size_t bytes = 4;
-
-    for (const auto& entry : controllers)
-        bytes += 8 + entry.textBytes;
-
-    return bytes;
-}
-
-std::size_t ProgramShape::vptBytes() const
-{
-    return controllerListBytes() + 4 + 4 * rows.size();
-}
-
-std::size_t ProgramShape::structuralBytes() const
-{
-    return PL::vptStart (layers) + vptBytes();
-}
-
-std::vector<ParameterRow> parameterRows (int count, const std::vector<NamedController>& controllers, Random& random)
-{
-    std::vector<ParameterRow> rows;
-
-    for (int i = 0; i < count; ++i)
+    std::size_t ProgramShape::controllerListBytes() const
     {
-        ParameterRow row {};
-        const int kind = (int) random.below (10);
+        std::size_t bytes = 4;
 
-        // Synth rows name the program's own controllers, FX rows the parameters of the
-        // FX chains, layer-insert rows their layer's effect.
-        if (kind < 4)
-        {
-            row.destination = 1;
-            row.parameterId = controllers.empty() ? random.between (1, 120) : random.pick (controllers).controller;
-        }
-        else if (kind < 7)
-        {
-            row.destination = random.between (2, 4);
-            row.parameterId = random.between (1, 40);
-        }
-        else if (kind < 8)
-        {
-            row.destination = 0;
-            row.parameterId = random.between (1, 60);
-        }
-        else
-        {
-            row.destination = random.between (5, PL::maxDestination);
-            row.parameterId = random.between (1, 40);
-        }
+        for (const auto& entry : controllers)
+            bytes += 8 + entry.textBytes;
 
-        row.value = random.percent (30) ? -1 : random.between (0, 127);
-        row.controller = random.pick (rowControllers());
-        rows.push_back (row);
+        return bytes;
     }
 
-    return rows;
-}
+    std::size_t ProgramShape::vptBytes() const { return controllerListBytes() + 4 + 4 * rows.size(); }
 
-std::vector<NamedController> namedControllersFilling (int count, std::size_t textBytesTotal, Random& random)
-{
-    if (count <= 0 || count > PL::maxNamedControllers)
-        throw std::logic_error ("named-controller count out of range");
+    std::size_t ProgramShape::structuralBytes() const { return PL::vptStart (layers) + vptBytes(); }
 
-    const auto names = shuffledControllerNames (random);
-    std::vector<NamedController> entries;
-    const std::size_t base = textBytesTotal / (std::size_t) count;
-    const std::size_t longer = textBytesTotal % (std::size_t) count;
-
-    for (int i = 0; i < count; ++i)
+    std::vector<ParameterRow> parameterRows (int count, const std::vector<NamedController>& controllers, Random& random)
     {
-        const std::size_t textBytes = base + ((std::size_t) i < longer ? 1 : 0);
-        entries.push_back (namedController (names[(std::size_t) i], textBytes, random));
+        std::vector<ParameterRow> rows;
 
-        if (entries.back().text.size() > textBytes)
-            entries.back().text.resize (textBytes);
+        for (int i = 0; i < count; ++i)
+        {
+            ParameterRow row{};
+            const int kind = (int) random.below (10);
+
+            // Synth rows name the program's own controllers, FX rows the parameters of the
+            // FX chains, layer-insert rows their layer's effect.
+            if (kind < 4)
+            {
+                row.destination = 1;
+                row.parameterId = controllers.empty() ? random.between (1, 120) : random.pick (controllers).controller;
+            }
+            else if (kind < 7)
+            {
+                row.destination = random.between (2, 4);
+                row.parameterId = random.between (1, 40);
+            }
+            else if (kind < 8)
+            {
+                row.destination = 0;
+                row.parameterId = random.between (1, 60);
+            }
+            else
+            {
+                row.destination = random.between (5, PL::maxDestination);
+                row.parameterId = random.between (1, 40);
+            }
+
+            row.value = random.percent (30) ? -1 : random.between (0, 127);
+            row.controller = random.pick (rowControllers());
+            rows.push_back (row);
+        }
+
+        return rows;
     }
 
-    return entries;
-}
-
-ProgramShape fitProgramShape (std::size_t recordBytes, Random& random)
-{
-    ProgramShape shape;
-    shape.layers = chooseLayers (recordBytes, random);
-    shape.category = random.between (1, PL::categories);
-    shape.variant = random.between (1, 3);
-    shape.organ = shape.category == 4 && random.percent (60);
-
-    std::size_t room = recordBytes - shape.structuralBytes();
-    const auto names = shuffledControllerNames (random);
-    const int wantedControllers = random.between (0, PL::maxNamedControllers);
-
-    for (int i = 0; i < wantedControllers; ++i)
+    std::vector<NamedController> namedControllersFilling (int count, std::size_t textBytesTotal, Random& random)
     {
-        const auto& name = names[(std::size_t) i];
-        const std::size_t length = std::string (name.text).size();
-        // Some programs store their texts in fixed-width fields padded with zero bytes.
-        const std::size_t textBytes = random.percent (30) ? std::max<std::size_t> (length, 16) : length;
+        if (count <= 0 || count > PL::maxNamedControllers)
+            throw std::logic_error ("named-controller count out of range");
 
-        if (8 + textBytes > room)
-            break;
+        const auto names = shuffledControllerNames (random);
+        std::vector<NamedController> entries;
+        const std::size_t base = textBytesTotal / (std::size_t) count;
+        const std::size_t longer = textBytesTotal % (std::size_t) count;
 
-        shape.controllers.push_back (namedController (name, textBytes, random));
-        room -= 8 + textBytes;
+        for (int i = 0; i < count; ++i)
+        {
+            const std::size_t textBytes = base + ((std::size_t) i < longer ? 1 : 0);
+            entries.push_back (namedController (names[(std::size_t) i], textBytes, random));
+
+            if (entries.back().text.size() > textBytes)
+                entries.back().text.resize (textBytes);
+        }
+
+        return entries;
     }
 
-    const int rowCount = (int) std::min<std::size_t> ((std::size_t) random.between (0, PL::maxParameterRows), room / 4);
-    shape.rows = parameterRows (rowCount, shape.controllers, random);
-    return shape;
-}
+    ProgramShape fitProgramShape (std::size_t recordBytes, Random& random)
+    {
+        ProgramShape shape;
+        shape.layers = chooseLayers (recordBytes, random);
+        shape.category = random.between (1, PL::categories);
+        shape.variant = random.between (1, 3);
+        shape.organ = shape.category == 4 && random.percent (60);
 
-void writeProgram (RecordWriter& record, const std::string& name, const ProgramShape& shape,
-                   Random& random, const FactoryContext& context)
-{
-    if (shape.structuralBytes() > record.size())
-        throw std::logic_error ("program shape needs " + std::to_string (shape.structuralBytes())
-                                + " bytes, the record has " + std::to_string (record.size()));
+        std::size_t room = recordBytes - shape.structuralBytes();
+        const auto names = shuffledControllerNames (random);
+        const int wantedControllers = random.between (0, PL::maxNamedControllers);
 
-    record.name (name);
-    writeHeader (record, shape, random, context);
+        for (int i = 0; i < wantedControllers; ++i)
+        {
+            const auto& name = names[(std::size_t) i];
+            const std::size_t length = std::string (name.text).size();
+            // Some programs store their texts in fixed-width fields padded with zero bytes.
+            const std::size_t textBytes = random.percent (30) ? std::max<std::size_t> (length, 16) : length;
 
-    for (int i = 0; i < shape.layers; ++i)
-        writeLayer (record.part (PL::firstLayer + PL::layerBytes * (std::size_t) i, PL::layerBytes), i, random);
+            if (8 + textBytes > room)
+                break;
 
-    if (shape.layers != PL::maxLayers)
-        record.u8 (PL::vptStart (shape.layers) - 1, 0);
+            shape.controllers.push_back (namedController (name, textBytes, random));
+            room -= 8 + textBytes;
+        }
 
-    const std::size_t end = writeVpt (record, PL::vptStart (shape.layers), shape);
+        const int rowCount =
+            (int) std::min<std::size_t> ((std::size_t) random.between (0, PL::maxParameterRows), room / 4);
+        shape.rows = parameterRows (rowCount, shape.controllers, random);
+        return shape;
+    }
 
-    // Further program data, which the program carries along without reading it.
-    record.randomBytes (end, record.size(), random, 0, 127);
-}
+    void writeProgram (RecordWriter& record, const std::string& name, const ProgramShape& shape, Random& random,
+                       const FactoryContext& context)
+    {
+        if (shape.structuralBytes() > record.size())
+            throw std::logic_error ("program shape needs " + std::to_string (shape.structuralBytes()) +
+                                    " bytes, the record has " + std::to_string (record.size()));
 
-void buildProgram (RecordWriter& record, Random& random, const FactoryContext& context)
-{
-    const auto shape = fitProgramShape (record.size(), random);
-    writeProgram (record, programName (shape.category, random), shape, random, context);
-}
+        record.name (name);
+        writeHeader (record, shape, random, context);
+
+        for (int i = 0; i < shape.layers; ++i)
+            writeLayer (record.part (PL::firstLayer + PL::layerBytes * (std::size_t) i, PL::layerBytes), i, random);
+
+        if (shape.layers != PL::maxLayers)
+            record.u8 (PL::vptStart (shape.layers) - 1, 0);
+
+        const std::size_t end = writeVpt (record, PL::vptStart (shape.layers), shape);
+
+        // Further program data, which the program carries along without reading it.
+        record.randomBytes (end, record.size(), random, 0, 127);
+    }
+
+    void buildProgram (RecordWriter& record, Random& random, const FactoryContext& context)
+    {
+        const auto shape = fitProgramShape (record.size(), random);
+        writeProgram (record, programName (shape.category, random), shape, random, context);
+    }
 
 } // namespace bankgen

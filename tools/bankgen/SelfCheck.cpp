@@ -9,37 +9,37 @@
 namespace bankgen
 {
 
-CheckReport checkFactoryImages (const std::vector<FactoryImage>& images)
-{
-    CheckReport report;
-    std::vector<ParsedImage> parsedImages;
-    parsedImages.reserve (images.size());
-
-    for (const auto& image : images)
+    CheckReport checkFactoryImages (const std::vector<FactoryImage>& images)
     {
-        parsedImages.emplace_back (*image.layout, image.bytes);
-        auto& parsed = parsedImages.back();
+        CheckReport report;
+        std::vector<ParsedImage> parsedImages;
+        parsedImages.reserve (images.size());
 
-        // Nothing else can be judged in an image whose framing is broken.
-        if (! parsed.parse (report))
-            continue;
+        for (const auto& image : images)
+        {
+            parsedImages.emplace_back (*image.layout, image.bytes);
+            auto& parsed = parsedImages.back();
 
-        checkAgainstLayout (parsed, report);
-        checkNoTagsInRecords (parsed, report);
-        checkStoreView (parsed, report);
-        checkRecordContents (parsed, report);
+            // Nothing else can be judged in an image whose framing is broken.
+            if (!parsed.parse (report))
+                continue;
+
+            checkAgainstLayout (parsed, report);
+            checkNoTagsInRecords (parsed, report);
+            checkStoreView (parsed, report);
+            checkRecordContents (parsed, report);
+        }
+
+        if (images.size() != factoryLayouts().size())
+            report.fail ("not every factory image was built");
+
+        std::map<int, const ParsedImage*> byType;
+
+        for (const auto& parsed : parsedImages)
+            byType[parsed.layout().typeCode] = &parsed;
+
+        checkWorkedExamples (byType, report);
+        return report;
     }
-
-    if (images.size() != factoryLayouts().size())
-        report.fail ("not every factory image was built");
-
-    std::map<int, const ParsedImage*> byType;
-
-    for (const auto& parsed : parsedImages)
-        byType[parsed.layout().typeCode] = &parsed;
-
-    checkWorkedExamples (byType, report);
-    return report;
-}
 
 } // namespace bankgen

@@ -10,338 +10,346 @@
 namespace bankgen
 {
 
-namespace ZL = ZoneLayout;
+    namespace ZL = ZoneLayout;
 
-namespace
-{
-    constexpr int patternStepMax = 255;
-    constexpr int patternLastStepMin = 4; // keeps the last step's byte ahead of the tail
-    constexpr int simpleSpanMax = 0xffff;
-
-    // Fixed bytes of every zone: head, entry count, separator, slot count, the arpeggiator
-    // block with empty variable blocks, the tail fields and count, and the two closing bytes.
-    constexpr std::size_t fixedBytes = (std::size_t) (ZL::entryCursor + 8 + 8 + ZL::minimumArpSpan + ZL::endAfterEntries);
-
-    struct HeadField
+    namespace
     {
-        std::size_t at;
-        int bytes;
-        int low;
-        int high;
-    };
+        constexpr int patternStepMax = 255;
+        constexpr int patternLastStepMin = 4; // keeps the last step's byte ahead of the tail
+        constexpr int simpleSpanMax = 0xffff;
 
-    // Zone head fields with values a player would set: mode, channel, octave, program,
-    // key range, transpose, levels and switches.
-    const HeadField headFields[] = {
-        { 2, 1, 0, 3 }, { 3, 1, 0, 15 }, { 5, 1, -2, 2 }, { 6, 1, -2, 2 }, { 11, 2, 0, 127 },
-        { 13, 1, 0, 127 }, { 14, 1, -12, 12 }, { 15, 1, -12, 12 }, { 18, 1, 0, 60 }, { 19, 1, 61, 127 },
-        { 20, 1, -12, 12 }, { 21, 2, 0, 127 }, { 23, 1, -64, 63 }, { 27, 2, 0, 127 }, { 29, 2, 0, 127 },
-        { 31, 1, 0, 1 }, { 32, 1, 0, 1 }, { 33, 1, 0, 1 }, { 34, 1, 0, 1 }, { 35, 1, 0, 1 },
-    };
+        // Fixed bytes of every zone: head, entry count, separator, slot count, the arpeggiator
+        // block with empty variable blocks, the tail fields and count, and the two closing bytes.
+        constexpr std::size_t fixedBytes =
+            (std::size_t) (ZL::entryCursor + 8 + 8 + ZL::minimumArpSpan + ZL::endAfterEntries);
 
-    // Further controllers a zone sends after level and pan.
-    const std::vector<int> tailControllers { 1, 11, 64, 71, 74, 91, 93, 5, 65, 72, 73 };
-
-    std::vector<bool> patternWithFull (int count, int full, bool firstFull, Random& random)
-    {
-        if (full < 0 || full > count || (firstFull && full < 1))
-            throw std::logic_error ("impossible list pattern");
-
-        std::vector<bool> pattern ((std::size_t) count, false);
-        std::vector<std::size_t> open;
-        const std::size_t first = firstFull ? 1 : 0;
-
-        if (firstFull)
-            pattern[0] = true;
-
-        for (std::size_t i = first; i < pattern.size(); ++i)
-            open.push_back (i);
-
-        for (int placed = firstFull ? 1 : 0; placed < full; ++placed)
+        struct HeadField
         {
-            const auto k = (std::size_t) random.below (open.size());
-            pattern[open[k]] = true;
-            open.erase (open.begin() + (std::ptrdiff_t) k);
-        }
+            std::size_t at;
+            int bytes;
+            int low;
+            int high;
+        };
 
-        return pattern;
-    }
+        // Zone head fields with values a player would set: mode, channel, octave, program,
+        // key range, transpose, levels and switches.
+        const HeadField headFields[] = {
+            { 2, 1, 0, 3 },     { 3, 1, 0, 15 },    { 5, 1, -2, 2 },    { 6, 1, -2, 2 },   { 11, 2, 0, 127 },
+            { 13, 1, 0, 127 },  { 14, 1, -12, 12 }, { 15, 1, -12, 12 }, { 18, 1, 0, 60 },  { 19, 1, 61, 127 },
+            { 20, 1, -12, 12 }, { 21, 2, 0, 127 },  { 23, 1, -64, 63 }, { 27, 2, 0, 127 }, { 29, 2, 0, 127 },
+            { 31, 1, 0, 1 },    { 32, 1, 0, 1 },    { 33, 1, 0, 1 },    { 34, 1, 0, 1 },   { 35, 1, 0, 1 },
+        };
 
-    // Splits total into parts no larger than their caps, each drawn at random.
-    template <std::size_t N>
-    std::array<int, N> splitSpans (int total, const std::array<int, N>& caps, Random& random)
-    {
-        std::array<int, N> parts {};
-        int remaining = total;
+        // Further controllers a zone sends after level and pan.
+        const std::vector<int> tailControllers{ 1, 11, 64, 71, 74, 91, 93, 5, 65, 72, 73 };
 
-        for (std::size_t i = 0; i < N; ++i)
+        std::vector<bool> patternWithFull (int count, int full, bool firstFull, Random& random)
         {
-            int laterCapacity = 0;
+            if (full < 0 || full > count || (firstFull && full < 1))
+                throw std::logic_error ("impossible list pattern");
 
-            for (std::size_t j = i + 1; j < N; ++j)
-                laterCapacity += caps[j];
+            std::vector<bool> pattern ((std::size_t) count, false);
+            std::vector<std::size_t> open;
+            const std::size_t first = firstFull ? 1 : 0;
 
-            const int low = std::max (0, remaining - laterCapacity);
-            const int high = std::min (caps[i], remaining);
+            if (firstFull)
+                pattern[0] = true;
 
-            if (low > high)
-                throw std::logic_error ("variable blocks cannot hold " + std::to_string (total) + " bytes");
+            for (std::size_t i = first; i < pattern.size(); ++i)
+                open.push_back (i);
 
-            parts[i] = i + 1 == N ? remaining : random.between (low, high);
-            remaining -= parts[i];
-        }
-
-        return parts;
-    }
-
-    std::size_t writeEntries (RecordWriter& zone, std::size_t at, const ZoneShape& shape, Random& random, const FactoryContext& context)
-    {
-        zone.u32 ((std::size_t) ZL::entryCountAt, (std::uint32_t) shape.fullEntries.size());
-
-        for (std::size_t i = 0; i < shape.fullEntries.size(); ++i)
-        {
-            if (! shape.fullEntries[i])
+            for (int placed = firstFull ? 1 : 0; placed < full; ++placed)
             {
-                zone.u8 (at, 0);
-                zone.u8 (at + 1, random.between (0, 127));
-                zone.u8 (at + 2, ZL::shortMark);
-                at += ZL::shortEntryBytes;
-                continue;
+                const auto k = (std::size_t) random.below (open.size());
+                pattern[open[k]] = true;
+                open.erase (open.begin() + (std::ptrdiff_t) k);
             }
 
-            const bool first = i == 0;
-            zone.randomBytes (at, at + ZL::fullEntryBytes, random, 0, 127);
-            zone.u8 (at + 2, random.between (0, 16));
-            zone.u16 (at + 3, first ? shape.firstProgram : (context.programIds.empty() ? 1 : random.pick (context.programIds)));
-            zone.u16 (at + 13, first ? shape.firstLevel : random.between (60, 127));
-            zone.u16 (at + 15, random.between (0, 127));
-            zone.u8 (at + 17, random.between (-12, 12));
-            at += ZL::fullEntryBytes;
+            return pattern;
         }
 
-        for (const auto byte : ZL::listSeparator)
-            zone.u8 (at++, byte);
-
-        return at;
-    }
-
-    std::size_t writeSlots (RecordWriter& zone, std::size_t at, const ZoneShape& shape, Random& random)
-    {
-        zone.u32 (at, (std::uint32_t) shape.fullSlots.size());
-        at += 4;
-
-        for (const bool full : shape.fullSlots)
+        // Splits total into parts no larger than their caps, each drawn at random.
+        template <std::size_t N>
+        std::array<int, N> splitSpans (int total, const std::array<int, N>& caps, Random& random)
         {
-            const std::size_t length = full ? ZL::fullSlotBytes : ZL::shortSlotBytes;
-            zone.randomBytes (at, at + length, random, 0, 127);
+            std::array<int, N> parts{};
+            int remaining = total;
 
-            if (! full)
-                zone.u8 (at + 3, ZL::shortMark);
+            for (std::size_t i = 0; i < N; ++i)
+            {
+                int laterCapacity = 0;
 
-            at += length;
+                for (std::size_t j = i + 1; j < N; ++j)
+                    laterCapacity += caps[j];
+
+                const int low = std::max (0, remaining - laterCapacity);
+                const int high = std::min (caps[i], remaining);
+
+                if (low > high)
+                    throw std::logic_error ("variable blocks cannot hold " + std::to_string (total) + " bytes");
+
+                parts[i] = i + 1 == N ? remaining : random.between (low, high);
+                remaining -= parts[i];
+            }
+
+            return parts;
         }
 
-        return at;
-    }
-
-    std::size_t writeTypedItems (RecordWriter& zone, std::size_t at, const ZoneShape& shape, Random& random)
-    {
-        const auto length = (std::size_t) ZL::itemBytes ((std::uint32_t) shape.itemType);
-
-        for (int i = 0; i < ZL::typedItems; ++i)
+        std::size_t writeEntries (RecordWriter& zone, std::size_t at, const ZoneShape& shape, Random& random,
+                                  const FactoryContext& context)
         {
-            zone.randomBytes (at, at + length, random, 0, 127);
-            zone.u32 (at + 2, (std::uint32_t) shape.itemType);
-            at += length;
+            zone.u32 ((std::size_t) ZL::entryCountAt, (std::uint32_t) shape.fullEntries.size());
+
+            for (std::size_t i = 0; i < shape.fullEntries.size(); ++i)
+            {
+                if (!shape.fullEntries[i])
+                {
+                    zone.u8 (at, 0);
+                    zone.u8 (at + 1, random.between (0, 127));
+                    zone.u8 (at + 2, ZL::shortMark);
+                    at += ZL::shortEntryBytes;
+                    continue;
+                }
+
+                const bool first = i == 0;
+                zone.randomBytes (at, at + ZL::fullEntryBytes, random, 0, 127);
+                zone.u8 (at + 2, random.between (0, 16));
+                zone.u16 (at + 3, first ? shape.firstProgram
+                                        : (context.programIds.empty() ? 1 : random.pick (context.programIds)));
+                zone.u16 (at + 13, first ? shape.firstLevel : random.between (60, 127));
+                zone.u16 (at + 15, random.between (0, 127));
+                zone.u8 (at + 17, random.between (-12, 12));
+                at += ZL::fullEntryBytes;
+            }
+
+            for (const auto byte : ZL::listSeparator)
+                zone.u8 (at++, byte);
+
+            return at;
         }
 
-        return at;
+        std::size_t writeSlots (RecordWriter& zone, std::size_t at, const ZoneShape& shape, Random& random)
+        {
+            zone.u32 (at, (std::uint32_t) shape.fullSlots.size());
+            at += 4;
+
+            for (const bool full : shape.fullSlots)
+            {
+                const std::size_t length = full ? ZL::fullSlotBytes : ZL::shortSlotBytes;
+                zone.randomBytes (at, at + length, random, 0, 127);
+
+                if (!full)
+                    zone.u8 (at + 3, ZL::shortMark);
+
+                at += length;
+            }
+
+            return at;
+        }
+
+        std::size_t writeTypedItems (RecordWriter& zone, std::size_t at, const ZoneShape& shape, Random& random)
+        {
+            const auto length = (std::size_t) ZL::itemBytes ((std::uint32_t) shape.itemType);
+
+            for (int i = 0; i < ZL::typedItems; ++i)
+            {
+                zone.randomBytes (at, at + length, random, 0, 127);
+                zone.u32 (at + 2, (std::uint32_t) shape.itemType);
+                at += length;
+            }
+
+            return at;
+        }
+
+        // The arpeggiator block and the variable blocks behind it; returns the tail position T.
+        std::size_t writeArpeggiator (RecordWriter& zone, std::size_t w, const ZoneShape& shape, Random& random)
+        {
+            int spanTotal = 0;
+
+            for (const int span : shape.arpSpans)
+                spanTotal += span;
+
+            const std::size_t tail = w + (std::size_t) ZL::minimumArpSpan + (std::size_t) spanTotal;
+            zone.randomBytes (w + 1, tail + 1, random, 0, 127);
+
+            const std::size_t base = w + (std::size_t) ZL::arpBaseOffset;
+            zone.u16 (base + 16, random.between (60, 180) * 100); // tempo in hundredths
+            zone.u8 (w + ZL::patternFlagAt, shape.arpPattern ? 1 : 0);
+
+            if (shape.arpPattern)
+            {
+                const auto [a, b, c, d] = shape.arpSpans;
+                zone.u8 (w + ZL::firstBlockAt, a);
+                const std::size_t p1 = w + (std::size_t) ZL::patternFirstAt + (std::size_t) a;
+                zone.u8 (p1, b);
+                const std::size_t p2 = p1 + 6 + (std::size_t) b;
+                zone.u8 (p2, c);
+                const std::size_t p3 = p2 + 4 + (std::size_t) c;
+                zone.u8 (p3 + 6, d);
+                return p3 + 2 + (std::size_t) d;
+            }
+
+            const int skipped = shape.arpSpans[0];
+            zone.u8 (w + ZL::extraFlagAt, skipped > 0 ? random.between (1, 127) : 0);
+            zone.u16 (w + ZL::extraLengthAt, skipped);
+            std::size_t x = w + (std::size_t) ZL::firstBlockAt + (std::size_t) skipped;
+
+            for (std::size_t block = 1; block < shape.arpSpans.size(); ++block)
+            {
+                const int length = shape.arpSpans[block];
+                zone.u8 (x + 3, length > 0 ? random.between (1, 127) : 0);
+                zone.u16 (x + 5, length);
+                x += 6 + (std::size_t) length;
+            }
+
+            return x;
+        }
+
+        void writeTail (RecordWriter& zone, std::size_t tail, const ZoneShape& shape, Random& random)
+        {
+            zone.randomBytes (tail + 1, tail + (std::size_t) ZL::tailCountAt, random, 0, 63);
+            zone.u16 (tail + ZL::tailTempoAt, random.between (60, 180) * 100);
+            zone.u16 (tail + ZL::tailCountAt, shape.tailEntries);
+
+            std::size_t at = tail + (std::size_t) ZL::tailEntriesAt;
+
+            for (int i = 0; i < shape.tailEntries; ++i, at += ZL::tailEntryBytes)
+            {
+                const int controller = i == 0   ? ZL::levelController
+                                       : i == 1 ? ZL::panController
+                                                : random.pick (tailControllers);
+                const int value = i == 0 ? shape.level : i == 1 ? shape.pan : random.between (0, 127);
+                zone.u8 (at, 0);
+                zone.u8 (at + 1, controller);
+                zone.u8 (at + 2, value);
+                zone.u8 (at + 3, 0);
+            }
+
+            zone.u8 (at, 0);
+            zone.u8 (at + 1, 0);
+        }
+    } // namespace
+
+    std::size_t ZoneShape::bytes() const
+    {
+        std::size_t total = fixedBytes +
+                            (std::size_t) ZL::typedItems * (std::size_t) ZL::itemBytes ((std::uint32_t) itemType) +
+                            (std::size_t) ZL::tailEntryBytes * (std::size_t) tailEntries;
+
+        for (const bool full : fullEntries)
+            total += full ? ZL::fullEntryBytes : ZL::shortEntryBytes;
+
+        for (const bool full : fullSlots)
+            total += full ? ZL::fullSlotBytes : ZL::shortSlotBytes;
+
+        for (const int span : arpSpans)
+            total += (std::size_t) span;
+
+        return total;
     }
 
-    // The arpeggiator block and the variable blocks behind it; returns the tail position T.
-    std::size_t writeArpeggiator (RecordWriter& zone, std::size_t w, const ZoneShape& shape, Random& random)
+    std::vector<bool> entryPattern (int count, int full, Random& random)
     {
-        int spanTotal = 0;
+        return patternWithFull (count, full, true, random);
+    }
 
-        for (const int span : shape.arpSpans)
-            spanTotal += span;
+    std::vector<bool> slotPattern (int count, int full, Random& random)
+    {
+        return patternWithFull (count, full, false, random);
+    }
 
-        const std::size_t tail = w + (std::size_t) ZL::minimumArpSpan + (std::size_t) spanTotal;
-        zone.randomBytes (w + 1, tail + 1, random, 0, 127);
+    ZoneShape fitZoneShape (std::size_t zoneBytes, int entryCount, Random& random, const FactoryContext& context)
+    {
+        ZoneShape shape;
+        const int slotCount = random.percent (50) ? 30 : 46;
+        shape.itemType = random.between (0, 1);
+        shape.tailEntries = random.between (2, 12);
+        shape.level = random.between (80, 127);
+        shape.pan = random.percent (60) ? 64 : random.between (20, 108);
+        shape.firstProgram = context.programIds.empty() ? 1 : random.pick (context.programIds);
+        shape.firstLevel = random.between (60, 127);
 
-        const std::size_t base = w + (std::size_t) ZL::arpBaseOffset;
-        zone.u16 (base + 16, random.between (60, 180) * 100); // tempo in hundredths
-        zone.u8 (w + ZL::patternFlagAt, shape.arpPattern ? 1 : 0);
+        // The shortest zone of this kind: every entry and slot short except entry 0.
+        shape.fullEntries = entryPattern (entryCount, 1, random);
+        shape.fullSlots = slotPattern (slotCount, 0, random);
+
+        if (shape.bytes() > zoneBytes)
+            throw std::logic_error ("zone of " + std::to_string (zoneBytes) + " bytes is too short");
+
+        long long room = (long long) (zoneBytes - shape.bytes());
+        const long long entryGrowth = ZL::fullEntryBytes - ZL::shortEntryBytes;
+        const long long slotGrowth = ZL::fullSlotBytes - ZL::shortSlotBytes;
+
+        // Most of the length goes into full slots and entries, like a zone that uses its layers;
+        // what is left over goes into the arpeggiator's variable blocks.
+        int fullSlots = (int) std::min<long long> (slotCount, room / slotGrowth);
+        fullSlots -= random.between (0, std::min (fullSlots, 2));
+        room -= slotGrowth * fullSlots;
+
+        int fullEntries = 1 + (int) std::min<long long> (entryCount - 1, room / entryGrowth);
+        fullEntries -= random.between (0, std::min (fullEntries - 1, 2));
+        room -= entryGrowth * (fullEntries - 1);
+
+        // About a third of the zones play a pattern; its steps are single bytes, so it takes
+        // only a few hundred bytes of the remainder.
+        const bool wantsPattern = random.percent (30);
+
+        if (wantsPattern && room < patternLastStepMin && fullEntries > 1)
+        {
+            --fullEntries;
+            room += entryGrowth;
+        }
+
+        shape.arpPattern = wantsPattern && room >= patternLastStepMin && room <= 4 * patternStepMax;
 
         if (shape.arpPattern)
         {
-            const auto [a, b, c, d] = shape.arpSpans;
-            zone.u8 (w + ZL::firstBlockAt, a);
-            const std::size_t p1 = w + (std::size_t) ZL::patternFirstAt + (std::size_t) a;
-            zone.u8 (p1, b);
-            const std::size_t p2 = p1 + 6 + (std::size_t) b;
-            zone.u8 (p2, c);
-            const std::size_t p3 = p2 + 4 + (std::size_t) c;
-            zone.u8 (p3 + 6, d);
-            return p3 + 2 + (std::size_t) d;
+            const auto steps = splitSpans<4> (
+                (int) room - patternLastStepMin,
+                { patternStepMax, patternStepMax, patternStepMax, patternStepMax - patternLastStepMin }, random);
+            shape.arpSpans = { steps[0], steps[1], steps[2], steps[3] + patternLastStepMin };
         }
-
-        const int skipped = shape.arpSpans[0];
-        zone.u8 (w + ZL::extraFlagAt, skipped > 0 ? random.between (1, 127) : 0);
-        zone.u16 (w + ZL::extraLengthAt, skipped);
-        std::size_t x = w + (std::size_t) ZL::firstBlockAt + (std::size_t) skipped;
-
-        for (std::size_t block = 1; block < shape.arpSpans.size(); ++block)
-        {
-            const int length = shape.arpSpans[block];
-            zone.u8 (x + 3, length > 0 ? random.between (1, 127) : 0);
-            zone.u16 (x + 5, length);
-            x += 6 + (std::size_t) length;
-        }
-
-        return x;
-    }
-
-    void writeTail (RecordWriter& zone, std::size_t tail, const ZoneShape& shape, Random& random)
-    {
-        zone.randomBytes (tail + 1, tail + (std::size_t) ZL::tailCountAt, random, 0, 63);
-        zone.u16 (tail + ZL::tailTempoAt, random.between (60, 180) * 100);
-        zone.u16 (tail + ZL::tailCountAt, shape.tailEntries);
-
-        std::size_t at = tail + (std::size_t) ZL::tailEntriesAt;
-
-        for (int i = 0; i < shape.tailEntries; ++i, at += ZL::tailEntryBytes)
-        {
-            const int controller = i == 0 ? ZL::levelController : i == 1 ? ZL::panController : random.pick (tailControllers);
-            const int value = i == 0 ? shape.level : i == 1 ? shape.pan : random.between (0, 127);
-            zone.u8 (at, 0);
-            zone.u8 (at + 1, controller);
-            zone.u8 (at + 2, value);
-            zone.u8 (at + 3, 0);
-        }
-
-        zone.u8 (at, 0);
-        zone.u8 (at + 1, 0);
-    }
-} // namespace
-
-std::size_t ZoneShape::bytes() const
-{
-    std::size_t total = fixedBytes + (std::size_t) ZL::typedItems * (std::size_t) ZL::itemBytes ((std::uint32_t) itemType)
-                        + (std::size_t) ZL::tailEntryBytes * (std::size_t) tailEntries;
-
-    for (const bool full : fullEntries)
-        total += full ? ZL::fullEntryBytes : ZL::shortEntryBytes;
-
-    for (const bool full : fullSlots)
-        total += full ? ZL::fullSlotBytes : ZL::shortSlotBytes;
-
-    for (const int span : arpSpans)
-        total += (std::size_t) span;
-
-    return total;
-}
-
-std::vector<bool> entryPattern (int count, int full, Random& random)
-{
-    return patternWithFull (count, full, true, random);
-}
-
-std::vector<bool> slotPattern (int count, int full, Random& random)
-{
-    return patternWithFull (count, full, false, random);
-}
-
-ZoneShape fitZoneShape (std::size_t zoneBytes, int entryCount, Random& random, const FactoryContext& context)
-{
-    ZoneShape shape;
-    const int slotCount = random.percent (50) ? 30 : 46;
-    shape.itemType = random.between (0, 1);
-    shape.tailEntries = random.between (2, 12);
-    shape.level = random.between (80, 127);
-    shape.pan = random.percent (60) ? 64 : random.between (20, 108);
-    shape.firstProgram = context.programIds.empty() ? 1 : random.pick (context.programIds);
-    shape.firstLevel = random.between (60, 127);
-
-    // The shortest zone of this kind: every entry and slot short except entry 0.
-    shape.fullEntries = entryPattern (entryCount, 1, random);
-    shape.fullSlots = slotPattern (slotCount, 0, random);
-
-    if (shape.bytes() > zoneBytes)
-        throw std::logic_error ("zone of " + std::to_string (zoneBytes) + " bytes is too short");
-
-    long long room = (long long) (zoneBytes - shape.bytes());
-    const long long entryGrowth = ZL::fullEntryBytes - ZL::shortEntryBytes;
-    const long long slotGrowth = ZL::fullSlotBytes - ZL::shortSlotBytes;
-
-    // Most of the length goes into full slots and entries, like a zone that uses its layers;
-    // what is left over goes into the arpeggiator's variable blocks.
-    int fullSlots = (int) std::min<long long> (slotCount, room / slotGrowth);
-    fullSlots -= random.between (0, std::min (fullSlots, 2));
-    room -= slotGrowth * fullSlots;
-
-    int fullEntries = 1 + (int) std::min<long long> (entryCount - 1, room / entryGrowth);
-    fullEntries -= random.between (0, std::min (fullEntries - 1, 2));
-    room -= entryGrowth * (fullEntries - 1);
-
-    // About a third of the zones play a pattern; its steps are single bytes, so it takes
-    // only a few hundred bytes of the remainder.
-    const bool wantsPattern = random.percent (30);
-
-    if (wantsPattern && room < patternLastStepMin && fullEntries > 1)
-    {
-        --fullEntries;
-        room += entryGrowth;
-    }
-
-    shape.arpPattern = wantsPattern && room >= patternLastStepMin && room <= 4 * patternStepMax;
-
-    if (shape.arpPattern)
-    {
-        const auto steps = splitSpans<4> ((int) room - patternLastStepMin,
-                                          { patternStepMax, patternStepMax, patternStepMax, patternStepMax - patternLastStepMin }, random);
-        shape.arpSpans = { steps[0], steps[1], steps[2], steps[3] + patternLastStepMin };
-    }
-    else
-    {
-        const int skippedCap = random.percent (30) ? simpleSpanMax : 0;
-        shape.arpSpans = splitSpans<4> ((int) room, { skippedCap, simpleSpanMax, simpleSpanMax, simpleSpanMax }, random);
-    }
-
-    shape.fullEntries = entryPattern (entryCount, fullEntries, random);
-    shape.fullSlots = slotPattern (slotCount, fullSlots, random);
-
-    if (shape.bytes() != zoneBytes)
-        throw std::logic_error ("zone shape missed its length");
-
-    return shape;
-}
-
-void writeZone (RecordWriter zone, const ZoneShape& shape, Random& random, const FactoryContext& context)
-{
-    if (zone.size() != shape.bytes())
-        throw std::logic_error ("zone writer given " + std::to_string (zone.size()) + " bytes for a "
-                                + std::to_string (shape.bytes()) + "-byte zone");
-
-    zone.randomBytes (0, (std::size_t) ZL::headBytes, random, 0, 15);
-
-    for (const auto& field : headFields)
-    {
-        const int value = random.between (field.low, field.high);
-
-        if (field.bytes == 2)
-            zone.u16 (field.at, value);
         else
-            zone.u8 (field.at, value);
+        {
+            const int skippedCap = random.percent (30) ? simpleSpanMax : 0;
+            shape.arpSpans =
+                splitSpans<4> ((int) room, { skippedCap, simpleSpanMax, simpleSpanMax, simpleSpanMax }, random);
+        }
+
+        shape.fullEntries = entryPattern (entryCount, fullEntries, random);
+        shape.fullSlots = slotPattern (slotCount, fullSlots, random);
+
+        if (shape.bytes() != zoneBytes)
+            throw std::logic_error ("zone shape missed its length");
+
+        return shape;
     }
 
-    std::size_t at = writeEntries (zone, (std::size_t) ZL::entryCursor + 9, shape, random, context);
-    at = writeSlots (zone, at, shape, random);
-    at = writeTypedItems (zone, at, shape, random);
+    void writeZone (RecordWriter zone, const ZoneShape& shape, Random& random, const FactoryContext& context)
+    {
+        if (zone.size() != shape.bytes())
+            throw std::logic_error ("zone writer given " + std::to_string (zone.size()) + " bytes for a " +
+                                    std::to_string (shape.bytes()) + "-byte zone");
 
-    const std::size_t w = at - 1; // the walk's cursor: the last byte of the typed items
-    const std::size_t tail = writeArpeggiator (zone, w, shape, random);
-    writeTail (zone, tail, shape, random);
-}
+        zone.randomBytes (0, (std::size_t) ZL::headBytes, random, 0, 15);
+
+        for (const auto& field : headFields)
+        {
+            const int value = random.between (field.low, field.high);
+
+            if (field.bytes == 2)
+                zone.u16 (field.at, value);
+            else
+                zone.u8 (field.at, value);
+        }
+
+        std::size_t at = writeEntries (zone, (std::size_t) ZL::entryCursor + 9, shape, random, context);
+        at = writeSlots (zone, at, shape, random);
+        at = writeTypedItems (zone, at, shape, random);
+
+        const std::size_t w = at - 1; // the walk's cursor: the last byte of the typed items
+        const std::size_t tail = writeArpeggiator (zone, w, shape, random);
+        writeTail (zone, tail, shape, random);
+    }
 
 } // namespace bankgen

@@ -34,7 +34,7 @@ namespace
             out.write (reinterpret_cast<const char*> (bytes), (std::streamsize) count);
             out.close();
 
-            if (! out)
+            if (!out)
             {
                 std::error_code ignored;
                 fs::remove (temporary, ignored);
@@ -86,7 +86,7 @@ int main (int argc, char* argv[])
         const auto images = bankgen::buildFactoryImages();
         const auto report = bankgen::checkFactoryImages (images);
 
-        if (! report.passed())
+        if (!report.passed())
         {
             printFailures (report);
             return 1;

@@ -34,12 +34,12 @@ namespace ControlImages
             const auto cap = juce::Rectangle<float> (cx - 15.0f, cy - 15.0f, 30.0f, 30.0f);
             g.setColour (juce::Colour (0xa0000000));
             g.fillEllipse (cap.expanded (1.5f));
-            g.setGradientFill (juce::ColourGradient (metalLight, cap.getX (), cap.getY (), metalDeep, cap.getRight (),
-                                                     cap.getBottom (), false));
+            g.setGradientFill (juce::ColourGradient (metalLight, cap.getX(), cap.getY(), metalDeep, cap.getRight(),
+                                                     cap.getBottom(), false));
             g.fillEllipse (cap);
             const auto face = cap.reduced (4.0f);
-            g.setGradientFill (juce::ColourGradient (juce::Colour (0xff3a3b40), face.getCentreX (), face.getY (),
-                                                     juce::Colour (0xff202125), face.getCentreX (), face.getBottom (),
+            g.setGradientFill (juce::ColourGradient (juce::Colour (0xff3a3b40), face.getCentreX(), face.getY(),
+                                                     juce::Colour (0xff202125), face.getCentreX(), face.getBottom(),
                                                      false));
             g.fillEllipse (face);
             g.setColour (highlight);
@@ -64,15 +64,15 @@ namespace ControlImages
 
         void switchFace (juce::Graphics& g, juce::Image& image, bool pressed)
         {
-            const auto box = image.getBounds ().toFloat ();
+            const auto box = image.getBounds().toFloat();
             g.setGradientFill (juce::ColourGradient (pressed ? metalDeep : metalLight, 0.0f, 0.0f,
-                                                     pressed ? metal : metalDark, 0.0f, box.getHeight (), false));
+                                                     pressed ? metal : metalDark, 0.0f, box.getHeight(), false));
             g.fillRoundedRectangle (box, 2.0f);
             bevel (g, box, 2.0f, !pressed);
             if (pressed)
             {
                 g.setColour (amber.withAlpha (0.7f));
-                g.fillRect (box.getCentreX () - 6.0f, box.getBottom () - 2.5f, 12.0f, 1.0f);
+                g.fillRect (box.getCentreX() - 6.0f, box.getBottom() - 2.5f, 12.0f, 1.0f);
             }
         }
 
@@ -126,10 +126,10 @@ namespace ControlImages
     {
         g.setGradientFill (
             juce::ColourGradient (juce::Colour (0x16ffffff), 0.0f, 0.0f, juce::Colour (0x00ffffff), 0.0f, 8.0f, false));
-        g.fillRect (1, 1, image.getWidth () - 2, 8);
+        g.fillRect (1, 1, image.getWidth() - 2, 8);
     }
 
-    void valueField (juce::Graphics& g, juce::Image& image) { displayWell (g, image.getBounds ().toFloat (), 2.0f); }
+    void valueField (juce::Graphics& g, juce::Image& image) { displayWell (g, image.getBounds().toFloat(), 2.0f); }
 
     void smallSwitch (juce::Graphics& g, juce::Image& image) { switchFace (g, image, false); }
     void smallSwitchPressed (juce::Graphics& g, juce::Image& image) { switchFace (g, image, true); }
@@ -145,14 +145,13 @@ namespace ControlImages
             g.fillRect (12.0f, i * 11.5f, 8.0f, 1.0f);
 
         const auto head = juce::Rectangle<float> (1.0f, 100.0f, 30.0f, 50.0f);
-        g.setGradientFill (juce::ColourGradient (juce::Colour (0xffeee6d6), head.getX (), head.getY (),
-                                                 juce::Colour (0xffb9ae98), head.getRight (), head.getBottom (),
-                                                 false));
+        g.setGradientFill (juce::ColourGradient (juce::Colour (0xffeee6d6), head.getX(), head.getY(),
+                                                 juce::Colour (0xffb9ae98), head.getRight(), head.getBottom(), false));
         g.fillRoundedRectangle (head, 5.0f);
         g.setColour (juce::Colour (0xff4a4032));
         g.drawRoundedRectangle (head.reduced (0.5f), 5.0f, 1.0f);
         g.setColour (amber.darker (0.5f));
-        g.fillRoundedRectangle (head.getX () + 6.0f, head.getY () + 20.0f, 18.0f, 3.0f, 1.5f);
+        g.fillRoundedRectangle (head.getX() + 6.0f, head.getY() + 20.0f, 18.0f, 3.0f, 1.5f);
     }
 
     void boxBody (juce::Graphics& g, juce::Image& image) { boxPiece (g, image, -8.0f, 26.0f); }
@@ -161,9 +160,9 @@ namespace ControlImages
 
     void wideBox (juce::Graphics& g, juce::Image& image)
     {
-        const auto box = juce::Rectangle<float> (0.0f, 1.0f, (float) image.getWidth (), 20.0f);
+        const auto box = juce::Rectangle<float> (0.0f, 1.0f, (float) image.getWidth(), 20.0f);
         displayWell (g, box, 3.0f);
         g.setColour (amber.withAlpha (0.35f));
-        g.fillRect (box.getX () + 3.0f, box.getBottom () - 2.0f, box.getWidth () - 6.0f, 1.0f);
+        g.fillRect (box.getX() + 3.0f, box.getBottom() - 2.0f, box.getWidth() - 6.0f, 1.0f);
     }
 } // namespace ControlImages

@@ -19,8 +19,8 @@ namespace KeyboardImages
         void miniatureKeyboard (juce::Graphics& g, juce::Image& image, float octaveWidth, const int* keyLeft,
                                 float blackWidth)
         {
-            const float h = (float) image.getHeight ();
-            const float w = (float) image.getWidth ();
+            const float h = (float) image.getHeight();
+            const float w = (float) image.getWidth();
             g.setColour (juce::Colour (0xffd8d6cf));
             g.fillRect (0.0f, 0.0f, w, h);
             g.setGradientFill (juce::ColourGradient (juce::Colour (0x00000000), 0.0f, 0.0f, juce::Colour (0x40000000),
@@ -48,9 +48,9 @@ namespace KeyboardImages
         // (darker top, shorter lit front edge).
         void whiteKey (juce::Graphics& g, juce::Image& image, bool down)
         {
-            const auto box = image.getBounds ().toFloat ().reduced (1.0f, 0.0f);
+            const auto box = image.getBounds().toFloat().reduced (1.0f, 0.0f);
             juce::ColourGradient face (juce::Colour (down ? 0xffb9b6ad : 0xffe9e6dd), 0.0f, 0.0f,
-                                       juce::Colour (down ? 0xffcfccc2 : 0xfff8f6f0), 0.0f, box.getBottom (), false);
+                                       juce::Colour (down ? 0xffcfccc2 : 0xfff8f6f0), 0.0f, box.getBottom(), false);
             face.addColour (0.08, juce::Colour (down ? 0xffc4c1b8 : 0xfff1eee6));
             g.setGradientFill (face);
             g.fillRoundedRectangle (box.withTrimmedTop (-4.0f), 4.0f);
@@ -60,40 +60,39 @@ namespace KeyboardImages
             g.fillRect (box.withHeight (down ? 26.0f : 14.0f));
             // The front edge: a lit lip when up, hidden when down.
             const float lip = down ? 4.0f : 10.0f;
-            g.setGradientFill (juce::ColourGradient (juce::Colour (0xffffffff), 0.0f, box.getBottom () - lip,
-                                                     juce::Colour (0xff8a877f), 0.0f, box.getBottom (), false));
-            g.fillRect (box.getX (), box.getBottom () - lip, box.getWidth (), lip);
+            g.setGradientFill (juce::ColourGradient (juce::Colour (0xffffffff), 0.0f, box.getBottom() - lip,
+                                                     juce::Colour (0xff8a877f), 0.0f, box.getBottom(), false));
+            g.fillRect (box.getX(), box.getBottom() - lip, box.getWidth(), lip);
             g.setColour (juce::Colour (0xff2a2a2a));
-            g.fillRect (0.0f, 0.0f, 1.0f, (float) image.getHeight ());
-            g.fillRect ((float) image.getWidth () - 1.0f, 0.0f, 1.0f, (float) image.getHeight ());
+            g.fillRect (0.0f, 0.0f, 1.0f, (float) image.getHeight());
+            g.fillRect ((float) image.getWidth() - 1.0f, 0.0f, 1.0f, (float) image.getHeight());
             if (down)
             {
                 g.setColour (amber.withAlpha (0.55f));
-                g.fillRect (box.getX () + 6.0f, box.getBottom () - 16.0f, box.getWidth () - 12.0f, 3.0f);
+                g.fillRect (box.getX() + 6.0f, box.getBottom() - 16.0f, box.getWidth() - 12.0f, 3.0f);
             }
         }
 
         void blackKey (juce::Graphics& g, juce::Image& image, bool down)
         {
-            const auto box = image.getBounds ().toFloat ();
+            const auto box = image.getBounds().toFloat();
             g.setColour (juce::Colour (0xff050506));
             g.fillRect (box);
             const auto top = box.reduced (3.0f, 0.0f).withTrimmedBottom (down ? 6.0f : 14.0f);
             g.setGradientFill (juce::ColourGradient (juce::Colour (down ? 0xff101012 : 0xff26272b), 0.0f, 0.0f,
                                                      juce::Colour (down ? 0xff1a1b1e : 0xff3a3b40), 0.0f,
-                                                     top.getBottom (), false));
+                                                     top.getBottom(), false));
             g.fillRoundedRectangle (top.withTrimmedTop (-4.0f), 3.0f);
             g.setColour (highlight);
-            g.fillRect (top.getX () + 2.0f, 0.0f, 1.5f, top.getBottom () - 4.0f);
+            g.fillRect (top.getX() + 2.0f, 0.0f, 1.5f, top.getBottom() - 4.0f);
             // The sloped front of the key.
-            g.setGradientFill (juce::ColourGradient (juce::Colour (0xff55565b), 0.0f, top.getBottom (),
-                                                     juce::Colour (0xff0c0c0e), 0.0f, box.getBottom (), false));
-            g.fillRect (box.getX () + 1.0f, top.getBottom (), box.getWidth () - 2.0f,
-                        box.getBottom () - top.getBottom ());
+            g.setGradientFill (juce::ColourGradient (juce::Colour (0xff55565b), 0.0f, top.getBottom(),
+                                                     juce::Colour (0xff0c0c0e), 0.0f, box.getBottom(), false));
+            g.fillRect (box.getX() + 1.0f, top.getBottom(), box.getWidth() - 2.0f, box.getBottom() - top.getBottom());
             if (down)
             {
                 g.setColour (amber.withAlpha (0.6f));
-                g.fillRect (top.getX () + 5.0f, top.getBottom () - 12.0f, top.getWidth () - 10.0f, 2.0f);
+                g.fillRect (top.getX() + 5.0f, top.getBottom() - 12.0f, top.getWidth() - 10.0f, 2.0f);
             }
         }
     } // namespace
@@ -126,11 +125,11 @@ namespace KeyboardImages
     void topBand (juce::Graphics& g, juce::Image& image)
     {
         // The keyboard strip's grip: brushed metal with a row of grip slots and an amber hairline.
-        brushedMetal (image, image.getBounds (), metal, 41, 0.8f);
-        const float w = (float) image.getWidth ();
+        brushedMetal (image, image.getBounds(), metal, 41, 0.8f);
+        const float w = (float) image.getWidth();
         g.setGradientFill (juce::ColourGradient (juce::Colour (0x20ffffff), 0.0f, 0.0f, juce::Colour (0x50000000), 0.0f,
-                                                 (float) image.getHeight (), false));
-        g.fillRect (image.getBounds ());
+                                                 (float) image.getHeight(), false));
+        g.fillRect (image.getBounds());
         for (float x = 8.0f; x < w; x += 12.0f)
         {
             g.setColour (juce::Colour (0x80000000));
@@ -139,15 +138,15 @@ namespace KeyboardImages
             g.fillRect (x + 3.0f, 5.0f, 1.0f, 9.0f);
         }
         g.setColour (amberDim);
-        g.fillRect (0.0f, (float) image.getHeight () - 2.0f, w, 1.0f);
+        g.fillRect (0.0f, (float) image.getHeight() - 2.0f, w, 1.0f);
     }
 
     void panelTexture (juce::Graphics& g, juce::Image& image)
     {
-        brushedMetal (image, image.getBounds (), metalDark, 73, 1.2f);
+        brushedMetal (image, image.getBounds(), metalDark, 73, 1.2f);
         speckle (image, juce::Colour (0xffffffff), 18, 74);
         g.setGradientFill (juce::ColourGradient (juce::Colour (0x18ffffff), 0.0f, 0.0f, juce::Colour (0x40000000), 0.0f,
-                                                 (float) image.getHeight (), false));
-        g.fillRect (image.getBounds ());
+                                                 (float) image.getHeight(), false));
+        g.fillRect (image.getBounds());
     }
 } // namespace KeyboardImages

@@ -9,22 +9,22 @@ namespace PaintKit
 
     void brushedMetal (juce::Image& image, juce::Rectangle<int> area, juce::Colour base, int seed, float strength)
     {
-        area = area.getIntersection (image.getBounds ());
+        area = area.getIntersection (image.getBounds());
         juce::Random random (seed);
         juce::Image::BitmapData pixels (image, juce::Image::BitmapData::readWrite);
 
-        for (int y = area.getY (); y < area.getBottom (); ++y)
+        for (int y = area.getY(); y < area.getBottom(); ++y)
         {
-            const float rowShift = (random.nextFloat () - 0.5f) * 10.0f * strength;
+            const float rowShift = (random.nextFloat() - 0.5f) * 10.0f * strength;
             float streak = 0.0f;
-            for (int x = area.getX (); x < area.getRight (); ++x)
+            for (int x = area.getX(); x < area.getRight(); ++x)
             {
                 // A slow random walk along the row gives the long brushing marks.
-                streak = streak * 0.96f + (random.nextFloat () - 0.5f) * 2.2f * strength;
+                streak = streak * 0.96f + (random.nextFloat() - 0.5f) * 2.2f * strength;
                 const float d = rowShift + streak;
                 pixels.setPixelColour (x, y,
-                                       juce::Colour (clampByte (base.getRed () + d), clampByte (base.getGreen () + d),
-                                                     clampByte (base.getBlue () + d * 1.1f), base.getAlpha ()));
+                                       juce::Colour (clampByte (base.getRed() + d), clampByte (base.getGreen() + d),
+                                                     clampByte (base.getBlue() + d * 1.1f), base.getAlpha()));
             }
         }
     }
@@ -33,8 +33,8 @@ namespace PaintKit
     {
         juce::Random random (seed);
         juce::Image::BitmapData pixels (image, juce::Image::BitmapData::writeOnly);
-        for (int y = 0; y < image.getHeight (); ++y)
-            for (int x = 0; x < image.getWidth (); ++x)
+        for (int y = 0; y < image.getHeight(); ++y)
+            for (int x = 0; x < image.getWidth(); ++x)
                 pixels.setPixelColour (x, y, colour.withAlpha ((juce::uint8) random.nextInt (maxAlpha + 1)));
     }
 
@@ -43,7 +43,7 @@ namespace PaintKit
         const auto light = juce::Colour (raised ? 0x40ffffff : 0x70000000);
         const auto dark = juce::Colour (raised ? 0x80000000 : 0x28ffffff);
         g.setGradientFill (
-            juce::ColourGradient (light, box.getX (), box.getY (), dark, box.getX (), box.getBottom (), false));
+            juce::ColourGradient (light, box.getX(), box.getY(), dark, box.getX(), box.getBottom(), false));
         g.drawRoundedRectangle (box.reduced (thickness * 0.5f), corner, thickness);
     }
 
@@ -51,9 +51,9 @@ namespace PaintKit
     {
         g.setColour (glass);
         g.fillRoundedRectangle (box, corner);
-        g.setGradientFill (juce::ColourGradient (juce::Colour (0x70000000), box.getX (), box.getY (),
-                                                 juce::Colour (0x00000000), box.getX (),
-                                                 box.getY () + juce::jmin (6.0f, box.getHeight () * 0.5f), false));
+        g.setGradientFill (juce::ColourGradient (juce::Colour (0x70000000), box.getX(), box.getY(),
+                                                 juce::Colour (0x00000000), box.getX(),
+                                                 box.getY() + juce::jmin (6.0f, box.getHeight() * 0.5f), false));
         g.fillRoundedRectangle (box, corner);
         bevel (g, box, corner, false);
     }
@@ -63,20 +63,20 @@ namespace PaintKit
         if (level > 0.0f)
         {
             g.setGradientFill (juce::ColourGradient (
-                amber.withAlpha (0.55f * level), lens.getCentreX (), lens.getCentreY (), amber.withAlpha (0.0f),
-                lens.getCentreX () + lens.getWidth () * 0.75f, lens.getCentreY (), true));
-            g.fillEllipse (lens.expanded (lens.getWidth () * 0.35f, lens.getHeight () * 0.35f));
+                amber.withAlpha (0.55f * level), lens.getCentreX(), lens.getCentreY(), amber.withAlpha (0.0f),
+                lens.getCentreX() + lens.getWidth() * 0.75f, lens.getCentreY(), true));
+            g.fillEllipse (lens.expanded (lens.getWidth() * 0.35f, lens.getHeight() * 0.35f));
         }
         const auto core = level > 0.0f ? amberBright.interpolatedWith (amber, 0.4f) : amberDim.darker (0.4f);
         const auto rim = level > 0.0f ? amber.darker (0.3f) : juce::Colour (0xff24180a);
-        g.setGradientFill (juce::ColourGradient (core, lens.getCentreX (), lens.getY () + lens.getHeight () * 0.35f,
-                                                 rim, lens.getRight (), lens.getBottom (), true));
+        g.setGradientFill (juce::ColourGradient (core, lens.getCentreX(), lens.getY() + lens.getHeight() * 0.35f, rim,
+                                                 lens.getRight(), lens.getBottom(), true));
         g.fillEllipse (lens);
         g.setColour (juce::Colour (0x90000000));
         g.drawEllipse (lens, 0.8f);
         g.setColour (juce::Colours::white.withAlpha (level > 0.0f ? 0.55f : 0.15f));
-        g.fillEllipse (lens.getX () + lens.getWidth () * 0.28f, lens.getY () + lens.getHeight () * 0.15f,
-                       lens.getWidth () * 0.3f, lens.getHeight () * 0.25f);
+        g.fillEllipse (lens.getX() + lens.getWidth() * 0.28f, lens.getY() + lens.getHeight() * 0.15f,
+                       lens.getWidth() * 0.3f, lens.getHeight() * 0.25f);
     }
 
     juce::Font font (float height, bool bold)

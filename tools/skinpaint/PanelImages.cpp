@@ -19,8 +19,8 @@ namespace PanelImages
 
         void edge (juce::Graphics& g, juce::Image& image, Side side)
         {
-            brushedMetal (image, image.getBounds (), metal, 11 + (int) side, 0.6f);
-            const int w = image.getWidth (), h = image.getHeight ();
+            brushedMetal (image, image.getBounds(), metal, 11 + (int) side, 0.6f);
+            const int w = image.getWidth(), h = image.getHeight();
             const bool lit = side == Side::top || side == Side::left;
             // Outer line, then a highlight or shade line, then a soft step into the surface.
             const juce::Colour lines[] = { juce::Colour (0xff050505),
@@ -46,7 +46,7 @@ namespace PanelImages
         // A corner is the two edges that meet in it, clipped by a rounded outline.
         void corner (juce::Graphics& g, juce::Image& image, bool right, bool bottom)
         {
-            brushedMetal (image, image.getBounds (), metal, 21 + (right ? 1 : 0) + (bottom ? 2 : 0), 0.6f);
+            brushedMetal (image, image.getBounds(), metal, 21 + (right ? 1 : 0) + (bottom ? 2 : 0), 0.6f);
             juce::Path outside;
             outside.addRectangle (0.0f, 0.0f, 7.0f, 7.0f);
             const float cx = right ? -7.0f : 0.0f, cy = bottom ? -7.0f : 0.0f;
@@ -58,7 +58,7 @@ namespace PanelImages
             {
                 juce::Graphics::ScopedSaveState s (g);
                 g.reduceClipRegion (outside);
-                image.clear (image.getBounds ());
+                image.clear (image.getBounds());
             }
             g.setColour (juce::Colour (0xff050505));
             g.drawRoundedRectangle (cx + 0.5f, cy + 0.5f, 13.0f, 13.0f, 4.0f, 1.0f);
@@ -70,7 +70,7 @@ namespace PanelImages
 
         void frameEdge (juce::Graphics& g, juce::Image& image, bool horizontal)
         {
-            const int w = image.getWidth (), h = image.getHeight ();
+            const int w = image.getWidth(), h = image.getHeight();
             const juce::Colour lines[] = { juce::Colour (0xff060607), juce::Colour (0xff44464c),
                                            juce::Colour (0xff44464c), juce::Colour (0xff060607) };
             for (int i = 0; i < 4; ++i)
@@ -126,23 +126,23 @@ namespace PanelImages
 
     void panelTile (juce::Graphics& g, juce::Image& image)
     {
-        brushedMetal (image, image.getBounds (), metalDark, 5, 1.0f);
+        brushedMetal (image, image.getBounds(), metalDark, 5, 1.0f);
         // The tile repeats down a panel: keep its top and bottom rows alike so no seam shows.
         g.setColour (juce::Colour (0x08ffffff));
-        g.fillRect (0, 0, image.getWidth (), 1);
+        g.fillRect (0, 0, image.getWidth(), 1);
     }
 
     void panelTexture (juce::Graphics& g, juce::Image& image)
     {
         speckle (image, juce::Colours::black, 28, 7);
         // A gentle vignette: the panel's middle catches a little more light than its sides.
-        const float w = (float) image.getWidth (), h = (float) image.getHeight ();
+        const float w = (float) image.getWidth(), h = (float) image.getHeight();
         g.setGradientFill (juce::ColourGradient (juce::Colour (0x00000000), w * 0.5f, h * 0.35f,
                                                  juce::Colour (0x50000000), 0.0f, h, true));
-        g.fillAll ();
+        g.fillAll();
         g.setGradientFill (juce::ColourGradient (juce::Colour (0x14ffffff), 0.0f, 0.0f, juce::Colour (0x00ffffff), 0.0f,
                                                  h * 0.3f, false));
-        g.fillAll ();
+        g.fillAll();
     }
 
     void frameCornerTopLeft (juce::Graphics& g, juce::Image&) { frameCorner (g, false, false); }

@@ -2,7 +2,7 @@
 
 // Every image of the skin. To add one: a row here (file name, width, height, paint function)
 // and the paint function; CMake reads the file names from this file.
-const std::vector<SkinImageRow>& skinImageTable ()
+const std::vector<SkinImageRow>& skinImageTable()
 {
     static const std::vector<SkinImageRow> rows{
         // Framed panels

@@ -15,7 +15,7 @@ struct SkinImageRow
     void (*paint) (juce::Graphics& g, juce::Image& image);
 };
 
-const std::vector<SkinImageRow>& skinImageTable ();
+const std::vector<SkinImageRow>& skinImageTable();
 
 // The paint functions, by the file they draw.
 namespace PanelImages

@@ -22,8 +22,8 @@ namespace WidgetImages
             const auto body = juce::Rectangle<float> (cx - 94.0f, cy - 94.0f, 188.0f, 188.0f);
 
             // Skirt with its knurling, then the dished cap lit from the top left.
-            g.setGradientFill (juce::ColourGradient (metalLight, body.getX (), body.getY (), metalDeep,
-                                                     body.getRight (), body.getBottom (), false));
+            g.setGradientFill (juce::ColourGradient (metalLight, body.getX(), body.getY(), metalDeep, body.getRight(),
+                                                     body.getBottom(), false));
             g.fillEllipse (body);
             g.setColour (juce::Colour (0x50000000));
             for (int i = 0; i < 90; ++i)
@@ -38,8 +38,8 @@ namespace WidgetImages
             const auto cap = body.reduced (18.0f);
             g.setColour (juce::Colour (0x90000000));
             g.fillEllipse (cap.expanded (3.0f));
-            g.setGradientFill (juce::ColourGradient (juce::Colour (0xff3c3d42), cap.getCentreX (), cap.getY (),
-                                                     juce::Colour (0xff18191b), cap.getCentreX (), cap.getBottom (),
+            g.setGradientFill (juce::ColourGradient (juce::Colour (0xff3c3d42), cap.getCentreX(), cap.getY(),
+                                                     juce::Colour (0xff18191b), cap.getCentreX(), cap.getBottom(),
                                                      false));
             g.fillEllipse (cap);
             g.setColour (highlight);
@@ -68,7 +68,7 @@ namespace WidgetImages
     {
         // Lit from the bottom: green through amber to red at the top, with a dark gap between
         // the cells.
-        const int h = image.getHeight ();
+        const int h = image.getHeight();
         for (int y = 0; y < h; ++y)
         {
             const float up = 1.0f - (float) y / (float) (h - 1);
@@ -76,7 +76,7 @@ namespace WidgetImages
                                 : up < 0.85f ? amber.interpolatedWith (juce::Colour (0xffff5a2a), (up - 0.6f) / 0.25f)
                                              : juce::Colour (0xffff3a20);
             g.setColour (y % 3 == 2 ? colour.darker (1.5f) : colour);
-            g.fillRect (0, y, image.getWidth (), 1);
+            g.fillRect (0, y, image.getWidth(), 1);
         }
     }
 
@@ -84,23 +84,23 @@ namespace WidgetImages
     {
         // Dark stained wood: long grain lines running down the cheek, finished with a sheen on
         // the outer edge.
-        const int w = image.getWidth (), h = image.getHeight ();
+        const int w = image.getWidth(), h = image.getHeight();
         g.fillAll (juce::Colour (0xff3a2214));
         juce::Random random (5021);
         for (int line = 0; line < 26; ++line)
         {
-            float x = random.nextFloat () * (float) w;
+            float x = random.nextFloat() * (float) w;
             const auto tone =
-                juce::Colour (0xff2a160b).interpolatedWith (juce::Colour (0xff5a3720), random.nextFloat ());
-            g.setColour (tone.withAlpha (0.55f + 0.4f * random.nextFloat ()));
+                juce::Colour (0xff2a160b).interpolatedWith (juce::Colour (0xff5a3720), random.nextFloat());
+            g.setColour (tone.withAlpha (0.55f + 0.4f * random.nextFloat()));
             juce::Path grain;
             grain.startNewSubPath (x, 0.0f);
             for (int y = 16; y <= h; y += 16)
             {
-                x = juce::jlimit (0.0f, (float) w, x + (random.nextFloat () - 0.5f) * 1.6f);
+                x = juce::jlimit (0.0f, (float) w, x + (random.nextFloat() - 0.5f) * 1.6f);
                 grain.lineTo (x, (float) y);
             }
-            g.strokePath (grain, juce::PathStrokeType (0.6f + random.nextFloat () * 1.4f));
+            g.strokePath (grain, juce::PathStrokeType (0.6f + random.nextFloat() * 1.4f));
         }
         g.setGradientFill (juce::ColourGradient (juce::Colour (0x30ffe0c0), 0.0f, 0.0f, juce::Colour (0x00000000),
                                                  (float) w * 0.6f, 0.0f, false));
@@ -114,8 +114,8 @@ namespace WidgetImages
     {
         void sliderArrow (juce::Graphics& g, juce::Image& image, int quarterTurns)
         {
-            const auto box = image.getBounds ().toFloat ();
-            g.setGradientFill (juce::ColourGradient (metalLight, 0.0f, 0.0f, metalDark, 0.0f, box.getHeight (), false));
+            const auto box = image.getBounds().toFloat();
+            g.setGradientFill (juce::ColourGradient (metalLight, 0.0f, 0.0f, metalDark, 0.0f, box.getHeight(), false));
             g.fillRoundedRectangle (box, 2.0f);
             bevel (g, box, 2.0f, true);
             juce::Path arrow;
@@ -136,26 +136,26 @@ namespace WidgetImages
     void scrollThumbWide (juce::Graphics& g, juce::Image& image)
     {
         // The tall thumb laid on its side.
-        juce::Image tall (juce::Image::ARGB, image.getHeight (), image.getWidth (), true);
+        juce::Image tall (juce::Image::ARGB, image.getHeight(), image.getWidth(), true);
         {
             juce::Graphics t (tall);
             sliderThumbTall (t, tall);
         }
         g.drawImageTransformed (tall, juce::AffineTransform::rotation (-juce::MathConstants<float>::halfPi)
-                                          .translated (0.0f, (float) image.getHeight ()));
+                                          .translated (0.0f, (float) image.getHeight()));
     }
 
     void sliderThumbTall (juce::Graphics& g, juce::Image& image)
     {
-        const auto box = image.getBounds ().toFloat ().reduced (0.5f);
+        const auto box = image.getBounds().toFloat().reduced (0.5f);
         g.setGradientFill (juce::ColourGradient (juce::Colour (0xff5a5c62), 0.0f, 0.0f, juce::Colour (0xff1c1d20),
-                                                 box.getWidth (), 0.0f, false));
+                                                 box.getWidth(), 0.0f, false));
         g.fillRoundedRectangle (box, 2.5f);
         g.setColour (juce::Colour (0x30ffffff));
         for (float y : { 8.0f, 13.0f, 28.0f, 33.0f })
-            g.fillRect (3.0f, y, box.getWidth () - 6.0f, 1.0f);
+            g.fillRect (3.0f, y, box.getWidth() - 6.0f, 1.0f);
         g.setColour (amber);
-        g.fillRect (2.0f, box.getCentreY () - 0.6f, box.getWidth () - 4.0f, 1.2f);
+        g.fillRect (2.0f, box.getCentreY() - 0.6f, box.getWidth() - 4.0f, 1.2f);
         bevel (g, box, 2.5f, true);
     }
 
@@ -171,8 +171,8 @@ namespace WidgetImages
             g.setColour (metalDeep);
             g.fillRect (x0, 0.0f, 65.0f, 260.0f);
             const auto drum = juce::Rectangle<float> (x0 + 8.0f, 6.0f, 49.0f, 248.0f);
-            juce::ColourGradient shade (juce::Colour (0xff0a0a0b), 0.0f, drum.getY (), juce::Colour (0xff0a0a0b), 0.0f,
-                                        drum.getBottom (), false);
+            juce::ColourGradient shade (juce::Colour (0xff0a0a0b), 0.0f, drum.getY(), juce::Colour (0xff0a0a0b), 0.0f,
+                                        drum.getBottom(), false);
             shade.addColour (0.5, juce::Colour (0xff3e3f44));
             g.setGradientFill (shade);
             g.fillRoundedRectangle (drum, 6.0f);
@@ -183,16 +183,16 @@ namespace WidgetImages
                 const float a = r * 0.13f + turn;
                 if (std::abs (a) >= 1.5f)
                     continue;
-                const float y = drum.getCentreY () + std::sin (a) * drum.getHeight () * 0.5f;
+                const float y = drum.getCentreY() + std::sin (a) * drum.getHeight() * 0.5f;
                 const float depth = std::cos (a);
                 g.setColour (juce::Colour (0x70000000).withMultipliedAlpha (depth));
-                g.fillRect (drum.getX () + 2.0f, y, drum.getWidth () - 4.0f, 1.5f);
+                g.fillRect (drum.getX() + 2.0f, y, drum.getWidth() - 4.0f, 1.5f);
                 g.setColour (highlight.withMultipliedAlpha (depth));
-                g.fillRect (drum.getX () + 2.0f, y + 1.5f, drum.getWidth () - 4.0f, 1.0f);
+                g.fillRect (drum.getX() + 2.0f, y + 1.5f, drum.getWidth() - 4.0f, 1.0f);
             }
-            const float markY = drum.getCentreY () + std::sin (turn) * drum.getHeight () * 0.5f;
+            const float markY = drum.getCentreY() + std::sin (turn) * drum.getHeight() * 0.5f;
             g.setColour (amber.withMultipliedAlpha (std::cos (turn)));
-            g.fillRect (drum.getX () + 4.0f, markY - 2.0f, drum.getWidth () - 8.0f, 4.0f);
+            g.fillRect (drum.getX() + 4.0f, markY - 2.0f, drum.getWidth() - 8.0f, 4.0f);
             bevel (g, drum, 6.0f, false, 2.0f);
         }
     }

@@ -17,13 +17,13 @@ int main (int argc, char** argv)
     ZervaLookAndFeel look;
     juce::LookAndFeel::setDefaultLookAndFeel (&look);
 
-    const juce::File folder = juce::File::getCurrentWorkingDirectory ().getChildFile (argv[1]);
-    folder.createDirectory ();
+    const juce::File folder = juce::File::getCurrentWorkingDirectory().getChildFile (argv[1]);
+    folder.createDirectory();
 
     int failures = 0;
-    for (const auto& row : skinImageTable ())
+    for (const auto& row : skinImageTable())
     {
-        juce::Image image (juce::Image::ARGB, row.width, row.height, true, juce::SoftwareImageType ());
+        juce::Image image (juce::Image::ARGB, row.width, row.height, true, juce::SoftwareImageType());
         {
             juce::Graphics g (image);
             row.paint (g, image);
@@ -40,14 +40,14 @@ int main (int argc, char** argv)
             continue;
         }
         // Leave an unchanged file alone so that nothing downstream rebuilds for nothing.
-        if (target.loadFileAsData (existing) && existing == png.getMemoryBlock ())
+        if (target.loadFileAsData (existing) && existing == png.getMemoryBlock())
         {
-            target.setLastModificationTime (juce::Time::getCurrentTime ());
+            target.setLastModificationTime (juce::Time::getCurrentTime());
             continue;
         }
-        if (!target.replaceWithData (png.getData (), png.getDataSize ()))
+        if (!target.replaceWithData (png.getData(), png.getDataSize()))
         {
-            std::fprintf (stderr, "cannot write %s\n", target.getFullPathName ().toRawUTF8 ());
+            std::fprintf (stderr, "cannot write %s\n", target.getFullPathName().toRawUTF8());
             ++failures;
         }
     }

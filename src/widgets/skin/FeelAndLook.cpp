@@ -9,7 +9,7 @@ namespace
     constexpr int lastTileY = 1031;
 } // namespace
 
-void FeelAndLook::loadPanelSet ()
+void FeelAndLook::loadPanelSet()
 {
     panelImages = { ZERVA_SKIN (panel_top_png),       ZERVA_SKIN (panel_bottom_png),
                     ZERVA_SKIN (panel_left_png),      ZERVA_SKIN (panel_right_png),
@@ -19,7 +19,7 @@ void FeelAndLook::loadPanelSet ()
     panelSetLoaded = true;
 }
 
-void FeelAndLook::loadFrameSet ()
+void FeelAndLook::loadFrameSet()
 {
     frameImages = { ZERVA_SKIN (frame_corner_tl_png), ZERVA_SKIN (frame_corner_tr_png),
                     ZERVA_SKIN (frame_corner_br_png), ZERVA_SKIN (frame_corner_bl_png),
@@ -53,11 +53,11 @@ juce::Array<FeelAndLook::TilePiece> FeelAndLook::surfacePieces (int h)
 void FeelAndLook::drawEdgesAndCorners (juce::Graphics& g, int w, int h)
 {
     const auto& p = panelImages;
-    g.drawImage (p.top, 0, 0, w, 7, 0, 0, p.top.getWidth (), p.top.getHeight ());
-    g.drawImage (p.bottom, 0, h - 7, w, 7, 0, 0, p.bottom.getWidth (), p.bottom.getHeight ());
-    g.drawImage (p.left, 0, 0, 7, h, 0, 0, p.left.getWidth (), p.left.getHeight ());
-    g.drawImage (p.right, w - 7, 0, 7, h, 0, 0, p.right.getWidth (), p.right.getHeight ());
-    const int c = p.topLeft.getWidth ();
+    g.drawImage (p.top, 0, 0, w, 7, 0, 0, p.top.getWidth(), p.top.getHeight());
+    g.drawImage (p.bottom, 0, h - 7, w, 7, 0, 0, p.bottom.getWidth(), p.bottom.getHeight());
+    g.drawImage (p.left, 0, 0, 7, h, 0, 0, p.left.getWidth(), p.left.getHeight());
+    g.drawImage (p.right, w - 7, 0, 7, h, 0, 0, p.right.getWidth(), p.right.getHeight());
+    const int c = p.topLeft.getWidth();
     g.drawImageAt (p.topLeft, 0, 0);
     g.drawImageAt (p.topRight, w - c, 0);
     g.drawImageAt (p.bottomLeft, 0, h - c);
@@ -67,7 +67,7 @@ void FeelAndLook::drawEdgesAndCorners (juce::Graphics& g, int w, int h)
 void FeelAndLook::drawFramedPanel (juce::Graphics& g, int w, int h, juce::Colour shade)
 {
     if (!panelSetLoaded)
-        loadPanelSet ();
+        loadPanelSet();
     if (w <= 0 || h <= 0)
         return;
 
@@ -84,8 +84,8 @@ void FeelAndLook::drawFramedPanel (juce::Graphics& g, int w, int h, juce::Colour
                 pg.drawImage (panelImages.tile, 5, piece.y, w - 10, piece.rows, 0, 0, sourceWidth, piece.rows);
 
         pg.setColour (shade);
-        pg.drawImage (panelImages.texture, 0, 0, w, h, 0, 0, panelImages.texture.getWidth (),
-                      panelImages.texture.getHeight ());
+        pg.drawImage (panelImages.texture, 0, 0, w, h, 0, 0, panelImages.texture.getWidth(),
+                      panelImages.texture.getHeight());
     }
     g.setColour (juce::Colours::black);
     g.drawImageAt (panel, 0, 0);
@@ -94,7 +94,7 @@ void FeelAndLook::drawFramedPanel (juce::Graphics& g, int w, int h, juce::Colour
 void FeelAndLook::drawFramedPanelAt (juce::Graphics& g, int x, int y, int w, int h)
 {
     if (!panelSetLoaded)
-        loadPanelSet ();
+        loadPanelSet();
     if (w <= 0 || h <= 0)
         return;
 
@@ -111,7 +111,7 @@ void FeelAndLook::drawFramedPanelAt (juce::Graphics& g, int x, int y, int w, int
 void FeelAndLook::drawThinFrame (juce::Graphics& g, int x, int y, int w, int h)
 {
     if (!frameSetLoaded)
-        loadFrameSet ();
+        loadFrameSet();
 
     const auto& f = frameImages;
     g.setColour (juce::Colours::black);
@@ -121,13 +121,13 @@ void FeelAndLook::drawThinFrame (juce::Graphics& g, int x, int y, int w, int h)
     g.drawImageAt (f.bottomLeft, x - 6, y + h - 4);
     if (h > 8)
     {
-        g.drawImage (f.left, x - 6, y + 4, 4, h - 8, 0, 0, f.left.getWidth (), f.left.getHeight ());
-        g.drawImage (f.right, x + w + 2, y + 4, 4, h - 8, 0, 0, f.right.getWidth (), f.right.getHeight ());
+        g.drawImage (f.left, x - 6, y + 4, 4, h - 8, 0, 0, f.left.getWidth(), f.left.getHeight());
+        g.drawImage (f.right, x + w + 2, y + 4, 4, h - 8, 0, 0, f.right.getWidth(), f.right.getHeight());
     }
     if (w > 8)
     {
-        g.drawImage (f.top, x + 4, y - 6, w - 8, 4, 0, 0, f.top.getWidth (), f.top.getHeight ());
-        g.drawImage (f.bottom, x + 4, y + h + 2, w - 8, 4, 0, 0, f.bottom.getWidth (), f.bottom.getHeight ());
+        g.drawImage (f.top, x + 4, y - 6, w - 8, 4, 0, 0, f.top.getWidth(), f.top.getHeight());
+        g.drawImage (f.bottom, x + 4, y + h + 2, w - 8, 4, 0, 0, f.bottom.getWidth(), f.bottom.getHeight());
     }
 }
 
@@ -137,7 +137,7 @@ void drawBlackBackdrop (juce::Graphics& g, int x, int y, int outerWidth, int out
     if (outerWidth <= 0 || outerHeight <= 0)
         return;
     juce::Image backdrop (juce::Image::ARGB, outerWidth, outerHeight, true);
-    backdrop.clear (backdrop.getBounds (), juce::Colours::black);
+    backdrop.clear (backdrop.getBounds(), juce::Colours::black);
     g.drawImageAt (backdrop, x - (outerWidth - innerWidth) / 2, y - (outerHeight - innerHeight) / 2);
 }
 

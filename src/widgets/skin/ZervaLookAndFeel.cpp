@@ -4,7 +4,7 @@ namespace
 {
     bool systemHasTypeface (const juce::String& name)
     {
-        return juce::Font::findAllTypefaceNames ().contains (name, true);
+        return juce::Font::findAllTypefaceNames().contains (name, true);
     }
 } // namespace
 
@@ -21,8 +21,8 @@ juce::String ZervaLookAndFeel::resolveTypefaceName (const juce::String& requeste
 
 juce::Typeface::Ptr ZervaLookAndFeel::getTypefaceForFont (const juce::Font& font)
 {
-    const auto name = resolveTypefaceName (font.getTypefaceName ());
-    if (name == font.getTypefaceName ())
+    const auto name = resolveTypefaceName (font.getTypefaceName());
+    if (name == font.getTypefaceName())
         return juce::LookAndFeel_V4::getTypefaceForFont (font);
 
     juce::Font substitute (font);

@@ -8,7 +8,7 @@
 class ZervaLookAndFeel final : public juce::LookAndFeel_V4
 {
 public:
-    ZervaLookAndFeel () = default;
+    ZervaLookAndFeel() = default;
 
     juce::Typeface::Ptr getTypefaceForFont (const juce::Font& font) override;
 
