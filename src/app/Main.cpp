@@ -3,7 +3,7 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include "DraxonAudioProcessor.h"
-#include "../widgets/skin/ZervaLookAndFeel.h"
+#include "../skin/ZervaLookAndFeel.h"
 
 namespace
 {

@@ -6,12 +6,12 @@
 
 #include <juce_audio_devices/juce_audio_devices.h>
 
-#include "../app/PlugBank.h"
+#include "../model/PlugBank.h"
 #include "../controlmap/ControlMap.h"
 #include "../model/QorClass.h"
-#include "../widgets/FeelAndLook.h"
-#include "../widgets/StsResor.h"
-#include "../widgets/ControlEvent.h"
+#include "../skin/FeelAndLook.h"
+#include "../skin/StsResor.h"
+#include "../events/ControlEvent.h"
 #include "ChannelTable.h"
 #include "EventQueues.h"
 #include "MIDI_OUTListener.h"

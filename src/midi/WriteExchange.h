@@ -5,7 +5,7 @@
 
 #include <juce_events/juce_events.h>
 
-#include "../widgets/ControlEvent.h"
+#include "../events/ControlEvent.h"
 #include "ObjectTransferExchange.h"
 
 class MidiCntrState;

@@ -5,7 +5,7 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include "../midi/WriteExchange.h"
-#include "../widgets/ControlEvent.h"
+#include "../events/ControlEvent.h"
 #include "../widgets/ControlListeners.h"
 #include "../widgets/LCD_Comp.h"
 #include "../widgets/SmallWidgets.h"

@@ -1,6 +1,6 @@
 #include "BigKnob.h"
 
-#include "skin/SkinImage.h"
+#include "../skin/SkinImage.h"
 
 namespace
 {

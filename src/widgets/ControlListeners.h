@@ -2,7 +2,7 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
-#include "ControlEvent.h"
+#include "../events/ControlEvent.h"
 
 class StsBut;
 class StsCont;

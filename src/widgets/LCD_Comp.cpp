@@ -1,7 +1,7 @@
 #include "LCD_Comp.h"
 
 #include "CategoryPictures.h"
-#include "skin/SkinImage.h"
+#include "../skin/SkinImage.h"
 
 namespace
 {

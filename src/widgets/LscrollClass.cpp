@@ -1,6 +1,6 @@
 #include "LscrollClass.h"
 
-#include "skin/SkinImage.h"
+#include "../skin/SkinImage.h"
 
 LscrollClass::LscrollClass() { setOpaque (true); }
 

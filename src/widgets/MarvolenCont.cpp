@@ -1,7 +1,7 @@
 #include "MarvolenCont.h"
 
 #include "../midi/MidiCntrState.h"
-#include "skin/SkinImage.h"
+#include "../skin/SkinImage.h"
 
 namespace Look = MarvolenContLook;
 

@@ -1,6 +1,6 @@
 #include "OctaveKeyClass.h"
 
-#include "skin/SkinImage.h"
+#include "../skin/SkinImage.h"
 
 namespace
 {

@@ -1,7 +1,7 @@
 #include "PianoKey.h"
 
 #include "../midi/MidiCntrState.h"
-#include "skin/SkinImage.h"
+#include "../skin/SkinImage.h"
 
 PianoKey::PianoKey (MidiCntrState* d)
     : device (d)

@@ -1,6 +1,6 @@
 #include "SmallWidgets.h"
 
-#include "skin/SkinImage.h"
+#include "../skin/SkinImage.h"
 
 progBarSM::progBarSM (int segmentCount, int width, int height)
     : segments (segmentCount)

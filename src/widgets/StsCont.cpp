@@ -1,7 +1,7 @@
 #include "StsCont.h"
 
-#include "../app/DraxonAudioProcessor.h"
-#include "skin/SkinImage.h"
+#include "../skin/StsResor.h"
+#include "../skin/SkinImage.h"
 
 namespace
 {
@@ -22,8 +22,8 @@ namespace
     constexpr int drawbarStops[] = { -14, -25, -36, -46, -55, -67, -78, -91 };
 } // namespace
 
-StsCont::StsCont (DraxonAudioProcessor* owner)
-    : processor (owner)
+StsCont::StsCont (const StsResor* images)
+    : knobImages (images)
 {
 }
 
@@ -317,7 +317,7 @@ void StsCont::paint (juce::Graphics& g)
         case knob:
         {
             const int knobX = w / 2 - 23;
-            const StsResor* resor = processor != nullptr ? &processor->getEngine().skinImages : nullptr;
+            const StsResor* resor = knobImages;
             if (hasLabel)
             {
                 if (resor != nullptr)
@@ -383,10 +383,10 @@ void StsCont::paintSlider (juce::Graphics& g)
     const int t = thumbPosition + (hasLabel ? 14 : 0);
     g.setColour (juce::Colour (0xaa070707));
     g.fillRoundedRectangle ((float) (sliderBase + 1 + (dragging ? 1 : 0)), (float) (t + 1), 38.0f, 15.0f, 5.0f);
-    if (processor != nullptr)
+    if (knobImages != nullptr)
     {
         g.setColour (juce::Colours::black);
-        g.drawImageAt (processor->getEngine().skinImages.sliderThumb, sliderBase, t);
+        g.drawImageAt (knobImages->sliderThumb, sliderBase, t);
     }
 
     drawCentred (g, label, 12.0f, labelColour, { 0, 0, w, 12 });

@@ -2,7 +2,6 @@
 
 #include "ControlListeners.h"
 
-class DraxonAudioProcessor;
 class StsResor;
 
 // The kit's general value control: one integer in a range, shown as a knob, slider, drawbar,
@@ -27,8 +26,8 @@ public:
         imageSwitch = 203
     };
 
-    // The processor gives the knob and slider images; without one they are not drawn.
-    explicit StsCont (DraxonAudioProcessor* processor);
+    // The engine's image holder gives the knob and slider images; without one they are not drawn.
+    explicit StsCont (const StsResor* knobImages);
 
     void mouseEnter (const juce::MouseEvent&) override;
     void mouseExit (const juce::MouseEvent&) override;
@@ -68,7 +67,7 @@ private:
     void drawCentred (juce::Graphics& g, const juce::String& text, float fontHeight, juce::Colour colour,
                       juce::Rectangle<int> area);
 
-    DraxonAudioProcessor* processor;
+    const StsResor* knobImages;
     ControlListenerList<StsContListener> listeners;
     juce::Image background;
     int item = 0;

@@ -1,7 +1,7 @@
 #include "StsGrid.h"
 
 #include "../model/ObjStore.h"
-#include "skin/SkinImage.h"
+#include "../skin/SkinImage.h"
 
 StsGrid::StsGrid (ObjStore* objectStore)
     : store (objectStore)

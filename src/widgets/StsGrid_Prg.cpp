@@ -2,7 +2,7 @@
 
 #include "../model/ObjStore.h"
 #include "CategoryPictures.h"
-#include "skin/SkinImage.h"
+#include "../skin/SkinImage.h"
 
 namespace
 {

@@ -1,6 +1,6 @@
 #include "WheelCnt.h"
 
-#include "skin/SkinImage.h"
+#include "../skin/SkinImage.h"
 
 WheelCnt::WheelCnt (int initialValue, bool spring)
     : value ((float) juce::jlimit (0, 127, initialValue))

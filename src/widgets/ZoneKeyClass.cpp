@@ -1,6 +1,6 @@
 #include "ZoneKeyClass.h"
 
-#include "skin/SkinImage.h"
+#include "../skin/SkinImage.h"
 
 // The two keyboard pictures and where each note's key starts on them.
 struct ZoneKeyClass::Picture

@@ -1,6 +1,6 @@
 #include "iScrollClass.h"
 
-#include "skin/SkinImage.h"
+#include "../skin/SkinImage.h"
 
 void iScrollClass::setupScroll (int newX)
 {

@@ -1,6 +1,6 @@
 #include "i_Grid.h"
 
-#include "skin/SkinImage.h"
+#include "../skin/SkinImage.h"
 
 i_Grid::i_Grid (MidiCntrState* d)
     : device (d)

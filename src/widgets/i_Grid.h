@@ -3,7 +3,7 @@
 #include <juce_events/juce_events.h>
 #include <juce_gui_basics/juce_gui_basics.h>
 
-#include "ControlEvent.h"
+#include "../events/ControlEvent.h"
 
 class MidiCntrState;
 

@@ -1,6 +1,6 @@
 #include "i_Image.h"
 
-#include "skin/SkinImage.h"
+#include "../skin/SkinImage.h"
 
 i_Image::i_Image (int m)
     : mode (m)

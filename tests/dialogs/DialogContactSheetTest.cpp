@@ -6,7 +6,7 @@
 #include "midi_dialogs/MIDI_scan.h"
 #include "midi_dialogs/RecTrn.h"
 #include "midi_dialogs/WriteSnd.h"
-#include "widgets/skin/ZervaLookAndFeel.h"
+#include "skin/ZervaLookAndFeel.h"
 
 namespace
 {

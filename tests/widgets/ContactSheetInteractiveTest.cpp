@@ -7,7 +7,7 @@
 #include "app/DraxonAudioProcessor.h"
 #include "support/TempHome.h"
 #include "widgets/BigKnob.h"
-#include "widgets/FeelAndLook.h"
+#include "skin/FeelAndLook.h"
 #include "widgets/SmallWidgets.h"
 #include "widgets/StsLabel.h"
 #include "widgets/iScrollClass.h"
@@ -17,8 +17,8 @@
 #include "widgets/i_Grid.h"
 #include "widgets/MarvolenCont.h"
 #include "widgets/StsBut.h"
-#include "widgets/skin/SkinImage.h"
-#include "widgets/skin/ZervaLookAndFeel.h"
+#include "skin/SkinImage.h"
+#include "skin/ZervaLookAndFeel.h"
 
 namespace
 {

@@ -6,14 +6,14 @@
 #include "MouseDriver.h"
 #include "app/DraxonAudioProcessor.h"
 #include "support/TempHome.h"
-#include "widgets/FeelAndLook.h"
+#include "skin/FeelAndLook.h"
 #include "widgets/KeyBrd.h"
 #include "widgets/Message_Box.h"
 #include "widgets/OctaveKeyClass.h"
 #include "widgets/PianoKey.h"
 #include "widgets/StsBut.h"
 #include "widgets/ZoneKeyClass.h"
-#include "widgets/skin/ZervaLookAndFeel.h"
+#include "skin/ZervaLookAndFeel.h"
 
 namespace
 {

@@ -4,7 +4,7 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
-#include "widgets/FeelAndLook.h"
+#include "skin/FeelAndLook.h"
 
 // One page of the widget kit's contact sheet: framed panels with a caption over each row of
 // controls, which the page owns. The framed panel is made for window-sized screens, so a tall

@@ -7,15 +7,15 @@
 #include "model/BankClasses.h"
 #include "support/TempHome.h"
 #include "widgets/FavBut.h"
-#include "widgets/FeelAndLook.h"
+#include "skin/FeelAndLook.h"
 #include "widgets/LCD_Comp.h"
 #include "widgets/MarvolenCont.h"
 #include "widgets/StsBut.h"
 #include "widgets/StsCont.h"
 #include "widgets/StsGrid.h"
 #include "widgets/StsGrid_Prg.h"
-#include "widgets/skin/SkinImage.h"
-#include "widgets/skin/ZervaLookAndFeel.h"
+#include "skin/SkinImage.h"
+#include "skin/ZervaLookAndFeel.h"
 
 namespace
 {
@@ -95,7 +95,7 @@ TEST (ContactSheet, PaintsEveryControlOfTheKitInSeveralStates)
         auto value = [&] (int x, int y, int w, int h, int min, int max, int lookCode, const juce::String& label,
                           int v) -> StsCont&
         {
-            auto c = std::make_unique<StsCont> (&processor);
+            auto c = std::make_unique<StsCont> (&processor.getEngine().skinImages);
             auto& ref = sheet.place (std::move (c), x, y);
             ref.setupControl (1, label, x, y, w, h, min, max, lookCode);
             ref.setValueText (v, juce::String (v));

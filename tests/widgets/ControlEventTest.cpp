@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "MouseDriver.h"
-#include "widgets/ControlEvent.h"
+#include "events/ControlEvent.h"
 
 TEST (ControlEventWord, FieldsLieWhereEveryReaderLooks)
 {

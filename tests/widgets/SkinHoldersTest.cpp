@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "widgets/FeelAndLook.h"
-#include "widgets/StsResor.h"
+#include "skin/FeelAndLook.h"
+#include "skin/StsResor.h"
 
 TEST (SkinHolders, SurfaceTilesAreStackedDownThePanel)
 {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "widgets/skin/ZervaLookAndFeel.h"
+#include "skin/ZervaLookAndFeel.h"
 
 TEST (ProgramLook, ArialFallsBackToItsMetricTwinWhereTheSystemLacksIt)
 {

@@ -1,7 +1,7 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include "SkinTable.h"
-#include "widgets/skin/ZervaLookAndFeel.h"
+#include "skin/ZervaLookAndFeel.h"
 
 // Paints every skin image into the folder given as the only argument. Runs without a display:
 // the images are drawn by JUCE's software renderer into memory and written as PNG.

@@ -1,4 +1,4 @@
-#include "../StsResor.h"
+#include "StsResor.h"
 
 #include "SkinImage.h"
 

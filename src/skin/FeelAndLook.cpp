@@ -1,4 +1,4 @@
-#include "../FeelAndLook.h"
+#include "FeelAndLook.h"
 
 #include "SkinImage.h"
 
