@@ -3,17 +3,11 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include "DraxonAudioProcessor.h"
+#include "MainComp.h"
 #include "../skin/ZervaLookAndFeel.h"
 
 namespace
 {
-    // Stands in for the main editor until its screens exist: the program's dark surface.
-    class PlaceholderContent final : public juce::Component
-    {
-    public:
-        void paint (juce::Graphics& g) override { g.fillAll (juce::Colour (0xff1a1a1e)); }
-    };
-
     // The one main window: no title-bar buttons and no title bar (the program draws its own
     // caption bar), with a resizable border.
     class MainWindow final : public juce::DocumentWindow
@@ -26,7 +20,7 @@ namespace
             setUsingNativeTitleBar (false);
             setTitleBarHeight (0);
             setResizable (true, false);
-            setContentOwned (new PlaceholderContent(), false);
+            setContentOwned (new MainComp (p), false);
             setBounds (100, 0, 1024, 768);
             setVisible (true);
         }
