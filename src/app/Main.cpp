@@ -21,7 +21,8 @@ class OskelEditorApplication final : public juce::JUCEApplication,
 public:
     const juce::String getApplicationName() override { return "Zerva Controller"; }
     const juce::String getApplicationVersion() override { return "1.0.0"; }
-    bool moreThanOneInstanceAllowed() override { return false; }
+    bool moreThanOneInstanceAllowed() override { return true; }
+    void anotherInstanceStarted (const juce::String&) override {}
 
     void initialise (const juce::String&) override
     {
@@ -36,9 +37,8 @@ public:
     void shutdown() override
     {
         stopTimer();
+        // The main editor writes the settings and banks and closes the ports as it goes.
         mainWindow = nullptr;
-        if (processor != nullptr)
-            processor->getEngine().saveFilesAtShutdown();
         processor = nullptr;
         juce::LookAndFeel::setDefaultLookAndFeel (nullptr);
     }

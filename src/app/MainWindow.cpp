@@ -8,9 +8,12 @@ MainWindow::MainWindow (DraxonAudioProcessor& p)
     , processor (p)
 {
     setUsingNativeTitleBar (false);
+    auto* editor = new MainComp (processor);
+    setContentOwned (editor, false);
+    editor->setMainWindow (this);
     setTitleBarHeight (0);
     setResizable (true, false);
-    setContentOwned (new MainComp (processor), false);
+    setVisible (true);
     setBounds (100, 0, 1024, 768);
     setVisible (true);
 }
