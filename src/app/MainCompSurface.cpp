@@ -36,6 +36,9 @@ void MainComp::buildSurface()
 
     footer = std::make_unique<AppFoot> (&engine);
     addAndMakeVisible (*footer);
+    // The connection text stays readable over the screens; the keyboard strip, the dialogs
+    // and the about panel come to the front later and still cover it.
+    footer->setAlwaysOnTop (true);
     footer->addChangeListener (this);
 
     engine.sendIdentityRequest();

@@ -20,10 +20,10 @@ namespace ShellImages
                                                      nameArea.getBottom(), false));
             g.drawText ("ZERVA", nameArea, juce::Justification::centredLeft, false);
 
-            g.setFont (font (height * 0.42f, false).withExtraKerningFactor (0.3f));
+            g.setFont (font (height * 0.36f, false).withExtraKerningFactor (0.22f));
             g.setColour (juce::Colour (0xffb8bac0));
-            g.drawText ("CONTROLLER", area.withTrimmedLeft (area.getWidth() * 0.6f), juce::Justification::centredLeft,
-                        false);
+            g.drawFittedText ("CONTROLLER", area.withTrimmedLeft (area.getWidth() * 0.6f).toNearestInt(),
+                              juce::Justification::centredLeft, 1, 1.0f);
         }
 
         // One caption tool glyph in a 16 x 17 cell: 0 close, 1 minimise, 2 full screen.
