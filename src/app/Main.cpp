@@ -65,18 +65,19 @@ namespace
 
     // Xlib ends the process as soon as its connection to the display breaks (the X server
     // stopped, the session ended): the handler it calls first is the last chance to save.
-    void (*displayLostAction)() = nullptr;
+    // The action saves and gives the exit status; the process ends at once afterwards, since
+    // nothing that needs the display can run any more.
+    bool (*displayLostAction)() = nullptr;
 
     extern "C" int handleDisplayLost (void*)
     {
-        if (displayLostAction != nullptr)
-            displayLostAction();
-        std::_Exit (1);
+        const bool saved = displayLostAction != nullptr && displayLostAction();
+        std::_Exit (saved ? 0 : 1);
     }
 
     // JUCE loads the X library itself and installs its own handler, which only stops the
     // message loop; ours replaces it once the display is open.
-    void hookDisplayLoss (void (*action)())
+    void hookDisplayLoss (bool (*action)())
     {
         displayLostAction = action;
         if (auto* x11 = dlopen ("libX11.so.6", RTLD_NOW | RTLD_NOLOAD))
@@ -100,17 +101,18 @@ public:
 
     void initialise (const juce::String&) override
     {
+        // First of all: a logout during a slow start still ends in a normal quit.
+        installTerminationHandlers();
         juce::LookAndFeel::setDefaultLookAndFeel (&lookAndFeel);
         processor = std::make_unique<DraxonAudioProcessor>();
         mainWindow = std::make_unique<MainWindow> (*processor);
         notice = std::make_unique<FileProblemNotice> (FileProblemNotice::messageBoxOver (mainWindow.get()), std::cerr);
 
-        installTerminationHandlers();
         hookDisplayLoss (
             []
             {
-                if (auto* app = dynamic_cast<OskelEditorApplication*> (getInstance()))
-                    app->saveFiles (false);
+                auto* app = dynamic_cast<OskelEditorApplication*> (getInstance());
+                return app != nullptr && app->saveFiles (false);
             });
         startTimer (200);
 
@@ -142,11 +144,11 @@ public:
 
 private:
     // Writes the settings and the changed banks and tells the user what could not be written;
-    // the program then ends with a failure status.
-    void saveFiles (bool quitAfterwards)
+    // the program then ends with a failure status. True when everything was saved.
+    bool saveFiles (bool quitAfterwards)
     {
         if (processor == nullptr)
-            return;
+            return true;
         const auto problems = processor->getEngine().saveFilesAtShutdown();
         if (!problems.isEmpty())
             setApplicationReturnValue (1);
@@ -157,6 +159,7 @@ private:
                                        if (quitAfterwards)
                                            quit();
                                    });
+        return problems.isEmpty();
     }
 
     void timerCallback() override
