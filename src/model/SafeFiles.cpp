@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include "FileSystemCalls.h"
@@ -99,6 +100,17 @@ namespace
     }
 
     FileWriteResult failure (const juce::String& why) { return { false, why }; }
+
+    // A save in progress holds a lock on its temporary file.
+    bool isBeingWritten (const juce::File& temp)
+    {
+        const int fd = ::open (path (temp), O_RDONLY | O_CLOEXEC);
+        if (fd < 0)
+            return false;
+        const bool locked = ::flock (fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+        ::close (fd);
+        return locked;
+    }
 } // namespace
 
 FileWriteResult replaceFileContent (const juce::File& target, const void* data, size_t size)
@@ -126,6 +138,9 @@ FileWriteResult replaceFileContent (const juce::File& target, const void* data, 
     }
     if (fd < 0)
         return failure (errorText (errno));
+    // Held until the file is closed: another instance starting meanwhile (a second plug-in)
+    // sees that this temporary file is in use and leaves it alone.
+    ::flock (fd, LOCK_EX | LOCK_NB);
 
     const auto abandon = [&] (const juce::String& why)
     {
@@ -252,7 +267,7 @@ int removeLeftoverTemporaryFiles (const juce::File& folder, const juce::StringAr
     {
         const auto& file = entry.getFile();
         for (const auto& name : fileNames)
-            if (isTemporaryFileOf (file.getFileName(), name) && !file.isSymbolicLink() &&
+            if (isTemporaryFileOf (file.getFileName(), name) && !file.isSymbolicLink() && !isBeingWritten (file) &&
                 FileSystemCalls::current().unlink (path (file)) == 0)
             {
                 ++removed;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/mount.h>
 #include <unistd.h>
 
@@ -209,8 +211,16 @@ TEST_F (SafeFiles, OnlyOurOwnLeftoverTemporaryFilesAreRemoved)
     for (const auto& name : theUsers)
         programFolderFile (name).replaceWithText ("mine");
 
+    // Another instance (a second plug-in) is saving right now.
+    const auto inUse = programFolderFile ("M_KeyMap_Data_temp5eed.dat");
+    inUse.replaceWithText ("being written");
+    const int held = ::open (inUse.getFullPathName().toRawUTF8(), O_RDONLY);
+    ASSERT_EQ (::flock (held, LOCK_EX), 0);
+
     EXPECT_EQ (removeLeftoverTemporaryFiles (programFolder(), programFileNames()), ours.size());
+    ::close (held);
     auto expected = theUsers;
+    expected.add (inUse.getFileName());
     expected.add ("M_Pat_Int_Data.dat");
     expected.sort (false);
     EXPECT_EQ (namesIn (programFolder()), expected);
