@@ -50,16 +50,24 @@ stop_display() {
 window_shown() { xwininfo -root -tree 2>/dev/null | grep -q "\"$1\""; }
 
 # Starts the program and waits until its main window is up (its start-up work is then done).
+# The program runs once per machine: while another copy (another checkout's test) runs, wait.
 start_app() {
-  : >"$log"
-  ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" "$app" >"$log" 2>&1 &
-  runner=$!
-  for _ in $(seq 1 600); do
+  for _ in $(seq 1 120); do
+    : >"$log"
+    ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" "$app" >"$log" 2>&1 &
+    runner=$!
+    for _ in $(seq 1 600); do
+      window_shown "Zerva Controller" && break
+      kill -0 "$runner" 2>/dev/null || break
+      sleep 0.1
+    done
     window_shown "Zerva Controller" && break
-    kill -0 "$runner" 2>/dev/null || fail "the program ended while starting"
-    sleep 0.1
+    wait "$runner" || true
+    runner=""
+    grep -q "Another instance is running" "$log" || fail "the program did not start"
+    sleep 1
   done
-  window_shown "Zerva Controller" || fail "the program did not start"
+  [ -n "$runner" ] || fail "another copy of the program kept running"
   sleep 0.5
 }
 
