@@ -209,7 +209,7 @@ TEST_F (ProgramGrid, IconsFollowCategoryAndVariant)
     EXPECT_EQ (grid.iconCell (2), juce::Point<int> (20, 0));
     EXPECT_EQ (grid.iconCell (3), juce::Point<int> (14, 1));
     EXPECT_EQ (grid.iconCell (4), juce::Point<int> (0, 0));
-    EXPECT_EQ (grid.iconCell (5), juce::Point<int> (11, 6)); // off the sheet: nothing drawn
+    EXPECT_EQ (grid.iconCell (5), juce::Point<int> (12, 0)); // FM has one picture, whatever its variant
 
     // The icon of row 0 is drawn 1:1 at (w0 + 10, baseline - 10); a clear background keeps the
     // grid's two background passes from tinting it.
