@@ -7,42 +7,8 @@
 
 #include "DraxonAudioProcessor.h"
 #include "FileProblemNotice.h"
+#include "MainWindow.h"
 #include "../skin/ZervaLookAndFeel.h"
-
-namespace
-{
-    // Stands in for the main editor until its screens exist: the program's dark surface.
-    class PlaceholderContent final : public juce::Component
-    {
-    public:
-        void paint (juce::Graphics& g) override { g.fillAll (juce::Colour (0xff1a1a1e)); }
-    };
-
-    // The one main window: no title-bar buttons and no title bar (the program draws its own
-    // caption bar), with a resizable border.
-    class MainWindow final : public juce::DocumentWindow
-    {
-    public:
-        explicit MainWindow (DraxonAudioProcessor& p)
-            : juce::DocumentWindow ("Zerva Controller", juce::Colours::black, 0)
-            , processor (p)
-        {
-            setUsingNativeTitleBar (false);
-            setTitleBarHeight (0);
-            setResizable (true, false);
-            setContentOwned (new PlaceholderContent(), false);
-            setBounds (100, 0, 1024, 768);
-            setVisible (true);
-        }
-
-        void closeButtonPressed() override { juce::JUCEApplication::getInstance()->systemRequestedQuit(); }
-
-    private:
-        DraxonAudioProcessor& processor; // not owned: the application keeps it
-
-        JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MainWindow)
-    };
-} // namespace
 
 namespace
 {
