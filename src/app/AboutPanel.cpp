@@ -101,10 +101,11 @@ void AboutPanel::changeListenerCallback (juce::ChangeBroadcaster* source)
     scanPanel->setVisible (false);
     scanPanel->removeChangeListener (this);
     finishedScan = std::move (scanPanel);
-    juce::MessageManager::callAsync ([safe = juce::Component::SafePointer<AboutPanel> (this)]
-                                     {
-                                         if (safe != nullptr)
-                                             safe->finishedScan = nullptr;
-                                     });
+    juce::MessageManager::callAsync (
+        [safe = juce::Component::SafePointer<AboutPanel> (this)]
+        {
+            if (safe != nullptr)
+                safe->finishedScan = nullptr;
+        });
     sendChangeMessage();
 }

@@ -109,7 +109,10 @@ void MainComp::resized()
 
 juce::Array<int> MainComp::contentArea() const { return { 16, 64, getWidth() - 32, getHeight() - 64 }; }
 
-juce::Rectangle<int> MainComp::keyStripRestBounds() const { return { 16, 315, juce::jmax (getWidth(), 1024) - 32, 460 }; }
+juce::Rectangle<int> MainComp::keyStripRestBounds() const
+{
+    return { 16, 315, juce::jmax (getWidth(), 1024) - 32, 460 };
+}
 
 void MainComp::layoutScreens()
 {

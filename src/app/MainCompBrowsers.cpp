@@ -93,8 +93,8 @@ void MainComp::openKeymapSelector (bool show, int channel, int objectId)
 void MainComp::openIntonationSelector (bool show, int channel, int objectId)
 {
     auto& q = audioProcessor.getEngine().qor;
-    openBrowser (browserFor (intonationSelector), open.intonationSelector, show, channel, objectId,
-                 { -3400, -3000 }, &q.intonationTables.store, SelectorTypeCode::intonationTables, true);
+    openBrowser (browserFor (intonationSelector), open.intonationSelector, show, channel, objectId, { -3400, -3000 },
+                 &q.intonationTables.store, SelectorTypeCode::intonationTables, true);
 }
 
 void MainComp::openShiftPatternSelector (bool show, int channel, int objectId)

@@ -14,21 +14,11 @@ void MainComp::handleAppBarCommand (int code)
     auto& engine = audioProcessor.getEngine();
     switch (code)
     {
-        case AppBarCommand::midiSetup:
-            openMidiSetup (true);
-            break;
-        case AppBarCommand::moveWindow:
-            windowToolCommand (WindowToolCode::moveWindow);
-            break;
-        case AppBarCommand::library:
-            openLibraryManager (true);
-            break;
-        case AppBarCommand::programMode:
-            setMode (1);
-            break;
-        case AppBarCommand::multiMode:
-            setMode (2);
-            break;
+        case AppBarCommand::midiSetup: openMidiSetup (true); break;
+        case AppBarCommand::moveWindow: windowToolCommand (WindowToolCode::moveWindow); break;
+        case AppBarCommand::library: openLibraryManager (true); break;
+        case AppBarCommand::programMode: setMode (1); break;
+        case AppBarCommand::multiMode: setMode (2); break;
         case AppBarCommand::mixer:
             closeAllScreens();
             openMixer (true);
@@ -37,9 +27,7 @@ void MainComp::handleAppBarCommand (int code)
             closeAllScreens();
             openControllersPanel (true);
             break;
-        case AppBarCommand::about:
-            showScreen (ScreenCode::about, !open.about, 0, 0, 0);
-            break;
+        case AppBarCommand::about: showScreen (ScreenCode::about, !open.about, 0, 0, 0); break;
         case AppBarCommand::keyboardStrip:
             showScreen (ScreenCode::keyboardStrip, !engine.keyStripShown, 0, 0, 0);
             break;
@@ -50,8 +38,7 @@ void MainComp::handleAppBarCommand (int code)
             openFxChainSelector (show, 0, 0, 0);
             break;
         }
-        default:
-            break;
+        default: break;
     }
 }
 
@@ -101,18 +88,13 @@ void MainComp::windowToolCommand (int code)
         return;
     switch (code)
     {
-        case WindowToolCode::minimise:
-            mainWindow->setMinimised (true);
-            break;
-        case WindowToolCode::fullScreen:
-            mainWindow->setFullScreen (!mainWindow->isFullScreen());
-            break;
+        case WindowToolCode::minimise: mainWindow->setMinimised (true); break;
+        case WindowToolCode::fullScreen: mainWindow->setFullScreen (!mainWindow->isFullScreen()); break;
         case WindowToolCode::moveWindow:
             mainWindow->setTopLeftPosition (mainWindow->getX() + appBar->dragX - appBar->pressX,
                                             mainWindow->getY() + appBar->dragY - appBar->pressY);
             break;
-        default:
-            break;
+        default: break;
     }
 }
 
@@ -146,9 +128,7 @@ void MainComp::programSelectorEvent (ControlEvent::Word event)
             closeAllScreens();
             openProgramEditor (true, c);
             break;
-        case SelectorEventKind::info:
-            openVptViewer (true, c);
-            break;
+        case SelectorEventKind::info: openVptViewer (true, c); break;
         case SelectorEventKind::favouriteRecall:
             // The favourites popup comes with the selector's own issue; the switch and the
             // selection of the recalled setup do not need it.
@@ -168,8 +148,7 @@ void MainComp::programSelectorEvent (ControlEvent::Word event)
             openPrgSelWindow (true, ch, p < 1 ? 1 : p);
             break;
         }
-        default:
-            break;
+        default: break;
     }
 }
 
@@ -179,12 +158,8 @@ void MainComp::setupSelectorEvent (ControlEvent::Word event)
     const int v = ControlEvent::value (event);
     switch (ControlEvent::kind (event))
     {
-        case SelectorEventKind::commit:
-            selectSetup (v, true);
-            break;
-        case SelectorEventKind::select:
-            selectSetup (v, false);
-            break;
+        case SelectorEventKind::commit: selectSetup (v, true); break;
+        case SelectorEventKind::select: selectSetup (v, false); break;
         case SelectorEventKind::close:
             closeAllScreens();
             openSetupEditor (false, v);
@@ -205,8 +180,7 @@ void MainComp::setupSelectorEvent (ControlEvent::Word event)
             setMode (1);
             break;
         }
-        default:
-            break;
+        default: break;
     }
 }
 
@@ -236,7 +210,8 @@ void MainComp::selectSetup (int setup, bool transmit)
     {
         engine.qor.currentSetup = setup;
         auto& store = engine.qor.setupBank->store;
-        setupSelector->display.setObjectInfo (setup, 0, 0, store.objectName (setup), store.categoryName (setup), {}, {});
+        setupSelector->display.setObjectInfo (setup, 0, 0, store.objectName (setup), store.categoryName (setup), {},
+                                              {});
         setupSelector->repaint();
     }
 }

@@ -50,9 +50,8 @@ void MainComp::handleAsyncUpdate()
             {
                 if (controllersPanel->shownChannel == c)
                     (modulation ? controllersPanel->modulationWheel : controllersPanel->pitchWheel).setValue (v);
-                controllersPanel->strips[c]->setValue (modulation ? ChannelCntrClass::modulationIndicator
-                                                                  : ChannelCntrClass::pitchIndicator,
-                                                       v);
+                controllersPanel->strips[c]->setValue (
+                    modulation ? ChannelCntrClass::modulationIndicator : ChannelCntrClass::pitchIndicator, v);
             }
         }
         else if (word == MidiEventWord::identityReplyReceived)
@@ -108,8 +107,8 @@ void MainComp::handleAsyncUpdate()
                 else
                     mixer->showRowValue (row, v);
             }
-            if (open.programSelector && programSelector != nullptr && map.channel (row) == programSelector->channel
-                && map.rowType (row) == RowType::channelProgram)
+            if (open.programSelector && programSelector != nullptr && map.channel (row) == programSelector->channel &&
+                map.rowType (row) == RowType::channelProgram)
                 programSelector->setChannelProgram (map.channel (row), v);
             if (open.programWindow && programWindow != nullptr)
                 programWindow->parameterChanged (row, v);
@@ -185,11 +184,12 @@ void MainComp::deleteRetiredLater (std::unique_ptr<juce::Component> retired)
     retired->setVisible (false);
     removeChildComponent (retired.get());
     retiredComponents.add (retired.release());
-    juce::MessageManager::callAsync ([safe = juce::Component::SafePointer<MainComp> (this)]
-                                     {
-                                         if (safe != nullptr)
-                                             safe->retiredComponents.clear();
-                                     });
+    juce::MessageManager::callAsync (
+        [safe = juce::Component::SafePointer<MainComp> (this)]
+        {
+            if (safe != nullptr)
+                safe->retiredComponents.clear();
+        });
 }
 
 void MainComp::midiSetupCommand (int command, int value)
@@ -199,9 +199,7 @@ void MainComp::midiSetupCommand (int command, int value)
     auto& engine = audioProcessor.getEngine();
     switch (command)
     {
-        case 201:
-            engine.sendIdentityRequest();
-            break;
+        case 201: engine.sendIdentityRequest(); break;
         case MIDI_Setup::okPressed:
             closeMidiSetupWindow();
             engine.sendIdentityRequest();
@@ -230,7 +228,6 @@ void MainComp::midiSetupCommand (int command, int value)
             engine.loadOrSaveSettings (1);
             openReceiveWindow (true, command);
             break;
-        default:
-            break;
+        default: break;
     }
 }

@@ -48,8 +48,8 @@ void MainComp::changeListenerCallback (juce::ChangeBroadcaster* source)
         return routeAboutPanel();
 
     // Browsers whose words the editor does not act on yet: their lists are only emptied.
-    ObjectBrowser* const quietBrowsers[] = { algorithmSelector.get(),  keymapSelector.get(),
-                                             intonationSelector.get(), shiftPatternSelector.get(),
+    ObjectBrowser* const quietBrowsers[] = { algorithmSelector.get(),       keymapSelector.get(),
+                                             intonationSelector.get(),      shiftPatternSelector.get(),
                                              velocityPatternSelector.get(), songSelector.get() };
     for (auto* browser : quietBrowsers)
         if (browser != nullptr && source == browser)
@@ -133,8 +133,7 @@ void MainComp::routeFooterSlide()
             }
             repaint();
             break;
-        default:
-            break;
+        default: break;
     }
 }
 

@@ -53,42 +53,27 @@ void MainComp::showScreen (int screenCode, bool show, int type, int channel, int
     switch (screenCode)
     {
         case ScreenCode::none:
-        case ScreenCode::programEditor:
-            return;
-        case ScreenCode::controllers:
-            return openControllersPanel (show);
-        case ScreenCode::mixer:
-            return openMixer (show);
-        case ScreenCode::setupEditor:
-            return openSetupEditor (show, extra);
-        default:
-            break;
+        case ScreenCode::programEditor: return;
+        case ScreenCode::controllers: return openControllersPanel (show);
+        case ScreenCode::mixer: return openMixer (show);
+        case ScreenCode::setupEditor: return openSetupEditor (show, extra);
+        default: break;
     }
 
     switch (type)
     {
         case SelectorTypeCode::fxInsert:
         case SelectorTypeCode::fxAux1:
-        case SelectorTypeCode::fxAux2:
-            return openFxChainSelector (show, type, channel, extra);
-        case SelectorTypeCode::programs:
-            return openProgramSelector (show, channel, extra);
-        case SelectorTypeCode::intonationTables:
-            return openIntonationSelector (show, channel, extra);
-        case SelectorTypeCode::songs:
-            return openSongSelector (show, channel, extra);
-        case SelectorTypeCode::setups:
-            return openSetupSelector (show, channel, extra);
-        case SelectorTypeCode::keyMaps:
-            return openKeymapSelector (show, channel, extra);
-        case SelectorTypeCode::shiftPatterns:
-            return openShiftPatternSelector (show, channel, extra);
-        case SelectorTypeCode::velocityPatterns:
-            return openVelocityPatternSelector (show, channel, extra);
-        case SelectorTypeCode::algorithms:
-            return openAlgorithmSelector (show, channel, extra);
-        default:
-            return;
+        case SelectorTypeCode::fxAux2: return openFxChainSelector (show, type, channel, extra);
+        case SelectorTypeCode::programs: return openProgramSelector (show, channel, extra);
+        case SelectorTypeCode::intonationTables: return openIntonationSelector (show, channel, extra);
+        case SelectorTypeCode::songs: return openSongSelector (show, channel, extra);
+        case SelectorTypeCode::setups: return openSetupSelector (show, channel, extra);
+        case SelectorTypeCode::keyMaps: return openKeymapSelector (show, channel, extra);
+        case SelectorTypeCode::shiftPatterns: return openShiftPatternSelector (show, channel, extra);
+        case SelectorTypeCode::velocityPatterns: return openVelocityPatternSelector (show, channel, extra);
+        case SelectorTypeCode::algorithms: return openAlgorithmSelector (show, channel, extra);
+        default: return;
     }
 }
 
@@ -218,8 +203,7 @@ void MainComp::layoutBrowsers (int screenCode)
             engine.recordScreen (screenCode);
             return;
         }
-        default:
-            break;
+        default: break;
     }
 
     struct KeptBrowser
@@ -336,4 +320,3 @@ void MainComp::openPrgSelWindow (bool show, int channel, int program)
         parkScreen (window, { -3600, -3000 });
     }
 }
-

@@ -12,7 +12,8 @@ Prg_Copy::Prg_Copy (MidiCntrState* d)
 void Prg_Copy::paint (juce::Graphics& g)
 {
     if (shown)
-        paintScreenPlaceholder (g, { (getWidth() - 950) / 2, 0, 950, 516 }, "Copy to Layer " + juce::String (destination + 1));
+        paintScreenPlaceholder (g, { (getWidth() - 950) / 2, 0, 950, 516 },
+                                "Copy to Layer " + juce::String (destination + 1));
 }
 
 void Prg_Copy::resized() { closeButton.setButtonBounds ((getWidth() - 950) / 2 + 830, 460, 100, 36); }

@@ -5,10 +5,11 @@
 
 class MidiCntrState;
 
-// The layer copy panel: a layer of a stored program copied into the edited program. It only tells the main editor, by a change message, that it is done.
+// The layer copy panel: a layer of a stored program copied into the edited program. It only tells the main editor, by a
+// change message, that it is done.
 class Prg_Copy final : public juce::Component,
-                   public stsbutListener,
-                   public juce::ChangeBroadcaster
+                       public stsbutListener,
+                       public juce::ChangeBroadcaster
 {
 public:
     explicit Prg_Copy (MidiCntrState* device);

@@ -43,7 +43,8 @@ void FxcSelClass::setTitle (int ch, int s, int chain)
         return;
     chainId = chain;
     const char* slotNames[] = { "INSERT", "AUX 1", "AUX 2" };
-    titleText = juce::String ("FX CHAIN  -  Channel ") + juce::String (ch + 1) + "  " + slotNames[juce::jlimit (0, 2, s / 3)];
+    titleText =
+        juce::String ("FX CHAIN  -  Channel ") + juce::String (ch + 1) + "  " + slotNames[juce::jlimit (0, 2, s / 3)];
     repaint();
 }
 

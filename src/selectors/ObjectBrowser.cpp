@@ -37,7 +37,10 @@ void ObjectBrowser::showAt (int x, int y, int width, int height)
     setBounds (x, y, width, height);
 }
 
-void ObjectBrowser::paint (juce::Graphics& g) { paintScreenPlaceholder (g, contentBlock.withHeight (getHeight()), title); }
+void ObjectBrowser::paint (juce::Graphics& g)
+{
+    paintScreenPlaceholder (g, contentBlock.withHeight (getHeight()), title);
+}
 
 void ObjectBrowser::changeListenerCallback (juce::ChangeBroadcaster* source)
 {

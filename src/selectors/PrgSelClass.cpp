@@ -46,5 +46,6 @@ void PrgSelClass::paint (juce::Graphics& g)
 {
     const auto name = device->qor.programBank->store.objectName (program).trim();
     paintScreenPlaceholder (g, { (getWidth() - 950) / 2, 0, 950, getHeight() },
-                            "PARAMETERS  -  Channel " + juce::String (channel + 1), juce::String (program) + "  " + name);
+                            "PARAMETERS  -  Channel " + juce::String (channel + 1),
+                            juce::String (program) + "  " + name);
 }

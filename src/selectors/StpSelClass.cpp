@@ -53,7 +53,8 @@ void StpSelClass::showAt (int x, int y, int width, int height)
 
 void StpSelClass::paint (juce::Graphics& g)
 {
-    paintScreenPlaceholder (g, contentBlock.withHeight (getHeight()), "MULTI  -  Setup " + juce::String (device->qor.currentSetup));
+    paintScreenPlaceholder (g, contentBlock.withHeight (getHeight()),
+                            "MULTI  -  Setup " + juce::String (device->qor.currentSetup));
 }
 
 void StpSelClass::changeListenerCallback (juce::ChangeBroadcaster* source)

@@ -71,8 +71,8 @@ void iPrgSelClass::setChannelProgram (int ch, int newProgram)
 void iPrgSelClass::paint (juce::Graphics& g)
 {
     const auto name = device->qor.programBank->store.objectName (program).trim();
-    paintScreenPlaceholder (g, contentBlock.withHeight (getHeight()), "PROGRAM  -  Channel " + juce::String (channel + 1),
-                            juce::String (program) + "  " + name);
+    paintScreenPlaceholder (g, contentBlock.withHeight (getHeight()),
+                            "PROGRAM  -  Channel " + juce::String (channel + 1), juce::String (program) + "  " + name);
 }
 
 void iPrgSelClass::changeListenerCallback (juce::ChangeBroadcaster* source)

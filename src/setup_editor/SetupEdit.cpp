@@ -36,7 +36,8 @@ void SetupEdit::loadSetup (int number, int x, int y, int width, int height)
 void SetupEdit::paint (juce::Graphics& g)
 {
     const auto number = setupNumber >= 1 ? juce::String (setupNumber) : juce::String();
-    paintScreenPlaceholder (g, contentBlock, "MULTI EDIT", number + "  " + device->qor.setupBank->setupName (setupNumber).trim());
+    paintScreenPlaceholder (g, contentBlock, "MULTI EDIT",
+                            number + "  " + device->qor.setupBank->setupName (setupNumber).trim());
 }
 
 void SetupEdit::stsbutClicked (StsBut*, int buttonId)
@@ -44,8 +45,8 @@ void SetupEdit::stsbutClicked (StsBut*, int buttonId)
     if (buttonId == StsButId::close)
         events.add (ControlEvent::make (13, 0, SelectorTypeCode::setups, 0, 0));
     else if (buttonId == StsButId::write)
-        events.add (ControlEvent::make (20, 0, SelectorTypeCode::setups, 0,
-                                        juce::jmax (1, device->controlMap.value (2304))));
+        events.add (
+            ControlEvent::make (20, 0, SelectorTypeCode::setups, 0, juce::jmax (1, device->controlMap.value (2304))));
     else
         return;
     sendChangeMessage();

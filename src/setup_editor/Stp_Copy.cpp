@@ -12,7 +12,8 @@ Stp_Copy::Stp_Copy (MidiCntrState* d)
 void Stp_Copy::paint (juce::Graphics& g)
 {
     if (shown)
-        paintScreenPlaceholder (g, { (getWidth() - 950) / 2, 0, 950, 516 }, "Copy to Zone " + juce::String (destination + 1));
+        paintScreenPlaceholder (g, { (getWidth() - 950) / 2, 0, 950, 516 },
+                                "Copy to Zone " + juce::String (destination + 1));
 }
 
 void Stp_Copy::resized() { closeButton.setButtonBounds ((getWidth() - 950) / 2 + 830, 460, 100, 36); }

@@ -5,10 +5,11 @@
 
 class MidiCntrState;
 
-// The zone copy panel: a zone of a stored setup copied into the edited setup. It only tells the main editor, by a change message, that it is done.
+// The zone copy panel: a zone of a stored setup copied into the edited setup. It only tells the main editor, by a
+// change message, that it is done.
 class Stp_Copy final : public juce::Component,
-                   public stsbutListener,
-                   public juce::ChangeBroadcaster
+                       public stsbutListener,
+                       public juce::ChangeBroadcaster
 {
 public:
     explicit Stp_Copy (MidiCntrState* device);

@@ -46,8 +46,7 @@ TEST_F (MainCompLayout, FixedSurfaceIsPlacedForTheSize)
         EXPECT_EQ (main.getFooter().getBounds(), juce::Rectangle<int> (16, 740, 1028, 20));
         EXPECT_EQ (main.getSidePanel (0).getBounds(), juce::Rectangle<int> (0, 0, 16, size.height));
         EXPECT_EQ (main.getSidePanel (1).getBounds(), juce::Rectangle<int> (size.width - 16, 0, 16, size.height));
-        EXPECT_EQ (main.keyStripRestBounds(),
-                   juce::Rectangle<int> (16, 315, juce::jmax (size.width, 1024) - 32, 460));
+        EXPECT_EQ (main.keyStripRestBounds(), juce::Rectangle<int> (16, 315, juce::jmax (size.width, 1024) - 32, 460));
         EXPECT_EQ (main.contentArea(), juce::Array<int> ({ 16, 64, size.width - 32, size.height - 64 }));
     }
 }
@@ -157,8 +156,8 @@ TEST_F (MainCompLayout, ApplicationEditorWritesSettingsAndBanksAndClosesThePorts
     settingsFile().deleteFile();
     editor = nullptr;
     EXPECT_TRUE (settingsFile().existsAsFile());
-    for (const auto& file : { programDataFile(), setupDataFile(), fxChainDataFile(), keyMapDataFile(),
-                              patIntDataFile(), patShiftDataFile(), patVelDataFile(), songDataFile(), algDataFile() })
+    for (const auto& file : { programDataFile(), setupDataFile(), fxChainDataFile(), keyMapDataFile(), patIntDataFile(),
+                              patShiftDataFile(), patVelDataFile(), songDataFile(), algDataFile() })
         EXPECT_TRUE (file.existsAsFile()) << file.getFileName();
     EXPECT_EQ (engine().getPortHolder(), nullptr);
 }
@@ -176,7 +175,11 @@ TEST_F (MainCompLayout, PluginEditorLeavesFilesAndPortsToTheProcessor)
 TEST_F (MainCompLayout, EditorBuildSendsTheIdentityRequestAndTheFooterGoesOnLine)
 {
     auto& main = makeEditor();
-    ASSERT_TRUE (pumpUntil ([&] { return main.getFooter().getStatusText() == engine().getDeviceName() + ": ON-LINE"
-                                          && engine().getDeviceName().isNotEmpty(); },
-                            3000));
+    ASSERT_TRUE (pumpUntil (
+        [&]
+        {
+            return main.getFooter().getStatusText() == engine().getDeviceName() + ": ON-LINE" &&
+                   engine().getDeviceName().isNotEmpty();
+        },
+        3000));
 }

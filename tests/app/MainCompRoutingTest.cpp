@@ -71,7 +71,7 @@ TEST_F (MainCompRouting, StripLetGoAt449StaysAndAt450Hides)
 {
     auto& main = makeEditor();
     auto& strip = main.getKeyStrip();
-    for (const auto [top, stays] : { std::pair{ 449, true }, std::pair{ 450, false }, std::pair{ 200, true } })
+    for (const auto& [top, stays] : { std::pair{ 449, true }, std::pair{ 450, false }, std::pair{ 200, true } })
     {
         SCOPED_TRACE (top);
         main.showScreen (ScreenCode::keyboardStrip, true, 0, 0, 0);

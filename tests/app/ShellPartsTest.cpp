@@ -158,9 +158,12 @@ TEST_F (ShellParts, WindowToolActsOnlyOnReleaseOverThePressedTool)
         int code;
     };
     const Case cases[] = {
-        { 20, 25, 10, WindowToolCode::minimise },  { 40, 45, 10, WindowToolCode::fullScreen },
-        { 5, 5, 10, WindowToolCode::quit },        { 20, 5, 10, 0 },
-        { 5, 5, 40, 0 },                           { 34, 34, 10, WindowToolCode::minimise },
+        { 20, 25, 10, WindowToolCode::minimise },
+        { 40, 45, 10, WindowToolCode::fullScreen },
+        { 5, 5, 10, WindowToolCode::quit },
+        { 20, 5, 10, 0 },
+        { 5, 5, 40, 0 },
+        { 34, 34, 10, WindowToolCode::minimise },
     };
     for (const auto& c : cases)
     {

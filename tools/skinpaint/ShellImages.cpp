@@ -16,8 +16,8 @@ namespace ShellImages
             g.setFont (mark);
             g.setColour (juce::Colour (0xc0000000));
             g.drawText ("ZERVA", nameArea.translated (2.0f, 2.0f), juce::Justification::centredLeft, false);
-            g.setGradientFill (juce::ColourGradient (amberBright, 0.0f, nameArea.getY(), amber, 0.0f,
-                                                     nameArea.getBottom(), false));
+            g.setGradientFill (
+                juce::ColourGradient (amberBright, 0.0f, nameArea.getY(), amber, 0.0f, nameArea.getBottom(), false));
             g.drawText ("ZERVA", nameArea, juce::Justification::centredLeft, false);
 
             g.setFont (font (height * 0.36f, false).withExtraKerningFactor (0.22f));
@@ -74,8 +74,8 @@ namespace ShellImages
         // A column of brushed metal; the main editor stretches rows 48 to 67 along the footer,
         // so those rows carry a recessed tread with a lit upper lip.
         brushedMetal (image, image.getBounds(), metalDark, 811, 0.6f);
-        g.setGradientFill (juce::ColourGradient (juce::Colour (0xff26272b), 0.0f, 48.0f, juce::Colour (0xff111214), 0.0f,
-                                                 68.0f, false));
+        g.setGradientFill (juce::ColourGradient (juce::Colour (0xff26272b), 0.0f, 48.0f, juce::Colour (0xff111214),
+                                                 0.0f, 68.0f, false));
         g.fillRect (0, 48, image.getWidth(), 20);
         g.setColour (juce::Colour (0x50ffffff));
         g.fillRect (0, 48, image.getWidth(), 1);
