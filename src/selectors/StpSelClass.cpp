@@ -13,39 +13,18 @@ StpSelClass::StpSelClass (MidiCntrState* d)
     addAndMakeVisible (grid);
     addAndMakeVisible (display);
 
-    const char* names[] = { "FACTORY", "USER" };
-    for (int id = factoryBank; id <= userBank; ++id)
-    {
-        auto* button = bankButtons.add (new StsBut (names[id], id, false, 20, 12.0f));
-        button->addButtonListener (this);
-        addAndMakeVisible (button);
-    }
-    bankButtons[factoryBank]->setLit (true);
+    bankButtons.build (*this, *this);
     setVisible (false);
 }
 
 StpSelClass::~StpSelClass() { grid.removeChangeListener (this); }
-
-void StpSelClass::addListener (StpSelListener* listener)
-{
-    const juce::ScopedLock sl (listenerLock);
-    if (listener != nullptr)
-        listeners.addIfNotAlreadyThere (listener);
-}
-
-void StpSelClass::removeListener (StpSelListener* listener)
-{
-    const juce::ScopedLock sl (listenerLock);
-    listeners.removeFirstMatchingValue (listener);
-}
 
 void StpSelClass::showAt (int x, int y, int width, int height)
 {
     contentBlock = { (width - contentBlock.getWidth()) / 2, 0, contentBlock.getWidth(), contentBlock.getHeight() };
     display.setBounds (contentBlock.getX() + 40, 60, 216, 48);
     grid.setBounds (contentBlock.getX() + 330, 20, 274, 544);
-    for (int i = 0; i < bankButtons.size(); ++i)
-        bankButtons[i]->setButtonBounds (contentBlock.getX() + 40 + 110 * i, 140, 100, 36);
+    bankButtons.place (contentBlock.getX() + 40, 140);
     shown = true;
     setVisible (true);
     setBounds (x, y, width, height);
@@ -63,25 +42,15 @@ void StpSelClass::changeListenerCallback (juce::ChangeBroadcaster* source)
         return;
     const auto words = grid.events;
     grid.events.clearQuick();
-    const juce::Component::SafePointer<juce::Component> alive (this);
     for (const auto word : words)
-        for (int i = listeners.size(); --i >= 0;)
-        {
-            if (alive == nullptr)
-                return;
-            if (i < listeners.size())
-                listeners.getUnchecked (i)->setupSelectorEvent (word);
-        }
+        listeners.call (*this, [word] (StpSelListener& l) { l.setupSelectorEvent (word); });
 }
 
-void StpSelClass::stsbutClicked (StsBut* source, int buttonId)
+void StpSelClass::stsbutClicked (StsBut* source, int)
 {
-    if (!bankButtons.contains (source))
+    if (!bankButtons.press (source))
         return;
-    bankButtons[currentBank]->setLit (false);
-    source->setLit (true);
-    currentBank = buttonId;
     listMode = 1;
-    listArg = buttonId;
-    grid.loadObjectList (1, buttonId);
+    listArg = bankButtons.current;
+    grid.loadObjectList (1, bankButtons.current);
 }

@@ -4,6 +4,7 @@
 #include "../widgets/LCD_Comp.h"
 #include "../widgets/StsBut.h"
 #include "../widgets/StsGrid.h"
+#include "BankButtons.h"
 #include "SelectorCodes.h"
 
 class MidiCntrState;
@@ -15,17 +16,13 @@ class StpSelClass final : public juce::Component,
                           public stsbutListener
 {
 public:
-    enum BankId
-    {
-        factoryBank = 0,
-        userBank = 1
-    };
+    static constexpr int userBank = BankButtons::userBank;
 
     explicit StpSelClass (MidiCntrState* device);
     ~StpSelClass() override;
 
-    void addListener (StpSelListener* listener);
-    void removeListener (StpSelListener* listener);
+    void addListener (StpSelListener* listener) { listeners.add (listener); }
+    void removeListener (StpSelListener* listener) { listeners.remove (listener); }
 
     // Visible, with its 950 x 660 content block centred in the width.
     void showAt (int x, int y, int width, int height);
@@ -38,8 +35,7 @@ public:
     MidiCntrState* device;
     StsGrid grid;
     LCD_Comp display{ -1, 212, 103 };
-    juce::OwnedArray<StsBut> bankButtons;
-    int currentBank = factoryBank;
+    BankButtons bankButtons;
     int listMode = 4;
     int listArg = 0;
     bool shown = false;
@@ -47,8 +43,7 @@ public:
     juce::Rectangle<int> contentBlock{ 0, 0, 950, 660 };
 
 private:
-    juce::Array<StpSelListener*> listeners;
-    juce::CriticalSection listenerLock;
+    ControlListenerList<StpSelListener> listeners;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (StpSelClass)
 };

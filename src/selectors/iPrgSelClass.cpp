@@ -14,50 +14,22 @@ iPrgSelClass::iPrgSelClass (MidiCntrState* d)
     grid.addPrGridListener (this);
     addAndMakeVisible (grid);
 
-    const char* names[] = { "FACTORY", "USER" };
-    for (int id = factoryBank; id <= userBank; ++id)
-    {
-        auto* button = bankButtons.add (new StsBut (names[id], id, false, 20, 12.0f));
-        button->addButtonListener (this);
-        addAndMakeVisible (button);
-    }
-    bankButtons[factoryBank]->setLit (true);
+    bankButtons.build (*this, *this);
     setVisible (false);
 }
 
 iPrgSelClass::~iPrgSelClass() { grid.removeChangeListener (this); }
 
-void iPrgSelClass::addListener (iPrgSelListener* listener)
-{
-    const juce::ScopedLock sl (listenerLock);
-    if (listener != nullptr)
-        listeners.addIfNotAlreadyThere (listener);
-}
-
-void iPrgSelClass::removeListener (iPrgSelListener* listener)
-{
-    const juce::ScopedLock sl (listenerLock);
-    listeners.removeFirstMatchingValue (listener);
-}
-
 void iPrgSelClass::report (ControlEvent::Word word)
 {
-    const juce::Component::SafePointer<juce::Component> alive (this);
-    for (int i = listeners.size(); --i >= 0;)
-    {
-        if (alive == nullptr)
-            return;
-        if (i < listeners.size())
-            listeners.getUnchecked (i)->programSelectorEvent (word);
-    }
+    listeners.call (*this, [word] (iPrgSelListener& l) { l.programSelectorEvent (word); });
 }
 
 void iPrgSelClass::layoutChildren()
 {
     const auto block = contentBlock;
     grid.setBounds (block.getX() + 330, block.getY() + 20, 310, 544);
-    for (int i = 0; i < bankButtons.size(); ++i)
-        bankButtons[i]->setButtonBounds (block.getX() + 40 + 110 * i, block.getY() + 140, 100, 36);
+    bankButtons.place (block.getX() + 40, block.getY() + 140);
 }
 
 void iPrgSelClass::setChannelProgram (int ch, int newProgram)
@@ -85,16 +57,13 @@ void iPrgSelClass::changeListenerCallback (juce::ChangeBroadcaster* source)
         report (word);
 }
 
-void iPrgSelClass::stsbutClicked (StsBut* source, int buttonId)
+void iPrgSelClass::stsbutClicked (StsBut* source, int)
 {
-    if (!bankButtons.contains (source))
+    if (!bankButtons.press (source))
         return;
-    bankButtons[currentBank]->setLit (false);
-    source->setLit (true);
-    currentBank = buttonId;
     listMode = 1;
-    listArg = buttonId;
-    grid.loadObjectList (1, buttonId);
+    listArg = bankButtons.current;
+    grid.loadObjectList (1, bankButtons.current);
 }
 
 void iPrgSelClass::prGridEvent (StsGrid_Prg*, int code, int)

@@ -3,6 +3,7 @@
 #include "../widgets/ControlListeners.h"
 #include "../widgets/StsBut.h"
 #include "../widgets/StsGrid_Prg.h"
+#include "BankButtons.h"
 #include "SelectorCodes.h"
 
 class MidiCntrState;
@@ -16,17 +17,13 @@ class iPrgSelClass final : public juce::Component,
                            public PrGridListener
 {
 public:
-    enum BankId
-    {
-        factoryBank = 0,
-        userBank = 1
-    };
+    static constexpr int userBank = BankButtons::userBank;
 
     explicit iPrgSelClass (MidiCntrState* device);
     ~iPrgSelClass() override;
 
-    void addListener (iPrgSelListener* listener);
-    void removeListener (iPrgSelListener* listener);
+    void addListener (iPrgSelListener* listener) { listeners.add (listener); }
+    void removeListener (iPrgSelListener* listener) { listeners.remove (listener); }
 
     // Places the children inside the content block.
     void layoutChildren();
@@ -41,10 +38,9 @@ public:
 
     MidiCntrState* device;
     StsGrid_Prg grid;
-    juce::OwnedArray<StsBut> bankButtons;
+    BankButtons bankButtons;
     int channel = 0;
     int program = 1;
-    int currentBank = factoryBank;
     int listMode = 4;
     int listArg = 0;
     bool shown = false;
@@ -54,8 +50,7 @@ public:
 private:
     void report (ControlEvent::Word word);
 
-    juce::Array<iPrgSelListener*> listeners;
-    juce::CriticalSection listenerLock;
+    ControlListenerList<iPrgSelListener> listeners;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (iPrgSelClass)
 };

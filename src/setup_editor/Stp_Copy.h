@@ -1,30 +1,13 @@
 #pragma once
 
-#include "../widgets/ControlListeners.h"
-#include "../widgets/StsBut.h"
+#include "../program_editor/CopyPanel.h"
 
-class MidiCntrState;
-
-// The zone copy panel: a zone of a stored setup copied into the edited setup. It only tells the main editor, by a
-// change message, that it is done.
-class Stp_Copy final : public juce::Component,
-                       public stsbutListener,
-                       public juce::ChangeBroadcaster
+// The zone copy panel: a zone of a stored setup copied into the edited setup.
+class Stp_Copy final : public CopyPanel
 {
 public:
-    explicit Stp_Copy (MidiCntrState* device);
-
-    void paint (juce::Graphics&) override;
-    void resized() override;
-    void stsbutClicked (StsBut* source, int buttonId) override;
-
-    MidiCntrState* device;
-    bool shown = false;
-    int channel = 0;
-    int destination = 0;
-    juce::Rectangle<int> homeRectangle;
-    juce::Array<ControlEvent::Word> events;
-    StsBut closeButton{ "CLOSE", StsButId::close, false, 20, 12.0f };
-
-    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Stp_Copy)
+    explicit Stp_Copy (MidiCntrState* d)
+        : CopyPanel (d, "Copy to Zone")
+    {
+    }
 };

@@ -8,6 +8,7 @@
 #include "app/DraxonAudioProcessor.h"
 #include "app/MainComp.h"
 #include "midi/MidiCntrState.h"
+#include "midi/MidiEngineFixture.h"
 #include "skin/ZervaLookAndFeel.h"
 #include "support/LoopbackMidi.h"
 #include "support/SimulatedZerva.h"
@@ -72,20 +73,7 @@ protected:
         settle();
     }
 
-    // Everything the instrument received while send ran, as hex texts joined by blanks.
-    juce::String sentAfter (const std::function<void()>& send)
-    {
-        zerva.clearReceived();
-        send();
-        // A marker that always goes out tells when everything before it has arrived.
-        engine().sendNoteOff (16, 127);
-        juce::StringArray sent;
-        pumpUntil ([&] { return !zerva.received().empty() && hexOf (zerva.received().back()) == "8F7F00"; }, 5000);
-        for (const auto& m : zerva.received())
-            sent.add (hexOf (m));
-        sent.removeString ("8F7F00");
-        return sent.joinIntoString (" ");
-    }
+    juce::String sentAfter (const std::function<void()>& send) { return sentWhile (zerva, engine(), send); }
 
     juce::Image paintEditor()
     {

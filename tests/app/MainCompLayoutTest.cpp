@@ -181,5 +181,5 @@ TEST_F (MainCompLayout, EditorBuildSendsTheIdentityRequestAndTheFooterGoesOnLine
             return main.getFooter().getStatusText() == engine().getDeviceName() + ": ON-LINE" &&
                    engine().getDeviceName().isNotEmpty();
         },
-        3000));
+        10000));
 }

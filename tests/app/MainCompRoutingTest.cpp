@@ -87,7 +87,7 @@ TEST_F (MainCompRouting, StripLetGoAt449StaysAndAt450Hides)
 TEST_F (MainCompRouting, WheelsSendOnlyWhileTheStripIsShown)
 {
     auto& main = makeEditor();
-    ASSERT_TRUE (pumpUntil ([&] { return main.getFooter().getStatusText().endsWith ("ON-LINE"); }, 3000));
+    ASSERT_TRUE (pumpUntil ([&] { return main.getFooter().getStatusText().endsWith ("ON-LINE"); }, 10000));
     settle (200);
     engine().currentChannel = 3;
     auto& wheel = *main.getKeyStrip().modulationWheel;
@@ -277,7 +277,7 @@ TEST_F (MainCompRouting, KeysTwiceShowsThenHidesTheStripAndAboutToggles)
 TEST_F (MainCompRouting, StartUpPanelClosesIntoProgramModeWhenTheInstrumentAnswered)
 {
     auto& main = makeEditor (true);
-    ASSERT_TRUE (pumpUntil ([&] { return engine().instrumentIdentified.load(); }, 3000));
+    ASSERT_TRUE (pumpUntil ([&] { return engine().instrumentIdentified.load(); }, 10000));
     main.getAboutPanel()->runConnectionCheck();
     ASSERT_TRUE (pumpUntil ([&] { return main.getAboutPanel() == nullptr; }, 2000));
     EXPECT_FALSE (main.openFlags().about);

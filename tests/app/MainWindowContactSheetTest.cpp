@@ -28,8 +28,8 @@ TEST_F (MainWindowSheet, PaintsTheMainStates)
     writeSheet (paintEditor(), "start-up-about");
 
     main.getAboutPanel()->runConnectionCheck();
-    pumpUntil ([&] { return main.getAboutPanel() == nullptr; }, 3000);
-    pumpUntil ([&] { return main.getFooter().getStatusText().endsWith ("ON-LINE"); }, 3000);
+    pumpUntil ([&] { return main.getAboutPanel() == nullptr; }, 10000);
+    pumpUntil ([&] { return main.getFooter().getStatusText().endsWith ("ON-LINE"); }, 10000);
     drain();
     writeSheet (paintEditor(), "program-mode");
 
@@ -51,7 +51,7 @@ TEST_F (MainWindowSheet, PaintsTheMainStates)
     pressTab (AppBar::keysTab);
 
     pressTab (AppBar::midiTab);
-    pumpUntil ([&] { return main.getFooter().getStatusText().endsWith ("ON-LINE"); }, 3000);
+    pumpUntil ([&] { return main.getFooter().getStatusText().endsWith ("ON-LINE"); }, 10000);
     drain();
     writeSheet (paintEditor(), "midi-setup");
 

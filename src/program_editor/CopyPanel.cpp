@@ -1,24 +1,25 @@
-#include "Stp_Copy.h"
+#include "CopyPanel.h"
 
 #include "../widgets/ScreenPlaceholder.h"
 
-Stp_Copy::Stp_Copy (MidiCntrState* d)
+CopyPanel::CopyPanel (MidiCntrState* d, const juce::String& panelTitle)
     : device (d)
+    , title (panelTitle)
 {
     closeButton.addButtonListener (this);
     addAndMakeVisible (closeButton);
 }
 
-void Stp_Copy::paint (juce::Graphics& g)
+void CopyPanel::paint (juce::Graphics& g)
 {
     if (shown)
         paintScreenPlaceholder (g, { (getWidth() - 950) / 2, 0, 950, 516 },
-                                "Copy to Zone " + juce::String (destination + 1));
+                                title + " " + juce::String (destination + 1));
 }
 
-void Stp_Copy::resized() { closeButton.setButtonBounds ((getWidth() - 950) / 2 + 830, 460, 100, 36); }
+void CopyPanel::resized() { closeButton.setButtonBounds ((getWidth() - 950) / 2 + 830, 460, 100, 36); }
 
-void Stp_Copy::stsbutClicked (StsBut*, int buttonId)
+void CopyPanel::stsbutClicked (StsBut*, int buttonId)
 {
     if (buttonId != StsButId::close && buttonId != StsButId::cancel)
         return;
