@@ -54,6 +54,7 @@ AppBar::AppBar (MidiCntrState* d)
         addChildComponent (tabs.add (new StsBut (row.text, row.id, false, tabBodyHeight, 13.0f)));
     for (auto* t : tabs)
     {
+        t->labelColour = juce::Colour (0xffeeeeee);
         t->setVisible (true);
         t->addButtonListener (this);
     }

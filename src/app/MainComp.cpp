@@ -11,6 +11,9 @@ MainComp::MainComp (DraxonAudioProcessor& p, Role r)
 {
     buildSurface();
     audioProcessor.getEngine().addStateListener (this);
+    // What was queued while the editor was being built (the identity request, a quick reply)
+    // announced itself to nobody: the first drain takes it over.
+    triggerAsyncUpdate();
 }
 
 MainComp::~MainComp()

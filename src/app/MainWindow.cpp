@@ -4,7 +4,9 @@
 #include "MainComp.h"
 
 MainWindow::MainWindow (DraxonAudioProcessor& p)
-    : juce::DocumentWindow ("Zerva Controller", juce::Colours::black, 0)
+    : juce::DocumentWindow (
+          "Zerva Controller",
+          juce::LookAndFeel::getDefaultLookAndFeel().findColour (juce::ResizableWindow::backgroundColourId), 0)
     , processor (p)
 {
     setUsingNativeTitleBar (false);

@@ -183,3 +183,16 @@ TEST_F (MainCompLayout, EditorBuildSendsTheIdentityRequestAndTheFooterGoesOnLine
         },
         10000));
 }
+
+TEST_F (MainCompLayout, EventsQueuedBeforeTheEditorListensAreDrainedByItsFirstUpdate)
+{
+    makeProcessor();
+    engine().setDeviceName ("Early Device");
+    engine().postMidiEvent (MidiEventWord::identityReplyReceived);
+    // The editor's own identity request follows; no answer is let through before the check.
+    zerva.setSilent (true);
+    auto& main = makeEditor();
+    ASSERT_TRUE (pumpUntil ([&] { return engine().midiEventQueue.size() == 0; }, 5000));
+    settle();
+    EXPECT_EQ (main.getFooter().getStatusText(), "OFF-LINE");
+}

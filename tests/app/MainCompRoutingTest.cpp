@@ -312,3 +312,35 @@ TEST_F (MainCompRouting, MixerProgramClickOpensTheProgramSelectorOfItsChannel)
     EXPECT_TRUE (main.openFlags().programSelector);
     EXPECT_TRUE (mixer.events.isEmpty());
 }
+
+TEST_F (MainCompRouting, BrowsingAProgramSendsNothingAndCommittingSendsIt)
+{
+    auto& main = makeEditor();
+    ASSERT_TRUE (pumpUntil ([&] { return main.getFooter().getStatusText().endsWith ("ON-LINE"); }, 10000));
+    settle (200);
+    const int row = ControlMap::stripRow (2, StripPosition::program);
+    const auto browse = ControlEvent::make (SelectorEventKind::select, 0, SelectorTypeCode::programs, 2, 5);
+    EXPECT_EQ (sentAfter ([&] { main.programSelectorEvent (browse); }), "");
+    EXPECT_EQ (engine().controlMap.value (row), 5);
+
+    const auto commit = ControlEvent::make (SelectorEventKind::commit, 0, SelectorTypeCode::programs, 2, 6);
+    EXPECT_NE (sentAfter ([&] { main.programSelectorEvent (commit); }), "");
+    EXPECT_EQ (engine().controlMap.value (row), 6);
+
+    // Kinds a selector does not send change nothing.
+    const auto other = ControlEvent::make (20, 0, SelectorTypeCode::programs, 2, 9);
+    EXPECT_EQ (sentAfter ([&] { main.programSelectorEvent (other); }), "");
+    EXPECT_EQ (engine().controlMap.value (row), 6);
+}
+
+TEST_F (MainCompRouting, SetupCloseEndsOnTheSetupSelectorInMultiMode)
+{
+    auto& main = makeEditor();
+    main.setMode (2);
+    main.openMixer (true);
+    main.setupSelectorEvent (ControlEvent::make (SelectorEventKind::close, 0, SelectorTypeCode::setups, 0, 3));
+    EXPECT_FALSE (main.openFlags().mixer);
+    EXPECT_TRUE (main.openFlags().setupSelector);
+    EXPECT_EQ (processor->cachedPlayingMode, 2);
+    EXPECT_TRUE (engine().inputMuteFlag);
+}

@@ -50,6 +50,9 @@ TEST_F (MainWindowSheet, PaintsTheMainStates)
     writeSheet (paintEditor(), "keys");
     pressTab (AppBar::keysTab);
 
+    // The mode switch ignores the instrument for a while; the port panel's request would go
+    // unanswered.
+    pumpUntil ([&] { return !engine().inputMuteFlag.load(); }, 5000);
     pressTab (AppBar::midiTab);
     pumpUntil ([&] { return main.getFooter().getStatusText().endsWith ("ON-LINE"); }, 10000);
     drain();
