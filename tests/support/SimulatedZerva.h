@@ -35,7 +35,9 @@ public:
         truncateReplies,     // every reply loses its second half, F7 included
         dropSysexEnd,        // every reply arrives without its F7
         realTimeInsideSysex, // every reply arrives in two pieces with a clock byte between
-        otherManufacturer    // every reply carries manufacturer 0x08
+        otherManufacturer,   // every reply carries manufacturer 0x08
+        otherFamily,         // every reply carries the maker's bytes of another family: 07 45 03
+        otherModel           // every reply carries the maker's bytes of another model: 07 46 02
     };
 
     void setSilent (bool silent);
