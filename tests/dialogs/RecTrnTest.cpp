@@ -109,7 +109,7 @@ TEST_F (ReceiveWindow, CancelEndsTransferModeLaterAndTheWindowCanThenBeDeleted)
     const auto secondCancel = juce::Time::getMillisecondCounterHiRes();
 
     ASSERT_TRUE (dialogGone());
-    EXPECT_GE (juce::Time::getMillisecondCounterHiRes() - secondCancel, TransferMode::endDelayMs);
+    EXPECT_GE (juce::Time::getMillisecondCounterHiRes() - secondCancel, 200.0);
     EXPECT_FALSE (engine->transferFlag.load());
     EXPECT_TRUE (window->getCloseButton().isVisible());
 

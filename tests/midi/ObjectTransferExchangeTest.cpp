@@ -247,8 +247,8 @@ TEST_F (ObjectTransfers, CancelEndsTransferModeTwoHundredMillisecondsLater)
 
     ASSERT_TRUE (pumpUntil ([&] { return !engine->transferFlag.load(); }));
     EXPECT_EQ (ended, 1);
-    EXPECT_GE (endedAt - secondCancel, TransferMode::endDelayMs);
-    EXPECT_LT (endedAt - secondCancel, TransferMode::endDelayMs + 1000);
+    EXPECT_GE (endedAt - secondCancel, 200.0);
+    EXPECT_LT (endedAt - secondCancel, 200.0 + 1000);
     pumpUntil ([] { return false; }, 300);
     EXPECT_EQ (ended, 1) << "two CANCELs end transfer mode once";
     EXPECT_TRUE (zerva.received().empty()) << "no chunk read after CANCEL";

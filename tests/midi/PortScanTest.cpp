@@ -83,8 +83,8 @@ TEST_F (PortScans, NoStepEndsEarly)
     ASSERT_TRUE (ended());
     const auto took = juce::Time::getMillisecondCounterHiRes() - started;
     EXPECT_EQ (scan->getStepCount(), 4);
-    EXPECT_GE (took, 3 * PortScan::stepMs);
-    EXPECT_LT (took, 3 * PortScan::stepMs + 1500);
+    EXPECT_GE (took, 3 * 200.0);
+    EXPECT_LT (took, 3 * 200.0 + 1500);
 }
 
 TEST_F (PortScans, TriesEveryOutputForEveryInputBeforeGivingUp)

@@ -69,7 +69,7 @@ TEST_F (Writes, AnEditedProgramWrittenTo4101ComesBackIntoTheLocalBank)
 
     EXPECT_EQ (results.front(), WriteExchange::Result::written);
     EXPECT_EQ (readBacks, 1);
-    EXPECT_GE (readBackAt - written, WriteExchange::storeDelayMs) << "nothing is sent for 200 ms";
+    EXPECT_GE (readBackAt - written, 200.0) << "nothing is sent for 200 ms";
     const auto sent = zerva.received();
     ASSERT_GE (sent.size(), 2u);
     EXPECT_EQ (hexOf (sent[0]), "F0074603000220050000001"
