@@ -13,4 +13,4 @@ double millisecondsUntil (const std::function<bool()>& condition, int timeoutMs 
 // counts a new timer down from when its thread last woke. A timer is made due while the
 // message thread is kept busy, so the thread waits for that callback without reading its
 // clock. Start the window under test right after this call, before the loop runs again.
-void makeTimerThreadClockStale (int ms = 150);
+void makeTimerThreadClockStale (int ms = 250);
