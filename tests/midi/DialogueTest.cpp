@@ -267,7 +267,9 @@ TEST_F (Dialogue, MisbehavingRepliesChangeNothingAndBreakNothing)
         zerva.misbehave (how);
         buffer.setLayerData (juce::MemoryBlock(), 0);
         const auto request = makeProgramRequest (3);
+        const int answered = zerva.answeredCount();
         engine->sendSysex (request.getData(), (int) request.getSize());
+        ASSERT_TRUE (pumpUntil ([&] { return zerva.answeredCount() > answered; })) << (int) how;
         // A marker: the controller lands after every reply the instrument sent.
         zerva.playController (5, 9, (int) how);
         pumpUntil ([&] { return engine->controlMap.value (ControlMap::controllerRow (5, 9)) == (int) how; });

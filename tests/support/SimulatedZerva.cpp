@@ -97,6 +97,7 @@ void SimulatedZerva::receive (const juce::MidiMessage& message)
         return;
     for (const auto& reply : answersTo (bytes))
         sendReply (reply);
+    ++answered;
 }
 
 //==============================================================================
