@@ -22,7 +22,8 @@ void OneShotTimer::timerCallback()
     }
 
     stopTimer();
-    // The owner may start the timer again, or delete it, from here: nothing below touches it.
-    if (onElapsed)
-        onElapsed();
+    // The owner may start the timer again, or delete it, from here: the call runs on a copy,
+    // and nothing after it touches this timer.
+    if (const auto callback = onElapsed)
+        callback();
 }

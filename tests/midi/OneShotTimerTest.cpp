@@ -62,3 +62,17 @@ TEST (OneShotTimers, TheCallbackMayStartItAgain)
     pumpUntil ([] { return false; }, 60);
     EXPECT_EQ (calls, 3);
 }
+
+TEST (OneShotTimers, TheCallbackMayDeleteTheTimer)
+{
+    auto timer = std::make_unique<OneShotTimer>();
+    bool called = false;
+    timer->onElapsed = [&]
+    {
+        called = true;
+        timer = nullptr;
+    };
+    timer->start (10);
+    EXPECT_TRUE (pumpUntil ([&] { return timer == nullptr; }));
+    EXPECT_TRUE (called);
+}
