@@ -8,6 +8,8 @@
 #include "selectors/StpSelClass.h"
 #include "selectors/iPrgSelClass.h"
 #include "setup_editor/SetupEdit.h"
+#include "midi_dialogs/WriteSnd.h"
+#include "program_editor/ProgramEdit.h"
 #include "widgets/KeyBrd.h"
 
 class MainCompScreens : public MainCompFixture
@@ -211,4 +213,58 @@ TEST_F (MainCompScreens, FxEditPopupCloseClosesTheFxChainSelectorToo)
     main.showScreen (ScreenCode::fxEditPopup, false, 0, 0, 0);
     EXPECT_FALSE (main.openFlags().fxChainSelector);
     EXPECT_EQ (main.getFxChainSelector(), nullptr);
+}
+
+TEST_F (MainCompScreens, FxSelectorFromTheProgramEditorGivesTheEditorBackOnClose)
+{
+    auto& main = makeEditor();
+    main.openProgramEditor (true, 3);
+    ASSERT_TRUE (main.openFlags().programEditor);
+    auto& editor = *main.getProgramEditor();
+
+    main.openFxSelectorFromEditor (true, 3, 3, 1);
+    EXPECT_TRUE (main.openFlags().programEditor);
+    EXPECT_FALSE (editor.isVisible());
+    EXPECT_TRUE (main.openFlags().fxChainSelector);
+
+    main.openFxSelectorFromEditor (false, 3, 3, 1);
+    EXPECT_EQ (main.getFxChainSelector(), nullptr);
+    EXPECT_TRUE (editor.isVisible());
+    EXPECT_EQ (editor.channel, 3);
+    EXPECT_EQ (engine().currentScreen, ScreenCode::programEditor);
+    settle();
+}
+
+TEST_F (MainCompScreens, FxChainCommandWhileTheWriteDialogIsOpenOnlyClosesScreens)
+{
+    auto& main = makeEditor();
+    main.openWriteDialog (true, SelectorTypeCode::programs, 0, 1, 20);
+    main.openMixer (true);
+    main.handleAppBarCommand (AppBarCommand::fxChains);
+    EXPECT_FALSE (main.openFlags().mixer);
+    EXPECT_FALSE (main.openFlags().fxChainSelector);
+    EXPECT_EQ (main.getFxChainSelector(), nullptr);
+
+    main.openWriteDialog (false, 0, 0, 0, 0);
+    main.handleAppBarCommand (AppBarCommand::fxChains);
+    EXPECT_TRUE (main.openFlags().fxChainSelector);
+    EXPECT_EQ (engine().currentScreen, ScreenCode::fxChains);
+    settle();
+}
+
+TEST_F (MainCompScreens, WriteDialogListEndsAtItsFirstFinishOrCancel)
+{
+    auto& main = makeEditor();
+    main.openWriteDialog (true, SelectorTypeCode::programs, 0, 1, 20);
+    auto* dialog = main.getWriteDialog();
+    ASSERT_NE (dialog, nullptr);
+    dialog->events.add (ControlEvent::make (26, 0, SelectorTypeCode::programs, 0, 4100));
+    dialog->events.add (ControlEvent::make (13, 0, 0, 0, 0));
+    main.openProgramSelector (true, 0, 1);
+    main.changeListenerCallback (dialog);
+    EXPECT_EQ (main.getWriteDialog(), nullptr);
+    EXPECT_FALSE (main.openFlags().writeDialog);
+    // The finished write leaves the program selector on its user bank.
+    EXPECT_EQ (main.getProgramSelector()->bankButtons.current, BankButtons::userBank);
+    settle();
 }
