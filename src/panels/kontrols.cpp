@@ -42,6 +42,11 @@ void kontrols::layoutFor (int x, int y, int width, int height)
 
 void kontrols::resized()
 {
+    for (auto* wheel : { &pitchWheel, &modulationWheel })
+    {
+        wheel->drawWidth = 44;
+        wheel->drawHeight = 200;
+    }
     pitchWheel.setBounds (40, 60, 44, 200);
     modulationWheel.setBounds (104, 60, 44, 200);
     const int stripWidth = juce::jmax (1, (getWidth() - 200) / channels);
