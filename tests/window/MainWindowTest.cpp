@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include "midi/PortsFile.h"
+#include "model/FileLocations.h"
+#include "support/WholeWindowHarness.h"
+
+// The main window as the application opens it, on the simulated instrument's ports.
+class MainWindowOnTheInstrument : public ::testing::Test
+{
+protected:
+    juce::Rectangle<int> contentArea()
+    {
+        auto& w = app.window();
+        return w.getContentComponentBorder().subtractedFrom (w.getLocalBounds());
+    }
+
+    WholeWindowHarness app;
+};
+
+TEST_F (MainWindowOnTheInstrument, OpensAtItsPlaceOnTheSavedPorts)
+{
+    app.start();
+    auto& w = app.window();
+    EXPECT_TRUE (w.isOnDesktop());
+    EXPECT_EQ (w.getBounds(), juce::Rectangle<int> (100, 0, 1024, 768));
+    EXPECT_TRUE (app.pumpUntil ([&] { return w.getScreenBounds() == juce::Rectangle<int> (100, 0, 1024, 768); }))
+        << w.getScreenBounds().toString();
+    EXPECT_EQ (app.mainComp().getBounds(), contentArea());
+
+    EXPECT_EQ (app.devices().openInputCount (app.instrument().inputId), 1);
+    EXPECT_EQ (app.devices().openOutputCount (app.instrument().outputId), 1);
+    app.screenshot ("main window", "as it opens on the instrument's ports");
+}
+
+TEST_F (MainWindowOnTheInstrument, TheInstrumentAnswersTheIdentityRequest)
+{
+    app.start();
+    // Start-up may ask by itself; a request of the engine's own is answered either way.
+    app.engine().sendIdentityRequest();
+    ASSERT_TRUE (app.waitForSent ({ 0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7 }));
+    EXPECT_TRUE (app.pumpUntil ([&] { return app.engine().instrumentIdentified.load(); }));
+    EXPECT_EQ (app.engine().getDeviceName(), "MARVOLEN Zerva");
+    // The reply makes the engine ask for the programs of the 16 channels.
+    EXPECT_TRUE (app.waitForSent ({ 0xF0, 0x07, 0x46, 0x03, 0x00, 0x04, 0x00, 0x00, 0x00, 0x03, 0x00, 0x00, 0xF7 }));
+    app.screenshot ("main window", "after the instrument answered");
+}
+
+TEST_F (MainWindowOnTheInstrument, ASilentInstrumentLeavesTheEngineUnidentified)
+{
+    app.instrument().setSilent (true);
+    app.start();
+    app.engine().sendIdentityRequest();
+    ASSERT_TRUE (app.waitForSent ({ 0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7 }));
+    EXPECT_FALSE (app.pumpUntil ([&] { return app.engine().instrumentIdentified.load(); }, 500));
+}
+
+TEST_F (MainWindowOnTheInstrument, ResizesFromItsBottomRightCorner)
+{
+    app.start();
+    auto& w = app.window();
+    const auto content = app.mainComp().getBounds();
+    app.drag (w, { w.getWidth() - 2, w.getHeight() - 2 }, { w.getWidth() + 98, w.getHeight() + 48 });
+
+    EXPECT_TRUE (app.pumpUntil ([&] { return w.getWidth() == 1124 && w.getHeight() == 818; }))
+        << w.getBounds().toString();
+    EXPECT_EQ (w.getPosition(), juce::Point<int> (100, 0));
+    EXPECT_EQ (app.mainComp().getBounds(), contentArea());
+    EXPECT_EQ (app.mainComp().getWidth(), content.getWidth() + 100);
+    app.screenshot ("main window", "resized by its corner to 1124 x 818");
+}
+
+TEST_F (MainWindowOnTheInstrument, ClosingItQuitsAndWritesTheSettingsAndBanks)
+{
+    const char* banks[] = { "M_ProgramData.dat",  "M_SetupData.dat",    "M_FX_Chain_Data.dat",
+                            "M_KeyMap_Data.dat",  "M_Pat_Int_Data.dat", "M_Pat_Shift_Data.dat",
+                            "M_Pat_Vel_Data.dat", "M_Song_Data.dat",    "M_Alg_Data.dat" };
+    app.start();
+    for (auto* bank : banks)
+        ASSERT_FALSE (programFolderFile (bank).exists()) << bank << " before the close";
+
+    app.closeWindow();
+    ASSERT_TRUE (app.quitRequested());
+    ASSERT_TRUE (app.quitAsTheApplicationDoes());
+    EXPECT_FALSE (app.isOpen());
+
+    for (auto* bank : banks)
+        EXPECT_TRUE (programFolderFile (bank).existsAsFile()) << bank;
+    EXPECT_EQ (programFolderFile ("M_ProgramData.dat").loadFileAsString().substring (0, 10), "Prog*Bank>");
+    EXPECT_TRUE (settingsFile().existsAsFile());
+
+    juce::MemoryBlock ports;
+    ASSERT_TRUE (portsFile().loadFileAsData (ports));
+    const auto names = PortsFile::decode (ports);
+    ASSERT_TRUE (names.has_value());
+    EXPECT_EQ (names->input, WholeWindowHarness::instrumentPorts);
+    EXPECT_EQ (names->output, WholeWindowHarness::instrumentPorts);
+}
+
+// The harness's own promises that later screen tests build on.
+TEST_F (MainWindowOnTheInstrument, ScreenshotsLandOnTheirFamilysContactSheet)
+{
+    app.start();
+    const auto shot = app.screenshot ("harness", "a shot of the whole window");
+    EXPECT_EQ (shot.getBounds(), app.window().getLocalBounds());
+    const auto sheet = juce::ImageFileFormat::loadFrom (WholeWindowHarness::contactSheet().sheetFor ("harness"));
+    ASSERT_TRUE (sheet.isValid());
+    EXPECT_GE (sheet.getWidth(), WindowContactSheet::columns * WindowContactSheet::thumbWidth);
+}
+
+TEST_F (MainWindowOnTheInstrument, ClicksAndKeysReachTheComponentUnderThePointer)
+{
+    // A probe laid over the main editor counts what arrives through the window's peer.
+    struct Probe final : juce::Component
+    {
+        void mouseDown (const juce::MouseEvent& e) override { downs.push_back (e.getPosition()); }
+        void mouseDrag (const juce::MouseEvent& e) override { lastDrag = e.getPosition(); }
+        void mouseDoubleClick (const juce::MouseEvent&) override { ++doubleClicks; }
+        bool keyPressed (const juce::KeyPress& key) override
+        {
+            keys << key.getTextCharacter();
+            return true;
+        }
+        std::vector<juce::Point<int>> downs;
+        juce::Point<int> lastDrag;
+        int doubleClicks = 0;
+        juce::String keys;
+    } probe;
+
+    app.start();
+    probe.setName ("probe");
+    probe.setWantsKeyboardFocus (true);
+    probe.setBounds (200, 150, 300, 200);
+    app.mainComp().addAndMakeVisible (probe);
+    ASSERT_EQ (app.findNamed ("probe"), &probe);
+    ASSERT_EQ (app.find<Probe>(), &probe);
+
+    app.click (probe);
+    app.clickAt (app.mainComp(), { 10, 10 }); // outside the probe
+    ASSERT_EQ (probe.downs.size(), 1u);
+    EXPECT_EQ (probe.downs[0], juce::Point<int> (150, 100));
+
+    app.doubleClickAt (probe, { 20, 20 });
+    EXPECT_EQ (probe.doubleClicks, 1);
+
+    app.drag (probe, { 10, 10 }, { 110, 60 });
+    EXPECT_EQ (probe.lastDrag, juce::Point<int> (110, 60));
+
+    probe.grabKeyboardFocus();
+    app.type ("ok");
+    EXPECT_EQ (probe.keys, "ok");
+    app.mainComp().removeChildComponent (&probe);
+}
