@@ -6,6 +6,12 @@
 #include "MainWindow.h"
 #include "../skin/ZervaLookAndFeel.h"
 
+#ifdef ZERVA_FIRST_PAINT_PROBE
+// Only in the start-up benchmark's build of the program (bench/window): reports the window's
+// first paint on the standard output.
+void attachFirstPaintProbe (juce::Component& window);
+#endif
+
 namespace
 {
     // Set by SIGTERM (a logout, a service manager): the application then quits the normal way,
@@ -28,6 +34,9 @@ public:
         juce::LookAndFeel::setDefaultLookAndFeel (&lookAndFeel);
         processor = std::make_unique<DraxonAudioProcessor>();
         mainWindow = std::make_unique<MainWindow> (*processor);
+#ifdef ZERVA_FIRST_PAINT_PROBE
+        attachFirstPaintProbe (*mainWindow);
+#endif
 
         std::signal (SIGTERM, requestTermination);
         startTimer (200);
