@@ -250,8 +250,11 @@ void WholeWindowHarness::wheel (juce::Component& target, juce::Point<int> point,
 
 void WholeWindowHarness::pressKey (const juce::KeyPress& key)
 {
+    // The window system delivers keys to the window that has the focus.
+    auto* focused = juce::Component::getCurrentlyFocusedComponent();
+    auto* target = focused != nullptr && focused->getPeer() != nullptr ? focused->getPeer() : &peer();
     juce::ModifierKeys::currentModifiers = key.getModifiers();
-    peer().handleKeyPress (key);
+    target->handleKeyPress (key);
     juce::ModifierKeys::currentModifiers = {};
     pumpFor (0);
 }
@@ -303,6 +306,12 @@ juce::Image WholeWindowHarness::screenshot (const juce::String& family, const ju
     auto image = top.createComponentSnapshot (top.getLocalBounds(), true, 1.0f);
     contactSheet().add (family, caption, image);
     return image;
+}
+
+bool WholeWindowHarness::waitUntilNothingIsModal (int timeoutMs)
+{
+    return pumpUntil ([] { return juce::ModalComponentManager::getInstance()->getNumModalComponents() == 0; },
+                      timeoutMs);
 }
 
 //==============================================================================

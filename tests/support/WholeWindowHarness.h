@@ -95,7 +95,8 @@ public:
     // A press at from, moves in steps, a release at to.
     void drag (juce::Component& target, juce::Point<int> from, juce::Point<int> to, int steps = 8);
     void wheel (juce::Component& target, juce::Point<int> point, float deltaY);
-    // A key to the focused component, as the window system delivers it.
+    // A key to the focused component (the main window when nothing has the focus), as the
+    // window system delivers it.
     void pressKey (const juce::KeyPress& key);
     void type (const juce::String& text);
 
@@ -105,6 +106,9 @@ public:
     // Lets timers, change messages and repaints run for a while, for a picture or a check that
     // something did not happen.
     void pumpFor (int milliseconds);
+
+    // Pumps until no modal panel (the start-up about panel, a dialog) holds the input.
+    bool waitUntilNothingIsModal (int timeoutMs = 5000);
 
     // What the instrument received from the program, in order.
     std::vector<Bytes> sentToInstrument() const { return zerva.received(); }

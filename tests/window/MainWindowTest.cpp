@@ -57,6 +57,8 @@ TEST_F (MainWindowOnTheInstrument, ASilentInstrumentLeavesTheEngineUnidentified)
 TEST_F (MainWindowOnTheInstrument, ResizesFromItsBottomRightCorner)
 {
     app.start();
+    // A panel that start-up may show over the window holds the input until it closes.
+    ASSERT_TRUE (app.waitUntilNothingIsModal());
     auto& w = app.window();
     const auto content = app.mainComp().getBounds();
     app.drag (w, { w.getWidth() - 2, w.getHeight() - 2 }, { w.getWidth() + 98, w.getHeight() + 48 });
@@ -107,9 +109,10 @@ TEST_F (MainWindowOnTheInstrument, ScreenshotsLandOnTheirFamilysContactSheet)
     EXPECT_GE (sheet.getWidth(), WindowContactSheet::columns * WindowContactSheet::thumbWidth);
 }
 
-TEST_F (MainWindowOnTheInstrument, ClicksAndKeysReachTheComponentUnderThePointer)
+// The harness's input reaches components as the window system's would: a probe window of its
+// own, so that whatever the main window shows does not stand in the way.
+TEST (WholeWindowHarnessInput, ClicksDragsAndKeysReachTheComponentUnderThePointer)
 {
-    // A probe laid over the main editor counts what arrives through the window's peer.
     struct Probe final : juce::Component
     {
         void mouseDown (const juce::MouseEvent& e) override { downs.push_back (e.getPosition()); }
@@ -117,27 +120,33 @@ TEST_F (MainWindowOnTheInstrument, ClicksAndKeysReachTheComponentUnderThePointer
         void mouseDoubleClick (const juce::MouseEvent&) override { ++doubleClicks; }
         bool keyPressed (const juce::KeyPress& key) override
         {
-            keys << key.getTextCharacter();
+            keys << juce::String::charToString (key.getTextCharacter());
             return true;
         }
         std::vector<juce::Point<int>> downs;
         juce::Point<int> lastDrag;
         int doubleClicks = 0;
         juce::String keys;
-    } probe;
+    };
 
-    app.start();
+    WholeWindowHarness app;
+    juce::Component window;
+    Probe probe;
+    window.setBounds (50, 50, 500, 400);
     probe.setName ("probe");
     probe.setWantsKeyboardFocus (true);
-    probe.setBounds (200, 150, 300, 200);
-    app.mainComp().addAndMakeVisible (probe);
+    probe.setBounds (200, 150, 200, 150);
+    window.addAndMakeVisible (probe);
+    window.addToDesktop (juce::ComponentPeer::windowAppearsOnTaskbar);
+    window.setVisible (true);
+    ASSERT_TRUE (app.pumpUntil ([&] { return probe.isShowing(); }));
     ASSERT_EQ (app.findNamed ("probe"), &probe);
     ASSERT_EQ (app.find<Probe>(), &probe);
 
     app.click (probe);
-    app.clickAt (app.mainComp(), { 10, 10 }); // outside the probe
+    app.clickAt (window, { 10, 10 }); // beside the probe
     ASSERT_EQ (probe.downs.size(), 1u);
-    EXPECT_EQ (probe.downs[0], juce::Point<int> (150, 100));
+    EXPECT_EQ (probe.downs[0], juce::Point<int> (100, 75));
 
     app.doubleClickAt (probe, { 20, 20 });
     EXPECT_EQ (probe.doubleClicks, 1);
@@ -148,5 +157,4 @@ TEST_F (MainWindowOnTheInstrument, ClicksAndKeysReachTheComponentUnderThePointer
     probe.grabKeyboardFocus();
     app.type ("ok");
     EXPECT_EQ (probe.keys, "ok");
-    app.mainComp().removeChildComponent (&probe);
 }
