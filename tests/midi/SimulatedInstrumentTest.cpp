@@ -18,6 +18,12 @@ protected:
         return pumpUntil ([&] { return engine->instrumentIdentified.load(); }, timeoutMs);
     }
 
+    void openCrossedPorts()
+    {
+        engine->selectOutputPort (outputPosition ("Port A"));
+        engine->selectInputPort (inputPosition ("Port B"));
+    }
+
     // An interface whose second connection has differently named sides: the instrument
     // listens on the output "Port A" and answers on the input "Port B".
     SimulatedZerva crossed{ devices, SimulatedZerva::DeviceNames{ "Port B", "Port A" } };
@@ -58,8 +64,7 @@ TEST_F (SimulatedInstrument, NamesTheModelItAnswersAs)
         { SimulatedZerva::zerva, "MARVOLEN Zerva", true },
         { SimulatedZerva::ulmaro, "MARVOLEN Ulmaro", false },
     };
-    engine->selectOutputPort (outputPosition ("Port A"));
-    engine->selectInputPort (inputPosition ("Port B"));
+    openCrossedPorts();
     for (const auto& c : cases)
     {
         crossed.answerAs (c.model);
@@ -72,8 +77,7 @@ TEST_F (SimulatedInstrument, NamesTheModelItAnswersAs)
 
 TEST_F (SimulatedInstrument, FallsSilentAfterTheRequestsItWasToldToAnswer)
 {
-    engine->selectOutputPort (outputPosition ("Port A"));
-    engine->selectInputPort (inputPosition ("Port B"));
+    openCrossedPorts();
     // The identity request and the channel programs request that its reply sets off.
     crossed.fallSilentAfterAnswering (2);
     engine->sendIdentityRequest();
@@ -92,8 +96,7 @@ TEST_F (SimulatedInstrument, FallsSilentAfterTheRequestsItWasToldToAnswer)
 
 TEST_F (SimulatedInstrument, ALateAnswerStillArrives)
 {
-    engine->selectOutputPort (outputPosition ("Port A"));
-    engine->selectInputPort (inputPosition ("Port B"));
+    openCrossedPorts();
     crossed.setReplyDelay (600);
     engine->sendIdentityRequest();
     EXPECT_FALSE (identifiedWithin (200));
