@@ -64,6 +64,12 @@ void WholeWindowHarness::savePorts (const juce::String& input, const juce::Strin
 
 void WholeWindowHarness::forgetPorts() { portsFile().deleteFile(); }
 
+SimulatedZerva& WholeWindowHarness::addDevice (const SimulatedZerva::DeviceNames& names)
+{
+    otherDevices.push_back (std::make_unique<SimulatedZerva> (loopback, names));
+    return *otherDevices.back();
+}
+
 // In the order of the application's initialise.
 void WholeWindowHarness::start()
 {

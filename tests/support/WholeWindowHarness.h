@@ -41,6 +41,11 @@ public:
     void savePorts (const juce::String& input, const juce::String& output);
     void forgetPorts(); // no ports file at all, as on a first run
 
+    // Another device on the system, listed after the instrument's ports: another synthesizer
+    // (give it answerAs or setSilent), a second pair of ports, the instrument behind a port
+    // pair named differently on each side. Before start, so that the program lists it.
+    SimulatedZerva& addDevice (const SimulatedZerva::DeviceNames& names);
+
     // The application's start-up: the look and feel, the processor, then the main window with
     // its main editor at 100, 0, 1024 x 768.
     void start();
@@ -149,6 +154,7 @@ private:
     LoopbackMidiBackend loopback;
     MidiDeviceBackend::ScopedOverride useLoopback{ loopback };
     SimulatedZerva zerva{ loopback, instrumentPorts };
+    std::vector<std::unique_ptr<SimulatedZerva>> otherDevices;
     std::unique_ptr<StandInApplication> application;
     ZervaLookAndFeel lookAndFeel;
     std::unique_ptr<DraxonAudioProcessor> theProcessor;

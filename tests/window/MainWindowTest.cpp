@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "controlmap/ControlMap.h"
 #include "midi/PortsFile.h"
 #include "model/FileLocations.h"
 #include "support/WholeWindowHarness.h"
@@ -52,6 +53,31 @@ TEST_F (MainWindowOnTheInstrument, ASilentInstrumentLeavesTheEngineUnidentified)
     app.engine().sendIdentityRequest();
     ASSERT_TRUE (app.waitForSent ({ 0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7 }));
     EXPECT_FALSE (app.pumpUntil ([&] { return app.engine().instrumentIdentified.load(); }, 500));
+}
+
+TEST_F (MainWindowOnTheInstrument, FindsTheInstrumentBehindAnotherPairOfPorts)
+{
+    // Saved ports lead to a silent synthesizer; the instrument sits behind a second pair.
+    app.instrument().setSilent (true);
+    auto& second = app.addDevice ({ "Interface Port 2 In", "Interface Port 2 Out" });
+    app.savePorts ("Interface Port 2 In", "Interface Port 2 Out");
+    app.start();
+    EXPECT_EQ (app.devices().openInputCount (second.inputId), 1);
+    app.engine().sendIdentityRequest();
+    EXPECT_TRUE (app.pumpUntil ([&] { return app.engine().instrumentIdentified.load(); }));
+}
+
+TEST_F (MainWindowOnTheInstrument, StaysWholeWhileTheInstrumentFloodsIt)
+{
+    app.start();
+    app.instrument().flood (4000);
+    // A last controller tells when the flood has gone through the engine.
+    app.instrument().playController (15, 7, 99);
+    EXPECT_TRUE (
+        app.pumpUntil ([&] { return app.engine().controlMap.value (ControlMap::controllerRow (15, 7)) == 99; }, 20000));
+    app.pumpFor (100);
+    EXPECT_TRUE (app.window().isShowing());
+    app.screenshot ("main window", "after a flood of 4,000 controllers");
 }
 
 TEST_F (MainWindowOnTheInstrument, ResizesFromItsBottomRightCorner)
