@@ -77,7 +77,8 @@ void WholeWindowHarness::start()
     juce::LookAndFeel::setDefaultLookAndFeel (&lookAndFeel);
     theProcessor = std::make_unique<DraxonAudioProcessor>();
     mainWindow = std::make_unique<MainWindow> (*theProcessor);
-    // The window is mapped and painted once before the test looks at it.
+    // The window system has the window, and the first messages of start-up have run, before
+    // the test looks at it.
     pumpUntil ([&] { return mainWindow->isShowing() && mainWindow->getPeer() != nullptr; }, 5000);
     pumpFor (50);
 }

@@ -61,9 +61,9 @@ public:
     MainComp& mainComp();
 
     //==============================================================================
-    // Finding components: every component showing on the desktop (the main window, its
-    // screens and panels, menus and windows of their own), depth first, front to back within
-    // a parent's children reversed to paint order.
+    // Finding components among all that show on the desktop (the main window, its screens and
+    // panels, menus and windows of their own): the front window first, and within a window a
+    // component before its children, the children from the front one back.
     std::vector<juce::Component*> showingComponents() const;
 
     template <typename C = juce::Component> C* find (const std::function<bool (C&)>& match = nullptr) const
