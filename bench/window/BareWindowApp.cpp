@@ -1,6 +1,7 @@
 // The floor of the window benchmarks: a JUCE application with the program's modules and a
 // window like the program's (no title bar, a resizable border, 100, 0, 1024 x 768) that paints
-// one colour. It quits on SIGTERM the way the program does, so that exit times compare.
+// one colour. It quits on SIGTERM the way the program does (a flag the signal sets, read by a
+// 200 ms timer, then the normal quit), so that exit times compare.
 
 #include <csignal>
 
@@ -13,6 +14,16 @@ namespace
     volatile std::sig_atomic_t terminationRequested = 0;
 
     extern "C" void requestTermination (int) { terminationRequested = 1; }
+
+    void installTerminationHandlers()
+    {
+        struct sigaction action = {};
+        action.sa_handler = requestTermination;
+        sigemptyset (&action.sa_mask);
+        action.sa_flags = SA_RESTART;
+        for (const int signalNumber : { SIGTERM, SIGHUP })
+            sigaction (signalNumber, &action, nullptr);
+    }
 
     class OneColour final : public juce::Component
     {
@@ -49,9 +60,9 @@ public:
 
     void initialise (const juce::String&) override
     {
+        installTerminationHandlers();
         window = std::make_unique<BareWindow>();
         attachFirstPaintProbe (*window);
-        std::signal (SIGTERM, requestTermination);
         startTimer (200);
     }
 

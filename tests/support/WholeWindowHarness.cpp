@@ -77,6 +77,8 @@ void WholeWindowHarness::start()
     juce::LookAndFeel::setDefaultLookAndFeel (&lookAndFeel);
     theProcessor = std::make_unique<DraxonAudioProcessor>();
     mainWindow = std::make_unique<MainWindow> (*theProcessor);
+    notice = std::make_unique<FileProblemNotice> (FileProblemNotice::messageBoxOver (mainWindow.get()), errorLog);
+    notice->tellUnread (engine().getFileProblems().unread());
     // The window system has the window, and the first messages of start-up have run, before
     // the test looks at it.
     pumpUntil ([&] { return mainWindow->isShowing() && mainWindow->getPeer() != nullptr; }, 5000);
@@ -90,11 +92,19 @@ void WholeWindowHarness::shutDown()
     if (theProcessor == nullptr)
         return;
     mainWindow = nullptr;
-    theProcessor->getEngine().saveFilesAtShutdown();
+    saveFiles (false, nullptr);
     // Messages the window and its screens posted on their way out find nothing left to touch.
     juce::MessageManager::getInstance()->runDispatchLoopUntil (20);
     theProcessor = nullptr;
+    notice = nullptr;
     juce::LookAndFeel::setDefaultLookAndFeel (nullptr);
+}
+
+void WholeWindowHarness::saveFiles (bool windowShown, std::function<void()> afterwards)
+{
+    const auto problems = engine().saveFilesAtShutdown();
+    notice->tellUnwritten (
+        problems, windowShown && mainWindow != nullptr, afterwards != nullptr ? std::move (afterwards) : [] {});
 }
 
 DraxonAudioProcessor& WholeWindowHarness::processor()
@@ -306,11 +316,26 @@ WindowContactSheet& WholeWindowHarness::contactSheet()
     return sheet;
 }
 
+// The window with whatever shows over it in windows of its own (message boxes, menus, the
+// library window), each drawn where it stands on the screen, back to front.
 juce::Image WholeWindowHarness::screenshot (const juce::String& family, const juce::String& caption)
 {
     pumpFor (20);
     auto& top = window();
+    const auto area = top.getScreenBounds();
     auto image = top.createComponentSnapshot (top.getLocalBounds(), true, 1.0f);
+    {
+        juce::Graphics g (image);
+        auto& desktop = juce::Desktop::getInstance();
+        for (int i = 0; i < desktop.getNumComponents(); ++i)
+        {
+            auto* other = desktop.getComponent (i);
+            if (other == &top || !other->isShowing() || !other->getScreenBounds().intersects (area))
+                continue;
+            const auto at = other->getScreenPosition() - area.getPosition();
+            g.drawImageAt (other->createComponentSnapshot (other->getLocalBounds(), true, 1.0f), at.x, at.y);
+        }
+    }
     contactSheet().add (family, caption, image);
     return image;
 }
@@ -331,6 +356,15 @@ void WholeWindowHarness::closeWindow()
 bool WholeWindowHarness::quitAsTheApplicationDoes (int timeoutMs)
 {
     if (!pumpUntil ([&] { return quitWasRequested; }, timeoutMs))
+        return false;
+    // Saved once per close; a message box that waits for the user outlives this call, and the
+    // next call goes on from there once the test has dismissed it.
+    if (closeSaveTold == nullptr)
+    {
+        closeSaveTold = std::make_shared<bool> (false);
+        saveFiles (true, [told = closeSaveTold] { *told = true; });
+    }
+    if (!pumpUntil ([&] { return *closeSaveTold; }, timeoutMs))
         return false;
     shutDown();
     return true;

@@ -2,11 +2,14 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <sstream>
+
 #include "LoopbackMidi.h"
 #include "SimulatedZerva.h"
 #include "TempHome.h"
 #include "WindowContactSheet.h"
 #include "app/DraxonAudioProcessor.h"
+#include "app/FileProblemNotice.h"
 #include "app/MainComp.h"
 #include "app/MainWindow.h"
 #include "skin/ZervaLookAndFeel.h"
@@ -47,7 +50,7 @@ public:
     SimulatedZerva& addDevice (const SimulatedZerva::DeviceNames& names);
 
     // The application's start-up: the look and feel, the processor, then the main window with
-    // its main editor at 100, 0, 1024 x 768.
+    // its main editor at 100, 0, 1024 x 768, and the notice of files left unread.
     void start();
     bool isOpen() const noexcept { return mainWindow != nullptr; }
 
@@ -132,9 +135,15 @@ public:
     void closeWindow();
     // Whether the window has asked the application to quit.
     bool quitRequested() const noexcept { return quitWasRequested; }
-    // Pumps until the application is asked to quit, then ends as it does: the window with its
-    // main editor goes, then the processor writes its files and goes. False when nobody asked.
+    // Pumps until the application is asked to quit, then ends as it does: the files are saved
+    // while the window still shows (a message box there tells what failed and waits for the
+    // user), then the window with its main editor goes, the files are saved again and the
+    // processor goes. False when nobody asked, or while a message box waits: dismiss it and
+    // call again.
     bool quitAsTheApplicationDoes (int timeoutMs = 5000);
+
+    // What the program wrote on its error output (the file problems it told).
+    juce::String errorOutput() const { return errorLog.str(); }
 
     static constexpr const char* identityRequest = "F07E7F0601F7";
 
@@ -149,6 +158,7 @@ private:
     PeerPoint inPeer (juce::Component& target, juce::Point<int> point);
     void send (const PeerPoint& at, juce::ModifierKeys mods);
     void shutDown();
+    void saveFiles (bool windowShown, std::function<void()> afterwards);
 
     TempHome tempHome;
     LoopbackMidiBackend loopback;
@@ -159,7 +169,10 @@ private:
     ZervaLookAndFeel lookAndFeel;
     std::unique_ptr<DraxonAudioProcessor> theProcessor;
     std::unique_ptr<MainWindow> mainWindow;
+    std::ostringstream errorLog;
+    std::unique_ptr<FileProblemNotice> notice;
     bool quitWasRequested = false;
+    std::shared_ptr<bool> closeSaveTold; // set once the close's save has been told
     juce::int64 lastEventTime = 0;
 
     JUCE_DECLARE_NON_COPYABLE (WholeWindowHarness)

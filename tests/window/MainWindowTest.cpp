@@ -124,6 +124,24 @@ TEST_F (MainWindowOnTheInstrument, ClosingItQuitsAndWritesTheSettingsAndBanks)
     EXPECT_EQ (names->output, WholeWindowHarness::instrumentPorts);
 }
 
+TEST_F (MainWindowOnTheInstrument, ABankThatCannotBeSavedIsToldBeforeTheWindowGoes)
+{
+    app.start();
+    // A folder in the way of the program bank's file.
+    ASSERT_TRUE (programFolderFile ("M_ProgramData.dat").createDirectory());
+    app.closeWindow();
+    EXPECT_FALSE (app.quitAsTheApplicationDoes (1000)) << "the message box waits for the user";
+    auto* ok = app.find<juce::TextButton> ([] (juce::TextButton& b) { return b.getButtonText() == "OK"; });
+    ASSERT_NE (ok, nullptr);
+    EXPECT_NE (ok->findParentComponentOfClass<juce::AlertWindow>(), nullptr);
+    app.screenshot ("main window", "a bank that could not be saved, told at the close");
+
+    app.click (*ok);
+    EXPECT_TRUE (app.quitAsTheApplicationDoes());
+    EXPECT_TRUE (app.errorOutput().contains (FileProblemNotice::unwrittenTitle)) << app.errorOutput();
+    EXPECT_TRUE (programFolderFile ("M_SetupData.dat").existsAsFile());
+}
+
 // The harness's own promises that later screen tests build on.
 TEST_F (MainWindowOnTheInstrument, ScreenshotsLandOnTheirFamilysContactSheet)
 {
