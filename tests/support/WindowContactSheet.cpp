@@ -1,5 +1,7 @@
 #include "WindowContactSheet.h"
 
+#include <cstdio>
+
 #include <gtest/gtest.h>
 
 namespace
@@ -22,19 +24,28 @@ namespace
         return "outside-a-test";
     }
 
-    // Written beside the target and moved over it, so that a process composing a sheet at the
-    // same moment never reads half a file.
+    // Written beside the target under a name that no listing of shots matches, then moved over
+    // it, so that a process composing a sheet at the same moment never reads half a file.
     bool writeWhole (const juce::File& target, const std::function<bool (juce::OutputStream&)>& write)
     {
         target.getParentDirectory().createDirectory();
-        juce::TemporaryFile temp (target);
+        const auto partial = target.getSiblingFile (
+            "." + target.getFileName() + "." + juce::String::toHexString (juce::Random::getSystemRandom().nextInt64()) +
+            ".partial");
         {
-            juce::FileOutputStream out (temp.getFile());
+            juce::FileOutputStream out (partial);
             if (!out.openedOk() || !write (out))
+            {
+                partial.deleteFile();
                 return false;
+            }
             out.flush();
         }
-        return temp.overwriteTargetFileWithTemporary();
+        // rename replaces the target in one step; juce::File::moveFileTo deletes it first.
+        if (std::rename (partial.getFullPathName().toRawUTF8(), target.getFullPathName().toRawUTF8()) == 0)
+            return true;
+        partial.deleteFile();
+        return false;
     }
 
     bool writePng (const juce::File& target, const juce::Image& image)
