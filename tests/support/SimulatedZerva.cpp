@@ -24,12 +24,17 @@ namespace
 } // namespace
 
 SimulatedZerva::SimulatedZerva (LoopbackMidiBackend& b, const juce::String& deviceName)
-    : inputId (uniqueId (deviceName, "to-program"))
-    , outputId (uniqueId (deviceName, "from-program"))
+    : SimulatedZerva (b, DeviceNames{ deviceName, deviceName })
+{
+}
+
+SimulatedZerva::SimulatedZerva (LoopbackMidiBackend& b, const DeviceNames& names)
+    : inputId (uniqueId (names.input, "to-program"))
+    , outputId (uniqueId (names.output, "from-program"))
     , backend (b)
 {
-    backend.addInput (deviceName, inputId);
-    backend.addOutput (deviceName, outputId);
+    backend.addInput (names.input, inputId);
+    backend.addOutput (names.output, outputId);
     backend.connectOutput (outputId, [this] (const juce::MidiMessage& m) { receive (m); });
     std::fill (std::begin (channelPrograms), std::end (channelPrograms), 1);
 
@@ -44,6 +49,15 @@ void SimulatedZerva::setSilent (bool s)
 {
     const std::lock_guard<std::mutex> lock (mutex);
     silent = s;
+    if (!s)
+        answersLeft = -1;
+}
+
+void SimulatedZerva::fallSilentAfterAnswering (int requests)
+{
+    const std::lock_guard<std::mutex> lock (mutex);
+    answersLeft = juce::jmax (0, requests);
+    silent = false;
 }
 
 void SimulatedZerva::answerAs (Model m)
@@ -89,13 +103,21 @@ void SimulatedZerva::receive (const juce::MidiMessage& message)
     {
         const std::lock_guard<std::mutex> lock (mutex);
         log.push_back (bytes);
+        silent = silent || answersLeft == 0;
         quiet = silent;
     }
     arrived.notify_all();
 
     if (quiet)
         return;
-    for (const auto& reply : answersTo (bytes))
+    const auto replies = answersTo (bytes);
+    if (!replies.empty())
+    {
+        const std::lock_guard<std::mutex> lock (mutex);
+        if (answersLeft > 0)
+            --answersLeft;
+    }
+    for (const auto& reply : replies)
         sendReply (reply);
     ++answered;
 }
