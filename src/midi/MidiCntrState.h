@@ -16,7 +16,7 @@
 #include "EventQueues.h"
 #include "MIDI_OUTListener.h"
 #include "MidiPortHolder.h"
-#include "SysexDispatch.h"
+#include "../format/SysexDispatch.h"
 
 // The MIDI engine and root of the object model: one per processor. Every screen reaches the
 // banks, edit buffers, settings and senders through it.

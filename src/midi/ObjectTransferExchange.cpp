@@ -1,6 +1,6 @@
 #include "ObjectTransferExchange.h"
 
-#include "InstrumentSysex.h"
+#include "../format/InstrumentSysex.h"
 #include "MidiCntrState.h"
 
 namespace

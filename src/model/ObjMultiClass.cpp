@@ -1,8 +1,8 @@
 #include "ObjMultiClass.h"
 
 #include "BankClasses.h"
-#include "SetupLayout.h"
-#include "ZoneWalk.h"
+#include "../format/SetupLayout.h"
+#include "../format/ZoneWalk.h"
 
 namespace SL = SetupLayout;
 

@@ -1,6 +1,6 @@
 #include "SubObjZone.h"
 
-#include "ZoneWalk.h"
+#include "BlockFields.h"
 
 namespace ZL = ZoneLayout;
 

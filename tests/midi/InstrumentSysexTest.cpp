@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "midi/InstrumentSysex.h"
-#include "midi/SysexDispatch.h"
+#include "format/InstrumentSysex.h"
+#include "format/SysexDispatch.h"
 #include "support/SimulatedZerva.h"
 
 using namespace InstrumentSysex;

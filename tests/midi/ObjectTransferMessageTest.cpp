@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "midi/ObjectTransferMessage.h"
-#include "model/Packed7Bit.h"
+#include "format/Packed7Bit.h"
 
 namespace
 {

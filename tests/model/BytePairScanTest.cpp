@@ -2,7 +2,7 @@
 
 #include <random>
 
-#include "model/BytePairScan.h"
+#include "format/BytePairScan.h"
 #include "model/ObjStore.h"
 #include "support/BankImageBuilder.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "model/ObjectDataMessage.h"
-#include "model/Packed7Bit.h"
+#include "format/Packed7Bit.h"
 #include "support/BankImageBuilder.h"
 #include "support/FactoryModel.h"
 

@@ -2,7 +2,7 @@
 
 #include "ZoneTestData.h"
 #include "model/ObjMultiClass.h"
-#include "model/ZoneWalk.h"
+#include "format/ZoneWalk.h"
 #include "support/FactoryModel.h"
 
 using namespace ZoneTestData;

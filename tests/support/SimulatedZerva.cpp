@@ -103,9 +103,9 @@ void SimulatedZerva::receive (const juce::MidiMessage& message)
 // The instrument's dialogue: data requests answered from the factory banks, selections taken,
 // and a player's messages.
 
-#include "model/Packed7Bit.h"
-#include "model/ZoneWalk.h"
-#include "model/RecordFields.h"
+#include "format/Packed7Bit.h"
+#include "format/ZoneWalk.h"
+#include "format/RecordFields.h"
 
 namespace
 {

@@ -3,6 +3,8 @@
 #include "Names.h"
 #include "Random.h"
 
+#include "format/ZoneLayout.h"
+
 #include <stdexcept>
 
 namespace bankgen
@@ -26,7 +28,7 @@ namespace bankgen
         // Common-part fields the setup editor shows: per-channel program bank and number,
         // per-channel assignments (-1 for none), the two 2030-style system values and switches.
         const CommonField commonFields[] = {
-            { 70, 1, SL::zonesPerSetup, 1, 1, 15, 0 },
+            { 70, 1, FactorySetup::zones, 1, 1, 15, 0 },
             { 86, 1, 16, 1, 0, 127, 0 },
             { 102, 2, 16, 2, 1, 99, 60 },
             { 134, 2, 16, 2, 1, 99, 60 },
@@ -45,11 +47,12 @@ namespace bankgen
         void writeCommonPart (RecordWriter& record, const std::string& name, Random& random)
         {
             record.name (name);
-            record.text (SL::marker, "Qor");
-            record.randomBytes (SL::marker + 3, SL::zoneCount, random, 0, 31);
-            record.u8 (SL::category, 0);
-            record.u8 (SL::zoneCount, SL::zonesPerSetup);
-            record.randomBytes (SL::zoneCount + 1, SL::firstZone, random, 0, 127);
+            const auto zoneCountAt = (std::size_t) SL::zoneCount.offset;
+            record.text ((std::size_t) SL::marker.offset, "Qor");
+            record.randomBytes ((std::size_t) (SL::marker.offset + SL::marker.size), zoneCountAt, random, 0, 31);
+            record.put (SL::category, 0);
+            record.put (SL::zoneCount, FactorySetup::zones);
+            record.randomBytes (zoneCountAt + 1, (std::size_t) SL::firstZone, random, 0, 127);
 
             // Channels beyond the zones keep 0 in the program bank byte: "no program".
             record.zeros (70, 86);
@@ -93,20 +96,20 @@ namespace bankgen
 
     SetupShape fitSetupShape (std::size_t recordBytes, int entryCount, Random& random, const FactoryContext& context)
     {
-        const std::size_t available = recordBytes - SL::firstZone;
+        const std::size_t available = recordBytes - (std::size_t) SL::firstZone;
 
         // The zones take most of the record; the rest is further setup data.
         const std::size_t zonesTotal = available * (std::size_t) random.between (70, 92) / 100;
 
-        if (zonesTotal < SL::minimumZoneBytes * SL::zonesPerSetup)
+        if (zonesTotal < (std::size_t) ZoneLayout::minimumIndexedSize * FactorySetup::zones)
             throw std::logic_error ("setup of " + std::to_string (recordBytes) + " bytes is too small for its zones");
 
-        const std::size_t spare = zonesTotal - SL::minimumZoneBytes * SL::zonesPerSetup;
+        const std::size_t spare = zonesTotal - (std::size_t) ZoneLayout::minimumIndexedSize * FactorySetup::zones;
 
         std::vector<std::size_t> weights;
         std::size_t weightSum = 0;
 
-        for (int z = 0; z < SL::zonesPerSetup; ++z)
+        for (int z = 0; z < FactorySetup::zones; ++z)
         {
             weights.push_back ((std::size_t) random.between (60, 140));
             weightSum += weights.back();
@@ -115,11 +118,11 @@ namespace bankgen
         std::vector<std::size_t> lengths;
         std::size_t given = 0;
 
-        for (int z = 0; z < SL::zonesPerSetup; ++z)
+        for (int z = 0; z < FactorySetup::zones; ++z)
         {
             const std::size_t share =
-                z + 1 == SL::zonesPerSetup ? spare - given : spare * weights[(std::size_t) z] / weightSum;
-            lengths.push_back (SL::minimumZoneBytes + share);
+                z + 1 == FactorySetup::zones ? spare - given : spare * weights[(std::size_t) z] / weightSum;
+            lengths.push_back ((std::size_t) ZoneLayout::minimumIndexedSize + share);
             given += share;
         }
 
@@ -129,12 +132,13 @@ namespace bankgen
     void writeSetup (RecordWriter& record, const std::string& name, const SetupShape& shape, Random& random,
                      const FactoryContext& context)
     {
-        if ((int) shape.zones.size() != SL::zonesPerSetup || SL::firstZone + shape.zoneBytes() > record.size())
+        if ((int) shape.zones.size() != FactorySetup::zones ||
+            (std::size_t) SL::firstZone + shape.zoneBytes() > record.size())
             throw std::logic_error ("setup shape does not fit its record");
 
         writeCommonPart (record, name, random);
 
-        std::size_t at = SL::firstZone;
+        auto at = (std::size_t) SL::firstZone;
 
         for (const auto& zone : shape.zones)
         {
@@ -148,7 +152,7 @@ namespace bankgen
 
     void buildSetup (RecordWriter& record, Random& random, const FactoryContext& context)
     {
-        const auto shape = fitSetupShape (record.size(), SL::standardEntryCount, random, context);
+        const auto shape = fitSetupShape (record.size(), FactorySetup::standardEntryCount, random, context);
         writeSetup (record, setupName (random), shape, random, context);
     }
 

@@ -1,6 +1,7 @@
 #include "FxEffectCodes.h"
 
 #include <cstring>
+#include <initializer_list>
 
 namespace FxEffectCodes
 {
@@ -64,38 +65,50 @@ namespace FxEffectCodes
             { "EQ", { "EQ" } },
         };
 
-        juce::MemoryBlock expandTable()
+        std::vector<uint8_t> expandTable()
         {
-            juce::MemoryBlock block ((size_t) (presetCount * codeLength));
-            block.fillWith (' ');
-            auto* bytes = static_cast<char*> (block.getData());
+            std::vector<uint8_t> bytes ((size_t) (presetCount * codeLength), (uint8_t) ' ');
             for (const auto& range : codeRanges)
                 for (int id = range.first; id <= range.last; ++id)
-                    std::memcpy (bytes + id * codeLength, range.code, std::strlen (range.code));
-            return block;
+                    std::memcpy (bytes.data() + id * codeLength, range.code, std::strlen (range.code));
+            return bytes;
         }
+
+        bool isPresetId (int presetId) noexcept { return presetId >= 0 && presetId < presetCount; }
     } // namespace
 
-    const juce::MemoryBlock& table()
+    const std::vector<uint8_t>& table()
     {
-        static const juce::MemoryBlock block = expandTable();
-        return block;
+        static const std::vector<uint8_t> bytes = expandTable();
+        return bytes;
     }
 
-    juce::String codeFor (int presetId)
+    std::string codeFor (int presetId)
     {
-        if (!juce::isPositiveAndBelow (presetId, presetCount))
+        if (!isPresetId (presetId))
             return {};
-        const auto* bytes = static_cast<const char*> (table().getData()) + presetId * codeLength;
-        return juce::String (bytes, (size_t) codeLength).trimEnd();
+        const auto* first = reinterpret_cast<const char*> (table().data()) + presetId * codeLength;
+        std::string code (first, (size_t) codeLength);
+        code.erase (code.find_last_not_of (' ') + 1);
+        return code;
     }
 
-    const char* familyName (int family)
+    const std::vector<int>& presetIdsWithCode()
     {
-        return juce::isPositiveAndBelow (family, familyCount) ? families[family].name : "";
+        static const std::vector<int> ids = []
+        {
+            std::vector<int> result;
+            for (int id = 0; id < presetCount; ++id)
+                if (!codeFor (id).empty())
+                    result.push_back (id);
+            return result;
+        }();
+        return ids;
     }
 
-    uint32_t familiesOf (const juce::String& code)
+    const char* familyName (int family) { return family >= 0 && family < familyCount ? families[family].name : ""; }
+
+    uint32_t familiesOf (const std::string& code)
     {
         uint32_t set = 0;
         for (int f = 0; f < familyCount; ++f)

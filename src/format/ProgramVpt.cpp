@@ -1,21 +1,17 @@
 #include "ProgramVpt.h"
 
+#include <algorithm>
+
 namespace ProgramVpt
 {
     namespace PL = ProgramLayout;
 
     int layerCount (const ByteView& program) noexcept
     {
-        return juce::jlimit (0, PL::maxLayers, program.read (0, PL::layerCount));
+        return std::clamp (program.read (0, PL::layerCount), 0, PL::maxLayers);
     }
 
-    int64_t blockStart (const ByteView& program) noexcept
-    {
-        const int layers = layerCount (program);
-        if (layers == PL::maxLayers)
-            return PL::fullProgramTableStart;
-        return PL::firstLayer + 1 + (int64_t) PL::layerSize * layers;
-    }
+    int64_t blockStart (const ByteView& program) noexcept { return PL::vptStart (layerCount (program)); }
 
     namespace
     {
@@ -41,7 +37,7 @@ namespace ProgramVpt
         return PL::VptTable::firstRow + PL::VptTable::rowSize * program.read (table, PL::VptTable::rowCount);
     }
 
-    juce::String entryName (const ByteView& program, int n)
+    std::string entryName (const ByteView& program, int n)
     {
         // A list this short holds no real entry; its bytes are not names.
         if (n < 0 || namedListLength (program) < 20)
@@ -58,21 +54,20 @@ namespace ProgramVpt
         }
 
         const int length = program.read (entry, PL::VptEntry::textLength);
-        juce::String text;
+        std::string text;
         for (int i = 0; i < length; ++i)
             if (const int c = program.byte (entry + PL::VptEntry::text + i); c != 0)
-                text += (juce::juce_wchar) c;
+                text += (char) c;
         return text;
     }
 
-    juce::MemoryBlock namedList (const ByteView& program)
+    std::vector<uint8_t> namedList (const ByteView& program)
     {
         const auto start = blockStart (program);
         const auto length = namedListLength (program);
-        juce::MemoryBlock list ((size_t) length, true);
-        auto* bytes = static_cast<uint8_t*> (list.getData());
+        std::vector<uint8_t> list ((size_t) length);
         for (int64_t i = 0; i < length; ++i)
-            bytes[i] = (uint8_t) program.byte (start + i);
+            list[(size_t) i] = (uint8_t) program.byte (start + i);
         return list;
     }
 } // namespace ProgramVpt

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "ProgramLayout.h"
 
 // Reads the virtual parameter table block of a program's bytes. Every reader of the block
@@ -20,9 +23,9 @@ namespace ProgramVpt
     // Byte length 4 + 4 x rows of the parameter table that follows the list.
     int tableSize (const ByteView& program) noexcept;
 
-    // Text of entry n of the named-controller list (ISO 8859-1, zero bytes skipped).
-    juce::String entryName (const ByteView& program, int n);
+    // Text of entry n of the named-controller list: its bytes (ISO 8859-1), zero bytes skipped.
+    std::string entryName (const ByteView& program, int n);
 
     // The named-controller list's bytes, read with the zero rule.
-    juce::MemoryBlock namedList (const ByteView& program);
+    std::vector<uint8_t> namedList (const ByteView& program);
 } // namespace ProgramVpt

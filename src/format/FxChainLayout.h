@@ -6,6 +6,8 @@
 namespace FxChainLayout
 {
     constexpr RecordField name = textField ("name", 0, 20);
+    constexpr int header = 20;                                // the chain's settings start after the name
+    constexpr RecordField category = s8Field ("picture", 26); // the picture of the chain displays
 
     // The list marker 0, 0, 20 sits at 18 + i for the first i below 40 that fits.
     constexpr int markerSearchStart = 18;
@@ -15,6 +17,7 @@ namespace FxChainLayout
     // Offsets from the marker.
     constexpr RecordField effectCount = s8Field ("effect count", 351);
     constexpr int effectList = 352;
+    constexpr int maxEffects = 8;
 
     // Offsets from an effect's start.
     namespace Effect

@@ -59,18 +59,20 @@ ZoneWalk walkZone (const ByteView& zone) noexcept
     walk.slotCursor = capped (p);
     p = skipItems (zone, p, walk.slotCount, ZL::slotMarkByte, ZL::shortSlotSize, ZL::fullSlotSize);
 
-    for (int i = 0; i < ZL::typedItemCount; ++i)
+    for (auto& type : walk.itemTypes)
     {
         if (!zone.contains (p, ZL::itemType.offset + ZL::itemType.size))
         {
+            type = 0;
             p += ZL::itemLengthWhenCut;
             continue;
         }
-        const auto type = (uint32_t) zone.read (p, ZL::itemType);
-        p += type < std::size (ZL::itemLengths) ? ZL::itemLengths[type] : ZL::otherItemLength;
+        type = (uint32_t) zone.read (p, ZL::itemType);
+        p += ZL::itemLength (type);
     }
 
     const auto w = p;
+    walk.itemsEnd = capped (w);
     walk.arpBase = capped (w + ZL::arpBaseStep);
 
     const auto tail = tailPosition (zone, w);
@@ -80,15 +82,15 @@ ZoneWalk walkZone (const ByteView& zone) noexcept
     return walk;
 }
 
-bool fixTailControllers (juce::MemoryBlock& data, int64_t zoneStart, int64_t tail)
+bool fixTailControllers (uint8_t* data, int64_t size, int64_t zoneStart, int64_t tail) noexcept
 {
     const auto first = zoneStart + tail + ZL::tailEntries;
     constexpr int span = ZL::tailEntrySize * ZL::fixedControllerEntries;
-    const auto view = ByteView::of (data);
+    const ByteView view (data, size);
     if (view.read (first, ZL::tailEntryController) != ZL::misplacedController || !view.contains (first, span))
         return false;
 
-    auto* bytes = static_cast<uint8_t*> (data.getData()) + first;
+    auto* bytes = data + first;
     std::rotate (bytes, bytes + ZL::tailEntrySize, bytes + span);
     return true;
 }

@@ -14,17 +14,17 @@ int ByteView::number (int64_t position, int byteCount, bool isSigned) const noex
     return (value & signBit) != 0 ? (int) value - (int) (1u << bits) : (int) value;
 }
 
-bool writeField (juce::MemoryBlock& block, int64_t base, const RecordField& field, int value)
+bool writeField (uint8_t* bytes, int64_t size, int64_t base, const RecordField& field, int value) noexcept
 {
     const auto position = base + field.offset;
-    if (!ByteView::of (block).contains (position, field.size) || field.size > 4)
+    if (!ByteView (bytes, size).contains (position, field.size) || field.size > 4)
         return false;
 
-    auto* bytes = static_cast<uint8_t*> (block.getData()) + position;
+    auto* target = bytes + position;
     auto bits = (uint32_t) value;
     for (int i = field.size; --i >= 0;)
     {
-        bytes[i] = (uint8_t) (bits & 0xFF);
+        target[i] = (uint8_t) (bits & 0xFF);
         bits >>= 8;
     }
     return true;

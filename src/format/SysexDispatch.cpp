@@ -1,6 +1,6 @@
 #include "SysexDispatch.h"
 
-#include "../model/Packed7Bit.h"
+#include "Packed7Bit.h"
 
 namespace SysexDispatch
 {

@@ -1,8 +1,7 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
-
-#include <juce_core/juce_core.h>
 
 // Instrument records arrive from files and MIDI, so every read is checked: a byte at or beyond
 // the end of the data reads as 0, and a write that does not lie wholly inside is skipped.
@@ -25,7 +24,7 @@ constexpr RecordField s32Field (const char* name, int offset) { return { name, o
 constexpr RecordField textField (const char* name, int offset, int size) { return { name, offset, size, false }; }
 
 // A read-only window on bytes that it does not own.
-class ByteView final
+class ByteView
 {
 public:
     ByteView() = default;
@@ -35,10 +34,14 @@ public:
     {
     }
 
-    static ByteView of (const juce::MemoryBlock& block) noexcept
+    // A view on any block that hands out getData() and getSize() (juce::MemoryBlock among
+    // them), so that the callers holding such blocks need no adapter of their own.
+    template <typename Block> static ByteView of (const Block& block) noexcept
     {
         return { block.getData(), (int64_t) block.getSize() };
     }
+
+    const uint8_t* getData() const noexcept { return data; }
 
     // The bytes from offset on; empty when offset lies outside.
     ByteView from (int64_t offset) const noexcept
@@ -77,19 +80,9 @@ private:
     int64_t size = 0;
 };
 
-// Stores the value's low bits, high byte first, when the field lies wholly inside block.
-// Returns whether it was written.
-bool writeField (juce::MemoryBlock& block, int64_t base, const RecordField& field, int value);
-
-// dest becomes a copy of source. JUCE's copy assignment hands a null pointer to memcpy when
-// source is empty, which the sanitizers rightly reject.
-inline void assignBytes (juce::MemoryBlock& dest, const juce::MemoryBlock& source)
-{
-    if (source.isEmpty())
-        dest.reset();
-    else
-        dest = source;
-}
+// Stores the value's low bits, high byte first, when the field lies wholly inside the size
+// bytes at bytes. Returns whether it was written.
+bool writeField (uint8_t* bytes, int64_t size, int64_t base, const RecordField& field, int value) noexcept;
 
 // Searches a table of numbered fields; nullptr for a number the table does not hold.
 template <typename Row, size_t count> const Row* findRow (const Row (&rows)[count], int number) noexcept
