@@ -131,26 +131,6 @@ namespace
     }
 } // namespace
 
-Bytes instrumentDataMessage (int command, int channel, int subCommand, int index, const Bytes& data)
-{
-    Bytes message{ 0xF0,
-                   0x07,
-                   0x46,
-                   0x03,
-                   0x00,
-                   (uint8_t) command,
-                   0x00,
-                   0x00,
-                   (uint8_t) channel,
-                   (uint8_t) subCommand,
-                   (uint8_t) index,
-                   0x01 };
-    const auto packed = Packed7Bit::pack (data.data(), data.size());
-    message.insert (message.end(), packed.begin(), packed.end());
-    message.push_back (0xF7);
-    return message;
-}
-
 void SimulatedZerva::misbehave (Misbehaviour how)
 {
     const std::lock_guard<std::mutex> lock (mutex);

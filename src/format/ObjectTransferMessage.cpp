@@ -1,16 +1,20 @@
 #include "ObjectTransferMessage.h"
 
-#include "../model/ObjectDataMessage.h"
+#include <cstring>
+#include <initializer_list>
+#include <utility>
+
+#include "Packed7Bit.h"
 
 namespace
 {
     constexpr uint8_t frameHead[] = { 0xF0, 0x07, 0x46, 0x03 };
 
     // Numbers of 14 and 21 bits travel as 7-bit bytes, lowest first.
-    void put7BitNumber (juce::MemoryOutputStream& out, int value, int byteCount)
+    void put7BitNumber (std::vector<uint8_t>& out, int value, int byteCount)
     {
         for (int i = 0; i < byteCount; ++i)
-            out.writeByte ((char) ((value >> (7 * i)) & 0x7F));
+            out.push_back ((uint8_t) ((value >> (7 * i)) & 0x7F));
     }
 
     int read7BitNumber (const uint8_t* bytes, int byteCount)
@@ -21,31 +25,31 @@ namespace
         return value;
     }
 
-    juce::MemoryBlock request (uint8_t deviceId, uint8_t subType, int type, int number, std::initializer_list<int> tail)
+    std::vector<uint8_t> request (uint8_t deviceId, uint8_t subType, int type, int number,
+                                  std::initializer_list<int> tail)
     {
-        juce::MemoryOutputStream out;
-        out.write (frameHead, sizeof (frameHead));
-        out.writeByte ((char) (deviceId & 0x7F));
-        out.writeByte ((char) ObjectTransferMessage::command);
-        out.writeByte ((char) subType);
-        out.writeByte (0);
+        std::vector<uint8_t> out (std::begin (frameHead), std::end (frameHead));
+        out.push_back ((uint8_t) (deviceId & 0x7F));
+        out.push_back (ObjectTransferMessage::command);
+        out.push_back (subType);
+        out.push_back (0);
         put7BitNumber (out, type, 2);
         put7BitNumber (out, number, 2);
         for (const int value : tail)
             put7BitNumber (out, value, 3);
-        out.writeByte ((char) 0xF7);
-        return out.getMemoryBlock();
+        out.push_back (0xF7);
+        return out;
     }
 } // namespace
 
 namespace ObjectTransferMessage
 {
-    juce::MemoryBlock objectRequest (uint8_t deviceId, int type, int number)
+    std::vector<uint8_t> objectRequest (uint8_t deviceId, int type, int number)
     {
         return request (deviceId, 0x20, type, number, {});
     }
 
-    juce::MemoryBlock chunkRead (uint8_t deviceId, int type, int number, int offset, int size)
+    std::vector<uint8_t> chunkRead (uint8_t deviceId, int type, int number, int offset, int size)
     {
         return request (deviceId, 0x00, type, number, { offset, size });
     }
@@ -68,11 +72,9 @@ namespace ObjectTransferMessage
                     read7BitNumber (b + 8, 2), read7BitNumber (b + 10, 2), read7BitNumber (b + 12, 3), {}, {}
                 };
                 for (size_t i = 16; i < 36 && i < size; ++i)
-                    info.name += (b[i] >= 20 && b[i] <= 127) ? (juce::juce_wchar) b[i] : (juce::juce_wchar) ' ';
-                info.name = info.name.paddedRight (' ', 20);
-                info.prefix.setSize (20);
-                for (int k = 0; k < 20; ++k)
-                    info.prefix[(size_t) k] = (char) info.name[k];
+                    info.name += (b[i] >= 20 && b[i] <= 127) ? (char) b[i] : ' ';
+                info.name.resize (20, ' ');
+                info.prefix.assign (info.name.begin(), info.name.end());
                 return info;
             }
 
@@ -85,8 +87,12 @@ namespace ObjectTransferMessage
                                  read7BitNumber (b + 12, 3),
                                  read7BitNumber (b + 15, 3),
                                  {} };
-                // The payload runs from byte 18 up to the two unread bytes before F7.
-                block.data = unpackSysex7Bit (juce::MemoryBlock (b + 18, size - 21));
+                // The payload runs from byte 18 up to the two unread bytes before F7; a closing
+                // F7 inside that run is not payload.
+                auto septets = size - 21;
+                if (septets > 0 && b[18 + septets - 1] == 0xF7)
+                    --septets;
+                block.data = Packed7Bit::unpack (b + 18, septets);
                 return block;
             }
 
@@ -98,7 +104,7 @@ namespace ObjectTransferMessage
         }
     }
 
-    juce::String nackText (int code)
+    std::string nackText (int code)
     {
         static const std::pair<int, const char*> texts[] = {
             { 2, "Nack_bad_checksum" },        { 4, "Nack_object_not_found" },  { 6, "Nack_object_not_prepared" },

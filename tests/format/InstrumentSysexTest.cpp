@@ -1,15 +1,17 @@
 #include <gtest/gtest.h>
 
+#include "FormatTestBytes.h"
 #include "format/InstrumentSysex.h"
 #include "format/SysexDispatch.h"
-#include "support/SimulatedZerva.h"
 
 using namespace InstrumentSysex;
+using FormatTestBytes::hexOf;
+using FormatTestBytes::instrumentDataMessage;
 
 namespace
 {
-    juce::String hexOr (const std::optional<Bytes>& bytes) { return bytes ? hexOf (*bytes) : juce::String ("refused"); }
-    juce::String framed (const Bytes& placeholder)
+    std::string hexOr (const std::optional<Bytes>& bytes) { return bytes ? hexOf (*bytes) : "refused"; }
+    std::string framed (const Bytes& placeholder)
     {
         return hexOr (frameFromPlaceholder (placeholder.data(), placeholder.size(), 0));
     }
@@ -20,7 +22,7 @@ TEST (InstrumentSysexFrame, TemplatesAndBuildersGiveTheWireBytes)
     struct Case
     {
         const char* what;
-        juce::String bytes;
+        std::string bytes;
         const char* expected;
     };
     const Case cases[] = {
@@ -44,7 +46,7 @@ TEST (InstrumentSysexFrame, TemplatesAndBuildersGiveTheWireBytes)
         { "object request number 16384", hexOr (objectRequest (2, 16384)), "refused" },
     };
     for (const auto& c : cases)
-        EXPECT_EQ (c.bytes, juce::String (c.expected).removeCharacters (" ")) << c.what;
+        EXPECT_EQ (c.bytes, FormatTestBytes::withoutBlanks (c.expected)) << c.what;
 }
 
 TEST (InstrumentSysexFrame, PlaceholderBlocksThatBreakTheFrameAreRefused)
@@ -77,7 +79,7 @@ TEST (InstrumentSysexNames, NameMessagesCarrySixteenSevenBitCharacters)
     for (const auto& c : cases)
     {
         const auto message = nameMessage (0x02, c.number, 3, c.name, 0);
-        if (juce::String (c.expected) == "refused")
+        if (std::string (c.expected) == "refused")
         {
             EXPECT_FALSE (message) << c.what;
             continue;
@@ -131,8 +133,8 @@ TEST (SysexDispatchIdentity, TheModelTableNamesTheDevice)
     {
         ASSERT_TRUE (SysexDispatch::isIdentityReply (c.message)) << c.what;
         const auto naming = SysexDispatch::nameFromIdentity (c.message);
-        EXPECT_EQ (juce::String (naming.name == nullptr ? "(unchanged)" : naming.name),
-                   juce::String (c.name == nullptr ? "(unchanged)" : c.name))
+        EXPECT_EQ (std::string (naming.name == nullptr ? "(unchanged)" : naming.name),
+                   std::string (c.name == nullptr ? "(unchanged)" : c.name))
             << c.what;
         EXPECT_EQ (naming.identified, c.identified) << c.what;
     }

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <cstring>
+#include <utility>
 #include <vector>
-
-#include <juce_core/juce_core.h>
 
 // Zone and setup records built to order for the zone and setup tests, with the positions the
 // walk is expected to find. Positions count from the zone's first byte.
@@ -25,8 +25,6 @@ namespace ZoneTestData
         int slotCursor = 0;
         int typedEnd = 0; // w: the last byte of the typed items
         int tail = 0;
-
-        juce::MemoryBlock block() const { return juce::MemoryBlock (bytes.data(), bytes.size()); }
     };
 
     inline void put32 (std::vector<uint8_t>& b, uint32_t v)
@@ -113,10 +111,5 @@ namespace ZoneTestData
             b.insert (b.end(), z.bytes.begin(), z.bytes.end());
         b.insert (b.end(), 64, 0x0F);
         return b;
-    }
-
-    inline juce::MemoryBlock block (const std::vector<uint8_t>& bytes)
-    {
-        return juce::MemoryBlock (bytes.data(), bytes.size());
     }
 } // namespace ZoneTestData

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "model/ObjectDataMessage.h"
 #include "format/Packed7Bit.h"
+#include "format/Packed7BitExamples.h"
+#include "model/BlockFields.h"
+#include "model/ObjectDataMessage.h"
 #include "support/BankImageBuilder.h"
 #include "support/FactoryModel.h"
 
@@ -9,48 +11,13 @@ namespace
 {
     using Bytes = std::vector<uint8_t>;
 
-    Bytes packed (const Bytes& data) { return Packed7Bit::pack (data.data(), data.size()); }
-    Bytes unpacked (const Bytes& septets) { return Packed7Bit::unpack (septets.data(), septets.size()); }
-
-    juce::MemoryBlock block (const Bytes& bytes) { return juce::MemoryBlock (bytes.data(), bytes.size()); }
-    Bytes bytesOf (const juce::MemoryBlock& b)
-    {
-        const auto* p = static_cast<const uint8_t*> (b.getData());
-        return Bytes (p, p + b.getSize());
-    }
-
-    Bytes counting (int n)
-    {
-        Bytes bytes;
-        for (int i = 0; i < n; ++i)
-            bytes.push_back ((uint8_t) i);
-        return bytes;
-    }
+    juce::MemoryBlock block (const Bytes& bytes) { return blockOf (bytes); }
 } // namespace
 
-TEST (Packed7Bit, WorkedExamples)
+TEST (ObjectDataMessages, UnpacksTheWorkedExamplesWithAndWithoutF7)
 {
-    struct Case
+    for (const auto& c : Packed7BitExamples::cases())
     {
-        const char* name;
-        Bytes data;
-        Bytes septets;
-    };
-    const Case cases[] = {
-        { "two full groups",
-          counting (14),
-          { 0x00, 0x02, 0x08, 0x18, 0x40, 0x20, 0x01, 0x03, 0x07, 0x10, 0x24, 0x50, 0x30, 0x01, 0x43, 0x06 } },
-        { "a group and a tail of three",
-          counting (10),
-          { 0x00, 0x02, 0x08, 0x18, 0x40, 0x20, 0x01, 0x03, 0x07, 0x10, 0x24, 0x00 } },
-        { "one byte", { 0xFF }, { 0x7F, 0x01 } },
-        { "two bytes", { 0x80, 0x81 }, { 0x00, 0x03, 0x02 } },
-        { "nothing", {}, {} },
-    };
-    for (const auto& c : cases)
-    {
-        EXPECT_EQ (packed (c.data), c.septets) << c.name;
-        EXPECT_EQ (unpacked (c.septets), c.data) << c.name;
         auto withEnd = c.septets;
         withEnd.push_back (0xF7);
         EXPECT_EQ (bytesOf (unpackSysex7Bit (block (withEnd))), c.data) << c.name << " with F7";
@@ -58,53 +25,10 @@ TEST (Packed7Bit, WorkedExamples)
     }
 }
 
-TEST (Packed7Bit, SizesOfGroupsAndTails)
-{
-    const std::pair<size_t, size_t> packedSizes[] = { { 0, 0 },  { 1, 2 },   { 6, 7 },  { 7, 8 },
-                                                      { 8, 10 }, { 14, 16 }, { 21, 24 } };
-    for (const auto& [bytes, septets] : packedSizes)
-        EXPECT_EQ (Packed7Bit::packedSize (bytes), septets) << bytes;
-
-    // A lone septet after the full groups carries no whole byte.
-    const std::pair<size_t, size_t> unpackedSizes[] = { { 0, 0 }, { 1, 0 }, { 2, 1 }, { 8, 7 }, { 9, 7 }, { 10, 8 } };
-    for (const auto& [septets, bytes] : unpackedSizes)
-        EXPECT_EQ (Packed7Bit::unpackedSize (septets), bytes) << septets;
-}
-
-TEST (Packed7Bit, EveryRunSurvivesTheRoundTripAndStaysSevenBit)
-{
-    juce::Random random (7);
-    for (int n = 0; n <= 30; ++n)
-        for (int trial = 0; trial < 20; ++trial)
-        {
-            Bytes data;
-            for (int i = 0; i < n; ++i)
-                data.push_back (trial == 0 ? 0xFF : (uint8_t) random.nextInt (256));
-            const auto septets = packed (data);
-            ASSERT_EQ (septets.size(), Packed7Bit::packedSize ((size_t) n));
-            for (const auto s : septets)
-                ASSERT_LT (s, 0x80) << n;
-            ASSERT_EQ (unpacked (septets), data) << n;
-        }
-}
-
-TEST (Packed7Bit, RefusesBuffersThatAreTooSmall)
-{
-    const auto data = counting (10);
-    uint8_t out[16] = {};
-    EXPECT_FALSE (Packed7Bit::packInto (data.data(), data.size(), out, 11).has_value());
-    EXPECT_EQ (out[0], 0) << "nothing written";
-    EXPECT_EQ (Packed7Bit::packInto (data.data(), data.size(), out, 12).value_or (0), 12u);
-
-    EXPECT_FALSE (Packed7Bit::unpackInto (out, 12, out, 9).has_value());
-    EXPECT_FALSE (Packed7Bit::packInto (nullptr, 3, out, 16).has_value());
-    EXPECT_EQ (Packed7Bit::packInto (nullptr, 0, nullptr, 0).value_or (99), 0u);
-}
-
 TEST (ObjectDataMessages, BuildsTheHeadAndPackedPayload)
 {
     juce::MemoryBlock message;
-    buildSysexObjectMessage (2, 0, 4, 0, block (counting (14)), 3, message);
+    buildSysexObjectMessage (2, 0, 4, 0, block (Packed7BitExamples::counting (14)), 3, message);
     const Bytes expected = { 0xF0, 0x07, 0,    0,    0x02, 0x00, 0x00, 0x00, 0x04, 0x00, 0x03, 0x00, 0x02, 0x08,
                              0x18, 0x40, 0x20, 0x01, 0x03, 0x07, 0x10, 0x24, 0x50, 0x30, 0x01, 0x43, 0x06, 0xF7 };
     auto built = bytesOf (message);

@@ -1,15 +1,20 @@
 #include <gtest/gtest.h>
 
-#include "midi/ObjectTransferMessage.h"
+#include "FormatTestBytes.h"
+#include "format/ObjectTransferMessage.h"
 #include "format/Packed7Bit.h"
 
 namespace
 {
     using Bytes = std::vector<uint8_t>;
 
-    juce::String hex (const juce::MemoryBlock& block)
+    // Hex bytes with a blank between them, as a message is usually written down.
+    std::string hex (const Bytes& bytes)
     {
-        return juce::String::toHexString (block.getData(), (int) block.getSize()).toUpperCase();
+        std::string text;
+        for (size_t i = 0; i < bytes.size(); ++i)
+            text += (i == 0 ? "" : " ") + FormatTestBytes::hexOf ({ bytes[i] });
+        return text;
     }
 
     std::optional<ObjectTransferMessage::Reply> parse (const Bytes& bytes)
@@ -77,7 +82,7 @@ TEST (ObjectTransferMessages, DataBlocksUnpackTheirPayload)
     const auto& block = std::get<ObjectTransferMessage::DataBlock> (*reply);
     EXPECT_EQ (block.offset, 2048);
     EXPECT_EQ (block.blockSize, 300);
-    EXPECT_EQ (block.data, juce::MemoryBlock (data.data(), data.size()));
+    EXPECT_EQ (block.data, data);
 }
 
 TEST (ObjectTransferMessages, StatusRefusalsAndWhatIsIgnored)

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <optional>
+#include <string>
 #include <variant>
-
-#include <juce_core/juce_core.h>
+#include <vector>
 
 // The messages of an object transfer: requests the program sends, and the replies the
 // instrument gives (object info, data blocks, status). Bytes in, bytes or a parsed reply out.
@@ -14,22 +16,22 @@ namespace ObjectTransferMessage
     constexpr int chunkSize = 2048;
 
     // Object request: F0 07 46 03 dev 5A 20 00 type(2) number(2) F7.
-    juce::MemoryBlock objectRequest (uint8_t deviceId, int type, int number);
+    std::vector<uint8_t> objectRequest (uint8_t deviceId, int type, int number);
 
     // Chunk read: F0 07 46 03 dev 5A 00 00 type(2) number(2) offset(3) size(3) F7.
-    juce::MemoryBlock chunkRead (uint8_t deviceId, int type, int number, int offset, int size);
+    std::vector<uint8_t> chunkRead (uint8_t deviceId, int type, int number, int offset, int size);
 
     struct ObjectInfo
     {
         int type, number, size;
-        juce::String name;        // 20 characters, blanks for bytes outside 20..127
-        juce::MemoryBlock prefix; // the name's 20 bytes, put in front of the stored record
+        std::string name;            // 20 characters, blanks for bytes outside 20..127
+        std::vector<uint8_t> prefix; // the name's 20 bytes, put in front of the stored record
     };
 
     struct DataBlock
     {
         int type, number, offset, blockSize;
-        juce::MemoryBlock data; // the payload, unpacked from its 7-bit groups
+        std::vector<uint8_t> data; // the payload, unpacked from its 7-bit groups
     };
 
     struct Status
@@ -48,7 +50,7 @@ namespace ObjectTransferMessage
     std::optional<Reply> parseReply (const void* wireBytes, size_t size);
 
     // The text shown for a refusal, empty for codes without one.
-    juce::String nackText (int code);
+    std::string nackText (int code);
 
     // Shown when a status 3 arrives while no request is active.
     constexpr const char* badTypeOrIdText = "Nack_bad_type_or_id";
