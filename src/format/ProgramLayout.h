@@ -7,6 +7,7 @@ namespace ProgramLayout
 {
     constexpr RecordField name = textField ("name", 0, 20);
     constexpr RecordField marker = textField ("marker Qor", 20, 3);
+    constexpr const char* markerText = "Qor";
     // Every program the instrument makes carries these bytes right after the marker.
     constexpr RecordField header = textField ("header", 23, 7);
     constexpr uint8_t headerBytes[] = { 4, 9, 'Q', 'o', 'r', 3, 3 };

@@ -7,6 +7,7 @@ namespace SetupLayout
 {
     constexpr RecordField name = textField ("name", 0, 20);
     constexpr RecordField marker = textField ("marker Qor", 20, 3);
+    constexpr const char* markerText = "Qor";
     constexpr RecordField category = s8Field ("picture", 26); // the picture of the setup displays
     constexpr RecordField zoneCount = u8Field ("zone count", 67);
 

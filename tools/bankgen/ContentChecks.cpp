@@ -37,7 +37,7 @@ namespace bankgen
         // Returns an empty text when the program is well formed, else what is wrong with it.
         std::string programProblem (const ByteView& program)
         {
-            if (!program.holds (PL::marker.offset, "Qor"))
+            if (!program.holds (PL::marker.offset, PL::markerText))
                 return "no Qor marker";
 
             for (std::size_t i = 0; i < sizeof (PL::headerBytes); ++i)
@@ -187,7 +187,8 @@ namespace bankgen
 
                 const auto setup = parsed.record (slot);
 
-                if (!setup.holds (SL::marker.offset, "Qor") || setup.read (0, SL::zoneCount) != FactorySetup::zones)
+                if (!setup.holds (SL::marker.offset, SL::markerText) ||
+                    setup.read (0, SL::zoneCount) != FactorySetup::zones)
                 {
                     report.fail (where (155, slot.id) + "marker or zone count");
                     continue;

@@ -92,7 +92,7 @@ namespace bankgen
         void writeHeader (RecordWriter& record, const ProgramShape& shape, Random& random,
                           const FactoryContext& context)
         {
-            record.text ((std::size_t) PL::marker.offset, "Qor");
+            record.text ((std::size_t) PL::marker.offset, PL::markerText);
 
             for (std::size_t i = 0; i < sizeof (PL::headerBytes); ++i)
                 record.u8 ((std::size_t) PL::header.offset + i, PL::headerBytes[i]);

@@ -1,5 +1,7 @@
 #include "Readers.h"
 
+#include <algorithm>
+
 #include "format/ProgramVpt.h"
 #include "format/SetupLayout.h"
 #include "format/ZoneWalk.h"

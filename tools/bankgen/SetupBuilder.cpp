@@ -48,7 +48,7 @@ namespace bankgen
         {
             record.name (name);
             const auto zoneCountAt = (std::size_t) SL::zoneCount.offset;
-            record.text ((std::size_t) SL::marker.offset, "Qor");
+            record.text ((std::size_t) SL::marker.offset, SL::markerText);
             record.randomBytes ((std::size_t) (SL::marker.offset + SL::marker.size), zoneCountAt, random, 0, 31);
             record.put (SL::category, 0);
             record.put (SL::zoneCount, FactorySetup::zones);
