@@ -12,6 +12,7 @@
 const BankFormat* ObjStore::reset (int code, int maximumId)
 {
     image.reset();
+    changed = false;
     idCount = maximumId + 1;
     typeCode = code;
     offsets.assign ((size_t) std::max (idCount, 0) + 1, 0);
@@ -120,6 +121,7 @@ void ObjStore::release()
     offsets.clear();
     recordEnds.clear();
     image.reset();
+    changed = false;
     idCount = 0;
 }
 
@@ -340,6 +342,7 @@ void ObjStore::replaceObject (int id, const juce::MemoryBlock& block, const void
     image.insert (newBytes.getData(), newBytes.getSize(), (size_t) std::min ((size_t) start, image.getSize()));
     shiftOffsets (id + 1, (int) newBytes.getSize());
     recordEnds[(size_t) id] = start + (int) newBytes.getSize();
+    changed = true;
 }
 
 void ObjStore::shiftOffsets (int firstId, int delta)
