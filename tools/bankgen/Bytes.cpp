@@ -15,10 +15,12 @@ namespace bankgen
                                     std::to_string (at) + " in a record of " + std::to_string (length));
     }
 
-    void RecordWriter::put (const RecordField& field, int value)
+    void RecordWriter::put (const RecordField& field, int value) { put (0, field, value); }
+
+    void RecordWriter::put (std::size_t base, const RecordField& field, int value)
     {
-        require ((std::size_t) field.offset, (std::size_t) field.size);
-        if (!writeField (bytes, (std::int64_t) length, 0, field, value))
+        require (base + (std::size_t) field.offset, (std::size_t) field.size);
+        if (!writeField (bytes, (std::int64_t) length, (std::int64_t) base, field, value))
             throw std::logic_error (std::string ("field ") + field.name + " cannot hold a number");
     }
 

@@ -28,6 +28,7 @@ namespace bankgen
 
         // A field of the record layouts: its offset and width come from the layout table.
         void put (const RecordField& field, int value);
+        void put (std::size_t base, const RecordField& field, int value);
 
         void u8 (std::size_t at, int value);
         void u16 (std::size_t at, int value);

@@ -8,6 +8,7 @@
 #include "format/FxChainRecord.h"
 #include "format/FxEffectCodes.h"
 #include "format/ProgramLayout.h"
+#include "format/SetupCommonFields.h"
 #include "format/ZoneWalk.h"
 
 #include <set>
@@ -194,13 +195,18 @@ namespace bankgen
                     continue;
                 }
 
-                for (int k = 0; k < 32; ++k)
+                for (const int first : { 3300, 3400 })
                 {
-                    const int value = setup.s16 (102 + 2 * k);
+                    const auto& run = *SetupCommonFields::findCommonField (first).run;
 
-                    if (value != -1 && (value < 1 || value > 127))
-                        report.fail (where (155, slot.id) + "common assignment " + std::to_string (k) + " holds " +
-                                     std::to_string (value));
+                    for (int k = 0; k < run.count; ++k)
+                    {
+                        const int value = setup.read (k * run.stride, run.field);
+
+                        if (value != -1 && (value < 1 || value > 127))
+                            report.fail (where (155, slot.id) + "common assignment " + std::to_string (first + k) +
+                                         " holds " + std::to_string (value));
+                    }
                 }
 
                 const ZoneIndex index = indexZones (setup);

@@ -5,6 +5,7 @@
 
 #include "format/FxChainRecord.h"
 #include "format/ProgramLayout.h"
+#include "format/ZoneFields.h"
 #include "format/ZoneWalk.h"
 
 #include <functional>
@@ -74,11 +75,22 @@ namespace bankgen
             expect.equal ("zone 0 slot count", walk.slotCount, 30);
             expect.equal ("zone 0 tail entries", walk.tailEntryCount, 14);
 
+            // The fields as the setup editor reads them, from the program's own field tables.
             const long long entry0 = ZoneLayout::entryCursor + 8 + 1;
-            expect.equal ("zone 0 entry 0 field 0", zone.s16 (entry0 + 3), 130);
-            expect.equal ("zone 0 entry 0 field 2", zone.s16 (entry0 + 13), 100);
-            expect.equal ("zone 0 number 26", zone.s8 (walk.tail + 56), 127);
-            expect.equal ("zone 0 number 28", zone.s8 (walk.tail + 60), 64);
+            const auto entryField = [&] (int number)
+            {
+                const auto* row = findRow (ZoneFields::entryFields, number);
+                return row != nullptr ? zone.read (entry0, row->field) : -1;
+            };
+            const auto tailField = [&] (int number)
+            {
+                const auto* row = findRow (ZoneFields::headFields, number);
+                return row != nullptr && row->base == ZoneFields::Base::tail ? zone.read (walk.tail, row->field) : -1;
+            };
+            expect.equal ("zone 0 entry 0 field 0", entryField (0), 130);
+            expect.equal ("zone 0 entry 0 field 2", entryField (2), 100);
+            expect.equal ("zone 0 number 26", tailField (26), 127);
+            expect.equal ("zone 0 number 28", tailField (28), 64);
         }
 
         void chainWithOneEffect (const ByteView& chain, Expectations& expect, int presetId, long long length,

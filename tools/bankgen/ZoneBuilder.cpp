@@ -2,6 +2,7 @@
 
 #include "Random.h"
 
+#include "format/ZoneFields.h"
 #include "format/ZoneLayout.h"
 
 #include <algorithm>
@@ -24,22 +25,30 @@ namespace bankgen
         constexpr std::size_t fixedBytes =
             (std::size_t) (ZL::entryCursor + 8 + 8 + ZL::minimumArpSpan + ZL::tailEndExtra);
 
-        struct HeadField
+        // The values the factory zones give a head field, by its number.
+        struct HeadValues
         {
-            std::size_t at;
-            int bytes;
+            int number;
             int low;
             int high;
         };
 
         // Zone head fields with values a player would set: mode, channel, octave, program,
         // key range, transpose, levels and switches.
-        const HeadField headFields[] = {
-            { 2, 1, 0, 3 },     { 3, 1, 0, 15 },    { 5, 1, -2, 2 },    { 6, 1, -2, 2 },   { 11, 2, 0, 127 },
-            { 13, 1, 0, 127 },  { 14, 1, -12, 12 }, { 15, 1, -12, 12 }, { 18, 1, 0, 60 },  { 19, 1, 61, 127 },
-            { 20, 1, -12, 12 }, { 21, 2, 0, 127 },  { 23, 1, -64, 63 }, { 27, 2, 0, 127 }, { 29, 2, 0, 127 },
-            { 31, 1, 0, 1 },    { 32, 1, 0, 1 },    { 33, 1, 0, 1 },    { 34, 1, 0, 1 },   { 35, 1, 0, 1 },
+        const HeadValues headValues[] = {
+            { 2, 0, 3 },     { 3, 0, 15 },    { 4, -2, 2 },    { 5, -2, 2 },   { 11, 0, 127 },
+            { 12, 0, 127 },  { 13, -12, 12 }, { 14, -12, 12 }, { 17, 0, 60 },  { 18, 61, 127 },
+            { 19, -12, 12 }, { 21, 0, 127 },  { 22, -64, 63 }, { 31, 0, 127 }, { 33, 0, 127 },
+            { 34, 0, 1 },    { 35, 0, 1 },    { 36, 0, 1 },    { 37, 0, 1 },   { 38, 0, 1 },
         };
+
+        const RecordField& headField (int number)
+        {
+            const auto* row = findRow (ZoneFields::headFields, number);
+            if (row == nullptr || row->base != ZoneFields::Base::zoneStart)
+                throw std::logic_error ("no zone head field " + std::to_string (number));
+            return row->field;
+        }
 
         // Further controllers a zone sends after level and pan.
         const std::vector<int> tailControllers{ 1, 11, 64, 71, 74, 91, 93, 5, 65, 72, 73 };
@@ -334,15 +343,8 @@ namespace bankgen
 
         zone.randomBytes (0, (std::size_t) ZL::headSize, random, 0, 15);
 
-        for (const auto& field : headFields)
-        {
-            const int value = random.between (field.low, field.high);
-
-            if (field.bytes == 2)
-                zone.u16 (field.at, value);
-            else
-                zone.u8 (field.at, value);
-        }
+        for (const auto& values : headValues)
+            zone.put (headField (values.number), random.between (values.low, values.high));
 
         std::size_t at = writeEntries (zone, (std::size_t) ZL::entryCursor + 9, shape, random, context);
         at = writeSlots (zone, at, shape, random);
