@@ -126,9 +126,9 @@ void SimulatedZerva::receive (const juce::MidiMessage& message)
 // The instrument's dialogue: data requests answered from the factory banks, selections taken,
 // and a player's messages.
 
-#include "model/Packed7Bit.h"
-#include "model/ZoneWalk.h"
-#include "model/RecordFields.h"
+#include "format/Packed7Bit.h"
+#include "format/ZoneWalk.h"
+#include "format/RecordFields.h"
 
 namespace
 {
@@ -153,26 +153,6 @@ namespace
         return m.size() >= 13 && m[0] == 0xF0 && m[1] == 0x07 && m[2] == 0x46 && m[3] == 0x03 && m.back() == 0xF7;
     }
 } // namespace
-
-Bytes instrumentDataMessage (int command, int channel, int subCommand, int index, const Bytes& data)
-{
-    Bytes message{ 0xF0,
-                   0x07,
-                   0x46,
-                   0x03,
-                   0x00,
-                   (uint8_t) command,
-                   0x00,
-                   0x00,
-                   (uint8_t) channel,
-                   (uint8_t) subCommand,
-                   (uint8_t) index,
-                   0x01 };
-    const auto packed = Packed7Bit::pack (data.data(), data.size());
-    message.insert (message.end(), packed.begin(), packed.end());
-    message.push_back (0xF7);
-    return message;
-}
 
 void SimulatedZerva::misbehave (Misbehaviour how)
 {

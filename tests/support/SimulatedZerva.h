@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "LoopbackMidi.h"
+#include "format/FormatTestBytes.h"
 
 using Bytes = std::vector<uint8_t>;
 
@@ -150,4 +151,4 @@ private:
 
 // Frames a payload as one of the instrument's data messages: F0 07 46 03 00 command 00 00
 // channel sub index 01, the bytes packed 7-bit, F7.
-Bytes instrumentDataMessage (int command, int channel, int subCommand, int index, const Bytes& data);
+using FormatTestBytes::instrumentDataMessage;
