@@ -77,6 +77,10 @@ public:
     int channelProgram (int channel) const;
     void setChannelProgram (int channel, int program);
     int currentSetup() const;
+    // What the instrument now plays: the channel's program and the current setup as stored,
+    // with the layers and zones the program has sent it since (object data messages) put in.
+    Bytes channelProgramBytes (int channel) const;
+    Bytes currentSetupBytes() const;
 
     // Replies as the instrument sends them; public so that tests can feed them on their own.
     Bytes programLayerReply (int channel, int layer) const;
@@ -123,6 +127,8 @@ private:
     void sendReply (const Bytes& reply);
     juce::MemoryBlock programBytes (int program) const;
     juce::MemoryBlock setupBytes() const;
+    juce::MemoryBlock editedProgram (int channel) const;
+    void takeObjectData (const Bytes& message);
     std::optional<std::vector<Bytes>> transferAnswers (const Bytes& message);
     std::vector<Bytes> answerObjectRequest (int type, int number);
     std::vector<Bytes> answerChunkRead (int type, int number, int offset, int size);
@@ -139,6 +145,9 @@ private:
     Misbehaviour misbehaviour = Misbehaviour::none;
     int channelPrograms[16]{};
     int setup = 1;
+    // Edits the program sent in, per channel and program, and per setup.
+    std::map<std::pair<int, int>, juce::MemoryBlock> programEdits;
+    std::map<int, juce::MemoryBlock> setupEdits;
 
     using ObjectKey = std::pair<int, int>;
     std::map<ObjectKey, std::optional<Bytes>> storedObjects; // nothing = removed
