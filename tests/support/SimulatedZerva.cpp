@@ -330,15 +330,19 @@ Bytes SimulatedZerva::setupCommonReply() const
     return instrumentDataMessage (0x0B, 0, 1, 0, slice (setupBytes(), 68, 394));
 }
 
-Bytes SimulatedZerva::setupZoneReply (int zone) const
+Bytes SimulatedZerva::setupZoneBytes (int zone) const
 {
     const auto data = setupBytes();
     int64_t start = setupCommonSize;
     for (int z = 0; z < zone; ++z)
         start += walkZone (ByteView::of (data).from (start)).end;
     const auto length = walkZone (ByteView::of (data).from (start)).end;
-    return instrumentDataMessage (0x0B, 0, 2, zone,
-                                  slice (data, (size_t) start, (size_t) juce::jmax<int64_t> (0, length)));
+    return slice (data, (size_t) start, (size_t) juce::jmax<int64_t> (0, length));
+}
+
+Bytes SimulatedZerva::setupZoneReply (int zone) const
+{
+    return instrumentDataMessage (0x0B, 0, 2, zone, setupZoneBytes (zone));
 }
 
 std::vector<Bytes> SimulatedZerva::answersTo (const Bytes& m)

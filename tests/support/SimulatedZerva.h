@@ -81,6 +81,8 @@ public:
     // with the layers and zones the program has sent it since (object data messages) put in.
     Bytes channelProgramBytes (int channel) const;
     Bytes currentSetupBytes() const;
+    // Zone z (0-15) of the current setup as the instrument holds it now.
+    Bytes setupZoneBytes (int zone) const;
 
     // Replies as the instrument sends them; public so that tests can feed them on their own.
     Bytes programLayerReply (int channel, int layer) const;
