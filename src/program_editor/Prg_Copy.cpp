@@ -21,12 +21,12 @@ namespace
         return juce::isPositiveAndBelow (index, (int) data.getSize()) ? (int) (uint8_t) data[(size_t) index] : 0;
     }
 
-    // Printable text of count bytes from start: zero bytes and bytes from 0x80 up left out.
+    // Printable text of count bytes from start: control bytes and bytes from 0x7F up left out.
     juce::String asciiName (const juce::MemoryBlock& data, int start, int count)
     {
         juce::String name;
         for (int i = start; i < start + count; ++i)
-            if (const int b = byteAt (data, i); b != 0 && b < 0x80)
+            if (const int b = byteAt (data, i); b >= 0x20 && b < 0x7f)
                 name += juce::String::charToString ((juce::juce_wchar) b);
         return name;
     }
@@ -68,6 +68,10 @@ Prg_Copy::Prg_Copy (MidiCntrState* d, int ch, int layer)
     addChildComponent (scrollBar);
     scrollBar.setupScroll (920, listArea.getY(), 36, listArea.getHeight(), ScrollBarStyle::imageBar, 0);
     scrollBar.maximum = 1300;
+    // A wheel notch moves the list by one row and a press on the track by six; the bar's own
+    // steps of a few pixels would need hundreds of them.
+    scrollBar.wheelStep = LayerSumSm::rowPitch;
+    scrollBar.pageStep = 6 * LayerSumSm::rowPitch;
     scrollBar.addChangeListener (this);
 }
 
