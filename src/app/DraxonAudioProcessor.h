@@ -4,39 +4,96 @@
 
 #include "../midi/MidiCntrState.h"
 
-// The processor that owns the MIDI engine and the whole object model. The application hosts
-// exactly one; it processes no audio.
-class DraxonAudioProcessor final : public juce::AudioProcessor
+// The processor that owns the MIDI engine and the whole object model. The desktop application
+// hosts exactly one; as a plug-in, a host creates it. It computes no audio: a host's audio
+// passes through, the host's MIDI moves the editor's meters and wheels, every control-map row
+// is a host parameter and the 64 arrangements are its programs and its state.
+class DraxonAudioProcessor final : public juce::AudioProcessor,
+                                   public juce::ChangeBroadcaster
 {
 public:
+    static constexpr int defaultEditorWidth = 1028;
+    static constexpr int defaultEditorHeight = 730;
+
     DraxonAudioProcessor();
     ~DraxonAudioProcessor() override;
 
     MidiCntrState& getEngine() noexcept { return engine; }
 
-    const juce::String getName() const override { return "Zerva Controller"; }
-    void prepareToPlay (double newSampleRate, int samplesPerBlock) override;
-    void releaseResources() override {}
-    void processBlock (juce::AudioBuffer<float>&, juce::MidiBuffer&) override {}
+    // Writes the settings and the user bank files, once per processor: the desktop
+    // application at its shutdown, a host's processor when it is destroyed.
+    void saveFilesOnce();
 
-    juce::AudioProcessorEditor* createEditor() override { return nullptr; }
-    bool hasEditor() const override { return false; }
+    //==============================================================================
+    // Host interface
+    const juce::String getName() const override { return "Marvolen VST"; }
+    void prepareToPlay (double, int) override {}
+    void releaseResources() override {}
+    void processBlock (juce::AudioBuffer<float>& audio, juce::MidiBuffer& midi) override;
+
+    juce::AudioProcessorEditor* createEditor() override;
+    bool hasEditor() const override { return true; }
 
     bool acceptsMidi() const override { return true; }
     bool producesMidi() const override { return true; }
     double getTailLengthSeconds() const override { return 0.0; }
 
-    int getNumPrograms() override { return 1; }
-    int getCurrentProgram() override { return 0; }
-    void setCurrentProgram (int) override {}
-    const juce::String getProgramName (int) override { return {}; }
-    void changeProgramName (int, const juce::String&) override {}
+    bool silenceInProducesSilenceOut() const override { return false; }
+    JUCE_BEGIN_IGNORE_WARNINGS_GCC_LIKE ("-Wdeprecated-declarations")
+    const juce::String getInputChannelName (int index) const override { return juce::String (index + 1); }
+    const juce::String getOutputChannelName (int index) const override { return juce::String (index + 1); }
+    bool isInputChannelStereoPair (int) const override { return true; }
+    bool isOutputChannelStereoPair (int) const override { return true; }
+    JUCE_END_IGNORE_WARNINGS_GCC_LIKE
 
-    void getStateInformation (juce::MemoryBlock&) override {}
-    void setStateInformation (const void*, int) override {}
+    //==============================================================================
+    // Host parameters: parameter n is control-map row n. The host reads them; only the
+    // program itself changes them (setParameterValue).
+    JUCE_BEGIN_IGNORE_WARNINGS_GCC_LIKE ("-Wdeprecated-declarations")
+    using juce::AudioProcessor::getParameterName;
+    using juce::AudioProcessor::getParameterText;
+    int getNumParameters() override;
+    const juce::String getParameterName (int n) override;
+    float getParameter (int n) override;
+    const juce::String getParameterText (int n) override;
+    void setParameter (int, float) override {}
+    JUCE_END_IGNORE_WARNINGS_GCC_LIKE
+
+    // A live change of one row from the program's own controls: selects a program, applies
+    // FX chains or stores the value, sends the row to the instrument and queues its event.
+    void setParameterValue (int row, int value);
+    // Sends the arrangement that stands in the parameter values: playing mode, setup in Multi
+    // mode, the 16 channel programs, then the arrangement-applied event.
+    void applyArrangementParameters();
+
+    //==============================================================================
+    // Programs: the 64 arrangements. A number outside 0-63 changes nothing.
+    int getNumPrograms() override { return ArrangementFormat::recordCount; }
+    int getCurrentProgram() override { return engine.currentArrangement; }
+    void setCurrentProgram (int n) override;
+    const juce::String getProgramName (int n) override { return engine.plugBank.arrangementName (n); }
+    void changeProgramName (int n, const juce::String& name) override;
+
+    //==============================================================================
+    // State: the whole record store, and the current arrangement built from the live values.
+    void getStateInformation (juce::MemoryBlock& dest) override;
+    void setStateInformation (const void* data, int sizeInBytes) override;
+    void getCurrentProgramStateInformation (juce::MemoryBlock& dest) override;
+    void setCurrentProgramStateInformation (const void* data, int sizeInBytes) override;
+
+    // The editor's size: the next editor opens at the size the last one had.
+    int editorWidth = defaultEditorWidth;
+    int editorHeight = defaultEditorHeight;
 
 private:
+    void loadArrangementBank();
+
+    // The host parameter count as last reported; the per-index queries answer below it. The
+    // control map never changes its size, so it starts at that size.
+    int parameterCount = 0;
     MidiCntrState engine;
+    juce::CriticalSection processLock;
+    bool filesSaved = false;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (DraxonAudioProcessor)
 };

@@ -2,18 +2,11 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
-#include "DraxonAudioProcessor.h"
+#include "MainComp.h"
 #include "../skin/ZervaLookAndFeel.h"
 
 namespace
 {
-    // Stands in for the main editor until its screens exist: the program's dark surface.
-    class PlaceholderContent final : public juce::Component
-    {
-    public:
-        void paint (juce::Graphics& g) override { g.fillAll (juce::Colour (0xff1a1a1e)); }
-    };
-
     // The one main window: no title-bar buttons and no title bar (the program draws its own
     // caption bar), with a resizable border.
     class MainWindow final : public juce::DocumentWindow
@@ -26,7 +19,7 @@ namespace
             setUsingNativeTitleBar (false);
             setTitleBarHeight (0);
             setResizable (true, false);
-            setContentOwned (new PlaceholderContent(), false);
+            setContentOwned (new MainComp (p), false);
             setBounds (100, 0, 1024, 768);
             setVisible (true);
         }
@@ -72,7 +65,7 @@ public:
         stopTimer();
         mainWindow = nullptr;
         if (processor != nullptr)
-            processor->getEngine().saveFilesAtShutdown();
+            processor->saveFilesOnce();
         processor = nullptr;
         juce::LookAndFeel::setDefaultLookAndFeel (nullptr);
     }
