@@ -54,6 +54,9 @@ public:
     using juce::AudioProcessor::getParameterText;
     int getNumParameters() override;
     const juce::String getParameterName (int n) override;
+    // "row" and the row number: an identifier that every plug-in format can write as it stands
+    // (LV2 names may not begin with a digit).
+    juce::String getParameterID (int n) override { return "row" + juce::String (n); }
     float getParameter (int n) override;
     const juce::String getParameterText (int n) override;
     void setParameter (int, float) override {}
