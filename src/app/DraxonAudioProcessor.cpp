@@ -57,13 +57,12 @@ DraxonAudioProcessor::DraxonAudioProcessor()
     loadArrangementBank();
 }
 
-DraxonAudioProcessor::~DraxonAudioProcessor() { saveFilesOnce(); }
-
-void DraxonAudioProcessor::saveFilesOnce()
+// A host has nowhere to show what could not be written: the files that failed keep their last
+// good content, as every save leaves them.
+DraxonAudioProcessor::~DraxonAudioProcessor()
 {
-    if (std::exchange (filesSaved, true))
-        return;
-    engine.saveFilesAtShutdown();
+    if (savesFilesWhenDestroyed)
+        engine.saveFilesAtShutdown();
 }
 
 // The store always holds 64 records: the defaults first, then whatever a bank file carries

@@ -20,9 +20,10 @@ public:
 
     MidiCntrState& getEngine() noexcept { return engine; }
 
-    // Writes the settings and the user bank files, once per processor: the desktop
-    // application at its shutdown, a host's processor when it is destroyed.
-    void saveFilesOnce();
+    // Inside a host the processor writes the settings and the changed banks once, when the
+    // host destroys it (an editor closing writes nothing). The desktop application writes them
+    // itself at its close, where it can tell the user what failed, and turns this off.
+    bool savesFilesWhenDestroyed = true;
 
     //==============================================================================
     // Host interface
@@ -96,7 +97,6 @@ private:
     int parameterCount = 0;
     MidiCntrState engine;
     juce::CriticalSection processLock;
-    bool filesSaved = false;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (DraxonAudioProcessor)
 };

@@ -4,6 +4,7 @@ MainComp::MainComp (DraxonAudioProcessor& p)
     : processor (p)
 {
     setOpaque (true);
+    setSize (1024, 768);
     processor.getEngine().addStateListener (this);
 }
 
