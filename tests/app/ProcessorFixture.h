@@ -7,6 +7,7 @@
 #include "model/FileLocations.h"
 #include "support/HostThread.h"
 #include "support/LoopbackMidi.h"
+#include "support/SentMessages.h"
 #include "support/SimulatedZerva.h"
 #include "support/TempHome.h"
 
@@ -32,19 +33,7 @@ protected:
     int rowValue (int row) { return engine().controlMap.value (row); }
 
     // Everything the instrument received while send ran, as hex texts joined by blanks.
-    juce::String sentAfter (const std::function<void()>& send)
-    {
-        zerva.clearReceived();
-        send();
-        // A marker that always goes out tells when everything before it has arrived.
-        engine().sendNoteOff (16, 127);
-        pumpUntil ([&] { return !zerva.received().empty() && hexOf (zerva.received().back()) == "8F7F00"; });
-        juce::StringArray sent;
-        for (const auto& m : zerva.received())
-            sent.add (hexOf (m));
-        sent.removeString ("8F7F00");
-        return sent.joinIntoString (" ");
-    }
+    juce::String sentAfter (const std::function<void()>& send) { return sentDuring (zerva, engine(), send); }
 
     void TearDown() override { processor = nullptr; }
 
