@@ -71,6 +71,10 @@ ObjectTransferExchange::Range ObjectTransferExchange::limitRange (int forType, i
     }
     first = std::max (first, 1);
     last = std::max (last, first);
+
+    // The request carries the number in 14 bits: a higher one would wrap round and ask for
+    // another object. A range that starts beyond the field is left empty and asks for nothing.
+    last = std::min (last, InstrumentSysex::maxObjectNumber);
     return { first, last };
 }
 
@@ -164,7 +168,7 @@ void ObjectTransferExchange::changeListenerCallback (juce::ChangeBroadcaster* so
 
 void ObjectTransferExchange::handleTransferMessage (const juce::MemoryBlock& message)
 {
-    if (!running || message.isEmpty())
+    if (message.isEmpty())
         return;
 
     // The mailbox keeps a message without its F0.
@@ -175,6 +179,19 @@ void ObjectTransferExchange::handleTransferMessage (const juce::MemoryBlock& mes
     const auto reply = ObjectTransferMessage::parseReply (wire.getData(), wire.getSize());
     if (!reply)
         return;
+
+    if (!running || !mailbox.requestActive)
+    {
+        // A status 3 that answers no request is reported and changes nothing; every other
+        // reply out of turn, and anything after CANCEL, is dropped unread.
+        const auto* status = std::get_if<ObjectTransferMessage::Status> (&*reply);
+        if (status != nullptr && status->code == 3 && !mailbox.requestActive)
+        {
+            refusalText = ObjectTransferMessage::badTypeOrIdText;
+            report();
+        }
+        return;
+    }
 
     if (const auto* info = std::get_if<ObjectTransferMessage::ObjectInfo> (&*reply))
         handleObjectInfo (*info);
@@ -189,7 +206,7 @@ void ObjectTransferExchange::requestNextObject (int requestType, int number)
     if (!running || !mailbox.requestActive)
         return;
 
-    if (number <= mailbox.lastNumber)
+    if (number <= mailbox.lastNumber && number <= InstrumentSysex::maxObjectNumber)
     {
         mailbox.currentType = requestType;
         mailbox.currentNumber = number;
@@ -321,13 +338,6 @@ void ObjectTransferExchange::handleStatus (int code)
 {
     if (code == 3)
     {
-        if (!mailbox.requestActive)
-        {
-            refusalText = ObjectTransferMessage::badTypeOrIdText;
-            report();
-            return;
-        }
-
         objectName = {};
         awaitingData = false;
         mailbox.totalSize = 0;

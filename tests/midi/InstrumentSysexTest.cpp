@@ -140,9 +140,21 @@ TEST (SysexDispatchIdentity, TheModelTableNamesTheDevice)
 
 TEST (SysexDispatchReplies, OnlyTheInstrumentsOwnMessagesCount)
 {
-    EXPECT_TRUE (SysexDispatch::isInstrumentMessage ({ 0xF0, 0x07, 0x46, 0x03, 0x00, 0x02, 0xF7 }));
-    EXPECT_FALSE (SysexDispatch::isInstrumentMessage ({ 0xF0, 0x08, 0x46, 0x03, 0x00, 0x02, 0xF7 })) << "another maker";
-    EXPECT_FALSE (SysexDispatch::isInstrumentMessage ({ 0xF0, 0x07, 0x46 }));
+    struct Case
+    {
+        const char* what;
+        Bytes message;
+        bool ours;
+    };
+    const Case cases[] = {
+        { "the instrument", { 0xF0, 0x07, 0x46, 0x03, 0x00, 0x02, 0xF7 }, true },
+        { "another maker", { 0xF0, 0x08, 0x46, 0x03, 0x00, 0x02, 0xF7 }, false },
+        { "the maker's other family", { 0xF0, 0x07, 0x45, 0x03, 0x00, 0x02, 0xF7 }, false },
+        { "the maker's other model of the family", { 0xF0, 0x07, 0x46, 0x02, 0x00, 0x02, 0xF7 }, false },
+        { "too short for the model byte", { 0xF0, 0x07, 0x46 }, false },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ (SysexDispatch::isInstrumentMessage (c.message), c.ours) << c.what;
 }
 
 TEST (SysexDispatchReplies, DataRepliesAreRoutedByCommandSubCommandAndLength)

@@ -100,6 +100,7 @@ void SimulatedZerva::receive (const juce::MidiMessage& message)
         return;
     for (const auto& reply : answersTo (bytes))
         sendReply (reply);
+    ++answered;
 }
 
 //==============================================================================
@@ -384,6 +385,12 @@ void SimulatedZerva::sendReply (const Bytes& reply)
     }
 
     const auto half = reply.size() / 2;
+    const auto withByte = [&reply] (size_t position, uint8_t value)
+    {
+        auto changed = reply;
+        changed[position] = value;
+        return changed;
+    };
     switch (how)
     {
         case Misbehaviour::truncateReplies: send (Bytes (reply.begin(), reply.begin() + (ptrdiff_t) half)); break;
@@ -393,13 +400,9 @@ void SimulatedZerva::sendReply (const Bytes& reply)
             send ({ 0xF8 });
             send (Bytes (reply.begin() + (ptrdiff_t) half, reply.end()));
             break;
-        case Misbehaviour::otherManufacturer:
-        {
-            auto other = reply;
-            other[1] = 0x08;
-            send (other);
-            break;
-        }
+        case Misbehaviour::otherManufacturer: send (withByte (1, 0x08)); break;
+        case Misbehaviour::otherFamily: send (withByte (2, 0x45)); break;
+        case Misbehaviour::otherModel: send (withByte (3, 0x02)); break;
         case Misbehaviour::none: break;
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <condition_variable>
 #include <map>
 #include <mutex>
@@ -36,7 +37,9 @@ public:
         truncateReplies,     // every reply loses its second half, F7 included
         dropSysexEnd,        // every reply arrives without its F7
         realTimeInsideSysex, // every reply arrives in two pieces with a clock byte between
-        otherManufacturer    // every reply carries manufacturer 0x08
+        otherManufacturer,   // every reply carries manufacturer 0x08
+        otherFamily,         // every reply carries the maker's bytes of another family: 07 45 03
+        otherModel           // every reply carries the maker's bytes of another model: 07 46 02
     };
 
     void setSilent (bool silent);
@@ -96,6 +99,9 @@ public:
     void clearReceived();
     // Waits until the program has sent at least count messages, or the time is up.
     bool waitForReceived (size_t count, int timeoutMs = 5000) const;
+    // Messages the instrument has answered in full: a message a test sends after this count
+    // has grown reaches the program after every reply to them.
+    int answeredCount() const noexcept { return answered.load(); }
 
     const juce::String inputId, outputId;
 
@@ -115,6 +121,7 @@ private:
     mutable std::mutex mutex;
     mutable std::condition_variable arrived;
     std::vector<Bytes> log;
+    std::atomic<int> answered{ 0 };
     bool silent = false;
     Model model = zerva;
     Misbehaviour misbehaviour = Misbehaviour::none;
