@@ -2,7 +2,7 @@
 
 #include "../model/FileLocations.h"
 #include "../model/SettingsFile.h"
-#include "../model/RecordFields.h"
+#include "../format/RecordFields.h"
 #include "ControllerMessages.h"
 #include "PortsFile.h"
 

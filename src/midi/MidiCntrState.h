@@ -17,8 +17,8 @@
 #include "EventQueues.h"
 #include "MIDI_OUTListener.h"
 #include "MidiPortHolder.h"
+#include "../format/SysexDispatch.h"
 #include "OneShotTimer.h"
-#include "SysexDispatch.h"
 
 // The MIDI engine and root of the object model: one per processor. Every screen reaches the
 // banks, edit buffers, settings and senders through it.

@@ -1,6 +1,7 @@
 #include "ObjectTransferExchange.h"
 
-#include "InstrumentSysex.h"
+#include "../format/InstrumentSysex.h"
+#include "../model/BlockFields.h"
 #include "MidiCntrState.h"
 
 namespace
@@ -216,7 +217,7 @@ void ObjectTransferExchange::requestNextObject (int requestType, int number)
         objectName = {};
         const auto request = ObjectTransferMessage::objectRequest (0, requestType, number);
         // sendSysex writes the frame itself over the first four bytes it is given.
-        engine.sendSysex (static_cast<const char*> (request.getData()) + 1, (int) request.getSize() - 1);
+        engine.sendSysex (request.data() + 1, (int) request.size() - 1);
         report();
         return;
     }
@@ -247,7 +248,7 @@ void ObjectTransferExchange::requestObjectChunk (int offset, int size)
     mailbox.chunkOffset = offset;
     report();
     const auto request = ObjectTransferMessage::chunkRead (0, mailbox.currentType, mailbox.currentNumber, offset, size);
-    engine.sendSysex (static_cast<const char*> (request.getData()) + 1, (int) request.getSize() - 1);
+    engine.sendSysex (request.data() + 1, (int) request.size() - 1);
 }
 
 void ObjectTransferExchange::handleObjectInfo (const ObjectTransferMessage::ObjectInfo& info)
@@ -259,7 +260,7 @@ void ObjectTransferExchange::handleObjectInfo (const ObjectTransferMessage::Obje
         return;
 
     objectName = info.name;
-    namePrefix = info.prefix;
+    namePrefix = blockOf (info.prefix);
     mailbox.blockSize = info.size;
     mailbox.receivedData.reset();
 
@@ -284,7 +285,7 @@ void ObjectTransferExchange::handleDataBlock (const ObjectTransferMessage::DataB
 
     mailbox.blockSize = block.blockSize;
     mailbox.chunkOffset = block.offset;
-    const auto unpacked = (int) block.data.getSize();
+    const auto unpacked = (int) block.data.size();
 
     // The packing may leave one byte short; more than that and the block is damaged.
     const int take = std::min ({ block.blockSize, unpacked, mailbox.totalSize - received });
@@ -294,7 +295,7 @@ void ObjectTransferExchange::handleDataBlock (const ObjectTransferMessage::DataB
         return;
     }
 
-    mailbox.receivedData.append (block.data.getData(), (size_t) take);
+    mailbox.receivedData.append (block.data.data(), (size_t) take);
     const int now = received + take;
     if (now < mailbox.totalSize)
     {
@@ -355,7 +356,7 @@ void ObjectTransferExchange::handleStatus (int code)
     }
 
     // A refusal stops the transfer until the user cancels; a read-back ends with it.
-    if (const auto text = ObjectTransferMessage::nackText (code); text.isNotEmpty())
+    if (const auto text = ObjectTransferMessage::nackText (code); !text.empty())
         refusalText = text;
     stalled = true;
     report();

@@ -4,7 +4,7 @@
 
 #include <juce_events/juce_events.h>
 
-#include "ObjectTransferMessage.h"
+#include "../format/ObjectTransferMessage.h"
 
 class MidiCntrState;
 class FIFO_Class;

@@ -1,9 +1,9 @@
 #include "WriteExchange.h"
 
 #include "../model/ObjectDataMessage.h"
-#include "../model/ProgramVpt.h"
+#include "../format/ProgramVpt.h"
 
-#include "InstrumentSysex.h"
+#include "../format/InstrumentSysex.h"
 #include "MidiCntrState.h"
 
 WriteExchange::WriteExchange (MidiCntrState& e, int type, int programChannel)

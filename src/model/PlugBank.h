@@ -4,7 +4,7 @@
 
 #include <juce_core/juce_core.h>
 
-#include "ArrangementFormat.h"
+#include "../format/ArrangementFormat.h"
 
 // The processor's 64 arrangements: a store of 300-byte records, back to back, and the work
 // record last read or built. Converts between a record and the host parameter values and

@@ -9,10 +9,21 @@ export HOME="$home"
 unset XDG_CONFIG_HOME
 folder="$home/Draxon Zerva"
 
-source "$(dirname "$0")/../support/xvfb.sh"
-xvfb_pid=""
-trap 'kill $xvfb_pid 2>/dev/null; rm -rf "$home"' EXIT
-start_xvfb 90 199 "$home/xvfb.log"
+# A virtual X server on a free display of its own, away from :0: headless unit tests running
+# beside this one fall back to :0 and must not find a server there that goes away under them.
+display=""
+for n in $(seq 90 199); do
+  if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=$n; break; fi
+done
+[ -n "$display" ] || { echo "no free X display"; exit 1; }
+Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >"$home/xvfb.log" 2>&1 &
+xvfb=$!
+trap 'kill $xvfb 2>/dev/null; rm -rf "$home"' EXIT
+for _ in $(seq 1 100); do
+  [ -e "/tmp/.X11-unix/X$display" ] && break
+  sleep 0.1
+done
+export DISPLAY=":$display"
 
 # The X11 and font libraries that JUCE loads at run time keep allocations to the end of the
 # process; leak checking is for our own code, which the unit tests cover.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "LoopbackMidi.h"
+#include "format/FormatTestBytes.h"
 
 using Bytes = std::vector<uint8_t>;
 
@@ -25,9 +26,19 @@ public:
         uint8_t familyLsb, familyMsb, memberLsb, memberMsb;
     };
     static constexpr Model zerva{ 0x46, 0x00, 0x03, 0x00 };
+    static constexpr Model ulmaro{ 0x46, 0x00, 0x02, 0x00 }; // a sibling of the same family: known, not the target
 
     // Adds an input and an output device of the given name to the backend and sits behind them.
     SimulatedZerva (LoopbackMidiBackend& backend, const juce::String& deviceName = "Zerva USB MIDI");
+
+    // The names of the two devices as the program lists them: the input it hears the
+    // instrument on and the output it sends to. Interfaces with several ports often name the
+    // two sides of one connection differently, so only that one pair of ports reaches it.
+    struct DeviceNames
+    {
+        juce::String input, output;
+    };
+    SimulatedZerva (LoopbackMidiBackend& backend, const DeviceNames& names);
     ~SimulatedZerva();
 
     // How the instrument misbehaves when it answers with System Exclusive messages.
@@ -43,6 +54,9 @@ public:
     };
 
     void setSilent (bool silent);
+    // Answers this many more of the program's requests, then falls silent, as an instrument
+    // switched off or unplugged in the middle of a session.
+    void fallSilentAfterAnswering (int requests);
     void answerAs (Model model);
     void misbehave (Misbehaviour how);
 
@@ -123,6 +137,7 @@ private:
     std::vector<Bytes> log;
     std::atomic<int> answered{ 0 };
     bool silent = false;
+    int answersLeft = -1; // counts down to silence; negative: no limit
     Model model = zerva;
     Misbehaviour misbehaviour = Misbehaviour::none;
     int channelPrograms[16]{};
@@ -148,4 +163,4 @@ private:
 
 // Frames a payload as one of the instrument's data messages: F0 07 46 03 00 command 00 00
 // channel sub index 01, the bytes packed 7-bit, F7.
-Bytes instrumentDataMessage (int command, int channel, int subCommand, int index, const Bytes& data);
+using FormatTestBytes::instrumentDataMessage;
