@@ -1,7 +1,7 @@
 #include "PlugBank.h"
 
 #include "../midi/MidiCntrState.h"
-#include "RecordFields.h"
+#include "BlockFields.h"
 
 namespace
 {
