@@ -56,9 +56,12 @@ namespace
         if (const auto record = ArrangementFormat::settingsChunkRecord (data, size))
             bank.recordToParameters (juce::MemoryBlock (record->data(), record->size()), values);
         bank.recordToParameters (juce::MemoryBlock (data, std::min<size_t> (size, 300)), values);
+        // Any character a host may hand over as a program name, one per input byte.
+        juce::String name;
+        for (size_t i = 0; i < std::min<size_t> (size, 30); ++i)
+            name += juce::String::charToString ((juce::juce_wchar) data[i]);
         juce::MemoryBlock out;
-        bank.parametersToRecord (
-            out, values, juce::String::createStringFromData (data, (int) std::min<size_t> (size, 30)), data[0] % 70);
+        bank.parametersToRecord (out, values, name, data[0] % 70);
     }
 
     // One engine for the whole run, started from the factory banks in a folder of its own.
