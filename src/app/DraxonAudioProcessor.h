@@ -25,6 +25,16 @@ public:
     // itself at its close, where it can tell the user what failed, and turns this off.
     bool savesFilesWhenDestroyed = true;
 
+    // Row numbers of the two global host parameters the shell reads.
+    static constexpr int setupRow = ControlMap::globalRow (GlobalPosition::setupSelect);
+    static constexpr int playingModeRow = ControlMap::globalRow (GlobalPosition::playingMode);
+
+    // The value of a control-map row; fallback for a row the map does not have.
+    int parameterValue (int row, int fallback = 0) const
+    {
+        return engine.controlMap.contains (row) ? engine.controlMap.value (row) : fallback;
+    }
+
     //==============================================================================
     // Host interface
     const juce::String getName() const override { return "Marvolen VST"; }
@@ -96,6 +106,13 @@ private:
     // control map never changes its size, so it starts at that size.
     int parameterCount = 0;
     MidiCntrState engine;
+
+public:
+    // The playing mode (1 Program, 2 Multi) set last by an arrangement or by the main editor; it
+    // lives in the engine, where a host's thread writes it too.
+    std::atomic<int>& cachedPlayingMode = engine.cachedPlayingMode;
+
+private:
     juce::CriticalSection processLock;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (DraxonAudioProcessor)

@@ -4,7 +4,7 @@ DraxonAudioProcessorEditor::DraxonAudioProcessorEditor (DraxonAudioProcessor& p)
     : juce::AudioProcessorEditor (p)
     , owner (p)
 {
-    mainComp = std::make_unique<MainComp> (p);
+    mainComp = std::make_unique<MainComp> (p, MainComp::Role::pluginEditor);
     addAndMakeVisible (*mainComp);
     mainComp->setBounds (0, 0, 10, 10);
     mainComp->addChangeListener (this);

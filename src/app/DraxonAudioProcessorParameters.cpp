@@ -6,8 +6,6 @@
 namespace
 {
     constexpr int programNumberFormat = 2102;
-    constexpr int playingModeRow = ControlMap::globalRow (GlobalPosition::playingMode);
-    constexpr int setupRow = ControlMap::globalRow (GlobalPosition::setupSelect);
 
     juce::String channelSuffix (int channel) { return " Ch." + juce::String (channel + 1); }
 } // namespace

@@ -170,6 +170,10 @@ public:
     int keyboardOctave = 3;
     bool touchMode = false;
     bool keyHeld = false;
+    // Set while the main editor shows the keyboard strip (message thread).
+    bool keyStripShown = false;
+    // The start-up about panel belongs to the first editor of the processor only.
+    bool aboutShown = false;
     std::atomic<bool> transferFlag{ false };
     std::atomic<bool> inputMuteFlag{ false };
     // The host's current program (0-63) and the playing mode last set by an arrangement or a
@@ -179,6 +183,12 @@ public:
     juce::StringArray settings;
     int currentScreen = 0;
     int previousScreen = 0;
+    // A screen that shows itself records its code; the one before becomes the previous code.
+    void recordScreen (int code) noexcept
+    {
+        previousScreen = currentScreen;
+        currentScreen = code;
+    }
     ControlMap controlMap;
 
     GrowableList<int> bankSelectLsb;

@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "app/DraxonAudioProcessor.h"
+#include "midi/MidiEngineFixture.h"
 #include "midi/PortsFile.h"
 #include "model/FileLocations.h"
 #include "support/HostThread.h"
 #include "support/LoopbackMidi.h"
-#include "support/SentMessages.h"
 #include "support/SimulatedZerva.h"
 #include "support/TempHome.h"
 
@@ -33,7 +33,7 @@ protected:
     int rowValue (int row) { return engine().controlMap.value (row); }
 
     // Everything the instrument received while send ran, as hex texts joined by blanks.
-    juce::String sentAfter (const std::function<void()>& send) { return sentDuring (zerva, engine(), send); }
+    juce::String sentAfter (const std::function<void()>& send) { return sentWhile (zerva, engine(), send); }
 
     void TearDown() override { processor = nullptr; }
 
