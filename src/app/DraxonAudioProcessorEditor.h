@@ -2,6 +2,7 @@
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
+#include "DraxonAudioProcessor.h"
 #include "MainComp.h"
 
 // The editor a host opens for the processor: one main editor component with a resize corner.
