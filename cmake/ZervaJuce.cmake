@@ -50,6 +50,7 @@ get_target_property(_juce_module_includes juce::juce_core INTERFACE_INCLUDE_DIRE
 target_include_directories(zerva_juce SYSTEM PUBLIC ${_juce_module_includes})
 set_target_properties(zerva_juce PROPERTIES POSITION_INDEPENDENT_CODE ON)
 
-# Warnings for our own code (JUCE's sources keep their own settings).
+# Warnings for our own code, as errors. JUCE's sources keep their own settings, and its headers
+# come in as system headers (zerva_juce's include directory), so they stay quiet.
 add_library(zerva_warnings INTERFACE)
-target_compile_options(zerva_warnings INTERFACE -Wall -Wextra -Wno-unused-parameter)
+target_compile_options(zerva_warnings INTERFACE -Wall -Wextra -Wshadow -Werror)
