@@ -1,52 +1,60 @@
 #include <csignal>
+#include <cstdlib>
+#include <dlfcn.h>
+#include <iostream>
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include "DraxonAudioProcessor.h"
+#include "FileProblemNotice.h"
+#include "MainWindow.h"
 #include "../skin/ZervaLookAndFeel.h"
 
 namespace
 {
-    // Stands in for the main editor until its screens exist: the program's dark surface.
-    class PlaceholderContent final : public juce::Component
-    {
-    public:
-        void paint (juce::Graphics& g) override { g.fillAll (juce::Colour (0xff1a1a1e)); }
-    };
-
-    // The one main window: no title-bar buttons and no title bar (the program draws its own
-    // caption bar), with a resizable border.
-    class MainWindow final : public juce::DocumentWindow
-    {
-    public:
-        explicit MainWindow (DraxonAudioProcessor& p)
-            : juce::DocumentWindow ("Zerva Controller", juce::Colours::black, 0)
-            , processor (p)
-        {
-            setUsingNativeTitleBar (false);
-            setTitleBarHeight (0);
-            setResizable (true, false);
-            setContentOwned (new PlaceholderContent(), false);
-            setBounds (100, 0, 1024, 768);
-            setVisible (true);
-        }
-
-        void closeButtonPressed() override { juce::JUCEApplication::getInstance()->systemRequestedQuit(); }
-
-    private:
-        DraxonAudioProcessor& processor; // not owned: the application keeps it
-
-        JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MainWindow)
-    };
-} // namespace
-
-namespace
-{
-    // Set by SIGTERM (a logout, a service manager): the application then quits the normal way,
-    // so that the user's settings and banks are written as on any other close.
+    // Set by SIGTERM (a service manager) and SIGHUP (a logout, a closed terminal): the
+    // application then quits the normal way, so that the user's settings and banks are written
+    // as on any other close.
     volatile std::sig_atomic_t terminationRequested = 0;
 
     extern "C" void requestTermination (int) { terminationRequested = 1; }
+
+    void installTerminationHandlers()
+    {
+        struct sigaction action = {};
+        action.sa_handler = requestTermination;
+        sigemptyset (&action.sa_mask);
+        action.sa_flags = SA_RESTART;
+        for (const int signalNumber : { SIGTERM, SIGHUP })
+            sigaction (signalNumber, &action, nullptr);
+    }
+
+    // Xlib ends the process as soon as its connection to the display breaks (the X server
+    // stopped, the session ended): the handler it calls first is the last chance to save.
+    // The action saves and gives the exit status; the process ends at once afterwards, since
+    // nothing that needs the display can run any more.
+    bool (*displayLostAction)() = nullptr;
+
+    extern "C" int handleDisplayLost (void*)
+    {
+        const bool saved = displayLostAction != nullptr && displayLostAction();
+        std::_Exit (saved ? 0 : 1);
+    }
+
+    // JUCE loads the X library itself and installs its own handler, which only stops the
+    // message loop; ours replaces it once the display is open.
+    void hookDisplayLoss (bool (*action)())
+    {
+        displayLostAction = action;
+        if (auto* x11 = dlopen ("libX11.so.6", RTLD_NOW | RTLD_NOLOAD))
+        {
+            using Handler = int (*) (void*);
+            using SetHandler = Handler (*) (Handler);
+            if (auto set = reinterpret_cast<SetHandler> (dlsym (x11, "XSetIOErrorHandler")))
+                set (handleDisplayLost);
+            dlclose (x11);
+        }
+    }
 } // namespace
 
 class OskelEditorApplication final : public juce::JUCEApplication,
@@ -59,27 +67,67 @@ public:
 
     void initialise (const juce::String&) override
     {
+        // First of all: a logout during a slow start still ends in a normal quit.
+        installTerminationHandlers();
         juce::LookAndFeel::setDefaultLookAndFeel (&lookAndFeel);
         processor = std::make_unique<DraxonAudioProcessor>();
         mainWindow = std::make_unique<MainWindow> (*processor);
+        notice = std::make_unique<FileProblemNotice> (FileProblemNotice::messageBoxOver (mainWindow.get()), std::cerr);
 
-        std::signal (SIGTERM, requestTermination);
+        hookDisplayLoss (
+            []
+            {
+                auto* app = dynamic_cast<OskelEditorApplication*> (getInstance());
+                return app != nullptr && app->saveFiles (false);
+            });
         startTimer (200);
+
+        notice->tellUnread (processor->getEngine().getFileProblems().unread());
     }
 
     void shutdown() override
     {
         stopTimer();
         mainWindow = nullptr;
-        if (processor != nullptr)
-            processor->getEngine().saveFilesAtShutdown();
+        saveFiles (false);
         processor = nullptr;
+        notice = nullptr;
         juce::LookAndFeel::setDefaultLookAndFeel (nullptr);
     }
 
-    void systemRequestedQuit() override { quit(); }
+    // A close by the user saves while the window is still there to say what failed; the quit
+    // follows once the user has read it (the final save then retries what failed).
+    void systemRequestedQuit() override
+    {
+        if (terminationRequested != 0 || mainWindow == nullptr || quitting)
+        {
+            quit();
+            return;
+        }
+        quitting = true;
+        saveFiles (true);
+    }
 
 private:
+    // Writes the settings and the changed banks and tells the user what could not be written;
+    // the program then ends with a failure status. True when everything was saved.
+    bool saveFiles (bool quitAfterwards)
+    {
+        if (processor == nullptr)
+            return true;
+        const auto problems = processor->getEngine().saveFilesAtShutdown();
+        if (!problems.isEmpty())
+            setApplicationReturnValue (1);
+        if (notice != nullptr)
+            notice->tellUnwritten (problems, quitAfterwards && mainWindow != nullptr,
+                                   [quitAfterwards]
+                                   {
+                                       if (quitAfterwards)
+                                           quit();
+                                   });
+        return problems.isEmpty();
+    }
+
     void timerCallback() override
     {
         if (terminationRequested != 0)
@@ -93,6 +141,8 @@ private:
     ZervaLookAndFeel lookAndFeel;
     std::unique_ptr<DraxonAudioProcessor> processor;
     std::unique_ptr<MainWindow> mainWindow;
+    std::unique_ptr<FileProblemNotice> notice;
+    bool quitting = false;
 };
 
 START_JUCE_APPLICATION (OskelEditorApplication)

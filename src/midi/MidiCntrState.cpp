@@ -23,10 +23,28 @@ namespace
                                      ObjTypeCode::intonationTable, ObjTypeCode::shiftPattern,
                                      ObjTypeCode::velocityPattern, ObjTypeCode::arpPreset };
 
-    bool writeSettingsFile (const juce::StringArray& entries)
+    // Writes a file unless it was left unread at start; a failure is recorded for the user.
+    std::optional<FileProblem> writeOwnFile (FileProblems& problems, const juce::File& file, const void* data,
+                                             size_t size)
     {
-        const auto text = SettingsFile::join (entries).toStdString();
-        return replaceFileContent (settingsFile(), text.data(), text.size());
+        if (!problems.mayWrite (file))
+            return std::nullopt;
+        if (const auto result = replaceFileContent (file, data, size); !result)
+        {
+            problems.fileNotWritten (file, result.error);
+            return FileProblem{ FileProblem::Kind::notWritten, file, result.error };
+        }
+        return std::nullopt;
+    }
+
+    // Reads one of the small files; one that exists but cannot be used is recorded and left
+    // as it is for the session.
+    FileContent readOwnFile (FileProblems& problems, const juce::File& file)
+    {
+        auto content = readWholeFile (file, smallFileLimit);
+        if (content.status != FileReadStatus::ok && content.status != FileReadStatus::missing)
+            problems.fileNotRead (file, content.error);
+        return content;
     }
 } // namespace
 
@@ -45,6 +63,9 @@ void MidiCntrState::initialise()
         noteTable.add (0);
 
     resetChannelTables();
+
+    // What an interrupted save of an earlier run left behind.
+    removeLeftoverTemporaryFiles (programFolder(), programFileNames());
 
     loadOrSaveSettings (0);
     for (int i = 0; i < appendedSettingsEntries; ++i)
@@ -106,55 +127,58 @@ void MidiCntrState::applyOptions()
 //==============================================================================
 void MidiCntrState::setDefaultSettings() { settings = SettingsFile::defaults(); }
 
+std::optional<FileProblem> MidiCntrState::writeSettingsFile()
+{
+    const auto text = SettingsFile::join (settings).toStdString();
+    return writeOwnFile (qor.fileProblems, settingsFile(), text.data(), text.size());
+}
+
 void MidiCntrState::loadOrSaveSettings (int mode)
 {
-    const auto file = settingsFile();
-
     if (mode == 1)
     {
         // Saving writes what the program runs with, even when the file has gone meanwhile.
         if (settings.isEmpty())
             setDefaultSettings();
-        writeSettingsFile (settings);
+        writeSettingsFile();
         return;
     }
 
-    if (!file.existsAsFile())
-    {
-        setDefaultSettings();
-        writeSettingsFile (settings);
-        return;
-    }
-
-    // A malformed file gives the defaults but stays as it is until the next save.
-    juce::MemoryBlock bytes;
-    file.loadFileAsData (bytes);
-    if (auto parsed = SettingsFile::parse (bytes))
+    // A malformed file gives the defaults but stays as it is until the next save; one that
+    // cannot be read stays as it is for the whole session.
+    const auto content = readOwnFile (qor.fileProblems, settingsFile());
+    const auto parsed = content.status == FileReadStatus::ok ? SettingsFile::parse (content.bytes) : std::nullopt;
+    if (parsed)
         settings = *parsed;
     else
         setDefaultSettings();
+
+    if (content.status == FileReadStatus::missing)
+        writeSettingsFile();
 }
 
 void MidiCntrState::loadFavorites()
 {
     constexpr size_t favouritesSize = 96;
-    const auto file = favoritesFile();
+    auto content = readOwnFile (qor.fileProblems, favoritesFile());
 
-    if (!file.existsAsFile())
-    {
-        favourites.setSize (favouritesSize);
-        favourites.fillWith (0);
-        return;
-    }
-
+    // A file that cannot be read gives an empty block: its users never write that back.
     favourites.reset();
-    file.loadFileAsData (favourites);
+    if (content.status == FileReadStatus::ok)
+        favourites = std::move (content.bytes);
+    else if (content.status == FileReadStatus::missing || content.status == FileReadStatus::folder)
+        favourites.setSize (favouritesSize, true);
 }
 
-void MidiCntrState::saveFilesAtShutdown()
+juce::Array<FileProblem> MidiCntrState::saveFilesAtShutdown()
 {
-    loadOrSaveSettings (1);
-    qor.writeUserBanks();
+    juce::Array<FileProblem> problems;
+    if (settings.isEmpty())
+        setDefaultSettings();
+    if (const auto problem = writeSettingsFile())
+        problems.add (*problem);
+    problems.addArray (qor.writeUserBanks());
+    return problems;
 }
 
 //==============================================================================
@@ -233,27 +257,25 @@ void MidiCntrState::loadOrSavePorts (int mode)
         for (int i = 0; i < 3; ++i)
             portNames.add ("NONE");
 
-    const auto file = portsFile();
-    if (!file.existsAsFile())
-        writePortsFile();
-    if (file.isDirectory() || !file.existsAsFile())
-        return;
-
     if (mode == 1)
     {
-        writePortsFile();
+        if (!portsFile().isDirectory())
+            writePortsFile();
         return;
     }
 
-    juce::MemoryBlock bytes;
-    file.loadFileAsData (bytes);
-    if (bytes.getSize() < 3)
+    const auto content = readOwnFile (qor.fileProblems, portsFile());
+    if (content.status == FileReadStatus::missing ||
+        (content.status == FileReadStatus::ok && content.bytes.getSize() < 3))
     {
         writePortsFile();
         return;
     }
 
-    if (const auto names = PortsFile::decode (bytes))
+    if (content.status != FileReadStatus::ok)
+        return;
+
+    if (const auto names = PortsFile::decode (content.bytes))
     {
         portNames.set (0, names->input);
         portNames.set (1, names->output);
@@ -263,7 +285,7 @@ void MidiCntrState::loadOrSavePorts (int mode)
 void MidiCntrState::writePortsFile()
 {
     const auto bytes = PortsFile::encode (portNames);
-    replaceFileContent (portsFile(), bytes.getData(), bytes.getSize());
+    writeOwnFile (qor.fileProblems, portsFile(), bytes.getData(), bytes.getSize());
 }
 
 void MidiCntrState::closePorts()

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include <juce_audio_devices/juce_audio_devices.h>
@@ -38,8 +39,13 @@ public:
     void setDefaultSettings();
     void loadFavorites();
 
-    // Writes the settings and the user bank files, as the program does when it closes.
-    void saveFilesAtShutdown();
+    // Writes the settings and the user bank files that changed, as the program does when it
+    // closes, and returns the files that could not be written (their previous versions are
+    // kept). Files left unread at start are not written. Safe to call more than once.
+    juce::Array<FileProblem> saveFilesAtShutdown();
+
+    // The files of this session that could not be read or written.
+    FileProblems& getFileProblems() noexcept { return qor.fileProblems; }
 
     // Ignores all MIDI input for the given time, counted from this call.
     void startInputMute (int milliseconds = inputMuteMilliseconds);
@@ -191,6 +197,7 @@ public:
     mutable juce::CriticalSection listenerLock;
 
 private:
+    std::optional<FileProblem> writeSettingsFile();
     void handleIdentityReply (const std::vector<uint8_t>& message);
     void storeDataReply (const SysexDispatch::DataReply& reply);
     void compareChannelPrograms();

@@ -185,8 +185,9 @@ void ProgBar::setFillWidth (int width) { fill.setSize (juce::jmax (0, width), ba
 void ProgBar::paint (juce::Graphics& g)
 {
     g.fillAll (juce::Colour (0x88000000));
+    // The dark backing belongs under the bar, wherever the form has put it.
     g.setColour (juce::Colour (0xff050606));
-    g.fillRoundedRectangle (0.0f, 0.0f, (float) barWidth, (float) barHeight, 10.0f);
+    g.fillRoundedRectangle (barBackground.getBounds().toFloat(), 10.0f);
 }
 
 void ProgBar::stsbutClicked (StsBut* source, int)

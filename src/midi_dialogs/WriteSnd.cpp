@@ -3,6 +3,7 @@
 #include "../midi/MidiCntrState.h"
 #include "../midi/ObjectTransferExchange.h"
 #include "../model/BankClasses.h"
+#include "../widgets/CategoryPictures.h"
 
 namespace
 {
@@ -21,23 +22,6 @@ namespace
         { "RENAME", WriteSnd::renameId, -136, 173, 76, 36, false },
         { "Main  Category", WriteSnd::categoryId, -26, 173, 106, 36, true },
         { "Sub  Category", WriteSnd::subCategoryId, -26, 213, 106, 36, true },
-    };
-
-    // Sub-categories of a program category, in menu order.
-    struct SubCategoryRow
-    {
-        int category;
-        std::initializer_list<const char*> names;
-    };
-
-    const SubCategoryRow subCategoryRows[] = {
-        { 1, { "German", "Japanese", "Triple" } },
-        { 2, { "77 Rhodes", "73 Rhodes", "Wurly" } },
-        { 3, { "Clavier", "Harpsichord", "Celeste" } },
-        { 4, { "B3", "Farsifa", "Vox", "Pipe" } },
-        { 5, { "Strings", "Pad" } },
-        { 8, { "Acoustic", "Electric" } },
-        { 9, { "Drum", "Perc" } },
     };
 
     constexpr int highestCategory = 20;
@@ -305,16 +289,13 @@ void WriteSnd::showSubCategoryMenu()
     if (objectType != WriteExchange::programObject)
         return;
 
-    const SubCategoryRow* row = nullptr;
-    for (const auto& r : subCategoryRows)
-        if (r.category == display.category)
-            row = &r;
-    if (row == nullptr)
+    const auto names = CategoryPictures::variantNames (display.category);
+    if (names.isEmpty())
         return;
 
     juce::PopupMenu menu;
     int id = 2;
-    for (const auto* text : row->names)
+    for (const auto& text : names)
         menu.addItem (id++, text);
 
     const int chosen = showDialogMenu (menuRunner, menu);

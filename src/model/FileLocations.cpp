@@ -25,23 +25,12 @@ juce::File songDataFile() { return programFolderFile ("M_Song_Data.dat"); }
 juce::File algDataFile() { return programFolderFile ("M_Alg_Data.dat"); }
 juce::File arpDataFile() { return programFolderFile ("M_Arp_Data.dat"); }
 
-bool replaceFileContent (const juce::File& target, const void* data, size_t size)
+juce::StringArray programFileNames()
 {
-    if (target.isDirectory())
-        return false;
-    if (!target.getParentDirectory().createDirectory())
-        return false;
-
-    juce::TemporaryFile temp (target);
-    {
-        juce::FileOutputStream out (temp.getFile());
-        if (!out.openedOk())
-            return false;
-        if (size > 0 && !out.write (data, size))
-            return false;
-        out.flush();
-        if (out.getStatus().failed())
-            return false;
-    }
-    return temp.overwriteTargetFileWithTemporary();
+    juce::StringArray names;
+    for (const auto& file : { settingsFile(), portsFile(), favoritesFile(), programDataFile(), setupDataFile(),
+                              fxChainDataFile(), keyMapDataFile(), patIntDataFile(), patShiftDataFile(),
+                              patVelDataFile(), songDataFile(), algDataFile(), arpDataFile() })
+        names.add (file.getFileName());
+    return names;
 }

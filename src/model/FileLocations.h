@@ -2,6 +2,8 @@
 
 #include <juce_core/juce_core.h>
 
+#include "SafeFiles.h"
+
 // Where the program keeps its own files: the folder "Draxon Zerva" beside the user's
 // application-data folder (on Linux the home folder, since that folder is ~/.config).
 juce::File programFolder();
@@ -21,7 +23,6 @@ juce::File songDataFile();
 juce::File algDataFile();
 juce::File arpDataFile();
 
-// Writes bytes to a temporary file beside target and moves it over target only after the
-// whole write succeeded, creating missing parent folders. A directory in target's place, or
-// any failure, leaves what was there untouched and returns false.
-bool replaceFileContent (const juce::File& target, const void* data, size_t size);
+// The names of every file the program writes into its folder (their leftover temporary files
+// are removed at start).
+juce::StringArray programFileNames();

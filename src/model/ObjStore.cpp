@@ -75,6 +75,7 @@ const BankFormat* ObjStore::reset (int code, int maximumId)
     offsets.clearQuick();
     recordEnds.clearQuick();
     image.reset();
+    changed = false;
     idCount = maximumId + 1;
     typeCode = code;
     offsets.insertMultiple (0, 0, idCount + 1);
@@ -248,6 +249,7 @@ void ObjStore::release()
     offsets.clear();
     recordEnds.clear();
     image.reset();
+    changed = false;
     idCount = 0;
     searchEnd = 0;
 }
@@ -469,6 +471,7 @@ void ObjStore::replaceObject (int id, const juce::MemoryBlock& block, const void
     image.insert (newBytes.getData(), newBytes.getSize(), (size_t) std::min ((size_t) start, image.getSize()));
     shiftOffsets (id + 1, (int) newBytes.getSize());
     recordEnds.set (id, start + (int) newBytes.getSize());
+    changed = true;
 }
 
 void ObjStore::shiftOffsets (int firstId, int delta)

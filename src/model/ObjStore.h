@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <vector>
 
 #include <juce_core/juce_core.h>
@@ -70,6 +71,13 @@ public:
 
     juce::CriticalSection& getLock() const noexcept { return lock; }
 
+    // Whether the image differs from the one last parsed or saved: every stored object sets
+    // it, so that only changed banks are written back. Mark a save inside withImage, under
+    // the same lock as the bytes written.
+    bool isChanged() const noexcept { return changed; }
+    void markChanged() noexcept { changed = true; }
+    void markSaved() noexcept { changed = false; }
+
 private:
     const BankFormat* reset (int typeCode, int maximumId);
     void indexImage (const BankFormat& format, const std::vector<size_t>& candidates);
@@ -86,6 +94,7 @@ private:
     juce::Array<int> recordEnds; // one past the record's last byte, 0 = unknown
     int idCount = 0;
     int searchEnd = 0;
+    std::atomic<bool> changed{ false };
     int headerLength = 0;
     int tagOverhead = 0; // bytes of tags between two consecutive records
     int categoryOffset = 0;

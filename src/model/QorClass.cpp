@@ -61,28 +61,52 @@ void QorClass::loadBank (int typeCode)
 {
     auto* bank = bankFor (typeCode);
     const auto* format = findBankFormat (typeCode);
+    const auto* entry = UserBankFiles::entryFor (typeCode);
     // Samples have neither a factory image nor a user file: their bank stays empty.
-    if (bank == nullptr || format == nullptr || FactoryImages::parts (typeCode).isEmpty())
+    if (bank == nullptr || format == nullptr || entry == nullptr || FactoryImages::parts (typeCode).isEmpty())
         return;
 
-    // A user file that is not empty always wins, even one without a single object in it.
-    if (const auto userFile = UserBankFiles::fileFor (typeCode); userFile.existsAsFile())
+    // A user file that is not empty always wins, even one without a single object in it. One
+    // that cannot be read whole is left alone: the factory bank stands in for it this session.
+    const auto userFile = entry->location();
+    auto opening = openFileForReading (userFile, entry->maximumFileSize);
+    if (opening.status == FileReadStatus::ok && opening.size > 0)
     {
-        juce::FileInputStream in (userFile);
-        if (in.openedOk() && in.getTotalLength() > 0 && bank->store.parseImage (typeCode, in, format->maximumId))
+        if (bank->store.parseImage (typeCode, *opening.stream, format->maximumId))
             return;
+        opening.status = FileReadStatus::unreadable;
+        opening.error = "it could be read only in part";
     }
+
+    const bool userFileUnusable = opening.status != FileReadStatus::ok && opening.status != FileReadStatus::missing;
+    if (userFileUnusable)
+        fileProblems.fileNotRead (userFile, opening.error);
 
     std::vector<ObjStore::ImagePiece> pieces;
     for (const auto& part : FactoryImages::parts (typeCode))
         pieces.push_back ({ part.data, part.size });
     bank->store.parseImage (typeCode, pieces, format->maximumId);
+
+    // The factory bank goes into a missing or empty user file at the next save.
+    if (!userFileUnusable)
+        bank->store.markChanged();
 }
 
-void QorClass::writeUserBanks() const
+juce::Array<FileProblem> QorClass::writeUserBanks()
 {
+    juce::Array<FileProblem> problems;
     for (const auto& entry : UserBankFiles::entries())
-        if (entry.writtenAtShutdown)
-            if (const auto* bank = bankFor (entry.typeCode))
-                UserBankFiles::write (bank->store, entry.location());
+    {
+        auto* bank = bankFor (entry.typeCode);
+        const auto file = entry.location();
+        if (!entry.writtenAtShutdown || bank == nullptr || !fileProblems.mayWrite (file))
+            continue;
+
+        if (const auto result = UserBankFiles::write (bank->store, file); !result)
+        {
+            fileProblems.fileNotWritten (file, result.error);
+            problems.add ({ FileProblem::Kind::notWritten, file, result.error });
+        }
+    }
+    return problems;
 }

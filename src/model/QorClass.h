@@ -4,6 +4,7 @@
 
 #include "../midi/FIFO_Class.h"
 #include "BankClasses.h"
+#include "FileProblems.h"
 #include "ObjFXChainClass.h"
 #include "ObjMultiClass.h"
 #include "ObjProgramEditClass.h"
@@ -27,8 +28,10 @@ public:
     // factory image. Types without a bank here do nothing.
     void loadBank (int typeCode);
 
-    // Writes every bank that is kept in a user file back to it, in the fixed order.
-    void writeUserBanks() const;
+    // Writes every bank that is kept in a user file and changed since it was loaded or last
+    // written back to it, in the fixed order, and returns the files that could not be written
+    // (each also recorded in fileProblems). Files left unread at start are never written.
+    juce::Array<FileProblem> writeUserBanks();
 
     // The text the instrument shows for a value under a display format code. Never fails:
     // every pair gives a text, possibly empty. Object-reference codes (2001 and above) read
@@ -64,6 +67,9 @@ public:
 
     SpoolClass spool;
     ParDes parDes;
+
+    // The files of this session that could not be read or written, for the user to be told.
+    FileProblems fileProblems;
 
 private:
     std::unique_ptr<FIFO_Class> ownedMailbox;

@@ -3,66 +3,65 @@
 #include "FileLocations.h"
 #include "ObjStore.h"
 
+namespace
+{
+    // The largest image a type's bank can hold: every one of its 8,192 ids with a record of
+    // the largest size the type allows (a few times its largest factory record), with the
+    // tags around it. Real banks stay far below; only something that is not a bank comes near.
+    constexpr juce::int64 largestImage (juce::int64 largestRecord)
+    {
+        constexpr juce::int64 ids = 8192, tagBytes = 68;
+        return ids * (largestRecord + tagBytes);
+    }
+} // namespace
+
 namespace UserBankFiles
 {
     const juce::Array<Entry>& entries()
     {
         static const juce::Array<Entry> table = {
-            Entry{ ObjTypeCode::program, programDataFile, true, true },
-            Entry{ ObjTypeCode::setup, setupDataFile, true, true },
-            Entry{ ObjTypeCode::fxChain, fxChainDataFile, true, true },
-            Entry{ ObjTypeCode::keyMap, keyMapDataFile, true, true },
-            Entry{ ObjTypeCode::intonationTable, patIntDataFile, true, true },
-            Entry{ ObjTypeCode::shiftPattern, patShiftDataFile, true, true },
-            Entry{ ObjTypeCode::velocityPattern, patVelDataFile, true, true },
-            Entry{ ObjTypeCode::song, songDataFile, false, true },
-            Entry{ ObjTypeCode::algorithm, algDataFile, false, true },
-            Entry{ ObjTypeCode::arpPreset, arpDataFile, true, false },
+            Entry{ ObjTypeCode::program, programDataFile, true, true, largestImage (16384) },
+            Entry{ ObjTypeCode::setup, setupDataFile, true, true, largestImage (65536) },
+            Entry{ ObjTypeCode::fxChain, fxChainDataFile, true, true, largestImage (4096) },
+            Entry{ ObjTypeCode::keyMap, keyMapDataFile, true, true, largestImage (8192) },
+            Entry{ ObjTypeCode::intonationTable, patIntDataFile, true, true, largestImage (128) },
+            Entry{ ObjTypeCode::shiftPattern, patShiftDataFile, true, true, largestImage (256) },
+            Entry{ ObjTypeCode::velocityPattern, patVelDataFile, true, true, largestImage (256) },
+            Entry{ ObjTypeCode::song, songDataFile, false, true, largestImage (131072) },
+            Entry{ ObjTypeCode::algorithm, algDataFile, false, true, largestImage (128) },
+            Entry{ ObjTypeCode::arpPreset, arpDataFile, true, false, largestImage (1024) },
         };
         return table;
     }
 
-    juce::File fileFor (int typeCode)
+    const Entry* entryFor (int typeCode)
     {
         for (const auto& e : entries())
             if (e.typeCode == typeCode)
-                return e.location();
-        return {};
+                return &e;
+        return nullptr;
     }
 
-    juce::MemoryBlock read (const juce::File& file)
+    juce::File fileFor (int typeCode)
     {
-        if (!file.existsAsFile())
-            return {};
-
-        // One read straight into a block of the file's size: a bank file is tens of megabytes.
-        juce::FileInputStream in (file);
-        const auto size = in.openedOk() ? in.getTotalLength() : 0;
-        if (size <= 0)
-            return {};
-
-        juce::MemoryBlock block ((size_t) size, false);
-        if (in.read (block.getData(), (int) size) != (int) size)
-            return {};
-        return block;
+        const auto* e = entryFor (typeCode);
+        return e != nullptr ? e->location() : juce::File();
     }
 
-    bool write (const ObjStore& store, const juce::File& file)
+    FileWriteResult write (ObjStore& store, const juce::File& file)
     {
-        if (file.isDirectory())
-            return false;
-
-        bool written = false;
+        FileWriteResult result{ true, {} };
         store.withImage (
             [&] (const juce::MemoryBlock& image)
             {
-                if (image.isEmpty() && file.existsAsFile())
-                {
-                    written = true; // nothing of ours to write: the user's file stays as it is
-                    return;
-                }
-                written = replaceFileContent (file, image.getData(), image.getSize());
+                const bool missing = !file.exists();
+                if (!missing && (image.isEmpty() || !store.isChanged()))
+                    return; // nothing new: the file keeps its bytes, its time and its mode
+
+                result = replaceFileContent (file, image.getData(), image.getSize());
+                if (result)
+                    store.markSaved();
             });
-        return written;
+        return result;
     }
 } // namespace UserBankFiles

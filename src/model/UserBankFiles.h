@@ -2,6 +2,8 @@
 
 #include <juce_core/juce_core.h>
 
+#include "SafeFiles.h"
+
 class ObjStore;
 
 // The user's copy of each bank in the program folder, and the rules for reading it at start
@@ -14,20 +16,21 @@ namespace UserBankFiles
         juce::File (*location)();
         bool readAtStart;
         bool writtenAtShutdown;
+        juce::int64 maximumFileSize; // a larger file is not a bank of this type and is never read
     };
 
     // In the order the banks are written at shutdown; the arpeggiator bank comes last and is
     // never written.
     const juce::Array<Entry>& entries();
 
+    const Entry* entryFor (int typeCode);
     juce::File fileFor (int typeCode);
 
-    // The whole content of a user bank file, or an empty block when there is no usable file
-    // (missing, a directory, empty or unreadable).
-    juce::MemoryBlock read (const juce::File& file);
-
-    // Writes a store's image over its user file. A store that was never loaded (its image is
+    // Writes a store's image over its user file when the bank changed since it was loaded or
+    // last saved, or when the file is missing. A store that was never loaded (its image is
     // empty) keeps an existing file as it is and only creates an empty one where none exists,
-    // so that a bank this program does not load never loses the user's data.
-    bool write (const ObjStore& store, const juce::File& file);
+    // so that a bank this program does not load never loses the user's data. A successful
+    // write marks the store saved; a bank with nothing to write succeeds without touching
+    // the file.
+    FileWriteResult write (ObjStore& store, const juce::File& file);
 } // namespace UserBankFiles

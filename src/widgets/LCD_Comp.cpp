@@ -1,29 +1,12 @@
 #include "LCD_Comp.h"
 
 #include "CategoryPictures.h"
+#include "../model/ObjStore.h"
 #include "../skin/SkinImage.h"
 
 namespace
 {
     constexpr int pictureWidth = 212, pictureHeight = 103;
-
-    const char* const categoryNames[] = { "-----------", "PIANO",         "E. PIANO",    "CLAV",         "ORGAN",
-                                          "STRINGS",     "PAD",           "SYNTH",       "BRASS / WIND", "ENSEMBLE",
-                                          "HYBRID",      "GUITAR / BASS", "DRUM / PERC", "MISC" };
-
-    struct SubCategoryName
-    {
-        int category;
-        int subCategory;
-        const char* text;
-    };
-    const SubCategoryName subCategoryNames[] = {
-        { 1, 1, "German" },    { 1, 2, "Japanese" },  { 1, 3, "Triple" },    { 2, 1, "77 Rhodes" },
-        { 2, 2, "73 Rhodes" }, { 2, 3, "Wurly" },     { 3, 1, "Clavier" },   { 3, 2, "Harpsichord" },
-        { 3, 3, "Celeste" },   { 4, 1, "B3" },        { 4, 2, "Farsifa" },   { 4, 3, "Vox" },
-        { 4, 4, "Pipe" },      { 13, 1, "Acoustic" }, { 13, 2, "Electric" }, { 14, 1, "Acoustic" },
-        { 14, 2, "Electric" },
-    };
 } // namespace
 
 LCD_Comp::LCD_Comp (int layout, int w, int h)
@@ -46,13 +29,8 @@ LCD_Comp::LCD_Comp (int layout, int w, int h)
 
 juce::String LCD_Comp::categoryLine (int c, int s)
 {
-    const juce::String categoryText = juce::isPositiveAndBelow (c, (int) std::size (categoryNames))
-                                          ? juce::String (categoryNames[c])
-                                          : juce::String (c);
-    for (const auto& row : subCategoryNames)
-        if (row.category == c && row.subCategory == s)
-            return categoryText + ": " + row.text;
-    return categoryText;
+    const auto variant = CategoryPictures::variantName (c, s);
+    return programCategoryName (c) + (variant.isEmpty() ? juce::String() : ": " + variant);
 }
 
 void LCD_Comp::makeNumberText() { numberText = number >= 1 ? juce::String (number) : juce::String(); }
@@ -131,10 +109,8 @@ void LCD_Comp::paint (juce::Graphics& g)
     if (mode == program || mode == setup)
         g.fillAll (juce::Colours::black);
 
-    // Categories off the sheet (negative, above 20, or a row past 4) show the blank picture.
-    auto cell = mode == program ? categoryPictureCell (category, subCategory) : juce::Point<int> (0, 1);
-    if (!isOnPictureSheet (cell))
-        cell = { 0, 0 };
+    const auto cell =
+        mode == program ? CategoryPictures::cellFor (category, subCategory) : CategoryPictures::setupsAndChains;
     g.setColour (juce::Colours::black);
     g.drawImage (image1, cx, cy, pictureWidth, pictureHeight, pictureWidth * cell.x, pictureHeight * cell.y,
                  pictureWidth, pictureHeight);

@@ -40,7 +40,8 @@ public:
                         const juce::String& text3, const juce::String& text4);
     void setNumber (int number);
 
-    // "PIANO: Japanese" and the like, as the program layout shows it.
+    // The program layout's category line: the model's category name, then the variant's name
+    // where it has one ("PIANO: Japanese", "STRINGS/PAD: Pad").
     static juce::String categoryLine (int category, int subCategory);
 
     bool showEntry = false;

@@ -1,6 +1,7 @@
 #include "StsGrid.h"
 
 #include "../model/ObjStore.h"
+#include "ContextPress.h"
 #include "../skin/SkinImage.h"
 
 StsGrid::StsGrid (ObjStore* objectStore)
@@ -83,7 +84,7 @@ void StsGrid::mouseDown (const juce::MouseEvent& e)
             selectedRow = -1;
         }
 
-        if (e.mods.isPopupMenu())
+        if (isContextPress (e.mods))
         {
             int left = 0, i = 0;
             bool stopped = false;

@@ -39,13 +39,13 @@ juce::Point<int> StsGrid_Prg::iconCell (int id) const
         category = store->categoryByte (id);
         variant = store->secondCategoryByte (id);
     }
-    return categoryPictureCell (category, variant);
+    return CategoryPictures::cellFor (category, variant);
 }
 
 void StsGrid_Prg::paintRowExtra (juce::Graphics& g, int, int id, int baseline)
 {
     const auto cell = iconCell (id);
-    if (!isOnPictureSheet (cell))
+    if (!CategoryPictures::isOnSheet (cell))
         return;
     g.setOpacity (1.0f);
     g.drawImage (iconSheet, columnWidth (0) + 10, baseline - 10, iconWidth - 1, iconHeight - 1, cell.x * iconWidth,

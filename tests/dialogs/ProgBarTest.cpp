@@ -127,3 +127,30 @@ TEST_F (ProgBars, TheBareFormFollowsAnotherExchangeAndKeepsItsBarInSight)
     d.follow (nullptr);
     engine->transferFlag = false;
 }
+
+TEST_F (ProgBars, TheDarkBackingLiesUnderTheBarInBothForms)
+{
+    // The dialog's own painting over a white window: translucent shade everywhere but under
+    // the bar, where the backing is opaque.
+    auto backingAt = [] (ProgBar& d, juce::Point<int> p)
+    {
+        juce::Image image (juce::Image::ARGB, d.getWidth(), d.getHeight(), true);
+        juce::Graphics g (image);
+        g.fillAll (juce::Colours::white);
+        d.paint (g);
+        return image.getPixelAt (p.x, p.y).getARGB() == 0xff050606;
+    };
+
+    auto& full = makeDialog();
+    full.configure (133, ProgBar::receiveMode, 0);
+    const auto bar = juce::Point<int> (ProgBar::originX, ProgBar::originY);
+    EXPECT_TRUE (backingAt (full, bar + juce::Point<int> (192, 12)));
+    EXPECT_TRUE (backingAt (full, bar + juce::Point<int> (ProgBar::barWidth - 12, 12)));
+    EXPECT_FALSE (backingAt (full, { 12, 12 })) << "no stray bar at the top left";
+    EXPECT_FALSE (backingAt (full, bar + juce::Point<int> (192, 30)));
+
+    ProgBar bare (*engine, 300, 50);
+    bare.configure (0, 0, 1);
+    EXPECT_TRUE (backingAt (bare, { 150, 12 }));
+    EXPECT_FALSE (backingAt (bare, { 150, 40 }));
+}

@@ -149,9 +149,11 @@ namespace
 
     void placeScrollBars (ContactSheetPage& sheet)
     {
+        // The wheels stand right of the bars, which reach down to the value entry panel.
         sheet.captions.push_back ({ 760,
                                     "LscrollClass: image bars (vertical 0 and 650 of 1300, horizontal 200 of 420), "
-                                    "range bar 40..60, drag field" });
+                                    "range bar 40..60, drag field; right of them WheelCnt: pitch 0, 64, 127, "
+                                    "modulation 30" });
         const std::tuple<int, int, int, int, int, int> bars[] = { { 20, 780, 16, 400, 0, 0 },
                                                                   { 50, 780, 16, 400, 0, 650 },
                                                                   { 90, 780, 300, 16, 1, 200 } };
@@ -169,11 +171,10 @@ namespace
         auto& field = sheet.place (std::make_unique<LscrollClass>(), 130, 820);
         field.setupScroll (130, 820, 260, 40, ScrollBarStyle::dragField, 1);
 
-        sheet.captions.push_back ({ 880, "WheelCnt: pitch 0, 64, 127, modulation 30" });
-        int x = 130;
+        int x = 460;
         for (int value : { 0, 64, 127, 30 })
         {
-            auto& wheel = sheet.place (std::make_unique<WheelCnt> (value, value != 30), x, 900);
+            auto& wheel = sheet.place (std::make_unique<WheelCnt> (value, value != 30), x, 790);
             wheel.setSize (44, 200);
             wheel.drawWidth = 44;
             wheel.drawHeight = 200;

@@ -177,7 +177,7 @@ TEST (ContactSheet, PaintsEveryControlOfTheKitInSeveralStates)
         compact.setObjectInfo (12, 1, 2, "Concert Grand", "Bank A", "Ch 1", "PIANO");
         const std::tuple<int, int, int, int, juce::String> displays[] = {
             { LCD_Comp::program, 640, 630, 1, "Stage Grand" },
-            { LCD_Comp::program, 930, 630, 8, "Brass Section" },
+            { LCD_Comp::program, 930, 630, 6, "Wind Section" },
             { LCD_Comp::setup, 640, 800, 0, "Split Setup" },
             { LCD_Comp::effectChain, 930, 800, 0, "Hall Chain" }
         };
@@ -188,7 +188,7 @@ TEST (ContactSheet, PaintsEveryControlOfTheKitInSeveralStates)
             sheet.frames.add (d.getBounds());
         }
         auto& favourite = sheet.place (std::make_unique<FavBut>(), 1230, 700);
-        favourite.setObject (5, 7, "Warm Pad", "", 0, "");
+        favourite.setObject (5, 7, "Saw Lead", "", 0, "");
         auto& current = sheet.place (std::make_unique<FavBut>(), 1230, 820);
         current.setObject (9, 4, "Tonewheel", "", 0, "");
         current.highlighted = true;

@@ -38,18 +38,35 @@ TEST (ObjectDisplay, NumbersAndCategoryLinesAreShownAsTheInstrumentWould)
     EXPECT_FALSE (display.showEntry);
     EXPECT_EQ (display.name + display.text3, "Grandb");
 
-    EXPECT_EQ (LCD_Comp::categoryLine (1, 2), "PIANO: Japanese");
-    EXPECT_EQ (LCD_Comp::categoryLine (5, 2), "STRINGS");
-    EXPECT_EQ (LCD_Comp::categoryLine (20, 1), "20");
-    EXPECT_EQ (LCD_Comp::categoryLine (-3, 0), "-3");
-    EXPECT_EQ (LCD_Comp::categoryLine (14, 2), "14: Electric");
+    // The category names are the model's; a variant adds its name where it has one.
+    const std::tuple<int, int, const char*> lines[] = {
+        { 1, 2, "PIANO: Japanese" },
+        { 1, 4, "PIANO" },
+        { 5, 2, "STRINGS/PAD: Pad" },
+        { 6, 2, "BRASS/WIND" },
+        { 8, 1, "GUITAR/BASS: Acoustic" },
+        { 9, 2, "DRUM/PERC: Perc" },
+        { 0, 0, "-----------" },
+        { 11, 0, "FM" },
+        { 20, 1, "20" },
+        { -3, 0, "-3" },
+        { 14, 2, "14" },
+    };
+    for (const auto& [category, variant, line] : lines)
+        EXPECT_EQ (LCD_Comp::categoryLine (category, variant), line) << category << "/" << variant;
 }
 
 TEST (ObjectDisplay, TheProgramPictureComesFromItsCategoryCell)
 {
     LCD_Comp display (LCD_Comp::program, 212, 103);
-    for (auto [category, sub, column, row] :
-         { std::tuple{ 1, 2, 1, 1 }, { 5, 2, 6, 0 }, { 20, 3, 20, 3 }, { 40, 9, 0, 0 } })
+    // Unnamed categories (above the model's names, or negative) show the blank picture.
+    for (auto [category, sub, column, row] : { std::tuple{ 1, 2, 1, 1 },
+                                               { 5, 2, 6, 0 },
+                                               { 6, 0, 10, 0 },
+                                               { 11, 3, 12, 0 },
+                                               { 20, 3, 0, 0 },
+                                               { 40, 9, 0, 0 },
+                                               { -2, 1, 0, 0 } })
     {
         display.setObjectInfo (7, category, sub, {}, {}, {}, {});
         juce::Image image (juce::Image::ARGB, 212, 103, true);
@@ -57,10 +74,12 @@ TEST (ObjectDisplay, TheProgramPictureComesFromItsCategoryCell)
             juce::Graphics g (image);
             display.paintEntireComponent (g, false);
         }
-        // Row 10, above the name band and the texts, shows the picture itself.
-        EXPECT_EQ (image.getPixelAt (150, 10).getARGB(),
-                   display.image1.getPixelAt (212 * column + 150, 103 * row + 10).getARGB())
-            << category << "/" << sub;
+        // Below the name band the display shows the picture itself, pixel for pixel.
+        int differing = 0;
+        for (int y = 53; y < 103; ++y)
+            for (int x = 0; x < 212; ++x)
+                differing += image.getPixelAt (x, y) != display.image1.getPixelAt (212 * column + x, 103 * row + y);
+        EXPECT_EQ (differing, 0) << category << "/" << sub;
     }
 }
 

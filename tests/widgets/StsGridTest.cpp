@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "MouseDriver.h"
 #include "model/ObjStore.h"
 #include "support/BankImageBuilder.h"
 #include "support/TempHome.h"
+#include "widgets/ContextPress.h"
 #include "widgets/StsGrid.h"
 #include "widgets/StsGrid_Prg.h"
 
@@ -77,6 +80,33 @@ TEST_F (ObjectGrid, ContextPressesTellTheNameColumnFromTheOthers)
     MouseDriver::press (grid, 100, 5, juce::ModifierKeys::rightButtonModifier);
     MouseDriver::press (grid, 190, 5, juce::ModifierKeys::rightButtonModifier);
     EXPECT_EQ (kinds (grid), "7=1 91=1 7=1 88=1");
+}
+
+TEST (ContextPress, IsTheRightButtonOrTheLeftWithCtrl)
+{
+    using M = juce::ModifierKeys;
+    const std::tuple<const char*, int, bool> cases[] = {
+        { "right", M::rightButtonModifier, true },
+        { "ctrl left", M::leftButtonModifier | M::ctrlModifier, true },
+        { "ctrl shift left", M::leftButtonModifier | M::ctrlModifier | M::shiftModifier, true },
+        { "left", M::leftButtonModifier, false },
+        { "shift left", M::leftButtonModifier | M::shiftModifier, false },
+        { "alt left", M::leftButtonModifier | M::altModifier, false },
+        { "middle", M::middleButtonModifier, false },
+        { "ctrl middle", M::middleButtonModifier | M::ctrlModifier, false },
+    };
+    for (const auto& [name, flags, expected] : cases)
+        EXPECT_EQ (isContextPress (M (flags)), expected) << name;
+}
+
+TEST_F (ObjectGrid, ACtrlLeftPressIsAContextPressAPlainOneIsNot)
+{
+    fill (10);
+    using M = juce::ModifierKeys;
+    MouseDriver::press (grid, 100, 5, M (M::leftButtonModifier | M::ctrlModifier));
+    MouseDriver::press (grid, 190, 5, M (M::leftButtonModifier | M::ctrlModifier));
+    MouseDriver::press (grid, 190, 5);
+    EXPECT_EQ (kinds (grid), "7=1 91=1 7=1 88=1 7=1");
 }
 
 TEST_F (ObjectGrid, ShortListsStayPutAndStepsPastTheEndsStillCommit)
@@ -179,7 +209,7 @@ TEST_F (ProgramGrid, IconsFollowCategoryAndVariant)
     EXPECT_EQ (grid.iconCell (2), juce::Point<int> (20, 0));
     EXPECT_EQ (grid.iconCell (3), juce::Point<int> (14, 1));
     EXPECT_EQ (grid.iconCell (4), juce::Point<int> (0, 0));
-    EXPECT_EQ (grid.iconCell (5), juce::Point<int> (11, 6)); // off the sheet: nothing drawn
+    EXPECT_EQ (grid.iconCell (5), juce::Point<int> (12, 0)); // FM has one picture, whatever its variant
 
     // The icon of row 0 is drawn 1:1 at (w0 + 10, baseline - 10); a clear background keeps the
     // grid's two background passes from tinting it.
@@ -215,5 +245,7 @@ TEST_F (ProgramGrid, DoubleClickGoesToListenersNotTheQueue)
 
     grid.events.clear();
     MouseDriver::press (grid, 240, 5, juce::ModifierKeys::rightButtonModifier);
-    EXPECT_EQ (kinds (grid), "7=1 88=1");
+    MouseDriver::press (grid, 240, 5,
+                        juce::ModifierKeys (juce::ModifierKeys::leftButtonModifier | juce::ModifierKeys::ctrlModifier));
+    EXPECT_EQ (kinds (grid), "7=1 88=1 7=1 88=1");
 }

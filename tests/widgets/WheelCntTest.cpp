@@ -102,3 +102,54 @@ TEST (PerformanceWheel, PaintsOnlyOnceGivenADrawSize)
     EXPECT_EQ (blank.getPixelAt (22, 100), juce::Colour (0xff0e0d0d));
     EXPECT_NE (drawn.getPixelAt (22, 100), juce::Colour (0xff0e0d0d));
 }
+
+namespace
+{
+    // The height of the wheel's amber mark as painted: the row where amber stands out most
+    // from the grey drum and its white ridge highlights.
+    int markRow (int value)
+    {
+        WheelCnt wheel (value, false);
+        wheel.setBounds (0, 0, 44, 200);
+        wheel.drawWidth = 44;
+        wheel.drawHeight = 200;
+        juce::Image drawn (juce::Image::ARGB, 44, 200, true);
+        {
+            juce::Graphics g (drawn);
+            wheel.paintEntireComponent (g, false);
+        }
+        int bestRow = -1, bestScore = 0;
+        for (int y = 0; y < drawn.getHeight(); ++y)
+        {
+            int score = 0;
+            for (int x = 0; x < drawn.getWidth(); ++x)
+            {
+                const auto c = drawn.getPixelAt (x, y);
+                score += juce::jmax (0, (int) c.getRed() - (int) c.getBlue());
+            }
+            if (score > bestScore)
+            {
+                bestRow = y;
+                bestScore = score;
+            }
+        }
+        return bestRow;
+    }
+} // namespace
+
+TEST (PerformanceWheel, TheMarkStandsWhereTheValuePutsTheWheel)
+{
+    // Value 0 is the wheel turned fully down, 64 at rest in the middle, 127 fully up; the mark
+    // climbs with every step of the value in between.
+    EXPECT_GT (markRow (0), 170);
+    EXPECT_NEAR (markRow (64), 100, 8);
+    EXPECT_LT (markRow (127), 30);
+
+    int previous = markRow (0);
+    for (int value : { 15, 30, 45, 64, 83, 101, 116, 127 })
+    {
+        const int row = markRow (value);
+        EXPECT_LT (row, previous) << value;
+        previous = row;
+    }
+}

@@ -1,5 +1,6 @@
 #include "PaintKit.h"
 #include "SkinTable.h"
+#include "widgets/CategoryPictures.h"
 
 namespace DisplayImages
 {
@@ -7,7 +8,7 @@ namespace DisplayImages
 
     namespace
     {
-        constexpr int sheetColumns = 21, sheetRows = 5;
+        constexpr int sheetColumns = CategoryPictures::columns, sheetRows = CategoryPictures::rows;
 
         void keys (juce::Graphics& g, juce::Rectangle<float> a, juce::Colour c, int count)
         {
@@ -35,25 +36,36 @@ namespace DisplayImages
             }
         }
 
-        void wave (juce::Graphics& g, juce::Rectangle<float> a, juce::Colour c, int shape)
+        enum class Shape
+        {
+            sine,
+            square,
+            saw,
+            decay,
+            modulated
+        };
+
+        void wave (juce::Graphics& g, juce::Rectangle<float> a, juce::Colour c, Shape shape, float thickness = 2.0f)
         {
             juce::Path p;
             for (int i = 0; i <= 64; ++i)
             {
                 const float t = i / 64.0f, phase = t * juce::MathConstants<float>::twoPi * 2.0f;
                 float v = std::sin (phase);
-                if (shape == 1)
+                if (shape == Shape::square)
                     v = v >= 0.0f ? 1.0f : -1.0f;
-                if (shape == 2)
+                if (shape == Shape::saw)
                     v = 2.0f * (t * 2.0f - std::floor (t * 2.0f + 0.5f));
-                if (shape == 3)
-                    v = std::sin (phase) * std::exp (-2.0f * t);
+                if (shape == Shape::decay)
+                    v = std::sin (phase * 2.0f) * std::exp (-2.5f * t);
+                if (shape == Shape::modulated)
+                    v = std::sin (phase + 2.2f * std::sin (phase * 3.0f));
                 const auto pt =
                     juce::Point<float> (a.getX() + t * a.getWidth(), a.getCentreY() - v * a.getHeight() * 0.4f);
                 i == 0 ? p.startNewSubPath (pt) : p.lineTo (pt);
             }
             g.setColour (c);
-            g.strokePath (p, juce::PathStrokeType (2.0f));
+            g.strokePath (p, juce::PathStrokeType (thickness));
         }
 
         void rings (juce::Graphics& g, juce::Rectangle<float> a, juce::Colour c, int count)
@@ -80,44 +92,115 @@ namespace DisplayImages
             }
         }
 
-        // A category's picture: a motif of its family, tinted per row (its variants).
-        void motif (juce::Graphics& g, juce::Rectangle<float> a, int column, int row)
+        // Guitar and bass: strings across the picture over a sound hole (acoustic) or two
+        // pickups (electric).
+        void strings (juce::Graphics& g, juce::Rectangle<float> a, juce::Colour c, bool electric)
         {
-            const auto tint = amber.withRotatedHue (-0.03f * row).withMultipliedBrightness (1.0f - 0.08f * row);
-            switch (column)
+            g.setColour (c.withAlpha (0.45f));
+            if (electric)
             {
-                case 0:
-                    if (row == 1)
-                        zones (g, a, tint);
-                    else
-                    {
-                        g.setColour (tint.withAlpha (0.5f));
-                        g.drawHorizontalLine ((int) a.getCentreY(), a.getX(), a.getRight());
-                    }
-                    break;
-                case 1:
-                case 2:
-                case 3:
-                    keys (g, a, juce::Colour (0xffe9e4da).interpolatedWith (tint, 0.15f * column), 10 + 2 * row);
-                    break;
-                case 4: bars (g, a, tint, 9, 40 + row); break;
-                case 5:
-                case 6:
-                case 7:
-                case 8: wave (g, a, tint, (column + row) % 4); break;
-                case 9:
-                case 10:
-                case 11: rings (g, a, tint, 2 + (column + row) % 3); break;
-                case 12:
-                case 13:
-                case 14: bars (g, a, tint.withRotatedHue (0.05f), 5, column * 7 + row); break;
-                case 15:
-                case 16:
-                    wave (g, a, tint, 0);
-                    wave (g, a.translated (0.0f, 8.0f), tint.withAlpha (0.5f), 3);
-                    break;
-                default: rings (g, a, tint.withRotatedHue (0.02f * column), 1 + row % 3); break;
+                for (float x : { 0.35f, 0.6f })
+                    g.fillRoundedRectangle (a.getX() + x * a.getWidth(), a.getY(), a.getWidth() * 0.1f, a.getHeight(),
+                                            2.0f);
             }
+            else
+            {
+                g.drawEllipse (a.withSizeKeepingCentre (a.getHeight() * 0.9f, a.getHeight() * 0.9f), 2.0f);
+            }
+            for (int k = 0; k < 6; ++k)
+            {
+                g.setColour (c.withAlpha (0.95f));
+                g.fillRect (a.getX(), a.getY() + a.getHeight() * (k + 0.5f) / 6.0f, a.getWidth(), 0.6f + 0.2f * k);
+            }
+        }
+
+        // A brass bell seen from the side: a tube flaring into a wide mouth (a wind instrument's
+        // straight body with its keys for the second variant).
+        void horn (juce::Graphics& g, juce::Rectangle<float> a, juce::Colour c, bool wind)
+        {
+            g.setColour (c);
+            const float cy = a.getCentreY();
+            if (wind)
+            {
+                g.fillRoundedRectangle (a.getX(), cy - 2.5f, a.getWidth(), 5.0f, 2.5f);
+                for (int k = 0; k < 6; ++k)
+                    g.fillEllipse (a.getX() + a.getWidth() * (0.3f + 0.1f * k), cy - 6.0f, 4.0f, 4.0f);
+                return;
+            }
+            juce::Path bell;
+            bell.startNewSubPath (a.getX(), cy - 2.0f);
+            bell.lineTo (a.getX() + a.getWidth() * 0.55f, cy - 2.5f);
+            bell.quadraticTo (a.getRight() - 6.0f, cy - 3.0f, a.getRight(), a.getY());
+            bell.lineTo (a.getRight(), a.getBottom());
+            bell.quadraticTo (a.getRight() - 6.0f, cy + 3.0f, a.getX() + a.getWidth() * 0.55f, cy + 2.5f);
+            bell.lineTo (a.getX(), cy + 2.0f);
+            bell.closeSubPath();
+            g.fillPath (bell);
+        }
+
+        // Drums and percussion: struck heads (drums) or scattered hits (percussion).
+        void hits (juce::Graphics& g, juce::Rectangle<float> a, juce::Colour c, bool percussion, int seed)
+        {
+            juce::Random r (seed);
+            const int count = percussion ? 9 : 3;
+            for (int k = 0; k < count; ++k)
+            {
+                const float d = a.getHeight() * (percussion ? 0.25f : 0.7f + 0.2f * r.nextFloat());
+                const float x = a.getX() + (a.getWidth() - d) * (k + 0.5f) / (float) count;
+                const float y = a.getY() + (a.getHeight() - d) * (percussion ? r.nextFloat() : 0.5f);
+                g.setColour (c.withAlpha (percussion ? 0.9f : 0.6f));
+                g.fillEllipse (x, y, d, d * (percussion ? 1.0f : 0.55f));
+            }
+        }
+
+        // The motif of a program category and variant (the categories of CategoryPictures).
+        void programMotif (juce::Graphics& g, juce::Rectangle<float> a, int category, int variant)
+        {
+            const int shade = juce::jmax (0, variant);
+            const auto tint = amber.withRotatedHue (-0.03f * shade).withMultipliedBrightness (1.0f - 0.06f * shade);
+            const auto ivory = juce::Colour (0xffe9e4da);
+            switch (category)
+            {
+                case 1: keys (g, a, ivory, 10 + 2 * shade); break;
+                case 2: keys (g, a, ivory.interpolatedWith (tint, 0.35f), 8 + 2 * shade); break;
+                case 3: keys (g, a, ivory.interpolatedWith (juce::Colour (0xff8a6a3a), 0.5f), 14 + 2 * shade); break;
+                case 4: bars (g, a, tint, 9, 40 + shade); break;
+                case 5:
+                    if (variant == 2)
+                        wave (g, a, tint.withAlpha (0.6f), Shape::sine, 7.0f);
+                    else
+                        for (int k = 0; k < 3; ++k)
+                            wave (g, a.translated (0.0f, -8.0f + 8.0f * k), tint.withAlpha (0.9f - 0.25f * k),
+                                  Shape::sine, 1.2f);
+                    break;
+                case 6: horn (g, a, tint, variant == 2); break;
+                case 7:
+                    wave (g, a, tint, variant == 2 ? Shape::square : variant == 3 ? Shape::decay : Shape::saw);
+                    break;
+                case 8: strings (g, a, tint, variant == 2); break;
+                case 9: hits (g, a, tint, variant == 2, 90 + shade); break;
+                case 10: rings (g, a, tint.withRotatedHue (0.05f), 3); break;
+                case 11:
+                    rings (g, a.withWidth (a.getHeight()), tint, 2);
+                    wave (g, a.withTrimmedLeft (a.getHeight()), tint, Shape::modulated, 1.5f);
+                    break;
+                default:
+                    g.setColour (tint.withAlpha (0.5f));
+                    g.drawHorizontalLine ((int) a.getCentreY(), a.getX(), a.getRight());
+                    break;
+            }
+        }
+
+        // A cell of the picture or icon sheet: the motif of the category whose picture it is,
+        // the zones of setups and FX chains, or the blank line where no program looks.
+        void sheetMotif (juce::Graphics& g, juce::Rectangle<float> a, juce::Point<int> cell)
+        {
+            if (cell == CategoryPictures::setupsAndChains)
+                zones (g, a, amber);
+            else if (const auto* owner = CategoryPictures::owner (cell))
+                programMotif (g, a, owner->category, owner->variant);
+            else
+                programMotif (g, a, 0, 0);
         }
     } // namespace
 
@@ -147,7 +230,7 @@ namespace DisplayImages
                                                          false));
                 g.fillRect (cell);
                 // The name band of the display covers rows 27 to 51: keep the motif below it.
-                motif (g, { cell.getX() + 60.0f, cell.getY() + 56.0f, 140.0f, 40.0f }, column, row);
+                sheetMotif (g, { cell.getX() + 60.0f, cell.getY() + 56.0f, 140.0f, 40.0f }, { column, row });
                 g.setColour (juce::Colour (0x20ffffff));
                 g.drawRect (cell, 1.0f);
             }
@@ -163,7 +246,7 @@ namespace DisplayImages
                 g.reduceClipRegion (cell.toNearestInt());
                 g.setColour (juce::Colour (0xff15130f));
                 g.fillRoundedRectangle (cell, 3.0f);
-                motif (g, cell.reduced (6.0f, 5.0f), column, row);
+                sheetMotif (g, cell.reduced (6.0f, 5.0f), { column, row });
                 g.setColour (juce::Colour (0x30ffffff));
                 g.drawRoundedRectangle (cell.reduced (0.5f), 3.0f, 1.0f);
             }

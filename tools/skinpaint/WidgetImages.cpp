@@ -176,21 +176,23 @@ namespace WidgetImages
             shade.addColour (0.5, juce::Colour (0xff3e3f44));
             g.setGradientFill (shade);
             g.fillRoundedRectangle (drum, 6.0f);
-            // Ridges at fixed angles round the drum, projected onto the face.
+            // Ridges at fixed angles round the drum, projected onto the face. A positive turn
+            // rolls the face upwards, and y grows downwards, hence the minus signs below: the
+            // mark sits low on picture 0 (value 0) and high on picture 34 (value 127).
             const float turn = (n - 17) / 17.0f * 1.2f;
             for (int r = -12; r <= 12; ++r)
             {
                 const float a = r * 0.13f + turn;
                 if (std::abs (a) >= 1.5f)
                     continue;
-                const float y = drum.getCentreY() + std::sin (a) * drum.getHeight() * 0.5f;
+                const float y = drum.getCentreY() - std::sin (a) * drum.getHeight() * 0.5f;
                 const float depth = std::cos (a);
                 g.setColour (juce::Colour (0x70000000).withMultipliedAlpha (depth));
                 g.fillRect (drum.getX() + 2.0f, y, drum.getWidth() - 4.0f, 1.5f);
                 g.setColour (highlight.withMultipliedAlpha (depth));
                 g.fillRect (drum.getX() + 2.0f, y + 1.5f, drum.getWidth() - 4.0f, 1.0f);
             }
-            const float markY = drum.getCentreY() + std::sin (turn) * drum.getHeight() * 0.5f;
+            const float markY = drum.getCentreY() - std::sin (turn) * drum.getHeight() * 0.5f;
             g.setColour (amber.withMultipliedAlpha (std::cos (turn)));
             g.fillRect (drum.getX() + 4.0f, markY - 2.0f, drum.getWidth() - 8.0f, 4.0f);
             bevel (g, drum, 6.0f, false, 2.0f);

@@ -1,0 +1,56 @@
+#include "FileProblems.h"
+
+juce::String FileProblem::describe() const
+{
+    const auto name = "\"" + file.getFullPathName() + "\"";
+    if (kind == Kind::notRead)
+        return "The file " + name + " could not be read: " + reason +
+               ". It is left as it was; until the next start the program works with its own "
+               "defaults in its place and does not write over it.";
+    return "The file " + name + " could not be written: " + reason + ". The previous version of the file is kept.";
+}
+
+void FileProblems::fileNotRead (const juce::File& file, const juce::String& reason)
+{
+    const juce::ScopedLock sl (lock);
+    if (untouchable.contains (file))
+        return;
+    untouchable.add (file);
+    problems.add ({ FileProblem::Kind::notRead, file, reason });
+}
+
+void FileProblems::fileNotWritten (const juce::File& file, const juce::String& reason)
+{
+    const juce::ScopedLock sl (lock);
+    problems.add ({ FileProblem::Kind::notWritten, file, reason });
+}
+
+bool FileProblems::mayWrite (const juce::File& file) const
+{
+    const juce::ScopedLock sl (lock);
+    return !untouchable.contains (file);
+}
+
+juce::Array<FileProblem> FileProblems::all() const
+{
+    const juce::ScopedLock sl (lock);
+    return problems;
+}
+
+juce::Array<FileProblem> FileProblems::unread() const
+{
+    const juce::ScopedLock sl (lock);
+    juce::Array<FileProblem> result;
+    for (const auto& p : problems)
+        if (p.kind == FileProblem::Kind::notRead)
+            result.add (p);
+    return result;
+}
+
+juce::String FileProblems::describe (const juce::Array<FileProblem>& list)
+{
+    juce::StringArray paragraphs;
+    for (const auto& p : list)
+        paragraphs.add (p.describe());
+    return paragraphs.joinIntoString ("\n\n");
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+// Reading and replacing the program's own files so that the user's bytes are never lost:
+// a replacement is complete or does not happen, and a file that cannot be read safely is
+// never read whole. Every call goes through FileSystemCalls.
+
+// The outcome of replacing a file: the complete new content is in place, or the file is
+// exactly as it was and error says why in plain words.
+struct FileWriteResult
+{
+    bool ok = false;
+    juce::String error;
+
+    explicit operator bool() const noexcept { return ok; }
+};
+
+// Writes bytes to a temporary file beside the target (beside the file a symbolic link points
+// to, for a link), checks that every byte reached the disk, and only then moves it over the
+// target, keeping the target's permissions. Missing parent folders are created. A directory
+// in the target's place, or any failure, leaves what was there untouched.
+FileWriteResult replaceFileContent (const juce::File& target, const void* data, size_t size);
+
+enum class FileReadStatus
+{
+    missing, // nothing there: the caller starts from its defaults and may write the file
+    folder,  // a directory stands where the file belongs
+    ok,
+    unreadable, // it exists but cannot be read to its end
+    tooLarge    // far larger than any file of its kind: never read
+};
+
+// An opened file: a stream over its bytes when the status is ok.
+struct FileOpening
+{
+    FileReadStatus status = FileReadStatus::missing;
+    juce::String error; // why it cannot be used, in plain words
+    juce::int64 size = 0;
+    std::unique_ptr<juce::InputStream> stream;
+};
+
+// Opens a file for reading after checking that it is an ordinary file of at most
+// maximumSize bytes. The stream's reads stop short on a read error.
+FileOpening openFileForReading (const juce::File& file, juce::int64 maximumSize);
+
+struct FileContent
+{
+    FileReadStatus status = FileReadStatus::missing;
+    juce::String error;
+    juce::MemoryBlock bytes;
+};
+
+// The whole content of a file of at most maximumSize bytes; a file that cannot be read to its
+// end gives the status unreadable and no bytes.
+FileContent readWholeFile (const juce::File& file, juce::int64 maximumSize);
+
+// The settings, ports and favourites files are well under a kilobyte; anything near this size
+// is not one of ours and is never read.
+constexpr juce::int64 smallFileLimit = 64 * 1024;
+
+// Temporary files are named after their target: "name_temp1a2b3c4d.ext".
+juce::File temporaryFileFor (const juce::File& target);
+bool isTemporaryFileOf (const juce::String& candidateName, const juce::String& targetName);
+
+// Deletes the temporary files of the given file names that an interrupted save left in a
+// folder; returns how many it removed.
+int removeLeftoverTemporaryFiles (const juce::File& folder, const juce::StringArray& fileNames);

@@ -1,0 +1,212 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include "midi/MidiCntrState.h"
+#include "model/FileLocations.h"
+#include "model/UserBankFiles.h"
+#include "support/BankImageBuilder.h"
+#include "support/FaultyFileSystem.h"
+#include "support/TempHome.h"
+
+namespace
+{
+    juce::MemoryBlock bytesOf (const juce::File& f)
+    {
+        juce::MemoryBlock block;
+        f.loadFileAsData (block);
+        return block;
+    }
+
+    int permissions (const juce::File& f)
+    {
+        struct stat info = {};
+        ::stat (f.getFullPathName().toRawUTF8(), &info);
+        return (int) (info.st_mode & 07777);
+    }
+
+    const juce::Time longAgo (2001, 0, 1, 12, 0);
+
+    // What the test compares of a file: bytes for small ones, size and time for huge ones.
+    struct Snapshot
+    {
+        juce::int64 size;
+        juce::Time modified;
+        juce::MemoryBlock bytes;
+
+        explicit Snapshot (const juce::File& f)
+            : size (f.getSize())
+            , modified (f.getLastModificationTime())
+            , bytes (size < (1 << 26) ? bytesOf (f) : juce::MemoryBlock())
+        {
+        }
+
+        bool operator== (const Snapshot& o) const
+        {
+            // Two empty blocks are compared by hand: JUCE would pass a null pointer to memcmp.
+            return size == o.size && modified == o.modified &&
+                   ((bytes.isEmpty() && o.bytes.isEmpty()) || bytes == o.bytes);
+        }
+    };
+} // namespace
+
+class FileSafety : public ::testing::Test
+{
+protected:
+    std::unique_ptr<MidiCntrState> start()
+    {
+        auto engine = std::make_unique<MidiCntrState>();
+        engine->initialise();
+        return engine;
+    }
+
+    // A first run leaves every file in place.
+    void SetUp() override { ASSERT_TRUE (start()->saveFilesAtShutdown().isEmpty()); }
+
+    static void ageAll()
+    {
+        for (const auto& entry : juce::RangedDirectoryIterator (programFolder(), false))
+            entry.getFile().setLastModificationTime (longAgo);
+    }
+
+    TempHome home;
+};
+
+TEST_F (FileSafety, AFileThatCannotBeReadWholeIsLeftAsItWasAndNamed)
+{
+    enum class Fault
+    {
+        huge,         // a sparse file far beyond its kind's largest size
+        noPermission, // the open is refused
+        brokenRead    // the disk fails part-way through
+    };
+    struct Case
+    {
+        juce::File file;
+        Fault fault;
+    };
+    const Case cases[] = {
+        { settingsFile(), Fault::huge },        { settingsFile(), Fault::noPermission },
+        { portsFile(), Fault::huge },           { portsFile(), Fault::brokenRead },
+        { programDataFile(), Fault::huge },     { programDataFile(), Fault::noPermission },
+        { setupDataFile(), Fault::brokenRead }, { patIntDataFile(), Fault::huge },
+        { favoritesFile(), Fault::huge },
+    };
+
+    for (const auto& c : cases)
+    {
+        const auto name = c.file.getFileName() + " " + juce::String ((int) c.fault);
+        if (c.fault == Fault::huge)
+        {
+            c.file.create();
+            ASSERT_EQ (::truncate (c.file.getFullPathName().toRawUTF8(), (off_t) 1 << 30), 0);
+        }
+        ageAll();
+        const Snapshot before (c.file);
+
+        FaultyFileSystem fs;
+        fs.affects = [&] (const juce::String& n) { return n == c.file.getFileName(); };
+        fs.openForReadingError = c.fault == Fault::noPermission ? EACCES : 0;
+        fs.readError = c.fault == Fault::brokenRead ? EIO : 0;
+        fs.readableBytes = 10;
+
+        auto engine = std::make_unique<MidiCntrState>();
+        {
+            const ScopedFileSystemCalls faults (fs);
+            engine->initialise();
+            engine->loadFavorites();
+        }
+
+        const auto unread = engine->getFileProblems().unread();
+        ASSERT_EQ (unread.size(), 1) << name;
+        EXPECT_EQ (unread[0].file, c.file) << name;
+        EXPECT_TRUE (unread[0].describe().contains (c.file.getFullPathName())) << name;
+        EXPECT_TRUE (unread[0].describe().contains ("left as it was")) << name;
+
+        engine->loadOrSaveSettings (1);
+        engine->loadOrSavePorts (1);
+        EXPECT_TRUE (engine->saveFilesAtShutdown().isEmpty()) << name;
+        engine = nullptr;
+        EXPECT_TRUE (Snapshot (c.file) == before) << name << ": the user's file is untouched";
+
+        c.file.deleteFile(); // the next case starts from a clean folder
+        ASSERT_TRUE (start()->saveFilesAtShutdown().isEmpty());
+    }
+}
+
+TEST_F (FileSafety, TheSessionRunsOnFactoryAndDefaultDataInstead)
+{
+    for (const auto& f : { programDataFile(), settingsFile() })
+    {
+        f.create();
+        ASSERT_EQ (::truncate (f.getFullPathName().toRawUTF8(), (off_t) 1 << 30), 0);
+    }
+
+    auto engine = start();
+    EXPECT_EQ (engine->qor.programBank->store.listIds (4, 0).size(), 1524) << "the factory programs";
+    EXPECT_EQ (engine->settings.size(), 87) << "the defaults and the entries appended at start";
+    EXPECT_EQ (engine->qor.programBank->programName (1).isEmpty(), false);
+}
+
+TEST_F (FileSafety, AQuitWithoutChangesLeavesEveryBankFileAlone)
+{
+    ::chmod (programDataFile().getFullPathName().toRawUTF8(), 0600);
+    ageAll();
+
+    ASSERT_TRUE (start()->saveFilesAtShutdown().isEmpty());
+    for (const auto& entry : UserBankFiles::entries())
+        if (entry.location().exists())
+            EXPECT_EQ (entry.location().getLastModificationTime(), longAgo) << entry.location().getFileName();
+
+    // A received program: that bank alone is written, in the mode the user gave it.
+    {
+        auto engine = start();
+        engine->qor.programBank->store.replaceObject (5000, BankImageBuilder::namedRecord ("Received", 2000, 0x22));
+        ASSERT_TRUE (engine->saveFilesAtShutdown().isEmpty());
+        ASSERT_TRUE (engine->saveFilesAtShutdown().isEmpty()) << "a second save finds nothing new";
+    }
+    for (const auto& entry : UserBankFiles::entries())
+        if (entry.location().exists())
+            EXPECT_EQ (entry.location().getLastModificationTime() == longAgo, entry.typeCode != ObjTypeCode::program)
+                << entry.location().getFileName();
+    EXPECT_EQ (permissions (programDataFile()), 0600);
+    EXPECT_EQ (start()->qor.programBank->programName (5000), "Received            ");
+}
+
+TEST_F (FileSafety, AFailedSaveKeepsThePreviousBankAndTriesAgainNextTime)
+{
+    const auto before = bytesOf (programDataFile());
+    auto engine = start();
+    engine->qor.programBank->store.replaceObject (5000, BankImageBuilder::namedRecord ("Received", 2000, 0x22));
+
+    {
+        FaultyFileSystem fs;
+        fs.affects = [] (const juce::String& n) { return n.startsWith ("M_ProgramData"); };
+        fs.spaceLeft = 4096;
+        const ScopedFileSystemCalls fullDisk (fs);
+
+        const auto problems = engine->saveFilesAtShutdown();
+        ASSERT_EQ (problems.size(), 1);
+        EXPECT_EQ (problems[0].file, programDataFile());
+        EXPECT_EQ (problems[0].describe(), "The file \"" + programDataFile().getFullPathName() +
+                                               "\" could not be written: no space left on device. The previous "
+                                               "version of the file is kept.");
+    }
+    EXPECT_EQ (bytesOf (programDataFile()), before);
+    EXPECT_EQ (programFolder().getNumberOfChildFiles (juce::File::findFiles, "*_temp*"), 0);
+
+    ASSERT_TRUE (engine->saveFilesAtShutdown().isEmpty());
+    EXPECT_EQ (programDataFile().getSize(), (juce::int64) before.getSize() + 2000);
+}
+
+TEST_F (FileSafety, AStartRemovesWhatAnInterruptedSaveLeftBehind)
+{
+    const auto leftover = programFolderFile ("M_SetupData_temp7f3a09c1.dat");
+    leftover.replaceWithText ("part of a setup bank");
+    const auto usersOwn = programFolderFile ("M_SetupData_backup.dat");
+    usersOwn.replaceWithText ("a copy the user made");
+
+    start();
+    EXPECT_FALSE (leftover.exists());
+    EXPECT_TRUE (usersOwn.existsAsFile());
+}

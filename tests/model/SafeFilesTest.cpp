@@ -1,0 +1,227 @@
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/mount.h>
+#include <unistd.h>
+
+#include "model/FileLocations.h"
+#include "model/SafeFiles.h"
+#include "support/FaultyFileSystem.h"
+#include "support/TempHome.h"
+
+namespace
+{
+    juce::MemoryBlock bytesOf (const juce::File& f)
+    {
+        juce::MemoryBlock block;
+        f.loadFileAsData (block);
+        return block;
+    }
+
+    juce::MemoryBlock pattern (size_t size, uint8_t seed)
+    {
+        juce::MemoryBlock block (size);
+        for (size_t i = 0; i < size; ++i)
+            block[i] = (char) (seed + i * 7);
+        return block;
+    }
+
+    int permissions (const juce::File& f)
+    {
+        struct stat info = {};
+        ::stat (f.getFullPathName().toRawUTF8(), &info);
+        return (int) (info.st_mode & 07777);
+    }
+
+    juce::StringArray namesIn (const juce::File& folder)
+    {
+        juce::StringArray names;
+        for (const auto& entry :
+             juce::RangedDirectoryIterator (folder, false, "*", juce::File::findFilesAndDirectories))
+            names.add (entry.getFile().getFileName());
+        names.sort (false);
+        return names;
+    }
+} // namespace
+
+class SafeFiles : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        target.getParentDirectory().createDirectory();
+        target.replaceWithData (original.getData(), original.getSize());
+    }
+
+    TempHome home;
+    // An intonation bank's size: smaller than the buffer that once hid a short write.
+    const juce::MemoryBlock original = pattern (4508, 1), replacement = pattern (4508, 2);
+    const juce::File target = programFolderFile ("M_Pat_Int_Data.dat");
+};
+
+TEST_F (SafeFiles, AFailedReplacementLeavesTheTargetByteIdenticalAndSaysWhy)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void (FaultyFileSystem&)> fault;
+        const char* reason;
+    };
+    const Case cases[] = {
+        { "the disk fills after 4096 bytes", [] (auto& fs) { fs.spaceLeft = 4096; }, "no space left on device" },
+        { "the disk is full", [] (auto& fs) { fs.spaceLeft = 0; }, "no space left on device" },
+        { "short writes, then a full disk",
+          [] (auto& fs)
+          {
+              fs.largestWrite = 1000;
+              fs.spaceLeft = 4500;
+          },
+          "no space left on device" },
+        { "the sync fails", [] (auto& fs) { fs.syncError = EIO; }, "input/output error" },
+        { "the file system loses bytes", [] (auto& fs) { fs.lostBytes = 412; }, "only 4096 of its 4508 bytes" },
+        { "the close reports a late error", [] (auto& fs) { fs.closeError = EDQUOT; }, "quota" },
+        { "the rename fails", [] (auto& fs) { fs.renameError = EXDEV; }, "cross-device" },
+    };
+
+    for (const auto& c : cases)
+    {
+        FaultyFileSystem fs;
+        c.fault (fs);
+        const ScopedFileSystemCalls faults (fs);
+
+        const auto result = replaceFileContent (target, replacement.getData(), replacement.getSize());
+        EXPECT_FALSE (result) << c.name;
+        EXPECT_TRUE (result.error.containsIgnoreCase (c.reason)) << c.name << ": " << result.error;
+        EXPECT_EQ (bytesOf (target), original) << c.name;
+        EXPECT_EQ (namesIn (programFolder()), juce::StringArray ({ "M_Pat_Int_Data.dat" }))
+            << c.name << ": no temporary file is left behind";
+    }
+}
+
+TEST_F (SafeFiles, WritesTakingFewerBytesThanOfferedStillGiveTheWholeFile)
+{
+    FaultyFileSystem fs;
+    fs.largestWrite = 100;
+    const ScopedFileSystemCalls faults (fs);
+
+    ASSERT_TRUE (replaceFileContent (target, replacement.getData(), replacement.getSize()));
+    EXPECT_EQ (bytesOf (target), replacement);
+}
+
+TEST_F (SafeFiles, AReplacementKeepsTheModeAndWritesThroughASymbolicLink)
+{
+    ::chmod (target.getFullPathName().toRawUTF8(), 0640);
+    ASSERT_TRUE (replaceFileContent (target, replacement.getData(), replacement.getSize()));
+    EXPECT_EQ (permissions (target), 0640);
+
+    // The user keeps the real bank elsewhere and links it into the program folder.
+    const auto elsewhere = home.home().getChildFile ("banks/intonation.dat");
+    elsewhere.getParentDirectory().createDirectory();
+    elsewhere.replaceWithData (original.getData(), original.getSize());
+    ::chmod (elsewhere.getFullPathName().toRawUTF8(), 0604);
+    target.deleteFile();
+    ASSERT_TRUE (elsewhere.createSymbolicLink (target, true));
+
+    ASSERT_TRUE (replaceFileContent (target, replacement.getData(), replacement.getSize()));
+    EXPECT_TRUE (target.isSymbolicLink());
+    EXPECT_EQ (target.getLinkedTarget(), elsewhere);
+    EXPECT_EQ (bytesOf (elsewhere), replacement);
+    EXPECT_EQ (permissions (elsewhere), 0604);
+    EXPECT_EQ (namesIn (elsewhere.getParentDirectory()), juce::StringArray ({ "intonation.dat" }));
+}
+
+// A real full disk: a small memory file system with a few hundred bytes left.
+TEST_F (SafeFiles, AFullDiskKeepsTheOldFile)
+{
+    const auto disk = home.home().getChildFile ("small-disk");
+    disk.createDirectory();
+    if (::mount ("tmpfs", disk.getFullPathName().toRawUTF8(), "tmpfs", 0, "size=64k") != 0)
+        GTEST_SKIP() << "cannot mount a small tmpfs here (needs root): " << std::strerror (errno);
+    const std::unique_ptr<const char, void (*) (const char*)> unmount (disk.getFullPathName().toRawUTF8(),
+                                                                       [] (const char* p) { ::umount (p); });
+
+    const auto file = disk.getChildFile ("M_Pat_Int_Data.dat");
+    ASSERT_TRUE (replaceFileContent (file, original.getData(), original.getSize()));
+    const auto filler = pattern (60 * 1024 - 4508, 3);
+    disk.getChildFile ("filler").replaceWithData (filler.getData(), filler.getSize());
+
+    const auto result = replaceFileContent (file, replacement.getData(), replacement.getSize());
+    EXPECT_FALSE (result);
+    EXPECT_EQ (bytesOf (file), original);
+    EXPECT_EQ (namesIn (disk).joinIntoString (","), "M_Pat_Int_Data.dat,filler");
+}
+
+TEST_F (SafeFiles, ReadsRefuseWhatIsNotAWholeFileOfItsKind)
+{
+    const auto folder = programFolderFile ("folder.dat");
+    folder.createDirectory();
+    const auto huge = programFolderFile ("huge.dat");
+    ASSERT_TRUE (huge.create());
+    ASSERT_EQ (::truncate (huge.getFullPathName().toRawUTF8(), (off_t) 1 << 30), 0); // sparse: costs nothing
+
+    EXPECT_EQ (readWholeFile (programFolderFile ("none.dat"), smallFileLimit).status, FileReadStatus::missing);
+    EXPECT_EQ (readWholeFile (folder, smallFileLimit).status, FileReadStatus::folder);
+    const auto tooLarge = readWholeFile (huge, smallFileLimit);
+    EXPECT_EQ (tooLarge.status, FileReadStatus::tooLarge);
+    EXPECT_TRUE (tooLarge.error.contains ("1.0 GB")) << tooLarge.error;
+    EXPECT_EQ (tooLarge.bytes.getSize(), 0u);
+
+    const auto whole = readWholeFile (target, 4508);
+    EXPECT_EQ (whole.status, FileReadStatus::ok);
+    EXPECT_EQ (whole.bytes, original);
+
+    {
+        FaultyFileSystem fs;
+        fs.readError = EIO;
+        fs.readableBytes = 1000;
+        const ScopedFileSystemCalls faults (fs);
+        const auto partial = readWholeFile (target, smallFileLimit);
+        EXPECT_EQ (partial.status, FileReadStatus::unreadable);
+        EXPECT_EQ (partial.bytes.getSize(), 0u);
+    }
+    {
+        FaultyFileSystem fs;
+        fs.openForReadingError = EACCES;
+        const ScopedFileSystemCalls faults (fs);
+        const auto denied = readWholeFile (target, smallFileLimit);
+        EXPECT_EQ (denied.status, FileReadStatus::unreadable);
+        EXPECT_EQ (denied.error, "permission denied");
+    }
+}
+
+TEST_F (SafeFiles, AFileWithoutReadPermissionIsUnreadable)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "running as root, which reads every file: the permission fault is tested through the "
+                        "file-call seam instead";
+    ::chmod (target.getFullPathName().toRawUTF8(), 0);
+    EXPECT_EQ (readWholeFile (target, smallFileLimit).status, FileReadStatus::unreadable);
+}
+
+TEST_F (SafeFiles, OnlyOurOwnLeftoverTemporaryFilesAreRemoved)
+{
+    const juce::StringArray ours = { "M_ProgramData_temp1a2b3c.dat", "M_ProgramData_tempffffffff.dat",
+                                     "marvolenipzerva_temp0.dat", "zervaports_temp00c0ffee.dat" };
+    const juce::StringArray theUsers = { "M_ProgramData_temp.dat",          "M_ProgramData_tempXYZ.dat",
+                                         "M_ProgramData_temp123456789.dat", "Mine_temp12.dat",
+                                         "M_ProgramData_temp12.txt",        "M_ProgramData_temp1a2b3c.dat.bak" };
+    for (const auto& name : ours)
+        programFolderFile (name).replaceWithText ("left over");
+    for (const auto& name : theUsers)
+        programFolderFile (name).replaceWithText ("mine");
+
+    // Another instance (a second plug-in) is saving right now.
+    const auto inUse = programFolderFile ("M_KeyMap_Data_temp5eed.dat");
+    inUse.replaceWithText ("being written");
+    const int held = ::open (inUse.getFullPathName().toRawUTF8(), O_RDONLY);
+    ASSERT_EQ (::flock (held, LOCK_EX), 0);
+
+    EXPECT_EQ (removeLeftoverTemporaryFiles (programFolder(), programFileNames()), ours.size());
+    ::close (held);
+    auto expected = theUsers;
+    expected.add (inUse.getFileName());
+    expected.add ("M_Pat_Int_Data.dat");
+    expected.sort (false);
+    EXPECT_EQ (namesIn (programFolder()), expected);
+}
