@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "BenchSupport.h"
-#include "model/Packed7Bit.h"
+#include "format/Packed7Bit.h"
 
 namespace
 {

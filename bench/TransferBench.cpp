@@ -10,7 +10,7 @@
 #include "BenchSupport.h"
 #include "midi/MidiCntrState.h"
 #include "midi/ObjectTransferExchange.h"
-#include "model/Packed7Bit.h"
+#include "format/Packed7Bit.h"
 #include "support/LoopbackMidi.h"
 #include "support/SimulatedZerva.h"
 

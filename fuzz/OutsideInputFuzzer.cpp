@@ -10,7 +10,7 @@
 #include <juce_events/juce_events.h>
 
 #include "midi/MidiCntrState.h"
-#include "midi/ObjectTransferMessage.h"
+#include "format/ObjectTransferMessage.h"
 #include "midi/PortsFile.h"
 #include "model/ObjStore.h"
 #include "model/SettingsFile.h"

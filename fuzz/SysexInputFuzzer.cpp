@@ -4,8 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "midi/InstrumentSysex.h"
-#include "midi/SysexDispatch.h"
+#include "format/InstrumentSysex.h"
+#include "format/SysexDispatch.h"
 
 namespace
 {

@@ -10,6 +10,12 @@
 #include "MainWindow.h"
 #include "../skin/ZervaLookAndFeel.h"
 
+#ifdef ZERVA_FIRST_PAINT_PROBE
+// Only in the start-up benchmark's build of the program (bench/window): reports the window's
+// first paint on the standard output.
+void attachFirstPaintProbe (juce::Component& window);
+#endif
+
 namespace
 {
     // Set by SIGTERM (a service manager) and SIGHUP (a logout, a closed terminal): the
@@ -72,6 +78,9 @@ public:
         juce::LookAndFeel::setDefaultLookAndFeel (&lookAndFeel);
         processor = std::make_unique<DraxonAudioProcessor>();
         mainWindow = std::make_unique<MainWindow> (*processor);
+#ifdef ZERVA_FIRST_PAINT_PROBE
+        attachFirstPaintProbe (*mainWindow);
+#endif
         notice = std::make_unique<FileProblemNotice> (FileProblemNotice::messageBoxOver (mainWindow.get()), std::cerr);
 
         hookDisplayLoss (

@@ -4,8 +4,9 @@
 
 #include "MidiCntrState.h"
 
-#include "../model/ProgramVpt.h"
-#include "../model/RecordFields.h"
+#include "../format/ProgramVpt.h"
+#include "../format/RecordFields.h"
+#include "../model/BlockFields.h"
 
 namespace
 {
@@ -168,7 +169,7 @@ void MidiCntrState::applyChannelFxChains (int channel, int insert, int aux1, int
     // The program's own named controllers.
     const auto start = ProgramVpt::blockStart (program);
     if (program.contains (start + 3, 1) && program.byte (start + 3) != 0 && ProgramVpt::namedListLength (program) >= 20)
-        fillGroup (lists.program, ProgramVpt::namedList (program));
+        fillGroup (lists.program, blockOf (ProgramVpt::namedList (program)));
 
     // Its parameter table, which follows the list.
     if (ProgramVpt::tableSize (program) >= 20)

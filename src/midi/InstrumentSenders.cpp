@@ -5,15 +5,11 @@
 
 #include "../model/ObjectDataMessage.h"
 #include "ControllerMessages.h"
-#include "InstrumentSysex.h"
+#include "../format/InstrumentSysex.h"
+#include "../model/BlockFields.h"
 
 namespace
 {
-    juce::MemoryBlock blockOf (const InstrumentSysex::Bytes& bytes)
-    {
-        return juce::MemoryBlock (bytes.data(), bytes.size());
-    }
-
     constexpr int zoneNumberByte = 3;
     constexpr int zoneMessageSubCommand = 2;
 } // namespace

@@ -2,7 +2,7 @@
 
 #include "../model/FileLocations.h"
 #include "../model/SettingsFile.h"
-#include "../model/RecordFields.h"
+#include "../format/RecordFields.h"
 #include "ControllerMessages.h"
 #include "PortsFile.h"
 
@@ -48,12 +48,16 @@ namespace
     }
 } // namespace
 
-MidiCntrState::MidiCntrState() { qor.createModelObjects(); }
+MidiCntrState::MidiCntrState()
+{
+    qor.createModelObjects();
+    inputMuteTimer.onElapsed = [this] { inputMuteFlag = false; };
+}
 
 MidiCntrState::~MidiCntrState()
 {
     closePorts();
-    stopTimer();
+    inputMuteTimer.stop();
 }
 
 void MidiCntrState::initialise()
@@ -185,15 +189,9 @@ juce::Array<FileProblem> MidiCntrState::saveFilesAtShutdown()
 void MidiCntrState::startInputMute (int milliseconds)
 {
     if (inputMuteFlag)
-        stopTimer();
+        inputMuteTimer.stop();
     inputMuteFlag = true;
-    startTimer (milliseconds);
-}
-
-void MidiCntrState::timerCallback()
-{
-    inputMuteFlag = false;
-    stopTimer();
+    inputMuteTimer.start (milliseconds);
 }
 
 //==============================================================================

@@ -17,12 +17,12 @@
 #include "EventQueues.h"
 #include "MIDI_OUTListener.h"
 #include "MidiPortHolder.h"
-#include "SysexDispatch.h"
+#include "../format/SysexDispatch.h"
+#include "OneShotTimer.h"
 
 // The MIDI engine and root of the object model: one per processor. Every screen reaches the
 // banks, edit buffers, settings and senders through it.
 class MidiCntrState : public juce::MidiInputCallback,
-                      private juce::Timer,
                       public MIDI_OUTListener
 {
 public:
@@ -217,8 +217,8 @@ private:
     juce::CriticalSection channelProgramLock;
     std::unique_ptr<MidiPortHolder> portHolder;
     juce::Array<stateListener*> stateListeners;
+    OneShotTimer inputMuteTimer;
 
-    void timerCallback() override;
     void openSavedPort (bool input);
     void sendShortMessage (int status, int channel, int data1, int data2);
     void notifyListeners();

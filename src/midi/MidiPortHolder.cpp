@@ -1,6 +1,6 @@
 #include "MidiPortHolder.h"
 
-#include "InstrumentSysex.h"
+#include "../format/InstrumentSysex.h"
 
 namespace
 {

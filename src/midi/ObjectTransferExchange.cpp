@@ -1,6 +1,7 @@
 #include "ObjectTransferExchange.h"
 
-#include "InstrumentSysex.h"
+#include "../format/InstrumentSysex.h"
+#include "../model/BlockFields.h"
 #include "MidiCntrState.h"
 
 namespace
@@ -71,6 +72,10 @@ ObjectTransferExchange::Range ObjectTransferExchange::limitRange (int forType, i
     }
     first = std::max (first, 1);
     last = std::max (last, first);
+
+    // The request carries the number in 14 bits: a higher one would wrap round and ask for
+    // another object. A range that starts beyond the field is left empty and asks for nothing.
+    last = std::min (last, InstrumentSysex::maxObjectNumber);
     return { first, last };
 }
 
@@ -164,7 +169,7 @@ void ObjectTransferExchange::changeListenerCallback (juce::ChangeBroadcaster* so
 
 void ObjectTransferExchange::handleTransferMessage (const juce::MemoryBlock& message)
 {
-    if (!running || message.isEmpty())
+    if (message.isEmpty())
         return;
 
     // The mailbox keeps a message without its F0.
@@ -175,6 +180,19 @@ void ObjectTransferExchange::handleTransferMessage (const juce::MemoryBlock& mes
     const auto reply = ObjectTransferMessage::parseReply (wire.getData(), wire.getSize());
     if (!reply)
         return;
+
+    if (!running || !mailbox.requestActive)
+    {
+        // A status 3 that answers no request is reported and changes nothing; every other
+        // reply out of turn, and anything after CANCEL, is dropped unread.
+        const auto* status = std::get_if<ObjectTransferMessage::Status> (&*reply);
+        if (status != nullptr && status->code == 3 && !mailbox.requestActive)
+        {
+            refusalText = ObjectTransferMessage::badTypeOrIdText;
+            report();
+        }
+        return;
+    }
 
     if (const auto* info = std::get_if<ObjectTransferMessage::ObjectInfo> (&*reply))
         handleObjectInfo (*info);
@@ -189,7 +207,7 @@ void ObjectTransferExchange::requestNextObject (int requestType, int number)
     if (!running || !mailbox.requestActive)
         return;
 
-    if (number <= mailbox.lastNumber)
+    if (number <= mailbox.lastNumber && number <= InstrumentSysex::maxObjectNumber)
     {
         mailbox.currentType = requestType;
         mailbox.currentNumber = number;
@@ -199,7 +217,7 @@ void ObjectTransferExchange::requestNextObject (int requestType, int number)
         objectName = {};
         const auto request = ObjectTransferMessage::objectRequest (0, requestType, number);
         // sendSysex writes the frame itself over the first four bytes it is given.
-        engine.sendSysex (static_cast<const char*> (request.getData()) + 1, (int) request.getSize() - 1);
+        engine.sendSysex (request.data() + 1, (int) request.size() - 1);
         report();
         return;
     }
@@ -230,7 +248,7 @@ void ObjectTransferExchange::requestObjectChunk (int offset, int size)
     mailbox.chunkOffset = offset;
     report();
     const auto request = ObjectTransferMessage::chunkRead (0, mailbox.currentType, mailbox.currentNumber, offset, size);
-    engine.sendSysex (static_cast<const char*> (request.getData()) + 1, (int) request.getSize() - 1);
+    engine.sendSysex (request.data() + 1, (int) request.size() - 1);
 }
 
 void ObjectTransferExchange::handleObjectInfo (const ObjectTransferMessage::ObjectInfo& info)
@@ -242,7 +260,7 @@ void ObjectTransferExchange::handleObjectInfo (const ObjectTransferMessage::Obje
         return;
 
     objectName = info.name;
-    namePrefix = info.prefix;
+    namePrefix = blockOf (info.prefix);
     mailbox.blockSize = info.size;
     mailbox.receivedData.reset();
 
@@ -267,7 +285,7 @@ void ObjectTransferExchange::handleDataBlock (const ObjectTransferMessage::DataB
 
     mailbox.blockSize = block.blockSize;
     mailbox.chunkOffset = block.offset;
-    const auto unpacked = (int) block.data.getSize();
+    const auto unpacked = (int) block.data.size();
 
     // The packing may leave one byte short; more than that and the block is damaged.
     const int take = std::min ({ block.blockSize, unpacked, mailbox.totalSize - received });
@@ -277,7 +295,7 @@ void ObjectTransferExchange::handleDataBlock (const ObjectTransferMessage::DataB
         return;
     }
 
-    mailbox.receivedData.append (block.data.getData(), (size_t) take);
+    mailbox.receivedData.append (block.data.data(), (size_t) take);
     const int now = received + take;
     if (now < mailbox.totalSize)
     {
@@ -321,13 +339,6 @@ void ObjectTransferExchange::handleStatus (int code)
 {
     if (code == 3)
     {
-        if (!mailbox.requestActive)
-        {
-            refusalText = ObjectTransferMessage::badTypeOrIdText;
-            report();
-            return;
-        }
-
         objectName = {};
         awaitingData = false;
         mailbox.totalSize = 0;
@@ -345,7 +356,7 @@ void ObjectTransferExchange::handleStatus (int code)
     }
 
     // A refusal stops the transfer until the user cancels; a read-back ends with it.
-    if (const auto text = ObjectTransferMessage::nackText (code); text.isNotEmpty())
+    if (const auto text = ObjectTransferMessage::nackText (code); !text.empty())
         refusalText = text;
     stalled = true;
     report();

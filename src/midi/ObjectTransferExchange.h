@@ -4,7 +4,7 @@
 
 #include <juce_events/juce_events.h>
 
-#include "ObjectTransferMessage.h"
+#include "../format/ObjectTransferMessage.h"
 
 class MidiCntrState;
 class FIFO_Class;
@@ -47,7 +47,9 @@ public:
     ~ObjectTransferExchange() override;
 
     // The limits of a type's number range: first at least 1, last at least first, and for
-    // programs, setups and FX chains the highest numbers the instrument knows.
+    // programs, setups and FX chains the highest numbers the instrument knows. No range goes
+    // past the highest number a request can carry; one that starts beyond it comes back
+    // empty (last below first), and nothing of it is requested.
     static Range limitRange (int type, int first, int last);
 
     // The type that a range of the given dialog type requests.

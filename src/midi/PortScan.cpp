@@ -5,9 +5,10 @@
 PortScan::PortScan (MidiCntrState& e)
     : engine (e)
 {
+    stepTimer.onElapsed = [this] { stepEnded(); };
 }
 
-PortScan::~PortScan() { stopTimer(); }
+PortScan::~PortScan() { stepTimer.stop(); }
 
 bool PortScan::identified() const { return engine.instrumentIdentified.load(); }
 
@@ -26,7 +27,7 @@ void PortScan::start()
 
 void PortScan::stop()
 {
-    stopTimer();
+    stepTimer.stop();
     phase = Phase::idle;
 }
 
@@ -67,7 +68,7 @@ void PortScan::scanStep (bool input, int inputAt, int outputAt)
         }
     }
 
-    startTimer (stepMs);
+    stepTimer.start (stepMs);
     engine.sendIdentityRequest();
 }
 
@@ -77,7 +78,7 @@ void PortScan::beginConfirming (Phase which)
 {
     phase = which;
     confirmStart = juce::Time::getMillisecondCounterHiRes();
-    startTimer (stepMs);
+    stepTimer.start (stepMs);
     engine.sendIdentityRequest();
 }
 
@@ -91,9 +92,8 @@ void PortScan::select (Pair pair)
     current = pair;
 }
 
-void PortScan::timerCallback()
+void PortScan::stepEnded()
 {
-    stopTimer();
     const bool answered = identified();
     const bool waitedEnough = juce::Time::getMillisecondCounterHiRes() - confirmStart >= confirmMs;
 
@@ -112,7 +112,7 @@ void PortScan::timerCallback()
             if (answered)
                 finish (true);
             else if (!waitedEnough)
-                startTimer (stepMs);
+                stepTimer.start (stepMs);
             else if (previous != current)
             {
                 // The reply belonged to the step before: try that pair again.
@@ -128,7 +128,7 @@ void PortScan::timerCallback()
             if (answered)
                 finish (true);
             else if (!waitedEnough)
-                startTimer (stepMs);
+                stepTimer.start (stepMs);
             else
             {
                 select (beforeConfirming);
@@ -152,7 +152,7 @@ void PortScan::resumeScanning()
 
 void PortScan::finish (bool found)
 {
-    stopTimer();
+    stepTimer.stop();
     phase = Phase::idle;
     if (found)
     {

@@ -4,6 +4,8 @@
 
 #include <juce_events/juce_events.h>
 
+#include "OneShotTimer.h"
+
 class MidiCntrState;
 
 // Looks for the instrument when it has not answered at start-up: every 200 ms it selects the
@@ -19,7 +21,7 @@ class MidiCntrState;
 //
 // The about panel owns the scan and the MIDI_scan component draws its notice; this class only
 // steps the ports and reports.
-class PortScan final : private juce::Timer
+class PortScan final
 {
 public:
     static constexpr int stepMs = 200;
@@ -30,7 +32,7 @@ public:
     static constexpr const char* destinationHint = "- Check Zerva global setting: Destination should be set to USB.";
 
     explicit PortScan (MidiCntrState& engine);
-    ~PortScan() override;
+    ~PortScan();
 
     // Counts the ports the holder knows, clears the identified flag, sets the engine's port
     // scan flag and takes the first step.
@@ -65,7 +67,7 @@ private:
         bool operator!= (const Pair& other) const { return input != other.input || output != other.output; }
     };
 
-    void timerCallback() override;
+    void stepEnded();
     void scanStep (bool input, int inputAt, int outputAt);
     void nextStep();
     void resumeScanning();
@@ -83,6 +85,7 @@ private:
     Pair current, previous;
     Pair beforeConfirming;
     double confirmStart = 0;
+    OneShotTimer stepTimer;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (PortScan)
 };

@@ -5,7 +5,7 @@
 
 #include "../model/PopupLookAndFeel.h"
 #include "ControllerMessages.h"
-#include "InstrumentSysex.h"
+#include "../format/InstrumentSysex.h"
 
 namespace
 {

@@ -5,21 +5,12 @@
 
 #include "MidiCntrState.h"
 
+#include "../model/BlockFields.h"
+
 namespace
 {
     constexpr int identityLevelRow = 250; // channel 16's strip Level
     constexpr int identityLevelValue = -1;
-
-    juce::MemoryBlock blockOf (const std::vector<uint8_t>& bytes)
-    {
-        return juce::MemoryBlock (bytes.data(), bytes.size());
-    }
-
-    std::vector<uint8_t> bytesOf (const juce::MemoryBlock& block)
-    {
-        const auto* data = static_cast<const uint8_t*> (block.getData());
-        return std::vector<uint8_t> (data, data + block.getSize());
-    }
 } // namespace
 
 void MidiCntrState::dispatchSysex (const std::vector<uint8_t>& message)

@@ -5,18 +5,19 @@
 TransferMode::TransferMode (MidiCntrState& e)
     : engine (e)
 {
+    endTimer.onElapsed = [this] { end(); };
 }
 
 TransferMode::~TransferMode()
 {
-    stopTimer();
+    endTimer.stop();
     if (on)
         engine.transferFlag = false;
 }
 
 void TransferMode::begin()
 {
-    stopTimer();
+    endTimer.stop();
     on = true;
     engine.transferFlag = true;
 }
@@ -26,12 +27,11 @@ void TransferMode::endSoon()
     if (!on)
         return;
     engine.qor.mailbox->currentNumber = 0;
-    startTimer (endDelayMs);
+    endTimer.start (endDelayMs);
 }
 
-void TransferMode::timerCallback()
+void TransferMode::end()
 {
-    stopTimer();
     on = false;
     engine.transferFlag = false;
     if (onEnded)

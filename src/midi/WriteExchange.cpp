@@ -1,9 +1,9 @@
 #include "WriteExchange.h"
 
 #include "../model/ObjectDataMessage.h"
-#include "../model/ProgramVpt.h"
+#include "../format/ProgramVpt.h"
 
-#include "InstrumentSysex.h"
+#include "../format/InstrumentSysex.h"
 #include "MidiCntrState.h"
 
 WriteExchange::WriteExchange (MidiCntrState& e, int type, int programChannel)
@@ -11,11 +11,12 @@ WriteExchange::WriteExchange (MidiCntrState& e, int type, int programChannel)
     , objectType (type)
     , channel (type == programObject ? programChannel : 0)
 {
+    storeWait.onElapsed = [this] { readBackObject(); };
 }
 
 WriteExchange::~WriteExchange()
 {
-    stopTimer();
+    storeWait.stop();
     cancelPendingUpdate();
     readBack = nullptr;
     if (setTransferMode)
@@ -47,7 +48,7 @@ bool WriteExchange::write (int destination, const juce::String& name)
 
     number = destination;
     engine.sendNameMessage (kind(), number, channel, name);
-    startTimer (storeDelayMs);
+    storeWait.start (storeDelayMs);
     return true;
 }
 
@@ -104,9 +105,8 @@ bool WriteExchange::writeTable (int destination)
     return true;
 }
 
-void WriteExchange::timerCallback()
+void WriteExchange::readBackObject()
 {
-    stopTimer();
 
     // The object is read back under the number it was stored with.
     readBack = std::make_unique<ObjectTransferExchange> (engine);
@@ -141,7 +141,7 @@ void WriteExchange::readBackEnded (ObjectTransferExchange::SingleOutcome outcome
 
 void WriteExchange::cancel()
 {
-    stopTimer();
+    storeWait.stop();
     cancelPendingUpdate();
     resultPending = false;
     if (readBack != nullptr)

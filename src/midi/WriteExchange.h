@@ -7,6 +7,7 @@
 
 #include "../events/ControlEvent.h"
 #include "ObjectTransferExchange.h"
+#include "OneShotTimer.h"
 
 class MidiCntrState;
 
@@ -17,8 +18,7 @@ class MidiCntrState;
 //
 // Only the read-back this exchange asked for counts as the end of the write, and a read-back
 // that finds no object, or is refused, reports the write as failed.
-class WriteExchange final : private juce::Timer,
-                            private juce::AsyncUpdater
+class WriteExchange final : private juce::AsyncUpdater
 {
 public:
     static constexpr int storeDelayMs = 200;
@@ -60,7 +60,7 @@ public:
     // leaves transfer mode. Nothing is reported.
     void cancel();
 
-    bool isStoring() const noexcept { return isTimerRunning(); }
+    bool isStoring() const noexcept { return storeWait.isRunning(); }
     bool isReadingBack() const noexcept { return readBack != nullptr && readBack->isRunning(); }
     int getNumber() const noexcept { return number; }
 
@@ -77,7 +77,7 @@ public:
     std::function<void (Result, const juce::String& failure)> onFinished;
 
 private:
-    void timerCallback() override;
+    void readBackObject();
     void handleAsyncUpdate() override;
     void finish (Result result, const juce::String& failure);
     void readBackEnded (ObjectTransferExchange::SingleOutcome outcome);
@@ -89,6 +89,7 @@ private:
     int number = 0;
     bool setTransferMode = false;
     std::unique_ptr<ObjectTransferExchange> readBack;
+    OneShotTimer storeWait;
 
     Result result = Result::failed;
     juce::String failureText;

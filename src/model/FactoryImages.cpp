@@ -1,6 +1,6 @@
 #include "FactoryImages.h"
 
-#include "ObjTypeCode.h"
+#include "../format/ObjTypeCode.h"
 
 // Start and end symbols of each embedded image, from the assembler file the build generates.
 #define ZERVA_FACTORY_IMAGE(name)                                                                                      \

@@ -2,7 +2,7 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
-#include "RecordFields.h"
+#include "BlockFields.h"
 #include "SubObjZone.h"
 
 // The setup's common part (its first 462 bytes), with access to its fields by setup

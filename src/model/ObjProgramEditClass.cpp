@@ -1,7 +1,8 @@
 #include "ObjProgramEditClass.h"
 
 #include "ObjStore.h"
-#include "ProgramVpt.h"
+#include "../format/ProgramVpt.h"
+#include "BlockFields.h"
 
 namespace PL = ProgramLayout;
 
@@ -87,7 +88,7 @@ int ObjProgramEditClass::vptBlockSize() const
 juce::String ObjProgramEditClass::vptEntryName (int n) const
 {
     const juce::ScopedLock sl (lock);
-    return ProgramVpt::entryName (ByteView::of (programData), n);
+    return latin1Text (ProgramVpt::entryName (ByteView::of (programData), n));
 }
 
 juce::MemoryBlock ObjProgramEditClass::getProgramData() const

@@ -5,86 +5,23 @@
 #include <cstring>
 #include <vector>
 
-#include "BytePairScan.h"
-
-namespace
-{
-    constexpr int idDigits = 4;
-
-    void writeIdDigits (char* dest, int id)
-    {
-        for (int i = idDigits - 1; i >= 0; --i)
-        {
-            dest[i] = (char) ('0' + id % 10);
-            id /= 10;
-        }
-    }
-
-    // The id written in four ASCII digits at p, or -1 when they are not four digits.
-    int readIdDigits (const uint8_t* p)
-    {
-        int id = 0;
-        for (int i = 0; i < idDigits; ++i)
-        {
-            if (p[i] < '0' || p[i] > '9')
-                return -1;
-            id = id * 10 + (p[i] - '0');
-        }
-        return id;
-    }
-
-    struct TagHit
-    {
-        int id;
-        int position;
-    };
-
-    // The begin tags among the candidate positions (where the prefix's last two bytes stand),
-    // in ascending position.
-    std::vector<TagHit> beginTagsAt (const uint8_t* data, size_t size, const char* prefix,
-                                     const std::vector<size_t>& candidates)
-    {
-        constexpr size_t prefixLength = 10;
-        std::vector<TagHit> hits;
-        for (const auto markPos : candidates)
-        {
-            if (markPos < prefixLength - 1 || markPos + 1 + idDigits > size)
-                continue;
-            const auto start = markPos - (prefixLength - 1);
-            if (std::memcmp (data + start, prefix, prefixLength - 2) != 0)
-                continue;
-            if (const int id = readIdDigits (data + markPos + 1); id >= 0)
-                hits.push_back ({ id, (int) start });
-        }
-        return hits;
-    }
-
-    const uint8_t* searchBytes (const uint8_t* from, const uint8_t* to, const uint8_t* pattern, size_t length)
-    {
-        if (to < from || (size_t) (to - from) < length)
-            return nullptr;
-        auto* hit =
-            std::search (from, to, std::boyer_moore_horspool_searcher<const uint8_t*> (pattern, pattern + length));
-        return hit == to ? nullptr : hit;
-    }
-} // namespace
+#include "../format/BankImage.h"
+#include "../format/BytePairScan.h"
 
 //==============================================================================
 const BankFormat* ObjStore::reset (int code, int maximumId)
 {
-    offsets.clearQuick();
-    recordEnds.clearQuick();
     image.reset();
     changed = false;
     idCount = maximumId + 1;
     typeCode = code;
-    offsets.insertMultiple (0, 0, idCount + 1);
-    recordEnds.insertMultiple (0, 0, idCount + 1);
+    offsets.assign ((size_t) std::max (idCount, 0) + 1, 0);
+    recordEnds.assign (offsets.size(), 0);
 
     const auto* format = findBankFormat (code);
     if (format == nullptr)
     {
-        headerLength = tagOverhead = categoryOffset = category2Offset = searchEnd = 0;
+        headerLength = tagOverhead = categoryOffset = category2Offset = 0;
         return nullptr;
     }
 
@@ -172,75 +109,10 @@ bool ObjStore::parseImage (int code, juce::InputStream& stream, int maximumId)
 
 void ObjStore::indexImage (const BankFormat& format, const std::vector<size_t>& candidates)
 {
-    searchEnd = (int) image.getSize();
-    auto hits =
-        beginTagsAt (static_cast<const uint8_t*> (image.getData()), image.getSize(), format.beginPrefix, candidates);
-
-    // Ids are looked up in ascending order, each search resuming just past the previous hit:
-    // the first tag of an id at or after that point wins, and a missing id leaves the point
-    // where it was. Grouping the hits by id gives that result without a search per id.
-    const auto byId = [] (const TagHit& a, const TagHit& b) { return a.id < b.id; };
-    if (!std::is_sorted (hits.begin(), hits.end(), byId))
-        std::stable_sort (hits.begin(), hits.end(), byId);
-
-    int scanPosition = 0;
-    size_t next = 0;
-    for (int id = 1; id <= idCount; ++id)
-    {
-        while (next < hits.size() && hits[next].id < id)
-            ++next;
-
-        for (auto i = next; i < hits.size() && hits[i].id == id; ++i)
-        {
-            if (hits[i].position >= scanPosition)
-            {
-                scanPosition = hits[i].position + headerLength;
-                offsets.set (id, scanPosition);
-                break;
-            }
-        }
-    }
-
-    findRecordEnds (format);
-}
-
-// A record ends where its own end tag begins (less the inner end tag of the types that have
-// one). Reading the end from the record's own tag, rather than from where the next id's record
-// starts, keeps the last object of an image and objects before a gap in the ids present.
-void ObjStore::findRecordEnds (const BankFormat& format)
-{
-    const auto* data = static_cast<const uint8_t*> (image.getData());
-    const int innerLength = format.innerEnd != nullptr ? 10 : 0;
-    uint8_t endTag[beginTagLength];
-    std::memcpy (endTag, format.endPrefix, 10);
-
-    // Where the next found record's begin tag starts, per id: the end tag of an id lies before it.
-    std::vector<int> nextTagStart ((size_t) idCount + 2, searchEnd);
-    for (int id = idCount - 1; id >= 0; --id)
-        nextTagStart[(size_t) id] =
-            offsets[id + 1] != 0 ? offsets[id + 1] - headerLength : nextTagStart[(size_t) id + 1];
-
-    for (int id = 1; id <= idCount; ++id)
-    {
-        const int start = offsets[id];
-        if (start == 0)
-            continue;
-
-        writeIdDigits (reinterpret_cast<char*> (endTag) + 10, id);
-        const int limit = std::max (start, nextTagStart[(size_t) id]);
-
-        // Usually the end tag sits right before the next begin tag: check there before searching.
-        int endTagPos = -1;
-        if (limit - beginTagLength >= start && std::memcmp (data + limit - beginTagLength, endTag, beginTagLength) == 0)
-            endTagPos = limit - beginTagLength;
-        else if (auto* hit = searchBytes (data + start, data + limit, endTag, beginTagLength))
-            endTagPos = (int) (hit - data);
-
-        if (endTagPos >= 0 && endTagPos - innerLength >= start)
-            recordEnds.set (id, endTagPos - innerLength);
-        else if (const int next = entry (offsets, id + 1); next != 0 && next - tagOverhead >= start)
-            recordEnds.set (id, next - tagOverhead); // no end tag of its own: the next record bounds it
-    }
+    auto index =
+        BankImage::index (format, static_cast<const uint8_t*> (image.getData()), image.getSize(), idCount, candidates);
+    offsets = std::move (index.offsets);
+    recordEnds = std::move (index.recordEnds);
 }
 
 void ObjStore::release()
@@ -251,13 +123,12 @@ void ObjStore::release()
     image.reset();
     changed = false;
     idCount = 0;
-    searchEnd = 0;
 }
 
 //==============================================================================
-int ObjStore::entry (const juce::Array<int>& table, int id) const
+int ObjStore::entry (const std::vector<int>& table, int id) const
 {
-    return juce::isPositiveAndBelow (id, table.size()) ? table.getUnchecked (id) : 0;
+    return id >= 0 && (size_t) id < table.size() ? table[(size_t) id] : 0;
 }
 
 int ObjStore::sizeUnlocked (int id) const
@@ -452,7 +323,7 @@ juce::Array<int> ObjStore::listIds (int mode, int argument) const
 void ObjStore::replaceObject (int id, const juce::MemoryBlock& block, const void* prefix, int prefixLength)
 {
     const juce::ScopedLock sl (lock);
-    if (!juce::isPositiveAndBelow (id, offsets.size()) || offsets[id] == 0)
+    if (entry (offsets, id) == 0)
         return;
 
     juce::MemoryBlock newBytes;
@@ -460,7 +331,7 @@ void ObjStore::replaceObject (int id, const juce::MemoryBlock& block, const void
         newBytes.append (prefix, (size_t) prefixLength);
     newBytes.append (block.getData(), block.getSize());
 
-    const int start = offsets[id];
+    const int start = offsets[(size_t) id];
     const int oldSize = sizeUnlocked (id);
     if (oldSize > 0)
     {
@@ -470,22 +341,22 @@ void ObjStore::replaceObject (int id, const juce::MemoryBlock& block, const void
 
     image.insert (newBytes.getData(), newBytes.getSize(), (size_t) std::min ((size_t) start, image.getSize()));
     shiftOffsets (id + 1, (int) newBytes.getSize());
-    recordEnds.set (id, start + (int) newBytes.getSize());
+    recordEnds[(size_t) id] = start + (int) newBytes.getSize();
     changed = true;
 }
 
 void ObjStore::shiftOffsets (int firstId, int delta)
 {
     const juce::ScopedLock sl (lock);
-    if (firstId < 0 || firstId >= offsets.size())
+    if (firstId < 0 || (size_t) firstId >= offsets.size())
         return;
 
-    for (int id = firstId; id < offsets.size(); ++id)
+    for (auto id = (size_t) firstId; id < offsets.size(); ++id)
     {
         if (offsets[id] != 0)
-            offsets.set (id, offsets[id] + delta);
+            offsets[id] += delta;
         if (recordEnds[id] != 0)
-            recordEnds.set (id, recordEnds[id] + delta);
+            recordEnds[id] += delta;
     }
 }
 

@@ -5,7 +5,7 @@
 
 #include <juce_core/juce_core.h>
 
-#include "ObjTypeCode.h"
+#include "../format/ObjTypeCode.h"
 
 // One object type's bank image and the table that finds each object's record in it by id.
 //
@@ -84,16 +84,14 @@ private:
     int sizeUnlocked (int id) const;
     int rawSpanUnlocked (int id) const;
     int signedByteAt (int64_t position) const;
-    int entry (const juce::Array<int>& table, int id) const;
-    void findRecordEnds (const BankFormat& format);
+    int entry (const std::vector<int>& table, int id) const;
 
     mutable juce::CriticalSection lock;
     juce::MemoryBlock image;
     int typeCode = 0;
-    juce::Array<int> offsets;    // record start per id, 0 = begin tag not found
-    juce::Array<int> recordEnds; // one past the record's last byte, 0 = unknown
+    std::vector<int> offsets;    // record start per id, 0 = begin tag not found
+    std::vector<int> recordEnds; // one past the record's last byte, 0 = unknown
     int idCount = 0;
-    int searchEnd = 0;
     std::atomic<bool> changed{ false };
     int headerLength = 0;
     int tagOverhead = 0; // bytes of tags between two consecutive records

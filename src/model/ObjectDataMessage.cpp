@@ -1,6 +1,6 @@
 #include "ObjectDataMessage.h"
 
-#include "Packed7Bit.h"
+#include "../format/Packed7Bit.h"
 
 void buildSysexObjectMessage (int command, int channel, int subCommand, int index, const juce::MemoryBlock& data,
                               int operation, juce::MemoryBlock& output)

@@ -1,6 +1,7 @@
 #include "QorClass.h"
 
-#include "ProgramVpt.h"
+#include "../format/ProgramVpt.h"
+#include "BlockFields.h"
 
 void QorClass::getProgramVpt (int programNumber, juce::MemoryBlock& output) const
 {
@@ -20,6 +21,6 @@ void QorClass::getProgramVpt (int programNumber, juce::MemoryBlock& output) cons
             const auto record = store.rawSpan (programNumber) >= minimumRawSpan
                                     ? ByteView::of (image).from (store.offsetOf (programNumber))
                                     : ByteView();
-            output = ProgramVpt::namedList (record);
+            output = blockOf (ProgramVpt::namedList (record));
         });
 }

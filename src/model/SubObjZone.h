@@ -2,6 +2,8 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include "../format/ZoneLayout.h"
+
 // The block codes by which the setup editor's controls name the part of a zone they address.
 namespace ZoneBlockCode
 {
@@ -56,7 +58,7 @@ public:
     BlockIndex getBlockIndex() const;
     bool hasBlockIndex() const;
 
-    static constexpr int minimumIndexedSize = 1000;
+    static constexpr int minimumIndexedSize = ZoneLayout::minimumIndexedSize;
 
 private:
     void store (const juce::MemoryBlock& zone, bool fixControllers);

@@ -1,6 +1,6 @@
 #include "KeyBrd.h"
 
-#include "../midi/InstrumentSysex.h"
+#include "../format/InstrumentSysex.h"
 #include "../midi/MidiCntrState.h"
 #include "../model/PopupLookAndFeel.h"
 #include "OctaveKeyClass.h"

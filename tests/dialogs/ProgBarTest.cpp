@@ -154,3 +154,20 @@ TEST_F (ProgBars, TheDarkBackingLiesUnderTheBarInBothForms)
     EXPECT_TRUE (backingAt (bare, { 150, 12 }));
     EXPECT_FALSE (backingAt (bare, { 150, 40 }));
 }
+
+TEST_F (ProgBars, AStatus3BeforeStartIsShownAndChangesNothing)
+{
+    engine->transferFlag = true;
+    auto& d = makeDialog();
+    d.configure (138, ProgBar::receiveMode, 0);
+    const auto fill = d.getFillWidth();
+    const auto from = d.getFromField().getText();
+
+    zerva.send (SimulatedZerva::statusReply (3));
+    ASSERT_TRUE (pumpUntil ([&] { return d.getStatusText() == "Nack_bad_type_or_id"; }));
+    EXPECT_EQ (d.getFillWidth(), fill);
+    EXPECT_EQ (d.getFromField().getText(), from);
+    EXPECT_TRUE (d.getStartButton().isVisible()) << "still idle: START starts the range";
+    EXPECT_FALSE (engine->qor.mailbox->requestActive);
+    engine->transferFlag = false;
+}

@@ -1,6 +1,7 @@
 #include "DialogTestSupport.h"
 
 #include "midi_dialogs/RecTrn.h"
+#include "support/TimerClock.h"
 
 // The receive window as the main editor shows it: over the window, driven by its buttons.
 class ReceiveWindow : public DialogFixture
@@ -102,10 +103,13 @@ TEST_F (ReceiveWindow, CancelEndsTransferModeLaterAndTheWindowCanThenBeDeleted)
     EXPECT_TRUE (engine->transferFlag.load()) << "replies on their way still land in the mailbox";
     EXPECT_TRUE (window->getTransferMode().isEnding());
     EXPECT_EQ (engine->qor.mailbox->currentNumber, 0);
-    // A second CANCEL within the wait restarts it; transfer mode ends once.
+    // A second CANCEL within the wait restarts it; transfer mode ends once, 200 ms after it.
+    makeTimerThreadClockStale();
     window->getDialog()->getCancelButton().click();
+    const auto secondCancel = juce::Time::getMillisecondCounterHiRes();
 
     ASSERT_TRUE (dialogGone());
+    EXPECT_GE (juce::Time::getMillisecondCounterHiRes() - secondCancel, 200.0);
     EXPECT_FALSE (engine->transferFlag.load());
     EXPECT_TRUE (window->getCloseButton().isVisible());
 

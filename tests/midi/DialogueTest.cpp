@@ -262,12 +262,14 @@ TEST_F (Dialogue, MisbehavingRepliesChangeNothingAndBreakNothing)
 {
     using M = SimulatedZerva::Misbehaviour;
     auto& buffer = *engine->qor.editBuffers[3];
-    for (const auto how : { M::truncateReplies, M::dropSysexEnd, M::otherManufacturer })
+    for (const auto how : { M::truncateReplies, M::dropSysexEnd, M::otherManufacturer, M::otherFamily, M::otherModel })
     {
         zerva.misbehave (how);
         buffer.setLayerData (juce::MemoryBlock(), 0);
         const auto request = makeProgramRequest (3);
+        const int answered = zerva.answeredCount();
         engine->sendSysex (request.getData(), (int) request.getSize());
+        ASSERT_TRUE (pumpUntil ([&] { return zerva.answeredCount() > answered; })) << (int) how;
         // A marker: the controller lands after every reply the instrument sent.
         zerva.playController (5, 9, (int) how);
         pumpUntil ([&] { return engine->controlMap.value (ControlMap::controllerRow (5, 9)) == (int) how; });
@@ -288,12 +290,16 @@ TEST_F (Dialogue, TheMailboxTakesTransferRepliesAndEverythingDuringATransfer)
 {
     auto& mailbox = *engine->qor.mailbox;
     const Bytes transfer{ 0xF0, 0x07, 0x46, 0x03, 0x00, 0x5A, 0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0xF7 };
+    auto otherModels = transfer;
+    otherModels[3] = 0x02; // the maker's other model of the family
+    zerva.send (otherModels);
     zerva.send (transfer);
     zerva.send ({ 0xF0, 0x07, 0x46, 0x03, 0x00, 0x5B, 0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0xF7 });
     EXPECT_TRUE (pumpUntil ([&] { return mailbox.waitingCount() >= 1; }));
     EXPECT_EQ (mailbox.fifoCode.load(), FIFO_Class::messageWaiting);
     const auto first = mailbox.takeMessages();
-    ASSERT_EQ (first.size(), 1u);
+    ASSERT_EQ (first.size(), 1u) << "only the instrument's own transfer message";
+    EXPECT_EQ ((uint8_t) first[0][2], 0x03);
     EXPECT_EQ (first[0].getSize(), 12u);
     EXPECT_EQ ((uint8_t) first[0][11], 0xF7);
 

@@ -4,6 +4,7 @@
 #include "model/FileLocations.h"
 #include "model/SettingsFile.h"
 #include "support/TempHome.h"
+#include "support/TimerClock.h"
 
 namespace
 {
@@ -85,11 +86,18 @@ TEST_F (EngineStart, OptionsAreResetUnlessMarked)
 TEST_F (EngineStart, InputMuteLastsFromTheLastStart)
 {
     engine.startInputMute (1000);
+    makeTimerThreadClockStale();
     engine.startInputMute (2000);
+    const auto secondStart = juce::Time::getMillisecondCounterHiRes();
     EXPECT_TRUE (engine.inputMuteFlag.load());
 
     // Well past the first period, the restart keeps the input muted.
     pumpUntil ([] { return false; }, 1300);
     EXPECT_TRUE (engine.inputMuteFlag.load());
     EXPECT_TRUE (pumpUntil ([this] { return !engine.inputMuteFlag.load(); }, 3000));
+
+    // The full two seconds from the second start, even on a timer thread that woke long ago.
+    const auto muted = juce::Time::getMillisecondCounterHiRes() - secondStart;
+    EXPECT_GE (muted, 2000.0);
+    EXPECT_LT (muted, 3000.0);
 }

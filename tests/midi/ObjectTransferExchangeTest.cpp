@@ -2,6 +2,7 @@
 
 #include "midi/ObjectTransferExchange.h"
 #include "midi/TransferMode.h"
+#include "support/TimerClock.h"
 
 // Receiving objects from the simulated instrument through the loopback devices, driven as the
 // receive window and its progress dialog drive the exchange.
@@ -121,6 +122,10 @@ TEST_F (ObjectTransfers, RangeLimitsFollowTheType)
         { 155, 8191, 8191, 8190, 8191 },
         { 156, 9000, 9000, 8191, 8192 },
         { 133, 9000, 9500, 9000, 9500 },
+        // The request carries 14 bits: 16,384 would ask for object 0.
+        { 133, 16000, 20000, 16000, 16383 },
+        { 112, 16383, 99999, 16383, 16383 },
+        { 158, 16384, 16400, 16384, 16383 }, // empty: nothing to ask for
     };
     for (const auto& c : cases)
     {
@@ -217,14 +222,19 @@ TEST_F (ObjectTransfers, CancelEndsTransferModeTwoHundredMillisecondsLater)
     ASSERT_TRUE (zerva.waitForReceived (1));
 
     int ended = 0;
+    double endedAt = 0;
     mode->onEnded = [&]
     {
         ++ended;
+        endedAt = juce::Time::getMillisecondCounterHiRes();
         exchange = nullptr;
     };
     exchange->cancel();
     mode->endSoon();
+    // The second CANCEL restarts the wait, on a timer thread whose clock is long stale.
+    makeTimerThreadClockStale();
     mode->endSoon();
+    const auto secondCancel = juce::Time::getMillisecondCounterHiRes();
     EXPECT_TRUE (engine->transferFlag.load()) << "not at once";
     EXPECT_EQ (engine->qor.mailbox->currentNumber, 0);
 
@@ -237,6 +247,8 @@ TEST_F (ObjectTransfers, CancelEndsTransferModeTwoHundredMillisecondsLater)
 
     ASSERT_TRUE (pumpUntil ([&] { return !engine->transferFlag.load(); }));
     EXPECT_EQ (ended, 1);
+    EXPECT_GE (endedAt - secondCancel, 200.0);
+    EXPECT_LT (endedAt - secondCancel, 200.0 + 1000);
     pumpUntil ([] { return false; }, 300);
     EXPECT_EQ (ended, 1) << "two CANCELs end transfer mode once";
     EXPECT_TRUE (zerva.received().empty()) << "no chunk read after CANCEL";
@@ -254,4 +266,74 @@ TEST_F (ObjectTransfers, ProgressIsFullAtTheEndEvenForASingleNumber)
     EXPECT_EQ (exchange->progressFraction(), 1.0);
     EXPECT_TRUE (texts.contains ("Checking...  ID#: 4096"));
     EXPECT_TRUE (texts.contains ("Receiving ID#: 4096 Only                "));
+}
+
+TEST_F (ObjectTransfers, NumbersBeyondTheRequestFieldAreNeverAskedFor)
+{
+    using Requests = std::vector<std::pair<int, int>>;
+    ASSERT_TRUE (receiveRange (133, 16382, 16390));
+    EXPECT_EQ (objectRequests(), (Requests{ { 133, 16382 }, { 133, 16383 } }));
+    EXPECT_EQ (rangeEnds, 1);
+
+    // A range that starts beyond the field asks for nothing and ends at once.
+    zerva.clearReceived();
+    ASSERT_TRUE (receiveRange (158, 16384, 16400));
+    EXPECT_TRUE (objectRequests().empty());
+    EXPECT_FALSE (engine->qor.mailbox->requestActive);
+    EXPECT_EQ (sentAfter ([] {}), "");
+}
+
+TEST_F (ObjectTransfers, AStatus3ThatAnswersNoRequestIsReportedAndChangesNothing)
+{
+    programs().replaceObject (4097, juce::MemoryBlock (300, true));
+    zerva.setObject (138, 4096, programRecord ("Done", 100, 1));
+    auto& mailbox = *engine->qor.mailbox;
+
+    struct Case
+    {
+        const char* what;
+        std::function<void()> prepare;
+    };
+    const Case cases[] = {
+        { "before START", [] {} },
+        { "after a range has ended", [&] { ASSERT_TRUE (receiveRange (138, 4096, 4096)); } },
+    };
+    int reports = 0;
+    for (const auto& c : cases)
+    {
+        exchange = std::make_unique<ObjectTransferExchange> (*engine);
+        exchange->onRangeEnded = [this] { ++rangeEnds; };
+        c.prepare();
+        ASSERT_FALSE (mailbox.requestActive) << c.what;
+        const auto slot = programs().extractObject (4097);
+        const int number = mailbox.currentNumber, type = mailbox.currentType, ends = rangeEnds;
+        reports = 0;
+        exchange->onProgress = [&] { ++reports; };
+
+        const auto sent = sentAfter (
+            [&]
+            {
+                zerva.send (SimulatedZerva::statusReply (3));
+                pumpUntil ([&] { return reports > 0; });
+            });
+
+        EXPECT_EQ (exchange->statusText(), "Nack_bad_type_or_id") << c.what;
+        EXPECT_EQ (sent, "") << c.what;
+        EXPECT_EQ (programs().extractObject (4097), slot) << c.what;
+        EXPECT_EQ (mailbox.currentNumber, number) << c.what;
+        EXPECT_EQ (mailbox.currentType, type) << c.what;
+        EXPECT_FALSE (mailbox.requestActive) << c.what;
+        EXPECT_FALSE (exchange->isStalled()) << c.what;
+        EXPECT_EQ (rangeEnds, ends) << c.what;
+    }
+
+    // After CANCEL the request is still armed: a late status 3 is dropped unread.
+    zerva.setSilent (true);
+    exchange->startRange (138, 4097, 4098);
+    exchange->cancel();
+    zerva.send (SimulatedZerva::statusReply (3));
+    pumpUntil ([&] { return mailbox.waitingCount() == 0 && mailbox.lastMessage().getSize() == 8; }, 1000);
+    pumpUntil ([] { return false; }, 50);
+    EXPECT_EQ (exchange->statusText(), "Checking...  ID#: 0");
+    EXPECT_GT (programs().objectSize (4097), 0);
 }

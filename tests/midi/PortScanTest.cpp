@@ -1,6 +1,7 @@
 #include "MidiEngineFixture.h"
 
 #include "midi/PortScan.h"
+#include "support/TimerClock.h"
 
 // The port scan against the loopback devices: "Other Synth" is listed before the simulated
 // instrument and answers the identity request as another model.
@@ -69,6 +70,21 @@ TEST_F (PortScans, WithNoInstrumentTheScanEndsNotConnected)
     EXPECT_EQ (found, 0);
     EXPECT_EQ (scan->getStepCount(), 4);
     EXPECT_STREQ (PortScan::notConnectedText, "NOT CONNECTED!");
+}
+
+TEST_F (PortScans, NoStepEndsEarly)
+{
+    // Four steps of 200 ms: the scan ends no sooner than 600 ms after its first step.
+    zerva.setSilent (true);
+    other.setSilent (true);
+    makeTimerThreadClockStale();
+    const auto started = juce::Time::getMillisecondCounterHiRes();
+    scan->start();
+    ASSERT_TRUE (ended());
+    const auto took = juce::Time::getMillisecondCounterHiRes() - started;
+    EXPECT_EQ (scan->getStepCount(), 4);
+    EXPECT_GE (took, 3 * 200.0);
+    EXPECT_LT (took, 3 * 200.0 + 1500);
 }
 
 TEST_F (PortScans, TriesEveryOutputForEveryInputBeforeGivingUp)

@@ -2,6 +2,7 @@
 
 #include "midi/WriteExchange.h"
 #include "model/ObjectDataMessage.h"
+#include "support/TimerClock.h"
 
 // Writing into the simulated instrument and reading the stored object back, as the write
 // dialog drives it.
@@ -55,12 +56,20 @@ TEST_F (Writes, AnEditedProgramWrittenTo4101ComesBackIntoTheLocalBank)
     zerva.clearReceived();
 
     int readBacks = 0;
-    write->onReadBackStarted = [&] { ++readBacks; };
+    double readBackAt = 0;
+    write->onReadBackStarted = [&]
+    {
+        ++readBacks;
+        readBackAt = juce::Time::getMillisecondCounterHiRes();
+    };
+    makeTimerThreadClockStale();
+    const auto written = juce::Time::getMillisecondCounterHiRes();
     ASSERT_TRUE (write->write (4101, "My Sound"));
     ASSERT_TRUE (finished());
 
     EXPECT_EQ (results.front(), WriteExchange::Result::written);
     EXPECT_EQ (readBacks, 1);
+    EXPECT_GE (readBackAt - written, 200.0) << "nothing is sent for 200 ms";
     const auto sent = zerva.received();
     ASSERT_GE (sent.size(), 2u);
     EXPECT_EQ (hexOf (sent[0]), "F0074603000220050000001"

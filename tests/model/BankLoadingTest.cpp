@@ -65,7 +65,11 @@ TEST_F (BankFiles, AFirstRunLeavesTheProgramFolderComplete)
 
 TEST_F (BankFiles, UserFilesWinOverTheFactoryImagesWhenTheyHoldBytes)
 {
-    writeBytes (programDataFile(), {});                        // empty: factory programs
+    // An empty file, not a missing one: writing no bytes with replaceWithData deletes the file.
+    programDataFile().getParentDirectory().createDirectory();
+    ASSERT_TRUE (programDataFile().create().wasOk());
+    ASSERT_TRUE (programDataFile().existsAsFile());
+    ASSERT_EQ (programDataFile().getSize(), 0);                // empty: factory programs
     writeBytes (keyMapDataFile(), text ("not a bank at all")); // garbage: a bank without objects
     setupDataFile().createDirectory();                         // a directory: factory setups
     const auto arps = BankImageBuilder (168).namedObject (1, "Mine", 100).emptySlots (2, 3).build();

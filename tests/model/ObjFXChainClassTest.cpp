@@ -56,31 +56,6 @@ namespace
 } // namespace
 
 //==============================================================================
-TEST (FxEffectCodes, TableIsTheInstrumentsBlock)
-{
-    const auto& table = FxEffectCodes::table();
-    ASSERT_EQ (table.getSize(), 6004u);
-    EXPECT_EQ (juce::String (static_cast<const char*> (table.getData()) + 4 * 350, 4), "EQ  ");
-
-    const std::pair<int, const char*> cases[] = { { 0, "" },       { 1, "Rvrb" },   { 3, "GRvb" }, { 15, "Rvrb" },
-                                                  { 16, "" },      { 150, "Dly" },  { 252, "" },   { 297, "Roto" },
-                                                  { 580, "Vuxa" }, { 600, "Reso" }, { 1500, "" },  { 1501, "" },
-                                                  { -1, "" } };
-    for (const auto& [id, code] : cases)
-        EXPECT_EQ (FxEffectCodes::codeFor (id), code) << id;
-}
-
-TEST (FxEffectCodes, FamiliesOfCodes)
-{
-    EXPECT_EQ (FxEffectCodes::familiesOf ("CDRv"), (1u << 0) | (1u << 1)) << "Reverb and Chorus";
-    EXPECT_EQ (FxEffectCodes::familiesOf ("Pchr"), (1u << 1) | (1u << 14)) << "Chorus and Pitcher";
-    for (const char* code : { "Vocl", "Roto", "Mod", "Reso", "" })
-        EXPECT_EQ (FxEffectCodes::familiesOf (code), 0u) << code;
-    EXPECT_STREQ (FxEffectCodes::familyName (8), "Echo");
-    EXPECT_STREQ (FxEffectCodes::familyName (16), "EQ");
-}
-
-//==============================================================================
 TEST (FxChainDecoding, RecordCases)
 {
     struct Case

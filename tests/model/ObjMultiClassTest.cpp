@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ZoneTestData.h"
+#include "ZoneTestBlocks.h"
 #include "model/BankClasses.h"
 #include "model/ObjMultiClass.h"
 #include "support/BankImageBuilder.h"

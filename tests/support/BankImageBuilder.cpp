@@ -1,6 +1,6 @@
 #include "BankImageBuilder.h"
 
-#include "model/ObjTypeCode.h"
+#include "format/ObjTypeCode.h"
 
 BankImageBuilder::BankImageBuilder (int code)
     : typeCode (code)

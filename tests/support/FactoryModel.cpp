@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "TempHome.h"
-#include "model/ObjTypeCode.h"
+#include "format/ObjTypeCode.h"
 
 namespace
 {

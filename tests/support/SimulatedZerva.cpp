@@ -24,12 +24,17 @@ namespace
 } // namespace
 
 SimulatedZerva::SimulatedZerva (LoopbackMidiBackend& b, const juce::String& deviceName)
-    : inputId (uniqueId (deviceName, "to-program"))
-    , outputId (uniqueId (deviceName, "from-program"))
+    : SimulatedZerva (b, DeviceNames{ deviceName, deviceName })
+{
+}
+
+SimulatedZerva::SimulatedZerva (LoopbackMidiBackend& b, const DeviceNames& names)
+    : inputId (uniqueId (names.input, "to-program"))
+    , outputId (uniqueId (names.output, "from-program"))
     , backend (b)
 {
-    backend.addInput (deviceName, inputId);
-    backend.addOutput (deviceName, outputId);
+    backend.addInput (names.input, inputId);
+    backend.addOutput (names.output, outputId);
     backend.connectOutput (outputId, [this] (const juce::MidiMessage& m) { receive (m); });
     std::fill (std::begin (channelPrograms), std::end (channelPrograms), 1);
 
@@ -44,6 +49,15 @@ void SimulatedZerva::setSilent (bool s)
 {
     const std::lock_guard<std::mutex> lock (mutex);
     silent = s;
+    if (!s)
+        answersLeft = -1;
+}
+
+void SimulatedZerva::fallSilentAfterAnswering (int requests)
+{
+    const std::lock_guard<std::mutex> lock (mutex);
+    answersLeft = juce::jmax (0, requests);
+    silent = false;
 }
 
 void SimulatedZerva::answerAs (Model m)
@@ -89,23 +103,32 @@ void SimulatedZerva::receive (const juce::MidiMessage& message)
     {
         const std::lock_guard<std::mutex> lock (mutex);
         log.push_back (bytes);
+        silent = silent || answersLeft == 0;
         quiet = silent;
     }
     arrived.notify_all();
 
     if (quiet)
         return;
-    for (const auto& reply : answersTo (bytes))
+    const auto replies = answersTo (bytes);
+    if (!replies.empty())
+    {
+        const std::lock_guard<std::mutex> lock (mutex);
+        if (answersLeft > 0)
+            --answersLeft;
+    }
+    for (const auto& reply : replies)
         sendReply (reply);
+    ++answered;
 }
 
 //==============================================================================
 // The instrument's dialogue: data requests answered from the factory banks, selections taken,
 // and a player's messages.
 
-#include "model/Packed7Bit.h"
-#include "model/ZoneWalk.h"
-#include "model/RecordFields.h"
+#include "format/Packed7Bit.h"
+#include "format/ZoneWalk.h"
+#include "format/RecordFields.h"
 
 namespace
 {
@@ -130,26 +153,6 @@ namespace
         return m.size() >= 13 && m[0] == 0xF0 && m[1] == 0x07 && m[2] == 0x46 && m[3] == 0x03 && m.back() == 0xF7;
     }
 } // namespace
-
-Bytes instrumentDataMessage (int command, int channel, int subCommand, int index, const Bytes& data)
-{
-    Bytes message{ 0xF0,
-                   0x07,
-                   0x46,
-                   0x03,
-                   0x00,
-                   (uint8_t) command,
-                   0x00,
-                   0x00,
-                   (uint8_t) channel,
-                   (uint8_t) subCommand,
-                   (uint8_t) index,
-                   0x01 };
-    const auto packed = Packed7Bit::pack (data.data(), data.size());
-    message.insert (message.end(), packed.begin(), packed.end());
-    message.push_back (0xF7);
-    return message;
-}
 
 void SimulatedZerva::misbehave (Misbehaviour how)
 {
@@ -336,6 +339,12 @@ void SimulatedZerva::sendReply (const Bytes& reply)
     }
 
     const auto half = reply.size() / 2;
+    const auto withByte = [&reply] (size_t position, uint8_t value)
+    {
+        auto changed = reply;
+        changed[position] = value;
+        return changed;
+    };
     switch (how)
     {
         case Misbehaviour::truncateReplies: send (Bytes (reply.begin(), reply.begin() + (ptrdiff_t) half)); break;
@@ -345,13 +354,9 @@ void SimulatedZerva::sendReply (const Bytes& reply)
             send ({ 0xF8 });
             send (Bytes (reply.begin() + (ptrdiff_t) half, reply.end()));
             break;
-        case Misbehaviour::otherManufacturer:
-        {
-            auto other = reply;
-            other[1] = 0x08;
-            send (other);
-            break;
-        }
+        case Misbehaviour::otherManufacturer: send (withByte (1, 0x08)); break;
+        case Misbehaviour::otherFamily: send (withByte (2, 0x45)); break;
+        case Misbehaviour::otherModel: send (withByte (3, 0x02)); break;
         case Misbehaviour::none: break;
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <map>
 #include <mutex>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "LoopbackMidi.h"
+#include "format/FormatTestBytes.h"
 
 using Bytes = std::vector<uint8_t>;
 
@@ -23,9 +25,19 @@ public:
         uint8_t familyLsb, familyMsb, memberLsb, memberMsb;
     };
     static constexpr Model zerva{ 0x46, 0x00, 0x03, 0x00 };
+    static constexpr Model ulmaro{ 0x46, 0x00, 0x02, 0x00 }; // a sibling of the same family: known, not the target
 
     // Adds an input and an output device of the given name to the backend and sits behind them.
     SimulatedZerva (LoopbackMidiBackend& backend, const juce::String& deviceName = "Zerva USB MIDI");
+
+    // The names of the two devices as the program lists them: the input it hears the
+    // instrument on and the output it sends to. Interfaces with several ports often name the
+    // two sides of one connection differently, so only that one pair of ports reaches it.
+    struct DeviceNames
+    {
+        juce::String input, output;
+    };
+    SimulatedZerva (LoopbackMidiBackend& backend, const DeviceNames& names);
     ~SimulatedZerva();
 
     // How the instrument misbehaves when it answers with System Exclusive messages.
@@ -35,10 +47,15 @@ public:
         truncateReplies,     // every reply loses its second half, F7 included
         dropSysexEnd,        // every reply arrives without its F7
         realTimeInsideSysex, // every reply arrives in two pieces with a clock byte between
-        otherManufacturer    // every reply carries manufacturer 0x08
+        otherManufacturer,   // every reply carries manufacturer 0x08
+        otherFamily,         // every reply carries the maker's bytes of another family: 07 45 03
+        otherModel           // every reply carries the maker's bytes of another model: 07 46 02
     };
 
     void setSilent (bool silent);
+    // Answers this many more of the program's requests, then falls silent, as an instrument
+    // switched off or unplugged in the middle of a session.
+    void fallSilentAfterAnswering (int requests);
     void answerAs (Model model);
     void misbehave (Misbehaviour how);
 
@@ -93,6 +110,9 @@ public:
     void clearReceived();
     // Waits until the program has sent at least count messages, or the time is up.
     bool waitForReceived (size_t count, int timeoutMs = 5000) const;
+    // Messages the instrument has answered in full: a message a test sends after this count
+    // has grown reaches the program after every reply to them.
+    int answeredCount() const noexcept { return answered.load(); }
 
     const juce::String inputId, outputId;
 
@@ -112,7 +132,9 @@ private:
     mutable std::mutex mutex;
     mutable std::condition_variable arrived;
     std::vector<Bytes> log;
+    std::atomic<int> answered{ 0 };
     bool silent = false;
+    int answersLeft = -1; // counts down to silence; negative: no limit
     Model model = zerva;
     Misbehaviour misbehaviour = Misbehaviour::none;
     int channelPrograms[16]{};
@@ -129,4 +151,4 @@ private:
 
 // Frames a payload as one of the instrument's data messages: F0 07 46 03 00 command 00 00
 // channel sub index 01, the bytes packed 7-bit, F7.
-Bytes instrumentDataMessage (int command, int channel, int subCommand, int index, const Bytes& data);
+using FormatTestBytes::instrumentDataMessage;

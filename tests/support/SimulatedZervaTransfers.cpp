@@ -6,7 +6,7 @@
 #include "SimulatedZerva.h"
 
 #include "FactoryModel.h"
-#include "model/Packed7Bit.h"
+#include "format/Packed7Bit.h"
 
 namespace
 {

@@ -1,6 +1,6 @@
 #include "MouseDriver.h"
 #include "midi/MidiEngineFixture.h"
-#include "model/RecordFields.h"
+#include "model/BlockFields.h"
 #include "widgets/MarvolenCont.h"
 
 // Parameter controls reading and writing the engine's setup edit buffer.

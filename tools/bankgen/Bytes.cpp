@@ -15,6 +15,15 @@ namespace bankgen
                                     std::to_string (at) + " in a record of " + std::to_string (length));
     }
 
+    void RecordWriter::put (const RecordField& field, int value) { put (0, field, value); }
+
+    void RecordWriter::put (std::size_t base, const RecordField& field, int value)
+    {
+        require (base + (std::size_t) field.offset, (std::size_t) field.size);
+        if (!writeField (bytes, (std::int64_t) length, (std::int64_t) base, field, value))
+            throw std::logic_error (std::string ("field ") + field.name + " cannot hold a number");
+    }
+
     void RecordWriter::u8 (std::size_t at, int value)
     {
         require (at, 1);
@@ -96,9 +105,9 @@ namespace bankgen
 
     ByteView ByteView::part (std::size_t from, std::size_t count) const noexcept
     {
-        from = std::min (from, length);
-        count = std::min (count, length - from);
-        return ByteView (bytes + from, count);
+        from = std::min (from, size());
+        count = std::min (count, size() - from);
+        return ByteView (data() + from, count);
     }
 
 } // namespace bankgen

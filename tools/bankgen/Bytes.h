@@ -4,6 +4,9 @@
 #include <cstdint>
 #include <string>
 
+#include "format/ObjTypeCode.h"
+#include "format/RecordFields.h"
+
 namespace bankgen
 {
 
@@ -22,6 +25,10 @@ namespace bankgen
         }
 
         std::size_t size() const noexcept { return length; }
+
+        // A field of the record layouts: its offset and width come from the layout table.
+        void put (const RecordField& field, int value);
+        void put (std::size_t base, const RecordField& field, int value);
 
         void u8 (std::size_t at, int value);
         void u16 (std::size_t at, int value);
@@ -48,40 +55,31 @@ namespace bankgen
         std::size_t length;
     };
 
-    // Read-only view used by the checks. Reads beyond the end give 0, like the program's own
-    // readers, so a walk over broken data ends up somewhere wrong rather than out of bounds.
-    class ByteView final
+    // The byte formats' read-only view, with the short typed readers the checks use. Reads
+    // beyond the end give 0, like the program's own readers, so a walk over broken data ends up
+    // somewhere wrong rather than out of bounds.
+    class ByteView final : public ::ByteView
     {
     public:
         ByteView (const std::uint8_t* data, std::size_t size) noexcept
-            : bytes (data)
-            , length (size)
+            : ::ByteView (data, (std::int64_t) size)
         {
         }
 
-        std::size_t size() const noexcept { return length; }
-        const std::uint8_t* data() const noexcept { return bytes; }
+        std::size_t size() const noexcept { return (std::size_t) getSize(); }
+        const std::uint8_t* data() const noexcept { return getData(); }
 
-        int u8 (long long at) const noexcept { return at >= 0 && (std::size_t) at < length ? bytes[at] : 0; }
-
-        int s8 (long long at) const noexcept { return (int) (std::int8_t) (std::uint8_t) u8 (at); }
-        int u16 (long long at) const noexcept { return (u8 (at) << 8) | u8 (at + 1); }
-        int s16 (long long at) const noexcept { return (int) (std::int16_t) (std::uint16_t) u16 (at); }
-
-        std::uint32_t u32 (long long at) const noexcept
-        {
-            return ((std::uint32_t) u16 (at) << 16) | (std::uint32_t) u16 (at + 2);
-        }
+        int u8 (long long at) const noexcept { return byte (at); }
+        int s8 (long long at) const noexcept { return signedByte (at); }
+        int u16 (long long at) const noexcept { return number (at, 2, false); }
+        int s16 (long long at) const noexcept { return number (at, 2, true); }
+        std::uint32_t u32 (long long at) const noexcept { return (std::uint32_t) number (at, 4, false); }
 
         bool holds (long long at, const std::string& characters) const noexcept;
 
         ByteView part (std::size_t from, std::size_t count) const noexcept;
-
-    private:
-        const std::uint8_t* bytes;
-        std::size_t length;
     };
 
-    constexpr std::size_t nameLength = 20;
+    constexpr std::size_t nameLength = (std::size_t) bankNameLength;
 
 } // namespace bankgen

@@ -1,11 +1,15 @@
 #include "ContentChecks.h"
 
+#include "BankImageAssembler.h"
 #include "FxChainBuilder.h"
-#include "FxPresetCodes.h"
-#include "ProgramLayout.h"
 #include "Readers.h"
 #include "SetupBuilder.h"
-#include "ZoneWalk.h"
+
+#include "format/FxChainRecord.h"
+#include "format/FxEffectCodes.h"
+#include "format/ProgramLayout.h"
+#include "format/SetupCommonFields.h"
+#include "format/ZoneWalk.h"
 
 #include <set>
 #include <string>
@@ -34,63 +38,68 @@ namespace bankgen
         // Returns an empty text when the program is well formed, else what is wrong with it.
         std::string programProblem (const ByteView& program)
         {
-            if (!program.holds ((long long) PL::marker, "Qor"))
+            if (!program.holds (PL::marker.offset, PL::markerText))
                 return "no Qor marker";
 
             for (std::size_t i = 0; i < sizeof (PL::headerBytes); ++i)
-                if (program.u8 ((long long) (PL::header + i)) != PL::headerBytes[i])
+                if (program.u8 (PL::header.offset + (long long) i) != PL::headerBytes[i])
                     return "header bytes 23 to 29 differ";
 
-            const int category = program.s8 ((long long) PL::category);
-            const int layers = program.s8 ((long long) PL::layerCount);
+            const int category = program.read (0, PL::category);
+            const int layers = program.read (0, PL::layerCount);
 
-            if (category < 1 || category > PL::categories)
+            if (category < 1 || category > PL::categoryCount)
                 return "category " + std::to_string (category);
 
             if (layers < 1 || layers > PL::maxLayers)
                 return "layer count " + std::to_string (layers);
 
-            if (program.u8 ((long long) PL::organMark) == PL::organMarkCharacter && category != 4)
+            if (program.read (0, PL::organMark) == PL::organMarkCharacter && category != 4)
                 return "organ mark on a program outside the organ category";
 
             for (int i = 0; i < layers; ++i)
             {
-                const auto trailer = (long long) (PL::firstLayer + PL::layerBytes * (std::size_t) (i + 1) - 8);
+                const auto trailer = (long long) PL::firstLayer + PL::layerSize * i + PL::layerTag.offset;
 
-                if (!program.holds (trailer, PL::layerTrailer))
+                if (!program.holds (trailer, PL::layerTagText))
                     return "layer " + std::to_string (i) + " does not end with its trailer";
             }
 
-            if (layers != PL::maxLayers && program.u8 ((long long) PL::vptStart (layers) - 1) != 0)
+            if (layers != PL::maxLayers && program.u8 (PL::vptStart (layers) - 1) != 0)
                 return "no zero byte after the layers";
 
             const VptView vpt = readVpt (program);
             const auto s = (long long) vpt.start;
 
-            if (vpt.start != PL::vptStart (layers) || program.u16 (s) != PL::controllerListHead ||
-                program.u16 (s + 2) > PL::maxNamedControllers)
+            if (vpt.start != (std::size_t) PL::vptStart (layers) ||
+                program.read (s, PL::Vpt::headWord) != PL::Vpt::headValue ||
+                program.read (s, PL::Vpt::entryCountWord) > PL::Vpt::maxEntries)
                 return "named-controller list head";
 
-            long long entry = s + 4;
+            long long entry = s + PL::Vpt::firstEntry;
 
             for (int i = 0; i < vpt.entries; ++i)
             {
-                if (program.u16 (entry) != 0 || program.u16 (entry + 6) > PL::maxControllerText)
+                const int textLength = program.read (entry, PL::VptEntry::textLengthWord);
+
+                if (program.read (entry, PL::VptEntry::headWord) != 0 || textLength > PL::VptEntry::maxTextLength)
                     return "named-controller entry " + std::to_string (i);
 
-                entry += 8 + program.u16 (entry + 6);
+                entry += PL::VptEntry::fixedSize + textLength;
             }
 
             const auto table = s + (long long) vpt.listBytes;
 
-            if (entry != table || program.u16 (table) != PL::parameterTableHead || vpt.rows > PL::maxParameterRows)
+            if (entry != table || program.read (table, PL::VptTable::headWord) != PL::VptTable::headValue ||
+                vpt.rows > PL::VptTable::maxRows)
                 return "parameter table head";
 
             for (int row = 0; row < vpt.rows; ++row)
             {
-                const int destination = program.s8 (table + 4 + 4 * row);
+                const int destination = program.read (table + PL::VptTable::firstRow + PL::VptTable::rowSize * row,
+                                                      PL::VptTable::destination);
 
-                if (destination < 0 || destination > PL::maxDestination)
+                if (destination < 0 || destination > PL::VptTable::maxDestination)
                     return "parameter row " + std::to_string (row) + " destination";
             }
 
@@ -118,12 +127,12 @@ namespace bankgen
                     continue;
                 }
 
-                coverage.categories.insert (program.s8 ((long long) PL::category));
-                coverage.layerCounts.insert (program.s8 ((long long) PL::layerCount));
-                coverage.organs += program.u8 ((long long) PL::organMark) == PL::organMarkCharacter ? 1 : 0;
+                coverage.categories.insert (program.read (0, PL::category));
+                coverage.layerCounts.insert (program.read (0, PL::layerCount));
+                coverage.organs += program.read (0, PL::organMark) == PL::organMarkCharacter ? 1 : 0;
             }
 
-            if ((int) coverage.categories.size() != PL::categories)
+            if ((int) coverage.categories.size() != PL::categoryCount)
                 report.fail ("programs: not every category from 1 to 11 is used");
 
             if ((int) coverage.layerCounts.size() != PL::maxLayers)
@@ -134,12 +143,12 @@ namespace bankgen
                 report.fail ("programs: no organ-mode program");
         }
 
-        std::string zoneProblem (const ByteView& setup, long long offset, long long length, std::uint32_t entryCount)
+        std::string zoneProblem (const ByteView& setup, long long offset, long long length, int entryCount)
         {
             const auto zone = setup.part ((std::size_t) offset, (std::size_t) length);
             const ZoneWalk walk = walkZone (zone);
 
-            if (length < (long long) SL::minimumZoneBytes)
+            if (length < ZL::minimumIndexedSize)
                 return "zone shorter than the program indexes";
 
             if (walk.end != length)
@@ -148,7 +157,7 @@ namespace bankgen
             if (walk.entryCount != entryCount || (walk.slotCount != 30 && walk.slotCount != 46))
                 return "entry or slot count";
 
-            const long long separator = walk.slotCursor - 8 + 1;
+            const long long separator = walk.slotCursor - ZL::slotCursorStep + 1;
 
             for (std::size_t i = 0; i < sizeof (ZL::listSeparator); ++i)
                 if (zone.u8 (separator + (long long) i) != ZL::listSeparator[i])
@@ -158,10 +167,11 @@ namespace bankgen
                 if (type != walk.itemTypes[0] || type > 1)
                     return "typed items not all of type 0 or all of type 1";
 
-            const long long firstEntry = walk.tail + ZL::tailEntriesAt;
+            const long long firstEntry = walk.tail + ZL::tailEntries;
+            const long long secondEntry = firstEntry + ZL::tailEntrySize;
 
-            if (walk.tailEntries < 2 || zone.u8 (firstEntry + 1) != ZL::levelController ||
-                zone.u8 (firstEntry + 5) != ZL::panController)
+            if (walk.tailEntryCount < 2 || zone.read (firstEntry, ZL::tailEntryController) != ZL::volumeController ||
+                zone.read (secondEntry, ZL::tailEntryController) != ZL::panController)
                 return "tail entries do not open with level and pan";
 
             return {};
@@ -178,36 +188,39 @@ namespace bankgen
 
                 const auto setup = parsed.record (slot);
 
-                if (!setup.holds ((long long) SL::marker, "Qor") ||
-                    setup.u8 ((long long) SL::zoneCount) != SL::zonesPerSetup)
+                if (!setup.holds (SL::marker.offset, SL::markerText) ||
+                    setup.read (0, SL::zoneCount) != FactorySetup::zones)
                 {
                     report.fail (where (155, slot.id) + "marker or zone count");
                     continue;
                 }
 
-                for (int k = 0; k < 32; ++k)
+                for (const int first : { 3300, 3400 })
                 {
-                    const int value = setup.s16 (102 + 2 * k);
+                    const auto& run = *SetupCommonFields::findCommonField (first).run;
 
-                    if (value != -1 && (value < 1 || value > 127))
-                        report.fail (where (155, slot.id) + "common assignment " + std::to_string (k) + " holds " +
-                                     std::to_string (value));
+                    for (int k = 0; k < run.count; ++k)
+                    {
+                        const int value = setup.read (k * run.stride, run.field);
+
+                        if (value != -1 && (value < 1 || value > 127))
+                            report.fail (where (155, slot.id) + "common assignment " + std::to_string (first + k) +
+                                         " holds " + std::to_string (value));
+                    }
                 }
 
                 const ZoneIndex index = indexZones (setup);
 
-                if ((int) index.offsets.size() != SL::zonesPerSetup)
+                if ((int) index.offsets.size() != FactorySetup::zones)
                 {
                     report.fail (where (155, slot.id) + "zones cannot be indexed");
                     continue;
                 }
 
-                const std::uint32_t entryCount =
-                    walkZone (setup.part (SL::firstZone, setup.size() - SL::firstZone)).entryCount;
-                shortEntrySetups += entryCount == (std::uint32_t) SL::shortEntryCount ? 1 : 0;
+                const int entryCount = walkZone (setup.from (SL::firstZone)).entryCount;
+                shortEntrySetups += entryCount == FactorySetup::shortEntryCount ? 1 : 0;
 
-                if (entryCount != (std::uint32_t) SL::standardEntryCount &&
-                    entryCount != (std::uint32_t) SL::shortEntryCount)
+                if (entryCount != FactorySetup::standardEntryCount && entryCount != FactorySetup::shortEntryCount)
                     report.fail (where (155, slot.id) + "zone entry count " + std::to_string (entryCount));
 
                 for (std::size_t z = 0; z < index.offsets.size(); ++z)
@@ -235,21 +248,21 @@ namespace bankgen
                     continue;
 
                 const auto chain = parsed.record (slot);
-                const DecodedChain decoded = decodeChain (chain);
+                const auto decoded = decodeFxChainRecord (chain, (int) chain.size());
 
                 if (decoded.count < 1 || decoded.count > FxChainLayout::maxEffects ||
-                    decoded.markerStep != 10 + 4 * (decoded.count - 1))
+                    decoded.marker != (int) FactoryChain::markerAt (decoded.count))
                 {
                     report.fail (where (156, slot.id) + "list marker or effect count");
                     continue;
                 }
 
                 for (const auto& effect : decoded.effects)
-                    if (effect.presetId > maxPresetId || effectCode (effect.presetId).empty())
+                    if (FxEffectCodes::codeFor (effect.presetId).empty())
                         report.fail (where (156, slot.id) + "FX preset id " + std::to_string (effect.presetId) +
                                      " has no effect");
 
-                if (decoded.listEnd > chain.size())
+                if ((std::size_t) decoded.listEnd > chain.size())
                     report.fail (where (156, slot.id) + "effect list runs past the record");
             }
         }
@@ -259,13 +272,14 @@ namespace bankgen
         void checkVelocityCategories (const ParsedImage& parsed, CheckReport& report)
         {
             const auto image = parsed.whole();
+            const auto categoryAt = bankFormatFor (parsed.layout().typeCode).categoryOffset;
 
             for (const auto& slot : parsed.slots())
             {
                 if (slot.bytes == 0)
                     continue;
 
-                const int category = image.s8 ((long long) slot.offset + 50);
+                const int category = image.s8 ((long long) slot.offset + categoryAt);
 
                 if (category >= 1 && category <= 20)
                     report.fail (where (164, slot.id) + "velocity pattern lists under category " +

@@ -2,7 +2,11 @@
 
 #include "PinnedObjects.h"
 #include "Readers.h"
-#include "ZoneWalk.h"
+
+#include "format/FxChainRecord.h"
+#include "format/ProgramLayout.h"
+#include "format/ZoneFields.h"
+#include "format/ZoneWalk.h"
 
 #include <functional>
 #include <string>
@@ -39,7 +43,7 @@ namespace bankgen
         void program1 (const ByteView& program, Expectations& expect)
         {
             const VptView vpt = readVpt (program);
-            expect.equal ("layer count", program.s8 (60), 20);
+            expect.equal ("layer count", program.read (0, ProgramLayout::layerCount), 20);
             expect.equal ("table block start", (long long) vpt.start, 6610);
             expect.equal ("named controllers", vpt.entries, 19);
             expect.equal ("named-controller list bytes", (long long) vpt.listBytes, 592);
@@ -65,23 +69,34 @@ namespace bankgen
             const ZoneWalk walk = walkZone (zone);
             expect.equal ("zone 0 arpeggiator base", walk.arpBase, 2820);
             expect.equal ("zone 0 tail position", walk.tail, 2889);
-            expect.equal ("zone 0 tail fields", walk.tail + 45, 2934);
+            expect.equal ("zone 0 tail fields", walk.tail + ZoneLayout::tailFieldsStep, 2934);
             expect.equal ("zone 0 slot cursor", walk.slotCursor, 1085);
             expect.equal ("zone 0 entry count", walk.entryCount, 28);
             expect.equal ("zone 0 slot count", walk.slotCount, 30);
-            expect.equal ("zone 0 tail entries", walk.tailEntries, 14);
+            expect.equal ("zone 0 tail entries", walk.tailEntryCount, 14);
 
+            // The fields as the setup editor reads them, from the program's own field tables.
             const long long entry0 = ZoneLayout::entryCursor + 8 + 1;
-            expect.equal ("zone 0 entry 0 field 0", zone.s16 (entry0 + 3), 130);
-            expect.equal ("zone 0 entry 0 field 2", zone.s16 (entry0 + 13), 100);
-            expect.equal ("zone 0 number 26", zone.s8 (walk.tail + 56), 127);
-            expect.equal ("zone 0 number 28", zone.s8 (walk.tail + 60), 64);
+            const auto entryField = [&] (int number)
+            {
+                const auto* row = findRow (ZoneFields::entryFields, number);
+                return row != nullptr ? zone.read (entry0, row->field) : -1;
+            };
+            const auto tailField = [&] (int number)
+            {
+                const auto* row = findRow (ZoneFields::headFields, number);
+                return row != nullptr && row->base == ZoneFields::Base::tail ? zone.read (walk.tail, row->field) : -1;
+            };
+            expect.equal ("zone 0 entry 0 field 0", entryField (0), 130);
+            expect.equal ("zone 0 entry 0 field 2", entryField (2), 100);
+            expect.equal ("zone 0 number 26", tailField (26), 127);
+            expect.equal ("zone 0 number 28", tailField (28), 64);
         }
 
         void chainWithOneEffect (const ByteView& chain, Expectations& expect, int presetId, long long length,
                                  long long listEnd)
         {
-            const DecodedChain decoded = decodeChain (chain);
+            const auto decoded = decodeFxChainRecord (chain, (int) chain.size());
             expect.equal ("effect count", decoded.count, 1);
 
             if (decoded.effects.empty())

@@ -1,6 +1,6 @@
 #include "FactoryBanks.h"
 
-#include "BankFormat.h"
+#include "BankImageAssembler.h"
 #include "BankPlanner.h"
 #include "FxChainBuilder.h"
 #include "PinnedObjects.h"
@@ -74,7 +74,7 @@ namespace bankgen
         {
             const int type = layout.typeCode;
             const TypeBuilder typeBuilder = defaultBuilderFor (type);
-            BankImageAssembler assembler (bankTagsFor (type), layout.imageBytes);
+            BankImageAssembler assembler (bankFormatFor (type), layout.imageBytes);
 
             for (const int id : tagIdList (layout))
             {

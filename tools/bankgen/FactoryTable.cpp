@@ -1,6 +1,6 @@
 #include "FactoryTable.h"
 
-#include "BankFormat.h"
+#include "BankImageAssembler.h"
 
 #include <stdexcept>
 #include <string>
@@ -12,7 +12,7 @@ namespace bankgen
     {
         // Setups come as two files: the program embeds the image in two parts and joins them.
         static const std::vector<FactoryLayout> layouts = {
-            { 138, 5806078, { { 1, 8192 } }, 1524, { 1, 2047 }, 1577, 11950, 8191, { { "programs.bin", 5806078 } } },
+            { 138, 5806078, { { 1, 8192 } }, 1524, { 1, 2047 }, 1577, 11950, { { "programs.bin", 5806078 } } },
             { 155,
               18286018,
               { { 1, 8191 } },
@@ -20,16 +20,15 @@ namespace bankgen
               { 1, 2047 },
               8452,
               31224,
-              8191,
               { { "setups_a.bin", 9000000 }, { "setups_b.bin", 9286018 } } },
-            { 156, 2322342, { { 1, 8192 } }, 2797, { 1, 4085 }, 408, 1241, 8192, { { "fxchains.bin", 2322342 } } },
-            { 133, 756120, { { 1, 8192 } }, 919, { 1, 3651 }, 52, 4656, 8192, { { "keymaps.bin", 756120 } } },
-            { 103, 4508, { { 1, 132 } }, 18, { 1, 18 }, 44, 44, 127, { { "inttables.bin", 4508 } } },
-            { 163, 234444, { { 1, 8192 } }, 132, { 1, 200 }, 28, 76, 8191, { { "shiftpatterns.bin", 234444 } } },
-            { 164, 234920, { { 1, 8192 } }, 123, { 1, 238 }, 28, 76, 8191, { { "velpatterns.bin", 234920 } } },
-            { 168, 254328, { { 1, 8192 } }, 187, { 1, 200 }, 96, 288, 8191, { { "arps.bin", 254328 } } },
-            { 112, 4599276, { { 1, 8192 } }, 853, { 1, 1256 }, 3764, 57132, 8191, { { "songs.bin", 4599276 } } },
-            { 149, 5428, { { 1, 28 }, { 101, 176 } }, 104, { 1, 176 }, 24, 24, 2560, { { "algorithms.bin", 5428 } } },
+            { 156, 2322342, { { 1, 8192 } }, 2797, { 1, 4085 }, 408, 1241, { { "fxchains.bin", 2322342 } } },
+            { 133, 756120, { { 1, 8192 } }, 919, { 1, 3651 }, 52, 4656, { { "keymaps.bin", 756120 } } },
+            { 103, 4508, { { 1, 132 } }, 18, { 1, 18 }, 44, 44, { { "inttables.bin", 4508 } } },
+            { 163, 234444, { { 1, 8192 } }, 132, { 1, 200 }, 28, 76, { { "shiftpatterns.bin", 234444 } } },
+            { 164, 234920, { { 1, 8192 } }, 123, { 1, 238 }, 28, 76, { { "velpatterns.bin", 234920 } } },
+            { 168, 254328, { { 1, 8192 } }, 187, { 1, 200 }, 96, 288, { { "arps.bin", 254328 } } },
+            { 112, 4599276, { { 1, 8192 } }, 853, { 1, 1256 }, 3764, 57132, { { "songs.bin", 4599276 } } },
+            { 149, 5428, { { 1, 28 }, { 101, 176 } }, 104, { 1, 176 }, 24, 24, { { "algorithms.bin", 5428 } } },
         };
         return layouts;
     }
@@ -56,10 +55,10 @@ namespace bankgen
 
     std::int64_t recordBytesTotal (const FactoryLayout& layout)
     {
-        const auto& tags = bankTagsFor (layout.typeCode);
+        const auto& format = bankFormatFor (layout.typeCode);
         const auto idCount = (std::int64_t) tagIdList (layout).size();
-        return (std::int64_t) layout.imageBytes - (std::int64_t) (headTagLength + tailTagLength) -
-               idCount * (std::int64_t) tagBytesPerObject (tags);
+        return (std::int64_t) layout.imageBytes - (std::int64_t) (BankImage::headTagLength + BankImage::tailTagLength) -
+               idCount * (std::int64_t) BankImage::tagBytesPerObject (format);
     }
 
 } // namespace bankgen

@@ -32,7 +32,6 @@ namespace bankgen
         IdRange recordIds;
         int minRecordBytes;
         int maxRecordBytes;
-        int storeMaximumId;            // what the program's loader passes to its parse
         std::vector<OutputFile> files; // the image in order; one file, or the setup image in two parts
     };
 

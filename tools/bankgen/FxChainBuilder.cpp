@@ -1,9 +1,10 @@
 #include "FxChainBuilder.h"
 
-#include "FxPresetCodes.h"
 #include "Names.h"
-#include "ProgramLayout.h"
 #include "Random.h"
+
+#include "format/FxEffectCodes.h"
+#include "format/ProgramLayout.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -12,6 +13,7 @@ namespace bankgen
 {
 
     namespace FL = FxChainLayout;
+    namespace PL = ProgramLayout;
 
     namespace
     {
@@ -23,7 +25,9 @@ namespace bankgen
             // Most chains hold one to three effects; a few use all eight.
             int wanted = random.percent (85) ? random.between (1, 3) : random.between (4, FL::maxEffects);
 
-            while (wanted > 1 && FL::listStart (wanted) + FL::effectHeadBytes * (std::size_t) wanted > recordBytes)
+            while (wanted > 1 &&
+                   FactoryChain::listStart (wanted) + (std::size_t) FL::Effect::fixedSize * (std::size_t) wanted >
+                       recordBytes)
                 --wanted;
 
             return wanted;
@@ -31,37 +35,39 @@ namespace bankgen
 
         void writeHeaderAndMarker (RecordWriter& record, int effects, Random& random)
         {
-            const std::size_t markerAt = FL::markerAt (effects);
+            const std::size_t markerAt = FactoryChain::markerAt (effects);
+            const auto countAt = markerAt + (std::size_t) FL::effectCount.offset;
 
             // A header byte of 20 could complete a marker ahead of the real one.
-            for (std::size_t at = FL::header; at < markerAt; ++at)
+            for (auto at = (std::size_t) FL::header; at < markerAt; ++at)
             {
                 const int value = random.between (0, 127);
-                record.u8 (at, value == FL::marker[2] ? value + 1 : value);
+                record.u8 (at, value == FL::markerBytes[2] ? value + 1 : value);
             }
 
-            record.u8 (FL::category, 0);
+            record.put (FL::category, 0);
 
-            for (std::size_t i = 0; i < sizeof (FL::marker); ++i)
-                record.u8 (markerAt + i, FL::marker[i]);
+            for (std::size_t i = 0; i < sizeof (FL::markerBytes); ++i)
+                record.u8 (markerAt + i, FL::markerBytes[i]);
 
-            record.randomBytes (markerAt + sizeof (FL::marker), markerAt + FL::countAfterMarker, random, 0, 127);
-            record.u8 (markerAt + FL::countAfterMarker, effects);
+            record.randomBytes (markerAt + sizeof (FL::markerBytes), countAt, random, 0, 127);
+            record.u8 (countAt, effects);
         }
 
         std::size_t writeEffects (RecordWriter& record, const ChainShape& shape, Random& random)
         {
-            std::size_t at = FL::listStart ((int) shape.effects.size());
+            std::size_t at = FactoryChain::listStart ((int) shape.effects.size());
 
             for (const auto& effect : shape.effects)
             {
-                record.u16 (at, effect.presetId);
-                record.u8 (at + 2, 0);
-                record.u8 (at + 3, 0);
-                record.u8 (at + 4, 1);                        // on
-                record.u8 (at + 5, random.between (20, 127)); // mix
-                record.u16 (at + 6, effect.parameterCount);
-                at += FL::effectHeadBytes;
+                auto head = record.part (at, (std::size_t) FL::Effect::fixedSize);
+                head.put (FL::Effect::presetId, effect.presetId);
+                head.u8 (2, 0);
+                head.u8 (3, 0);
+                head.u8 (4, 1);                        // on
+                head.u8 (5, random.between (20, 127)); // mix
+                head.put (FL::Effect::parameterCount, effect.parameterCount);
+                at += (std::size_t) FL::Effect::fixedSize;
 
                 for (int p = 0; p < effect.parameterCount; ++p, at += 2)
                     record.u16 (at, random.between (0, 1000));
@@ -75,28 +81,31 @@ namespace bankgen
         {
             static const char* const words[] = { "Mix",   "Level", "Time",     "Decay", "Rate",
                                                  "Depth", "Tone",  "Feedback", "Drive", "Width" };
-            constexpr std::size_t entryBytes = 8 + parameterEntryText;
+            constexpr std::size_t entryBytes = (std::size_t) PL::VptEntry::fixedSize + parameterEntryText;
 
             if (record.size() < at + 4 + entryBytes)
                 return at;
 
             const std::size_t room = (record.size() - at - 4) / entryBytes;
             const int count = (int) std::min<std::size_t> (
-                { room, (std::size_t) ProgramLayout::maxNamedControllers, (std::size_t) random.between (2, 12) });
+                { room, (std::size_t) PL::Vpt::maxEntries, (std::size_t) random.between (2, 12) });
 
-            record.u16 (at, ProgramLayout::controllerListHead);
-            record.u16 (at + 2, count);
-            at += 4;
+            auto head = record.part (at, (std::size_t) PL::Vpt::firstEntry);
+            head.put (PL::Vpt::headWord, PL::Vpt::headValue);
+            head.put (PL::Vpt::entryCountWord, count);
+            at += (std::size_t) PL::Vpt::firstEntry;
 
             for (int i = 0; i < count; ++i, at += entryBytes)
             {
                 const auto& effect = shape.effects[(std::size_t) i % shape.effects.size()];
-                const std::string text = effectCode (effect.presetId) + " " + random.pick (words);
-                record.u16 (at, 0);
-                record.u16 (at + 2, i + 1);
-                record.u16 (at + 4, random.between (0, 127));
-                record.u16 (at + 6, (int) parameterEntryText);
-                record.zeroPaddedText (at + 8, parameterEntryText, text.substr (0, parameterEntryText));
+                const std::string text = FxEffectCodes::codeFor (effect.presetId) + " " + random.pick (words);
+                auto entry = record.part (at, entryBytes);
+                entry.put (PL::VptEntry::headWord, 0);
+                entry.put (PL::VptEntry::id, i + 1);
+                entry.put (PL::VptEntry::value, random.between (0, 127));
+                entry.put (PL::VptEntry::textLengthWord, (int) parameterEntryText);
+                entry.zeroPaddedText ((std::size_t) PL::VptEntry::text, parameterEntryText,
+                                      text.substr (0, parameterEntryText));
             }
 
             return at;
@@ -105,10 +114,10 @@ namespace bankgen
 
     std::size_t ChainShape::listEnd() const
     {
-        std::size_t end = FL::listStart ((int) effects.size());
+        std::size_t end = FactoryChain::listStart ((int) effects.size());
 
         for (const auto& effect : effects)
-            end += FL::effectHeadBytes + 2 * (std::size_t) effect.parameterCount;
+            end += (std::size_t) (FL::Effect::fixedSize + FL::Effect::parameterSize * effect.parameterCount);
 
         return end;
     }
@@ -119,7 +128,7 @@ namespace bankgen
         const int count = chooseEffectCount (recordBytes, random);
 
         for (int i = 0; i < count; ++i)
-            shape.effects.push_back ({ random.pick (presetIdsWithCode()), 0 });
+            shape.effects.push_back ({ random.pick (FxEffectCodes::presetIdsWithCode()), 0 });
 
         if (shape.listEnd() > recordBytes)
             throw std::logic_error ("FX chain record of " + std::to_string (recordBytes) + " bytes is too small");
@@ -155,7 +164,8 @@ namespace bankgen
     void buildFxChain (RecordWriter& record, Random& random, const FactoryContext&)
     {
         const auto shape = fitChainShape (record.size(), random);
-        writeChain (record, fxChainName (effectCode (shape.effects.front().presetId), random), shape, random);
+        writeChain (record, fxChainName (FxEffectCodes::codeFor (shape.effects.front().presetId), random), shape,
+                    random);
     }
 
 } // namespace bankgen

@@ -3,6 +3,8 @@
 #include "Bytes.h"
 #include "FactoryContext.h"
 
+#include "format/FxChainLayout.h"
+
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -12,21 +14,16 @@ namespace bankgen
 
     class Random;
 
-    namespace FxChainLayout
+    // Where the factory chains put their list marker.
+    namespace FactoryChain
     {
-        constexpr std::size_t header = 20;
-        constexpr std::size_t category = 26;          // picture byte of the chain displays
-        constexpr std::size_t firstMarkerSearch = 18; // the program looks for the marker from here
-        constexpr int markerSearchSteps = 40;
-        constexpr unsigned char marker[] = { 0, 0, 20 };
-        constexpr std::size_t countAfterMarker = 351;
-        constexpr int maxEffects = 8;
-        constexpr std::size_t effectHeadBytes = 8; // preset id, four setting bytes, parameter count
-
         // Each effect beyond the first adds four bytes of routing to the chain header.
         constexpr std::size_t markerAt (int effects) { return 28 + 4 * (std::size_t) (effects - 1); }
-        constexpr std::size_t listStart (int effects) { return markerAt (effects) + countAfterMarker + 1; }
-    } // namespace FxChainLayout
+        constexpr std::size_t listStart (int effects)
+        {
+            return markerAt (effects) + (std::size_t) FxChainLayout::effectList;
+        }
+    } // namespace FactoryChain
 
     struct EffectSlot
     {

@@ -1,6 +1,6 @@
 #include "ImageChecks.h"
 
-#include "BankFormat.h"
+#include "BankImageAssembler.h"
 
 #include <algorithm>
 #include <cstring>
@@ -62,7 +62,7 @@ namespace bankgen
 
         void checkNames (const ParsedImage& parsed, CheckReport& report)
         {
-            if (parsed.layout().typeCode == 149) // algorithm records carry no name
+            if (!bankFormatFor (parsed.layout().typeCode).recordsHaveName)
                 return;
 
             for (const auto& slot : parsed.slots())
@@ -157,22 +157,22 @@ namespace bankgen
 
     bool ParsedImage::parse (CheckReport& report)
     {
-        const auto& tags = bankTagsFor (bankLayout->typeCode);
+        const auto& format = bankFormatFor (bankLayout->typeCode);
         const auto bytes = whole();
         const auto ids = tagIdList (*bankLayout);
         const std::string type = "type " + std::to_string (bankLayout->typeCode) + ": ";
 
-        if (!bytes.holds (0, headTag (tags)))
+        if (!bytes.holds (0, BankImage::headTag (format)))
         {
             report.fail (type + "head tag missing");
             return false;
         }
 
-        std::size_t pos = headTagLength;
+        std::size_t pos = BankImage::headTagLength;
 
         for (std::size_t k = 0; k < ids.size(); ++k)
         {
-            const std::string opening = beginTag (tags, ids[k]) + innerBeginTag (tags);
+            const std::string opening = BankImage::beginTag (format, ids[k]) + BankImage::innerBeginTag (format);
 
             if (!bytes.holds ((long long) pos, opening))
             {
@@ -181,8 +181,9 @@ namespace bankgen
             }
 
             const std::size_t start = pos + opening.size();
-            const std::string closing = innerEndTag (tags) + endTag (tags, ids[k]) +
-                                        (k + 1 < ids.size() ? beginTag (tags, ids[k + 1]) : tailTag (tags));
+            const std::string closing =
+                BankImage::innerEndTag (format) + BankImage::endTag (format, ids[k]) +
+                (k + 1 < ids.size() ? BankImage::beginTag (format, ids[k + 1]) : BankImage::tailTag (format));
             const std::size_t end = findBytes (bytes, start, closing);
 
             if (end == std::string::npos)
@@ -192,10 +193,11 @@ namespace bankgen
             }
 
             allSlots.push_back ({ ids[k], start, end - start });
-            pos = end + innerEndTag (tags).size() + idTagLength;
+            pos = end + BankImage::innerEndTag (format).size() + (std::size_t) beginTagLength;
         }
 
-        if (!bytes.holds ((long long) pos, tailTag (tags)) || pos + tailTagLength != bytes.size())
+        if (!bytes.holds ((long long) pos, BankImage::tailTag (format)) ||
+            pos + BankImage::tailTagLength != bytes.size())
         {
             report.fail (type + "end tag missing or bytes after it");
             return false;
@@ -220,7 +222,7 @@ namespace bankgen
 
     void checkNoTagsInRecords (const ParsedImage& parsed, CheckReport& report)
     {
-        const std::string prefix = bankTagsFor (parsed.layout().typeCode).beginPrefix;
+        const std::string prefix = bankFormatFor (parsed.layout().typeCode).beginPrefix;
 
         for (const auto& slot : parsed.slots())
             if (slot.bytes > 0 && findBytes (parsed.record (slot), 0, prefix) != std::string::npos)
@@ -230,48 +232,25 @@ namespace bankgen
     void checkStoreView (const ParsedImage& parsed, CheckReport& report)
     {
         const auto& layout = parsed.layout();
-
-        // The algorithm image leaves gaps between its id ranges, which the store's size rule
-        // cannot bridge; the program never loads it.
-        if (layout.typeCode == 149)
-            return;
-
-        const auto& tags = bankTagsFor (layout.typeCode);
-        const bool twoTags = tags.innerBegin != nullptr;
-        const long long headerLength = twoTags ? 24 : 14;
-        const long long sizeAddend = twoTags ? 20 : 0;
-        const long long sizeSubtrahend = twoTags ? 68 : 28;
-        const int idCount = layout.storeMaximumId + 1;
+        const auto& format = bankFormatFor (layout.typeCode);
         const auto bytes = parsed.whole();
+        const int idCount = format.maximumId + 1;
+        const auto index = BankImage::index (format, bytes.data(), bytes.size(), idCount);
 
-        std::vector<long long> offsets ((std::size_t) idCount + 2, 0);
-        std::size_t scan = 0;
-
-        for (int id = 1; id <= idCount; ++id)
-        {
-            if (scan >= bytes.size())
-                continue;
-
-            const std::size_t hit = findBytes (bytes, scan, beginTag (tags, id));
-
-            if (hit != std::string::npos)
-            {
-                scan = hit + (std::size_t) headerLength;
-                offsets[(std::size_t) id] = (long long) scan;
-            }
-        }
-
+        // The store lists an object whose record holds at least this many bytes.
+        constexpr long long presentFrom = 21;
         int present = 0;
 
         for (int id = 1; id <= idCount; ++id)
         {
-            const long long size =
-                offsets[(std::size_t) id + 1] + sizeAddend - offsets[(std::size_t) id] - sizeSubtrahend;
+            const long long start = index.offsets[(std::size_t) id];
+            const long long end = index.recordEnds[(std::size_t) id];
+            const long long size = start != 0 && end != 0 ? end - start : -1;
             const auto* slot = parsed.find (id);
-            present += size >= 21 ? 1 : 0;
+            present += size >= presentFrom ? 1 : 0;
 
             if (slot != nullptr && slot->bytes > 0 &&
-                (offsets[(std::size_t) id] != (long long) slot->offset || size != (long long) slot->bytes))
+                (start != (long long) slot->offset || size != (long long) slot->bytes))
                 report.fail (where (layout, id) + "the program's scan finds this record elsewhere");
         }
 

@@ -45,8 +45,8 @@ namespace bankgen
     // No record may hold its type's begin-tag prefix: the program finds records by searching for it.
     void checkNoTagsInRecords (const ParsedImage& parsed, CheckReport& report);
 
-    // Loads the image the way the program's store does (one forward scan for begin tags up to
-    // the loader's maximum id) and checks that it finds every record where it is.
+    // Indexes the image with the program's own bank index, up to the loader's maximum id, and
+    // checks that it finds every record where it is.
     void checkStoreView (const ParsedImage& parsed, CheckReport& report);
 
     // Position of `pattern` at or after `from`, or npos.

@@ -10,7 +10,6 @@ namespace bankgen
 
     namespace
     {
-        namespace SL = SetupLayout;
 
         // Program 1, the one every channel plays after start-up: 20 layers, so its table block
         // starts at 6,610; 19 named controllers in 592 bytes (6,610 to 7,201), then 41 parameter
@@ -33,7 +32,7 @@ namespace bankgen
         void buildSetup1 (RecordWriter& record, Random& random, const FactoryContext& context)
         {
             ZoneShape first;
-            first.fullEntries = entryPattern (SL::standardEntryCount, 19, random);
+            first.fullEntries = entryPattern (FactorySetup::standardEntryCount, 19, random);
             first.fullSlots = slotPattern (30, 10, random);
             first.itemType = 0;
             first.arpPattern = false;
@@ -44,7 +43,8 @@ namespace bankgen
             first.firstProgram = 130;
             first.firstLevel = 100;
 
-            auto shape = setupShapeForZones ({ 2032, 3017, 3013, 3021 }, SL::standardEntryCount, random, context);
+            auto shape =
+                setupShapeForZones ({ 2032, 3017, 3013, 3021 }, FactorySetup::standardEntryCount, random, context);
             shape.zones.insert (shape.zones.begin(), first);
             writeSetup (record, "Zerva Stage Split", shape, random, context);
         }
@@ -52,7 +52,7 @@ namespace bankgen
         // The one factory setup whose zones hold 25 entries instead of 28.
         void buildShortEntrySetup (RecordWriter& record, Random& random, const FactoryContext& context)
         {
-            const auto shape = fitSetupShape (record.size(), SL::shortEntryCount, random, context);
+            const auto shape = fitSetupShape (record.size(), FactorySetup::shortEntryCount, random, context);
             writeSetup (record, "Compact Five Zones", shape, random, context);
         }
 

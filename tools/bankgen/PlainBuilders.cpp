@@ -1,5 +1,6 @@
 #include "PlainBuilders.h"
 
+#include "BankImageAssembler.h"
 #include "Names.h"
 #include "Random.h"
 
@@ -12,10 +13,14 @@ namespace bankgen
     {
         constexpr std::size_t dataStart = nameLength;
 
+        // The browsers list these types by their category byte (50 bytes into the record, the
+        // same for every one-tag type); the factory objects all belong to category 0, whatever
+        // their data holds there.
         void settleCategory (RecordWriter& record)
         {
-            if (record.size() > plainCategoryOffset)
-                record.u8 (plainCategoryOffset, 0);
+            const auto categoryAt = (std::size_t) bankFormatFor (ObjTypeCode::keyMap).categoryOffset;
+            if (record.size() > categoryAt)
+                record.u8 (categoryAt, 0);
         }
 
         // Fixed-size steps from `from` to the end of the record; a partial last step is filler.

@@ -20,8 +20,4 @@ namespace bankgen
     // Intonation tables take their name and tuning from their id.
     void buildIntonationTable (int id, RecordWriter& record, Random& random);
 
-    // The browsers list these types by the byte 50 bytes into the record; the factory objects
-    // all belong to category 0, whatever their data holds there.
-    constexpr std::size_t plainCategoryOffset = 50;
-
 } // namespace bankgen

@@ -1,8 +1,9 @@
 #include "ProgramBuilder.h"
 
 #include "Names.h"
-#include "ProgramLayout.h"
 #include "Random.h"
+
+#include "format/ProgramLayout.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -51,7 +52,7 @@ namespace bankgen
             int fit = 0;
 
             // The smallest block the program accepts: two head words and two counts.
-            while (fit < PL::maxLayers && PL::vptStart (fit + 1) + 8 <= recordBytes)
+            while (fit < PL::maxLayers && (std::size_t) PL::vptStart (fit + 1) + 8 <= recordBytes)
                 ++fit;
 
             if (fit == 0)
@@ -91,68 +92,74 @@ namespace bankgen
         void writeHeader (RecordWriter& record, const ProgramShape& shape, Random& random,
                           const FactoryContext& context)
         {
-            record.text (PL::marker, "Qor");
+            record.text ((std::size_t) PL::marker.offset, PL::markerText);
 
             for (std::size_t i = 0; i < sizeof (PL::headerBytes); ++i)
-                record.u8 (PL::header + i, PL::headerBytes[i]);
+                record.u8 ((std::size_t) PL::header.offset + i, PL::headerBytes[i]);
 
-            record.u8 (PL::category, shape.category);
-            record.u8 (PL::variant, shape.variant);
-            record.randomBytes (PL::variant + 1, PL::firstLayer, random, 0, 127);
-            record.u8 (PL::layerCount, shape.layers);
+            record.put (PL::category, shape.category);
+            record.put (PL::secondCategory, shape.variant);
+            record.randomBytes ((std::size_t) PL::secondCategory.offset + 1, (std::size_t) PL::firstLayer, random, 0,
+                                127);
+            record.put (PL::layerCount, shape.layers);
 
             // The mixer strip that the program brings along when a channel selects it.
             const auto chain = [&] (int percent)
             { return random.percent (percent) && !context.fxChainIds.empty() ? random.pick (context.fxChainIds) : 0; };
-            record.u8 (PL::level, random.between (-12, 0));
-            record.u8 (PL::pan, random.percent (70) ? 0 : random.between (1, 20));
-            record.u8 (PL::insertOut, random.between (0, 1));
-            record.u16 (PL::insertChain, chain (60));
-            record.u8 (PL::aux1, auxSend (40, 110, 80, random));
-            record.u8 (PL::aux2, auxSend (20, 90, 60, random));
-            record.u16 (PL::aux1Chain, chain (90));
-            record.u16 (PL::aux2Chain, chain (75));
-            record.u8 (PL::organMark, shape.organ ? PL::organMarkCharacter : 0);
+            record.put (PL::level, random.between (-12, 0));
+            record.put (PL::pan, random.percent (70) ? 0 : random.between (1, 20));
+            record.put (PL::insertOut, random.between (0, 1));
+            record.put (PL::insertChain, chain (60));
+            record.put (PL::aux1, auxSend (40, 110, 80, random));
+            record.put (PL::aux2, auxSend (20, 90, 60, random));
+            record.put (PL::aux1Chain, chain (90));
+            record.put (PL::aux2Chain, chain (75));
+            record.put (PL::organMark, shape.organ ? PL::organMarkCharacter : 0);
         }
 
         void writeLayer (RecordWriter layer, int index, Random& random)
         {
-            const std::string trailer = PL::layerTrailer;
-            layer.randomBytes (0, layer.size() - trailer.size(), random, 0, 127);
+            const auto trailerAt = (std::size_t) PL::layerTag.offset;
+            layer.randomBytes (0, trailerAt, random, 0, 127);
             layer.u8 (0, index);
             const int low = random.between (0, 60);
             layer.u8 (1, low);
             layer.u8 (2, random.between (low + 24, 127));
-            layer.text (layer.size() - trailer.size(), trailer);
+            layer.text (trailerAt, PL::layerTagText);
         }
 
         std::size_t writeVpt (RecordWriter& record, std::size_t at, const ProgramShape& shape)
         {
-            record.u16 (at, PL::controllerListHead);
-            record.u16 (at + 2, (int) shape.controllers.size());
-            at += 4;
+            auto listHead = record.part (at, (std::size_t) PL::Vpt::firstEntry);
+            listHead.put (PL::Vpt::headWord, PL::Vpt::headValue);
+            listHead.put (PL::Vpt::entryCountWord, (int) shape.controllers.size());
+            at += (std::size_t) PL::Vpt::firstEntry;
 
             for (const auto& entry : shape.controllers)
             {
-                record.u16 (at, 0);
-                record.u16 (at + 2, entry.controller);
-                record.u16 (at + 4, entry.value);
-                record.u16 (at + 6, (int) entry.textBytes);
-                record.zeroPaddedText (at + 8, entry.textBytes, entry.text);
-                at += 8 + entry.textBytes;
+                const auto entryBytes = (std::size_t) PL::VptEntry::fixedSize + entry.textBytes;
+                auto named = record.part (at, entryBytes);
+                named.put (PL::VptEntry::headWord, 0);
+                named.put (PL::VptEntry::id, entry.controller);
+                named.put (PL::VptEntry::value, entry.value);
+                named.put (PL::VptEntry::textLengthWord, (int) entry.textBytes);
+                named.zeroPaddedText ((std::size_t) PL::VptEntry::text, entry.textBytes, entry.text);
+                at += entryBytes;
             }
 
-            record.u16 (at, PL::parameterTableHead);
-            record.u16 (at + 2, (int) shape.rows.size());
-            at += 4;
+            auto tableHead = record.part (at, (std::size_t) PL::VptTable::firstRow);
+            tableHead.put (PL::VptTable::headWord, PL::VptTable::headValue);
+            tableHead.put (PL::VptTable::rowCount, (int) shape.rows.size());
+            at += (std::size_t) PL::VptTable::firstRow;
 
             for (const auto& row : shape.rows)
             {
-                record.u8 (at, row.destination);
-                record.u8 (at + 1, row.parameterId);
-                record.u8 (at + 2, row.value);
-                record.u8 (at + 3, row.controller);
-                at += 4;
+                auto cells = record.part (at, (std::size_t) PL::VptTable::rowSize);
+                cells.put (PL::VptTable::destination, row.destination);
+                cells.put (PL::VptTable::parameterId, row.parameterId);
+                cells.put (PL::VptTable::value, row.value);
+                cells.put (PL::VptTable::controller, row.controller);
+                at += (std::size_t) PL::VptTable::rowSize;
             }
 
             return at;
@@ -161,17 +168,21 @@ namespace bankgen
 
     std::size_t ProgramShape::controllerListBytes() const
     {
-        std::size_t bytes = 4;
+        auto bytes = (std::size_t) PL::Vpt::firstEntry;
 
         for (const auto& entry : controllers)
-            bytes += 8 + entry.textBytes;
+            bytes += (std::size_t) PL::VptEntry::fixedSize + entry.textBytes;
 
         return bytes;
     }
 
-    std::size_t ProgramShape::vptBytes() const { return controllerListBytes() + 4 + 4 * rows.size(); }
+    std::size_t ProgramShape::vptBytes() const
+    {
+        return controllerListBytes() + (std::size_t) PL::VptTable::firstRow +
+               (std::size_t) PL::VptTable::rowSize * rows.size();
+    }
 
-    std::size_t ProgramShape::structuralBytes() const { return PL::vptStart (layers) + vptBytes(); }
+    std::size_t ProgramShape::structuralBytes() const { return (std::size_t) PL::vptStart (layers) + vptBytes(); }
 
     std::vector<ParameterRow> parameterRows (int count, const std::vector<NamedController>& controllers, Random& random)
     {
@@ -201,7 +212,7 @@ namespace bankgen
             }
             else
             {
-                row.destination = random.between (5, PL::maxDestination);
+                row.destination = random.between (5, PL::VptTable::maxDestination);
                 row.parameterId = random.between (1, 40);
             }
 
@@ -215,7 +226,7 @@ namespace bankgen
 
     std::vector<NamedController> namedControllersFilling (int count, std::size_t textBytesTotal, Random& random)
     {
-        if (count <= 0 || count > PL::maxNamedControllers)
+        if (count <= 0 || count > PL::Vpt::maxEntries)
             throw std::logic_error ("named-controller count out of range");
 
         const auto names = shuffledControllerNames (random);
@@ -239,13 +250,13 @@ namespace bankgen
     {
         ProgramShape shape;
         shape.layers = chooseLayers (recordBytes, random);
-        shape.category = random.between (1, PL::categories);
+        shape.category = random.between (1, PL::categoryCount);
         shape.variant = random.between (1, 3);
         shape.organ = shape.category == 4 && random.percent (60);
 
         std::size_t room = recordBytes - shape.structuralBytes();
         const auto names = shuffledControllerNames (random);
-        const int wantedControllers = random.between (0, PL::maxNamedControllers);
+        const int wantedControllers = random.between (0, PL::Vpt::maxEntries);
 
         for (int i = 0; i < wantedControllers; ++i)
         {
@@ -262,7 +273,7 @@ namespace bankgen
         }
 
         const int rowCount =
-            (int) std::min<std::size_t> ((std::size_t) random.between (0, PL::maxParameterRows), room / 4);
+            (int) std::min<std::size_t> ((std::size_t) random.between (0, PL::VptTable::maxRows), room / 4);
         shape.rows = parameterRows (rowCount, shape.controllers, random);
         return shape;
     }
@@ -278,12 +289,13 @@ namespace bankgen
         writeHeader (record, shape, random, context);
 
         for (int i = 0; i < shape.layers; ++i)
-            writeLayer (record.part (PL::firstLayer + PL::layerBytes * (std::size_t) i, PL::layerBytes), i, random);
+            writeLayer (record.part ((std::size_t) (PL::firstLayer + PL::layerSize * i), (std::size_t) PL::layerSize),
+                        i, random);
 
         if (shape.layers != PL::maxLayers)
-            record.u8 (PL::vptStart (shape.layers) - 1, 0);
+            record.u8 ((std::size_t) PL::vptStart (shape.layers) - 1, 0);
 
-        const std::size_t end = writeVpt (record, PL::vptStart (shape.layers), shape);
+        const std::size_t end = writeVpt (record, (std::size_t) PL::vptStart (shape.layers), shape);
 
         // Further program data, which the program carries along without reading it.
         record.randomBytes (end, record.size(), random, 0, 127);

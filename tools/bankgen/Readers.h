@@ -8,8 +8,8 @@
 namespace bankgen
 {
 
-    // The program's own way of reading factory records, written from the record layouts
-    // independently of the builders, so that the checks see the bytes as the program will.
+    // The program's own readers of factory records, gathered as the checks want them, so that
+    // the checks see the bytes as the program will.
 
     // A program's virtual parameter table block.
     struct VptView
@@ -22,24 +22,6 @@ namespace bankgen
     };
 
     VptView readVpt (const ByteView& program);
-
-    struct DecodedEffect
-    {
-        std::size_t start;
-        int presetId;
-        std::size_t length;
-    };
-
-    // An FX chain's effect list.
-    struct DecodedChain
-    {
-        int markerStep = -1; // i, or -1 when the chain has no list marker
-        int count = 0;       // E as a signed byte
-        std::vector<DecodedEffect> effects;
-        std::size_t listEnd = 0;
-    };
-
-    DecodedChain decodeChain (const ByteView& chain);
 
     // Where the zones of a setup lie, found as the setup edit buffer finds them.
     struct ZoneIndex

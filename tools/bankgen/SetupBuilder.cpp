@@ -3,6 +3,9 @@
 #include "Names.h"
 #include "Random.h"
 
+#include "format/SetupCommonFields.h"
+#include "format/ZoneLayout.h"
+
 #include <stdexcept>
 
 namespace bankgen
@@ -12,59 +15,69 @@ namespace bankgen
 
     namespace
     {
-        struct CommonField
+        // The values the factory setups give a run of common-part fields (by the number of its
+        // first field): channels 0 to count - 1, or the channel's program offset byte.
+        struct CommonValues
         {
-            std::size_t at;
-            int bytes;
-            int count; // fields repeated for channels 0 to count - 1, `stride` bytes apart
-            int stride;
+            int number;
+            int count;
             int low;
             int high;
-            int nonePercent; // chance of -1 (none) instead of a value
+            int nonePercent;            // chance of -1 (none) instead of a value
+            bool programOffset = false; // the byte the run adds to a channel's program
         };
 
         // Common-part fields the setup editor shows: per-channel program bank and number,
         // per-channel assignments (-1 for none), the two 2030-style system values and switches.
-        const CommonField commonFields[] = {
-            { 70, 1, SL::zonesPerSetup, 1, 1, 15, 0 },
-            { 86, 1, 16, 1, 0, 127, 0 },
-            { 102, 2, 16, 2, 1, 99, 60 },
-            { 134, 2, 16, 2, 1, 99, 60 },
-            { 199, 1, 16, 2, 0, 127, 0 },
-            { 231, 1, 16, 2, 0, 127, 0 },
-            { 294, 2, 1, 0, 2000, 2060, 0 },
-            { 296, 2, 1, 0, 2000, 2060, 0 },
-            { 301, 1, 1, 0, 0, 3, 0 },
-            { 303, 1, 1, 0, 0, 3, 0 },
-            { 307, 1, 1, 0, 0, 3, 0 },
-            { 309, 1, 1, 0, 0, 3, 0 },
-            { 312, 1, 1, 0, 0, 3, 0 },
-            { 313, 1, 1, 0, 0, 3, 0 },
+        const CommonValues commonValues[] = {
+            { 3000, FactorySetup::zones, 1, 15, 0 },
+            { 3000, 16, 0, 127, 0, true },
+            { 3300, 16, 1, 99, 60 },
+            { 3400, 16, 1, 99, 60 },
+            { 3100, 16, 0, 127, 0 },
+            { 3200, 16, 0, 127, 0 },
+            { 3162, 1, 2000, 2060, 0 },
+            { 3164, 1, 2000, 2060, 0 },
+            { 3167, 1, 0, 3, 0 },
+            { 3169, 1, 0, 3, 0 },
+            { 3171, 1, 0, 3, 0 },
+            { 3173, 1, 0, 3, 0 },
+            { 3174, 1, 0, 3, 0 },
+            { 3175, 1, 0, 3, 0 },
         };
+
+        const SetupCommonFields::CommonFieldRun& runOf (int number)
+        {
+            const auto* run = SetupCommonFields::findCommonField (number).run;
+            if (run == nullptr)
+                throw std::logic_error ("no common-part field " + std::to_string (number));
+            return *run;
+        }
 
         void writeCommonPart (RecordWriter& record, const std::string& name, Random& random)
         {
             record.name (name);
-            record.text (SL::marker, "Qor");
-            record.randomBytes (SL::marker + 3, SL::zoneCount, random, 0, 31);
-            record.u8 (SL::category, 0);
-            record.u8 (SL::zoneCount, SL::zonesPerSetup);
-            record.randomBytes (SL::zoneCount + 1, SL::firstZone, random, 0, 127);
+            const auto zoneCountAt = (std::size_t) SL::zoneCount.offset;
+            record.text ((std::size_t) SL::marker.offset, SL::markerText);
+            record.randomBytes ((std::size_t) (SL::marker.offset + SL::marker.size), zoneCountAt, random, 0, 31);
+            record.put (SL::category, 0);
+            record.put (SL::zoneCount, FactorySetup::zones);
+            record.randomBytes (zoneCountAt + 1, (std::size_t) SL::firstZone, random, 0, 127);
 
             // Channels beyond the zones keep 0 in the program bank byte: "no program".
-            record.zeros (70, 86);
+            const auto& programs = runOf (3000);
+            record.zeros ((std::size_t) programs.field.offset, (std::size_t) programs.addendOffset);
 
-            for (const auto& field : commonFields)
+            for (const auto& values : commonValues)
             {
-                for (int k = 0; k < field.count; ++k)
-                {
-                    const std::size_t at = field.at + (std::size_t) (k * field.stride);
-                    const int value = random.percent (field.nonePercent) ? -1 : random.between (field.low, field.high);
+                const auto& run = runOf (values.number);
+                const auto field = values.programOffset ? u8Field ("program offset", run.addendOffset) : run.field;
 
-                    if (field.bytes == 2)
-                        record.u16 (at, value);
-                    else
-                        record.u8 (at, value);
+                for (int k = 0; k < values.count; ++k)
+                {
+                    const int value =
+                        random.percent (values.nonePercent) ? -1 : random.between (values.low, values.high);
+                    record.put ((std::size_t) (k * run.stride), field, value);
                 }
             }
         }
@@ -93,20 +106,20 @@ namespace bankgen
 
     SetupShape fitSetupShape (std::size_t recordBytes, int entryCount, Random& random, const FactoryContext& context)
     {
-        const std::size_t available = recordBytes - SL::firstZone;
+        const std::size_t available = recordBytes - (std::size_t) SL::firstZone;
 
         // The zones take most of the record; the rest is further setup data.
         const std::size_t zonesTotal = available * (std::size_t) random.between (70, 92) / 100;
 
-        if (zonesTotal < SL::minimumZoneBytes * SL::zonesPerSetup)
+        if (zonesTotal < (std::size_t) ZoneLayout::minimumIndexedSize * FactorySetup::zones)
             throw std::logic_error ("setup of " + std::to_string (recordBytes) + " bytes is too small for its zones");
 
-        const std::size_t spare = zonesTotal - SL::minimumZoneBytes * SL::zonesPerSetup;
+        const std::size_t spare = zonesTotal - (std::size_t) ZoneLayout::minimumIndexedSize * FactorySetup::zones;
 
         std::vector<std::size_t> weights;
         std::size_t weightSum = 0;
 
-        for (int z = 0; z < SL::zonesPerSetup; ++z)
+        for (int z = 0; z < FactorySetup::zones; ++z)
         {
             weights.push_back ((std::size_t) random.between (60, 140));
             weightSum += weights.back();
@@ -115,11 +128,11 @@ namespace bankgen
         std::vector<std::size_t> lengths;
         std::size_t given = 0;
 
-        for (int z = 0; z < SL::zonesPerSetup; ++z)
+        for (int z = 0; z < FactorySetup::zones; ++z)
         {
             const std::size_t share =
-                z + 1 == SL::zonesPerSetup ? spare - given : spare * weights[(std::size_t) z] / weightSum;
-            lengths.push_back (SL::minimumZoneBytes + share);
+                z + 1 == FactorySetup::zones ? spare - given : spare * weights[(std::size_t) z] / weightSum;
+            lengths.push_back ((std::size_t) ZoneLayout::minimumIndexedSize + share);
             given += share;
         }
 
@@ -129,12 +142,13 @@ namespace bankgen
     void writeSetup (RecordWriter& record, const std::string& name, const SetupShape& shape, Random& random,
                      const FactoryContext& context)
     {
-        if ((int) shape.zones.size() != SL::zonesPerSetup || SL::firstZone + shape.zoneBytes() > record.size())
+        if ((int) shape.zones.size() != FactorySetup::zones ||
+            (std::size_t) SL::firstZone + shape.zoneBytes() > record.size())
             throw std::logic_error ("setup shape does not fit its record");
 
         writeCommonPart (record, name, random);
 
-        std::size_t at = SL::firstZone;
+        auto at = (std::size_t) SL::firstZone;
 
         for (const auto& zone : shape.zones)
         {
@@ -148,7 +162,7 @@ namespace bankgen
 
     void buildSetup (RecordWriter& record, Random& random, const FactoryContext& context)
     {
-        const auto shape = fitSetupShape (record.size(), SL::standardEntryCount, random, context);
+        const auto shape = fitSetupShape (record.size(), FactorySetup::standardEntryCount, random, context);
         writeSetup (record, setupName (random), shape, random, context);
     }
 

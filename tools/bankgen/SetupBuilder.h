@@ -4,6 +4,8 @@
 #include "FactoryContext.h"
 #include "ZoneBuilder.h"
 
+#include "format/SetupLayout.h"
+
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -13,17 +15,13 @@ namespace bankgen
 
     class Random;
 
-    namespace SetupLayout
+    // What every factory setup is made of.
+    namespace FactorySetup
     {
-        constexpr std::size_t marker = 20;   // "Qor"
-        constexpr std::size_t category = 26; // picture byte of the setup displays
-        constexpr std::size_t zoneCount = 67;
-        constexpr std::size_t firstZone = 462; // bytes 0 to 461 are the common part
-        constexpr int zonesPerSetup = 5;
+        constexpr int zones = 5;
         constexpr int standardEntryCount = 28;
-        constexpr int shortEntryCount = 25;            // the entry count of the zones of one setup
-        constexpr std::size_t minimumZoneBytes = 1000; // the program indexes no shorter zone
-    }                                                  // namespace SetupLayout
+        constexpr int shortEntryCount = 25; // the entry count of the zones of one setup
+    }                                       // namespace FactorySetup
 
     struct SetupShape
     {

@@ -1,7 +1,9 @@
 #include "ZoneBuilder.h"
 
 #include "Random.h"
-#include "ZoneWalk.h"
+
+#include "format/ZoneFields.h"
+#include "format/ZoneLayout.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -21,24 +23,32 @@ namespace bankgen
         // Fixed bytes of every zone: head, entry count, separator, slot count, the arpeggiator
         // block with empty variable blocks, the tail fields and count, and the two closing bytes.
         constexpr std::size_t fixedBytes =
-            (std::size_t) (ZL::entryCursor + 8 + 8 + ZL::minimumArpSpan + ZL::endAfterEntries);
+            (std::size_t) (ZL::entryCursor + 8 + 8 + ZL::minimumArpSpan + ZL::tailEndExtra);
 
-        struct HeadField
+        // The values the factory zones give a head field, by its number.
+        struct HeadValues
         {
-            std::size_t at;
-            int bytes;
+            int number;
             int low;
             int high;
         };
 
         // Zone head fields with values a player would set: mode, channel, octave, program,
         // key range, transpose, levels and switches.
-        const HeadField headFields[] = {
-            { 2, 1, 0, 3 },     { 3, 1, 0, 15 },    { 5, 1, -2, 2 },    { 6, 1, -2, 2 },   { 11, 2, 0, 127 },
-            { 13, 1, 0, 127 },  { 14, 1, -12, 12 }, { 15, 1, -12, 12 }, { 18, 1, 0, 60 },  { 19, 1, 61, 127 },
-            { 20, 1, -12, 12 }, { 21, 2, 0, 127 },  { 23, 1, -64, 63 }, { 27, 2, 0, 127 }, { 29, 2, 0, 127 },
-            { 31, 1, 0, 1 },    { 32, 1, 0, 1 },    { 33, 1, 0, 1 },    { 34, 1, 0, 1 },   { 35, 1, 0, 1 },
+        const HeadValues headValues[] = {
+            { 2, 0, 3 },     { 3, 0, 15 },    { 4, -2, 2 },    { 5, -2, 2 },   { 11, 0, 127 },
+            { 12, 0, 127 },  { 13, -12, 12 }, { 14, -12, 12 }, { 17, 0, 60 },  { 18, 61, 127 },
+            { 19, -12, 12 }, { 21, 0, 127 },  { 22, -64, 63 }, { 31, 0, 127 }, { 33, 0, 127 },
+            { 34, 0, 1 },    { 35, 0, 1 },    { 36, 0, 1 },    { 37, 0, 1 },   { 38, 0, 1 },
         };
+
+        const RecordField& headField (int number)
+        {
+            const auto* row = findRow (ZoneFields::headFields, number);
+            if (row == nullptr || row->base != ZoneFields::Base::zoneStart)
+                throw std::logic_error ("no zone head field " + std::to_string (number));
+            return row->field;
+        }
 
         // Further controllers a zone sends after level and pan.
         const std::vector<int> tailControllers{ 1, 11, 64, 71, 74, 91, 93, 5, 65, 72, 73 };
@@ -98,7 +108,7 @@ namespace bankgen
         std::size_t writeEntries (RecordWriter& zone, std::size_t at, const ZoneShape& shape, Random& random,
                                   const FactoryContext& context)
         {
-            zone.u32 ((std::size_t) ZL::entryCountAt, (std::uint32_t) shape.fullEntries.size());
+            zone.put (ZL::entryCount, (int) shape.fullEntries.size());
 
             for (std::size_t i = 0; i < shape.fullEntries.size(); ++i)
             {
@@ -106,20 +116,20 @@ namespace bankgen
                 {
                     zone.u8 (at, 0);
                     zone.u8 (at + 1, random.between (0, 127));
-                    zone.u8 (at + 2, ZL::shortMark);
-                    at += ZL::shortEntryBytes;
+                    zone.u8 (at + ZL::entryMarkByte, ZL::shortMark);
+                    at += ZL::shortEntrySize;
                     continue;
                 }
 
                 const bool first = i == 0;
-                zone.randomBytes (at, at + ZL::fullEntryBytes, random, 0, 127);
+                zone.randomBytes (at, at + ZL::fullEntrySize, random, 0, 127);
                 zone.u8 (at + 2, random.between (0, 16));
                 zone.u16 (at + 3, first ? shape.firstProgram
                                         : (context.programIds.empty() ? 1 : random.pick (context.programIds)));
                 zone.u16 (at + 13, first ? shape.firstLevel : random.between (60, 127));
                 zone.u16 (at + 15, random.between (0, 127));
                 zone.u8 (at + 17, random.between (-12, 12));
-                at += ZL::fullEntryBytes;
+                at += ZL::fullEntrySize;
             }
 
             for (const auto byte : ZL::listSeparator)
@@ -135,11 +145,11 @@ namespace bankgen
 
             for (const bool full : shape.fullSlots)
             {
-                const std::size_t length = full ? ZL::fullSlotBytes : ZL::shortSlotBytes;
+                const std::size_t length = full ? ZL::fullSlotSize : ZL::shortSlotSize;
                 zone.randomBytes (at, at + length, random, 0, 127);
 
                 if (!full)
-                    zone.u8 (at + 3, ZL::shortMark);
+                    zone.u8 (at + ZL::slotMarkByte, ZL::shortMark);
 
                 at += length;
             }
@@ -149,9 +159,9 @@ namespace bankgen
 
         std::size_t writeTypedItems (RecordWriter& zone, std::size_t at, const ZoneShape& shape, Random& random)
         {
-            const auto length = (std::size_t) ZL::itemBytes ((std::uint32_t) shape.itemType);
+            const auto length = (std::size_t) ZL::itemLength ((std::uint32_t) shape.itemType);
 
-            for (int i = 0; i < ZL::typedItems; ++i)
+            for (int i = 0; i < ZL::typedItemCount; ++i)
             {
                 zone.randomBytes (at, at + length, random, 0, 127);
                 zone.u32 (at + 2, (std::uint32_t) shape.itemType);
@@ -172,15 +182,15 @@ namespace bankgen
             const std::size_t tail = w + (std::size_t) ZL::minimumArpSpan + (std::size_t) spanTotal;
             zone.randomBytes (w + 1, tail + 1, random, 0, 127);
 
-            const std::size_t base = w + (std::size_t) ZL::arpBaseOffset;
+            const std::size_t base = w + (std::size_t) ZL::arpBaseStep;
             zone.u16 (base + 16, random.between (60, 180) * 100); // tempo in hundredths
-            zone.u8 (w + ZL::patternFlagAt, shape.arpPattern ? 1 : 0);
+            zone.u8 (w + ZL::arpPatternMark.offset, shape.arpPattern ? 1 : 0);
 
             if (shape.arpPattern)
             {
                 const auto [a, b, c, d] = shape.arpSpans;
-                zone.u8 (w + ZL::firstBlockAt, a);
-                const std::size_t p1 = w + (std::size_t) ZL::patternFirstAt + (std::size_t) a;
+                zone.u8 (w + ZL::patternLength.offset, a);
+                const std::size_t p1 = w + (std::size_t) ZL::patternBlocks + (std::size_t) a;
                 zone.u8 (p1, b);
                 const std::size_t p2 = p1 + 6 + (std::size_t) b;
                 zone.u8 (p2, c);
@@ -190,16 +200,16 @@ namespace bankgen
             }
 
             const int skipped = shape.arpSpans[0];
-            zone.u8 (w + ZL::extraFlagAt, skipped > 0 ? random.between (1, 127) : 0);
-            zone.u16 (w + ZL::extraLengthAt, skipped);
-            std::size_t x = w + (std::size_t) ZL::firstBlockAt + (std::size_t) skipped;
+            zone.u8 (w + ZL::extraBlockFlag.offset, skipped > 0 ? random.between (1, 127) : 0);
+            zone.u16 (w + ZL::extraBlockLength.offset, skipped);
+            std::size_t x = w + (std::size_t) ZL::variableBlocks + (std::size_t) skipped;
 
             for (std::size_t block = 1; block < shape.arpSpans.size(); ++block)
             {
                 const int length = shape.arpSpans[block];
-                zone.u8 (x + 3, length > 0 ? random.between (1, 127) : 0);
-                zone.u16 (x + 5, length);
-                x += 6 + (std::size_t) length;
+                zone.u8 (x + ZL::variableBlockFlag.offset, length > 0 ? random.between (1, 127) : 0);
+                zone.u16 (x + ZL::variableBlockLength.offset, length);
+                x += (std::size_t) ZL::variableBlockHead + (std::size_t) length;
             }
 
             return x;
@@ -207,15 +217,15 @@ namespace bankgen
 
         void writeTail (RecordWriter& zone, std::size_t tail, const ZoneShape& shape, Random& random)
         {
-            zone.randomBytes (tail + 1, tail + (std::size_t) ZL::tailCountAt, random, 0, 63);
-            zone.u16 (tail + ZL::tailTempoAt, random.between (60, 180) * 100);
-            zone.u16 (tail + ZL::tailCountAt, shape.tailEntries);
+            zone.randomBytes (tail + 1, tail + (std::size_t) ZL::tailEntryCount.offset, random, 0, 63);
+            zone.u16 (tail + ZL::tailTempo.offset, random.between (60, 180) * 100);
+            zone.u16 (tail + ZL::tailEntryCount.offset, shape.tailEntries);
 
-            std::size_t at = tail + (std::size_t) ZL::tailEntriesAt;
+            std::size_t at = tail + (std::size_t) ZL::tailEntries;
 
-            for (int i = 0; i < shape.tailEntries; ++i, at += ZL::tailEntryBytes)
+            for (int i = 0; i < shape.tailEntries; ++i, at += ZL::tailEntrySize)
             {
-                const int controller = i == 0   ? ZL::levelController
+                const int controller = i == 0   ? ZL::volumeController
                                        : i == 1 ? ZL::panController
                                                 : random.pick (tailControllers);
                 const int value = i == 0 ? shape.level : i == 1 ? shape.pan : random.between (0, 127);
@@ -233,14 +243,14 @@ namespace bankgen
     std::size_t ZoneShape::bytes() const
     {
         std::size_t total = fixedBytes +
-                            (std::size_t) ZL::typedItems * (std::size_t) ZL::itemBytes ((std::uint32_t) itemType) +
-                            (std::size_t) ZL::tailEntryBytes * (std::size_t) tailEntries;
+                            (std::size_t) ZL::typedItemCount * (std::size_t) ZL::itemLength ((std::uint32_t) itemType) +
+                            (std::size_t) ZL::tailEntrySize * (std::size_t) tailEntries;
 
         for (const bool full : fullEntries)
-            total += full ? ZL::fullEntryBytes : ZL::shortEntryBytes;
+            total += full ? ZL::fullEntrySize : ZL::shortEntrySize;
 
         for (const bool full : fullSlots)
-            total += full ? ZL::fullSlotBytes : ZL::shortSlotBytes;
+            total += full ? ZL::fullSlotSize : ZL::shortSlotSize;
 
         for (const int span : arpSpans)
             total += (std::size_t) span;
@@ -277,8 +287,8 @@ namespace bankgen
             throw std::logic_error ("zone of " + std::to_string (zoneBytes) + " bytes is too short");
 
         long long room = (long long) (zoneBytes - shape.bytes());
-        const long long entryGrowth = ZL::fullEntryBytes - ZL::shortEntryBytes;
-        const long long slotGrowth = ZL::fullSlotBytes - ZL::shortSlotBytes;
+        const long long entryGrowth = ZL::fullEntrySize - ZL::shortEntrySize;
+        const long long slotGrowth = ZL::fullSlotSize - ZL::shortSlotSize;
 
         // Most of the length goes into full slots and entries, like a zone that uses its layers;
         // what is left over goes into the arpeggiator's variable blocks.
@@ -331,17 +341,10 @@ namespace bankgen
             throw std::logic_error ("zone writer given " + std::to_string (zone.size()) + " bytes for a " +
                                     std::to_string (shape.bytes()) + "-byte zone");
 
-        zone.randomBytes (0, (std::size_t) ZL::headBytes, random, 0, 15);
+        zone.randomBytes (0, (std::size_t) ZL::headSize, random, 0, 15);
 
-        for (const auto& field : headFields)
-        {
-            const int value = random.between (field.low, field.high);
-
-            if (field.bytes == 2)
-                zone.u16 (field.at, value);
-            else
-                zone.u8 (field.at, value);
-        }
+        for (const auto& values : headValues)
+            zone.put (headField (values.number), random.between (values.low, values.high));
 
         std::size_t at = writeEntries (zone, (std::size_t) ZL::entryCursor + 9, shape, random, context);
         at = writeSlots (zone, at, shape, random);

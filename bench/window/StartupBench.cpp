@@ -1,0 +1,195 @@
+// Cold start to first paint, and exit after SIGTERM, of the program beside a bare JUCE window
+// application built with the same modules: a fresh process each time, the two interleaved,
+// medians of each printed with their ratio. Needs an X server; bench/window/run.sh gives it one.
+//
+//   bench_window_startup [runs] [program] [bare window]
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <poll.h>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+#include "BenchSupport.h"
+
+namespace
+{
+    using Clock = std::chrono::steady_clock;
+
+    // How long each program runs after its first paint before it is asked to end, so that
+    // the exit is timed from a settled program, as after a user's session.
+    constexpr int settleMs = 1500;
+    constexpr int firstPaintTimeoutMs = 60000;
+    const char* const marker = "zerva-first-paint ";
+
+    long long nowNs()
+    {
+        return (long long) std::chrono::duration_cast<std::chrono::nanoseconds> (Clock::now().time_since_epoch())
+            .count();
+    }
+
+    struct Timing
+    {
+        double firstPaint = 0, exit = 0;
+        bool ok = false;
+        bool endedBeforePainting = false;
+    };
+
+    constexpr long long endedEarly = -2;
+
+    // The first-paint time the program reports on its standard output; -1 when it reports
+    // none in time, endedEarly when it ends first.
+    long long readFirstPaint (int fd)
+    {
+        std::string pending;
+        const auto deadline = Clock::now() + std::chrono::milliseconds (firstPaintTimeoutMs);
+        while (Clock::now() < deadline)
+        {
+            pollfd p{ fd, POLLIN, 0 };
+            if (poll (&p, 1, 100) <= 0)
+                continue;
+            char buffer[512];
+            const auto n = read (fd, buffer, sizeof (buffer));
+            if (n <= 0)
+                return endedEarly;
+            pending.append (buffer, (size_t) n);
+            const auto at = pending.find (marker);
+            if (at != std::string::npos && pending.find ('\n', at) != std::string::npos)
+                return std::atoll (pending.c_str() + at + std::strlen (marker));
+        }
+        return -1;
+    }
+
+    Timing runOnce (const std::string& program, const juce::File& home)
+    {
+        int out[2];
+        if (pipe2 (out, O_CLOEXEC) != 0)
+            return {};
+        const auto started = nowNs();
+        const pid_t pid = fork();
+        if (pid == 0)
+        {
+            dup2 (out[1], STDOUT_FILENO);
+            // What the programs say on the way (no MIDI service here, and so on) is not ours.
+            if (const int quiet = open ("/dev/null", O_WRONLY); quiet >= 0)
+                dup2 (quiet, STDERR_FILENO);
+            setenv ("HOME", home.getFullPathName().toRawUTF8(), 1);
+            unsetenv ("XDG_CONFIG_HOME");
+            execl (program.c_str(), program.c_str(), (char*) nullptr);
+            _exit (127);
+        }
+        close (out[1]);
+
+        Timing t;
+        const auto painted = readFirstPaint (out[0]);
+        if (painted < 0)
+        {
+            kill (pid, SIGKILL);
+            waitpid (pid, nullptr, 0);
+            close (out[0]);
+            t.endedBeforePainting = painted == endedEarly;
+            if (!t.endedBeforePainting)
+                std::fprintf (stderr, "%s: no first paint reported\n", program.c_str());
+            return t;
+        }
+        t.firstPaint = (double) (painted - started) * 1e-9;
+
+        std::this_thread::sleep_for (std::chrono::milliseconds (settleMs));
+        const auto asked = nowNs();
+        kill (pid, SIGTERM);
+        int status = 0;
+        waitpid (pid, &status, 0);
+        t.exit = (double) (nowNs() - asked) * 1e-9;
+        close (out[0]);
+        t.ok = WIFEXITED (status) && WEXITSTATUS (status) == 0;
+        if (!t.ok)
+            std::fprintf (stderr, "%s: ended with status %d\n", program.c_str(), status);
+        return t;
+    }
+
+    // A program that allows one instance only ends at once while another of its name runs on
+    // the machine (a test of another checkout, say): wait for that one to end and try again.
+    Timing run (const std::string& program, const juce::File& home)
+    {
+        for (int attempt = 0; attempt < 20; ++attempt)
+        {
+            const auto t = runOnce (program, home);
+            if (!t.endedBeforePainting)
+                return t;
+            std::this_thread::sleep_for (std::chrono::milliseconds (500));
+        }
+        std::fprintf (stderr, "%s: ended before painting, again and again\n", program.c_str());
+        return {};
+    }
+
+    double median (std::vector<double> values)
+    {
+        std::nth_element (values.begin(), values.begin() + (ptrdiff_t) values.size() / 2, values.end());
+        return values[values.size() / 2];
+    }
+
+    struct Series
+    {
+        Series (std::string p, juce::File h)
+            : program (std::move (p))
+            , home (std::move (h))
+        {
+        }
+
+        std::string program;
+        juce::File home;
+        std::vector<double> firstPaints, exits;
+    };
+} // namespace
+
+int main (int argc, char** argv)
+{
+    const int runs = argc > 1 ? juce::jmax (1, std::atoi (argv[1])) : 9;
+    if (std::getenv ("DISPLAY") == nullptr)
+    {
+        std::fprintf (stderr, "no DISPLAY: run through bench/window/run.sh or tests/support/with_xvfb.sh\n");
+        return 1;
+    }
+
+    const auto temp = juce::File::getSpecialLocation (juce::File::tempDirectory);
+    Series program{ argc > 2 ? argv[2] : ZERVA_BENCH_PROGRAM,
+                    temp.getNonexistentChildFile ("zerva-bench-program", "") };
+    Series bare{ argc > 3 ? argv[3] : ZERVA_BENCH_BARE_WINDOW, temp.getNonexistentChildFile ("zerva-bench-bare", "") };
+
+    // Each program keeps one home throughout. A first, untimed run leaves the program's files
+    // there, so that the timed runs start as a user's every start does: from the user's files.
+    for (auto* s : { &program, &bare })
+    {
+        s->home.createDirectory();
+        if (!run (s->program, s->home).ok)
+            return 1;
+    }
+
+    for (int i = 0; i < runs; ++i)
+    {
+        // Interleaved, and in turns first, so that a drift of the machine meets both alike.
+        auto* first = i % 2 == 0 ? &program : &bare;
+        auto* second = first == &program ? &bare : &program;
+        for (auto* s : { first, second })
+        {
+            const auto t = run (s->program, s->home);
+            if (!t.ok)
+                return 1;
+            s->firstPaints.push_back (t.firstPaint);
+            s->exits.push_back (t.exit);
+        }
+    }
+    program.home.deleteRecursively();
+    bare.home.deleteRecursively();
+
+    std::printf ("Window start-up and exit, medians of %d fresh processes each, interleaved\n", runs);
+    printRatio ("cold start to first paint", median (program.firstPaints), "bare JUCE window",
+                median (bare.firstPaints));
+    printRatio ("exit after SIGTERM", median (program.exits), "bare JUCE window", median (bare.exits));
+    return 0;
+}

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "RecordFields.h"
+
+// Where the fields of a program object lie, as far as the editor reads them.
+namespace ProgramLayout
+{
+    constexpr RecordField name = textField ("name", 0, 20);
+    constexpr RecordField marker = textField ("marker Qor", 20, 3);
+    constexpr const char* markerText = "Qor";
+    // Every program the instrument makes carries these bytes right after the marker.
+    constexpr RecordField header = textField ("header", 23, 7);
+    constexpr uint8_t headerBytes[] = { 4, 9, 'Q', 'o', 'r', 3, 3 };
+    constexpr RecordField category = s8Field ("category", 30);
+    constexpr int categoryCount = 11; // 1 "PIANO" to 11 "FM"
+    constexpr RecordField secondCategory = s8Field ("second category", 31);
+    constexpr RecordField layerCount = s8Field ("layer count", 60);
+    constexpr RecordField level = s8Field ("level", 80);
+    constexpr RecordField pan = s8Field ("pan", 83);
+    constexpr RecordField insertOut = u8Field ("insert out", 108);
+    constexpr RecordField insertChain = u16Field ("insert FX chain", 109);
+    constexpr RecordField aux1 = u8Field ("aux 1 level and out", 111); // level bits 0-6, out bit 7
+    constexpr RecordField aux2 = u8Field ("aux 2 level and out", 112);
+    constexpr RecordField aux1Chain = u16Field ("aux 1 FX chain", 121);
+    constexpr RecordField aux2Chain = u16Field ("aux 2 FX chain", 133);
+    constexpr RecordField organMark = u8Field ("organ-mode mark", 157);
+    constexpr uint8_t organMarkCharacter = 'x';
+
+    constexpr int firstLayer = 249;
+    constexpr int layerSize = 318;
+    constexpr int maxLayers = 32;
+    // A full program has no zero byte between its last layer and the table block.
+    constexpr int fullProgramTableStart = 10425;
+
+    // Layer records end with this tag in every program the instrument makes.
+    constexpr RecordField layerTag = textField ("layer tag LayerRFU", layerSize - 8, 8);
+    constexpr const char* layerTagText = "LayerRFU";
+
+    // The table block starts after the zero byte behind the last layer; a full program has none.
+    constexpr int vptStart (int layers) noexcept
+    {
+        return layers == maxLayers ? fullProgramTableStart : firstLayer + 1 + layerSize * layers;
+    }
+
+    // Virtual parameter table block, offsets from its start.
+    namespace Vpt
+    {
+        constexpr RecordField headWord = u16Field ("head word", 0);
+        constexpr int headValue = 0x0102;
+        constexpr RecordField entryCountWord = u16Field ("entry count", 2);
+        // Only the low byte of the 16-bit count is read, as the instrument does.
+        constexpr RecordField entryCount = u8Field ("entry count, low byte", 3);
+        constexpr int firstEntry = 4;
+        constexpr int maxEntries = 33;
+    } // namespace Vpt
+
+    // Named-controller entry, offsets from the entry's start.
+    namespace VptEntry
+    {
+        constexpr RecordField id = u16Field ("controller id", 2);
+        constexpr RecordField value = u16Field ("value", 4);
+        constexpr RecordField headWord = u16Field ("head word", 0);
+        constexpr RecordField textLengthWord = u16Field ("text length", 6);
+        constexpr RecordField textLength = u8Field ("text length, low byte", 7);
+        constexpr int text = 8;
+        constexpr int fixedSize = 8;
+        constexpr int maxTextLength = 128;
+    } // namespace VptEntry
+
+    // Parameter table, offsets from its start right after the named-controller list.
+    namespace VptTable
+    {
+        constexpr RecordField headWord = u16Field ("head word", 0);
+        constexpr int headValue = 3;
+        constexpr RecordField rowCount = u16Field ("row count", 2);
+        constexpr int firstRow = 4;
+        constexpr int rowSize = 4;
+        constexpr int maxRows = 45;
+        constexpr int maxDestination = 12;
+        constexpr RecordField destination = s8Field ("destination", 0);
+        constexpr RecordField parameterId = s8Field ("parameter id", 1);
+        constexpr RecordField value = s8Field ("value", 2);
+        constexpr RecordField controller = s8Field ("controller", 3);
+    } // namespace VptTable
+} // namespace ProgramLayout

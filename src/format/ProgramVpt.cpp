@@ -1,0 +1,73 @@
+#include "ProgramVpt.h"
+
+#include <algorithm>
+
+namespace ProgramVpt
+{
+    namespace PL = ProgramLayout;
+
+    int layerCount (const ByteView& program) noexcept
+    {
+        return std::clamp (program.read (0, PL::layerCount), 0, PL::maxLayers);
+    }
+
+    int64_t blockStart (const ByteView& program) noexcept { return PL::vptStart (layerCount (program)); }
+
+    namespace
+    {
+        int64_t entryLength (const ByteView& program, int64_t entryStart) noexcept
+        {
+            return PL::VptEntry::fixedSize + program.read (entryStart, PL::VptEntry::textLength);
+        }
+    } // namespace
+
+    int64_t namedListLength (const ByteView& program) noexcept
+    {
+        const auto start = blockStart (program);
+        const int count = program.read (start, PL::Vpt::entryCount);
+        int64_t position = PL::Vpt::firstEntry;
+        for (int i = 0; i < count; ++i)
+            position += entryLength (program, start + position);
+        return position;
+    }
+
+    int tableSize (const ByteView& program) noexcept
+    {
+        const auto table = blockStart (program) + namedListLength (program);
+        return PL::VptTable::firstRow + PL::VptTable::rowSize * program.read (table, PL::VptTable::rowCount);
+    }
+
+    std::string entryName (const ByteView& program, int n)
+    {
+        // A list this short holds no real entry; its bytes are not names.
+        if (n < 0 || namedListLength (program) < 20)
+            return {};
+
+        const auto start = blockStart (program);
+        auto entry = start + PL::Vpt::firstEntry;
+        for (int i = 0; i < n; ++i)
+        {
+            // Past the data every further entry is empty: nothing left to find.
+            if (entry >= program.getSize())
+                return {};
+            entry += entryLength (program, entry);
+        }
+
+        const int length = program.read (entry, PL::VptEntry::textLength);
+        std::string text;
+        for (int i = 0; i < length; ++i)
+            if (const int c = program.byte (entry + PL::VptEntry::text + i); c != 0)
+                text += (char) c;
+        return text;
+    }
+
+    std::vector<uint8_t> namedList (const ByteView& program)
+    {
+        const auto start = blockStart (program);
+        const auto length = namedListLength (program);
+        std::vector<uint8_t> list ((size_t) length);
+        for (int64_t i = 0; i < length; ++i)
+            list[(size_t) i] = (uint8_t) program.byte (start + i);
+        return list;
+    }
+} // namespace ProgramVpt

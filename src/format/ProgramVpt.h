@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "ProgramLayout.h"
+
+// Reads the virtual parameter table block of a program's bytes. Every reader of the block
+// (edit buffers, the block copy for sending, the viewers) finds it by the same rule.
+namespace ProgramVpt
+{
+    // The layer count as the buffers use it: a signed byte clamped to the 32 layers that
+    // exist, so that a damaged count can neither move the block before the layers nor
+    // far past them.
+    int layerCount (const ByteView& program) noexcept;
+
+    // The block start: 250 + 318 x layers, or right after the 32nd layer for a full program.
+    int64_t blockStart (const ByteView& program) noexcept;
+
+    // Length of the named-controller list (4 for an empty list).
+    int64_t namedListLength (const ByteView& program) noexcept;
+
+    // Byte length 4 + 4 x rows of the parameter table that follows the list.
+    int tableSize (const ByteView& program) noexcept;
+
+    // Text of entry n of the named-controller list: its bytes (ISO 8859-1), zero bytes skipped.
+    std::string entryName (const ByteView& program, int n);
+
+    // The named-controller list's bytes, read with the zero rule.
+    std::vector<uint8_t> namedList (const ByteView& program);
+} // namespace ProgramVpt
