@@ -14,6 +14,21 @@ public:
 
     MidiCntrState& getEngine() noexcept { return engine; }
 
+    // Row numbers of the two global host parameters the shell reads.
+    static constexpr int setupRow = 2304;
+    static constexpr int playingModeRow = 2305;
+
+    // Stores a control-map row, sends it by its row type and queues its row event.
+    void setParameterValue (int row, int value) { engine.setRowValue (row, value, true); }
+    // The value of a control-map row; fallback for a row the map does not have.
+    int parameterValue (int row, int fallback = 0) const
+    {
+        return engine.controlMap.contains (row) ? engine.controlMap.value (row) : fallback;
+    }
+
+    // The playing mode (1 Program, 2 Multi) as last set before it was sent.
+    int cachedPlayingMode = 0;
+
     const juce::String getName() const override { return "Zerva Controller"; }
     void prepareToPlay (double newSampleRate, int samplesPerBlock) override;
     void releaseResources() override {}

@@ -69,7 +69,8 @@ class OskelEditorApplication final : public juce::JUCEApplication,
 public:
     const juce::String getApplicationName() override { return "Zerva Controller"; }
     const juce::String getApplicationVersion() override { return "1.0.0"; }
-    bool moreThanOneInstanceAllowed() override { return false; }
+    bool moreThanOneInstanceAllowed() override { return true; }
+    void anotherInstanceStarted (const juce::String&) override {}
 
     void initialise (const juce::String&) override
     {
@@ -97,6 +98,8 @@ public:
     void shutdown() override
     {
         stopTimer();
+        // The main editor writes the settings and banks and closes the ports as it goes; what
+        // it could not write is tried once more here and reported.
         mainWindow = nullptr;
         saveFiles (false);
         processor = nullptr;

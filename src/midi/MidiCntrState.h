@@ -170,12 +170,22 @@ public:
     int keyboardOctave = 3;
     bool touchMode = false;
     bool keyHeld = false;
+    // Set while the main editor shows the keyboard strip (message thread).
+    bool keyStripShown = false;
+    // The start-up about panel belongs to the first editor of the processor only.
+    bool aboutShown = false;
     std::atomic<bool> transferFlag{ false };
     std::atomic<bool> inputMuteFlag{ false };
     int currentArrangement = 0;
     juce::StringArray settings;
     int currentScreen = 0;
     int previousScreen = 0;
+    // A screen that shows itself records its code; the one before becomes the previous code.
+    void recordScreen (int code) noexcept
+    {
+        previousScreen = currentScreen;
+        currentScreen = code;
+    }
     ControlMap controlMap;
 
     GrowableList<int> bankSelectLsb;
