@@ -92,7 +92,7 @@ void MainComp::arrangementFileMenu()
     {
         const juce::File file (fileMan.chosenPath);
         // A failed save leaves the file that was there; the menu tells nothing either way.
-        ArrangementFile::save (file, ArrangementFile::liveChunk (audioProcessor));
+        ArrangementFile::save (file, audioProcessor);
     }
     else if (choice == loadItem && fileMan.browse (FileMan::openMode, FileMan::arrangementFile, {}))
     {

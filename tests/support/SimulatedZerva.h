@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <atomic>
 #include <condition_variable>
 #include <map>
@@ -83,6 +84,8 @@ public:
     Bytes currentSetupBytes() const;
     // Zone z (0-15) of the current setup as the instrument holds it now.
     Bytes setupZoneBytes (int zone) const;
+    // 1 Program mode, 2 Multi mode, as the program last set it.
+    int playingMode() const;
 
     // Replies as the instrument sends them; public so that tests can feed them on their own.
     Bytes programLayerReply (int channel, int layer) const;
@@ -150,6 +153,15 @@ private:
     // Edits the program sent in, per channel and program, and per setup.
     std::map<std::pair<int, int>, juce::MemoryBlock> programEdits;
     std::map<int, juce::MemoryBlock> setupEdits;
+    int mode = 1;
+
+    struct ParameterRun
+    {
+        std::array<int, 7> bytes{};
+        int count = 0;
+    };
+    ParameterRun parameterRuns[16];
+    void followParameterChange (const Bytes& message); // under the mutex
 
     using ObjectKey = std::pair<int, int>;
     std::map<ObjectKey, std::optional<Bytes>> storedObjects; // nothing = removed
