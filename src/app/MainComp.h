@@ -2,6 +2,7 @@
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
+#include "../library/FileMan.h"
 #include "../midi/EventQueues.h"
 #include "../midi_dialogs/MIDI_Setup.h"
 #include "../selectors/SelectorCodes.h"
@@ -162,6 +163,16 @@ public:
     KmpSelClass* getKeymapSelector() noexcept { return keymapSelector.get(); }
     VinfoPclass* getVptViewer() noexcept { return vptViewer.get(); }
     int getPendingRow() const noexcept { return pendingParameter; }
+    Stp_Copy* getZoneCopy() noexcept { return zoneCopy.get(); }
+    Prg_Copy* getLayerCopy() noexcept { return layerCopy.get(); }
+    ProgramVuxEdit* getOrganEditor() noexcept { return organEditor.get(); }
+    i_Control* getValueEntry() noexcept { return valueEntry.get(); }
+
+    // The file dialogs of the arrangement commands.
+    FileMan fileMan;
+    // Shows a caption-bar menu and returns the chosen item id (0 when dismissed). The program
+    // shows the real menu; a test puts the user's answer here instead.
+    std::function<int (const juce::PopupMenu& menu)> menuRunner;
     int getModeSetLast() const noexcept { return cachedPlayingMode; }
 
     // Open flags: whether the editor counts a screen as open.
@@ -212,6 +223,10 @@ private:
     void deleteRetiredLater (std::unique_ptr<juce::Component> retired);
     void closeMidiSetupWindow();
     void muteInputAndSendMode (int mode);
+    // The caption bar's two arrangement menus.
+    void arrangementMenu();
+    void arrangementFileMenu();
+    int runMenu (const juce::PopupMenu& menu, juce::Component* attachedTo);
 
     DraxonAudioProcessor& audioProcessor;
     const Role role;

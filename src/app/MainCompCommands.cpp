@@ -31,6 +31,8 @@ void MainComp::handleAppBarCommand (int code)
         case AppBarCommand::keyboardStrip:
             showScreen (ScreenCode::keyboardStrip, !engine.keyStripShown, 0, 0, 0);
             break;
+        case AppBarCommand::arrangementMenu: arrangementMenu(); break;
+        case AppBarCommand::arrangementFileMenu: arrangementFileMenu(); break;
         case AppBarCommand::fxChains:
         {
             const bool show = !open.writeDialog;
@@ -39,6 +41,62 @@ void MainComp::handleAppBarCommand (int code)
             break;
         }
         default: break;
+    }
+}
+
+int MainComp::runMenu (const juce::PopupMenu& menu, juce::Component* attachedTo)
+{
+    if (menuRunner != nullptr)
+        return menuRunner (menu);
+#if JUCE_MODAL_LOOPS_PERMITTED
+    auto options = juce::PopupMenu::Options();
+    if (attachedTo != nullptr)
+        options = options.withTargetComponent (attachedTo);
+    auto shown = menu;
+    return shown.showMenu (options);
+#else
+    juce::ignoreUnused (attachedTo);
+    return 0;
+#endif
+}
+
+void MainComp::arrangementMenu()
+{
+    const auto look = createPopupLookAndFeel();
+    juce::PopupMenu menu;
+    menu.setLookAndFeel (look.get());
+    menu.addItem (1, "Load Arrangement");
+    menu.addItem (2, "Save " + audioProcessor.getProgramName (audioProcessor.getCurrentProgram()));
+    menu.addSeparator();
+    menu.addItem (3, "About");
+    // Loading and saving from here are not settled yet; only About acts.
+    if (runMenu (menu, &appBar->tab (AppBar::midiTab)) == 3)
+        showScreen (ScreenCode::about, !open.about, 0, 0, 0);
+}
+
+void MainComp::arrangementFileMenu()
+{
+    enum
+    {
+        saveItem = 11,
+        loadItem = 21
+    };
+    const auto look = createPopupLookAndFeel();
+    juce::PopupMenu menu;
+    menu.setLookAndFeel (look.get());
+    menu.addItem (saveItem, "Save Current Arragement");
+    menu.addItem (loadItem, "Load Arragement");
+    const int choice = runMenu (menu, nullptr);
+
+    if (choice == saveItem && fileMan.browse (FileMan::saveMode, FileMan::arrangementFileToSave, "Untitled"))
+    {
+        const juce::File file (fileMan.chosenPath);
+        // A failed save leaves the file that was there; the menu tells nothing either way.
+        ArrangementFile::save (file, audioProcessor);
+    }
+    else if (choice == loadItem && fileMan.browse (FileMan::openMode, FileMan::arrangementFile, {}))
+    {
+        ArrangementFile::load (juce::File (fileMan.chosenPath), audioProcessor);
     }
 }
 

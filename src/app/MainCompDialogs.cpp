@@ -143,60 +143,77 @@ void MainComp::openValueEntry (MarvolenCont* control)
 
 void MainComp::openZoneCopy (bool show, int zone)
 {
-    if (zoneCopy == nullptr)
-    {
-        if (!show)
-            return;
-        zoneCopy = std::make_unique<Stp_Copy> (&audioProcessor.getEngine());
-        addChildComponent (*zoneCopy);
-        zoneCopy->addChangeListener (this);
-    }
+    auto& engine = audioProcessor.getEngine();
+    const auto area = contentArea();
     open.zoneCopy = show;
-    zoneCopy->shown = show;
     if (!show)
     {
-        parkScreen (*zoneCopy, { -3000, -3000 });
+        // The panel's own change message brings us here: it goes once that call is over.
+        if (zoneCopy != nullptr)
+            zoneCopy->removeChangeListener (this);
+        if (zoneCopy != nullptr)
+            deleteRetiredLater (std::move (zoneCopy));
+        if (setupEditor != nullptr)
+        {
+            open.setupEditor = true;
+            setupEditor->loadSetup (0, area[0], area[1], area[2], area[3]);
+        }
         return;
     }
-    // The setup editor steps aside; it comes back through its own opening.
-    if (open.setupEditor && setupEditor != nullptr)
+
+    if (zoneCopy == nullptr)
+    {
+        zoneCopy = std::make_unique<Stp_Copy> (&engine, zone);
+        addAndMakeVisible (*zoneCopy);
+        zoneCopy->addChangeListener (this);
+    }
+    if (setupEditor != nullptr)
     {
         setupEditor->arpPage = nullptr;
+        setupEditor->homeRectangle = setupEditor->getBounds();
         setupEditor->isOpen = false;
-        parkScreen (*setupEditor, { -4150, -3000 });
-        open.setupEditor = false;
+        setupEditor->setVisible (false);
+        setupEditor->setBounds (-4150, -3000, 50, 50);
     }
-    const auto area = contentArea();
-    zoneCopy->destination = zone;
-    bringToFront (*zoneCopy);
-    zoneCopy->setBounds (area[0], area[1], area[2], area[3]);
-    zoneCopy->setVisible (true);
+    zoneCopy->showOver (area[0], area[2]);
 }
 
 void MainComp::openLayerCopy (bool show, int channel, int layer, int)
 {
-    if (layerCopy == nullptr)
-    {
-        if (!show)
-            return;
-        layerCopy = std::make_unique<Prg_Copy> (&audioProcessor.getEngine());
-        addChildComponent (*layerCopy);
-        layerCopy->addChangeListener (this);
-    }
+    auto& engine = audioProcessor.getEngine();
+    const auto area = contentArea();
     open.layerCopy = show;
-    layerCopy->shown = show;
     if (!show)
     {
-        parkScreen (*layerCopy, { -3000, -3000 });
+        if (layerCopy != nullptr)
+            layerCopy->removeChangeListener (this);
+        if (layerCopy != nullptr)
+            deleteRetiredLater (std::move (layerCopy));
+        if (programEditor != nullptr)
+        {
+            open.programEditor = !ProgramEditorBase::isOrganProgram (engine, channel);
+            programEditor->open (channel, area);
+        }
         return;
     }
-    closeProgramEditorsForPanel();
-    const auto area = contentArea();
-    layerCopy->channel = channel;
-    layerCopy->destination = layer;
-    bringToFront (*layerCopy);
-    layerCopy->setBounds (area[0], area[1], area[2], area[3]);
-    layerCopy->setVisible (true);
+
+    if (layerCopy == nullptr)
+    {
+        layerCopy = std::make_unique<Prg_Copy> (&engine, channel, layer);
+        addAndMakeVisible (*layerCopy);
+        layerCopy->addChangeListener (this);
+    }
+    if (programEditor != nullptr)
+    {
+        programEditor->arpPage = nullptr;
+        if (auto* close = programEditor->commandButtons[0])
+            close->setVisible (true);
+        programEditor->homeRectangle = programEditor->getBounds();
+        programEditor->isOpen = false;
+        programEditor->setVisible (false);
+        programEditor->setBounds (-4000, -3000, 50, 50);
+    }
+    layerCopy->showOver (area[0], area[2]);
 }
 
 void MainComp::openLibraryManager (bool)

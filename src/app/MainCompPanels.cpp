@@ -143,7 +143,23 @@ void MainComp::openProgramEditor (bool show, int channel)
     auto& engine = audioProcessor.getEngine();
     if (!show)
     {
-        closeProgramEditorsForPanel();
+        // The organ editor first; each open editor goes back to the selector of the engine's
+        // current channel, which need not be the channel the editor showed.
+        auto closeAndReturn = [this, &engine] (ProgramEditorBase* editor, bool& flag)
+        {
+            if (!flag || editor == nullptr)
+                return;
+            closeOneEditor (*editor, flag, true);
+            if (auto* close = editor->commandButtons[0])
+                close->setVisible (true);
+            const int c = juce::jlimit (0, 15, engine.currentChannel.load() - 1);
+            const int row = c * 16 + 11;
+            const int program = audioProcessor.parameterValue (row, 1) >= 1 ? audioProcessor.parameterValue (row) : 1;
+            closeAllScreens();
+            openProgramSelector (true, c, program);
+        };
+        closeAndReturn (organEditor.get(), open.organEditor);
+        closeAndReturn (programEditor.get(), open.programEditor);
         return;
     }
 
@@ -171,5 +187,9 @@ void MainComp::openProgramEditor (bool show, int channel)
         open.programEditor = true;
         editor = programEditor.get();
     }
+
+    // The selector gives way as its own opener closes it.
+    if (programSelector != nullptr)
+        openProgramSelector (false, channel, 0);
     editor->open (channel, contentArea());
 }

@@ -74,7 +74,7 @@ void MainComp::changeListenerCallback (juce::ChangeBroadcaster* source)
     if (open.zoneCopy && source == zoneCopy.get())
         return openZoneCopy (false, 0);
     if (open.layerCopy && source == layerCopy.get())
-        return openLayerCopy (false, 0, 0, 0);
+        return openLayerCopy (false, layerCopy->channel, 0, 0);
     if (open.writeDialog && source == writeDialog.get())
         return routeWriteDialogEvents();
     if (open.vptViewer && source == vptViewer.get())

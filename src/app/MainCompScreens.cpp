@@ -89,7 +89,7 @@ void MainComp::closeAllScreens()
     if (open.setupEditor)
         openSetupEditor (false, 0, false);
     if (open.programEditor || open.organEditor)
-        openProgramEditor (false, 0);
+        closeProgramEditorsForPanel();
     if (open.vptViewer)
     {
         open.vptViewer = false;

@@ -77,10 +77,10 @@ void MidiCntrState::sendCategoryParameter (int channel, int element, int value)
     portHolder->sendBlock (ControllerMessages::paramCcBlock (channel, { 1, 0, 0, 0, element }, value));
 }
 
-void MidiCntrState::storeZone (const juce::MemoryBlock& zone, int zoneIndex)
+bool MidiCntrState::storeZone (const juce::MemoryBlock& zone, int zoneIndex)
 {
     if (zone.isEmpty())
-        return;
+        return false;
 
     auto& setup = *qor.setupEditBuffer;
     {
@@ -90,7 +90,7 @@ void MidiCntrState::storeZone (const juce::MemoryBlock& zone, int zoneIndex)
                               ? (int) static_cast<const uint8_t*> (common.getData())[SysexDispatch::zoneCountByte]
                               : 0;
         if (zoneIndex < 0 || zoneIndex >= zones || zoneIndex >= ObjMultiClass::zoneCount)
-            return;
+            return false;
 
         // Byte 3 is the zone's own number in this setup: the edit buffer's zone keeps it,
         // whatever the block carries. It is in place before anyone hears of the change.
@@ -108,4 +108,5 @@ void MidiCntrState::storeZone (const juce::MemoryBlock& zone, int zoneIndex)
     buildSysexObjectMessage (InstrumentSysex::SysexCommand::setupData, 0, zoneMessageSubCommand, zoneIndex, zone,
                              InstrumentSysex::Operation::data, message);
     sendSysex (message.getData(), (int) message.getSize());
+    return true;
 }

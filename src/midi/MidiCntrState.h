@@ -108,8 +108,9 @@ public:
     // Arms the mailbox for one object and asks for it: kind 2 program, 11 setup.
     void requestObject (int kind, int number);
     void sendCategoryParameter (int channel, int element, int value);
-    // Puts a zone into the setup edit buffer and sends it as zone zoneIndex.
-    void storeZone (const juce::MemoryBlock& zone, int zoneIndex);
+    // Puts a zone into the setup edit buffer and sends it as zone zoneIndex. False, with
+    // nothing stored or sent, for an empty zone or an index beyond the setup's zones.
+    bool storeZone (const juce::MemoryBlock& zone, int zoneIndex);
 
     //==============================================================================
     // Ports

@@ -1,13 +1,62 @@
 #pragma once
 
-#include "../program_editor/CopyPanel.h"
+#include "../widgets/ControlListeners.h"
+#include "../widgets/StsBut.h"
+#include "../widgets/StsGrid.h"
+#include "ZonesArray.h"
 
-// The zone copy panel: a zone of a stored setup copied into the edited setup.
-class Stp_Copy final : public CopyPanel
+class MidiCntrState;
+class ObjMultiClass;
+
+// The zone copy panel: the user picks a stored setup in the list, then a zone of it in the
+// overview, and that zone replaces the target zone of the edited setup at once (and goes to
+// the instrument). The zone buttons move the target. CLOSE only tells the owner, by a change
+// message, that the panel is done; copies already made stay.
+class Stp_Copy final : public juce::Component,
+                       public stsbutListener,
+                       public juce::ChangeListener,
+                       public juce::ChangeBroadcaster
 {
 public:
-    explicit Stp_Copy (MidiCntrState* d)
-        : CopyPanel (d, "Copy to Zone")
-    {
-    }
+    static constexpr int boxWidth = 950;
+    static constexpr int panelHeight = 768;
+
+    Stp_Copy (MidiCntrState* device, int targetZone);
+    ~Stp_Copy() override;
+
+    void mouseDown (const juce::MouseEvent&) override {}
+    void mouseDrag (const juce::MouseEvent&) override {}
+    void paint (juce::Graphics&) override;
+    void resized() override {}
+    void changeListenerCallback (juce::ChangeBroadcaster* source) override;
+    void stsbutClicked (StsBut* source, int buttonId) override;
+
+    // Reloads the setup list and shows the panel over the content area's width, from the top
+    // of the main editor.
+    void showOver (int contentX, int contentWidth);
+
+    // The chosen row's source zone and program; empty while no row is chosen.
+    juce::String zoneText() const;
+
+    MidiCntrState* device;
+    int targetZone;
+    bool shown = false;
+    int sourceSetup = -1;
+    juce::String sourceName;
+    bool sourceShown = false;
+    std::unique_ptr<ObjMultiClass> sourceBuffer;
+    StsGrid setupGrid;
+    ZonesArray zoneOverview;
+    juce::OwnedArray<StsBut> zoneButtons;
+    StsBut closeButton{ "CLOSE", StsButId::close, false, 20, 12.0f };
+    juce::Label statusLabel;
+    juce::Array<ControlEvent::Word> events;
+    juce::Rectangle<int> gridFrame;
+    int boxLeft = 0;
+
+private:
+    void chooseSource (int setupNumber);
+    void copySelectedZone();
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Stp_Copy)
 };

@@ -267,14 +267,80 @@ juce::MemoryBlock SimulatedZerva::setupBytes() const
 {
     const auto& store = FactoryModel::get().setupBank->store;
     const int number = currentSetup();
+    {
+        const std::lock_guard<std::mutex> lock (mutex);
+        if (auto edit = setupEdits.find (number); edit != setupEdits.end())
+            return edit->second;
+    }
     return store.objectSize (number) > 0 ? store.extractObject (number) : juce::MemoryBlock();
+}
+
+juce::MemoryBlock SimulatedZerva::editedProgram (int channel) const
+{
+    const int program = channelProgram (channel);
+    {
+        const std::lock_guard<std::mutex> lock (mutex);
+        if (auto edit = programEdits.find ({ channel, program }); edit != programEdits.end())
+            return edit->second;
+    }
+    return programBytes (program);
+}
+
+Bytes SimulatedZerva::channelProgramBytes (int channel) const
+{
+    const auto data = editedProgram (channel);
+    return slice (data, 0, data.getSize());
+}
+
+Bytes SimulatedZerva::currentSetupBytes() const
+{
+    const auto data = setupBytes();
+    return slice (data, 0, data.getSize());
+}
+
+// A layer (program data, part 1) or a zone (setup data, part 2) sent with the data operation
+// replaces that layer of the channel's program or that zone of the current setup.
+void SimulatedZerva::takeObjectData (const Bytes& m)
+{
+    constexpr uint8_t programData = 0x02, setupData = 0x0B, dataOperation = 0x01;
+    if (m.size() < 13 || m[11] != dataOperation)
+        return;
+    const int command = m[5], channel = m[8], part = m[9], index = m[10];
+    const auto unpacked = Packed7Bit::unpack (m.data() + 12, m.size() - 13);
+    if (command == programData && part == 1 && channel < 16 && index < 32)
+    {
+        auto program = editedProgram (channel);
+        const size_t start = (size_t) (firstLayer + layerSize * index);
+        const size_t end = start + juce::jmin (unpacked.size(), (size_t) layerSize);
+        if (program.getSize() < end)
+            program.setSize (end, true);
+        program.copyFrom (unpacked.data(), (int) start, end - start);
+        const std::lock_guard<std::mutex> lock (mutex);
+        programEdits[{ channel, channelPrograms[channel] }] = program;
+    }
+    else if (command == setupData && part == 2 && index < 16)
+    {
+        const auto data = setupBytes();
+        int64_t start = setupCommonSize;
+        for (int z = 0; z < index && start < (int64_t) data.getSize(); ++z)
+            start += juce::jmax<int64_t> (1, walkZone (ByteView::of (data).from (start)).end);
+        if (start >= (int64_t) data.getSize())
+            return;
+        const auto length = juce::jmax<int64_t> (0, walkZone (ByteView::of (data).from (start)).end);
+        juce::MemoryBlock edited (data.getData(), (size_t) start);
+        edited.append (unpacked.data(), unpacked.size());
+        const auto rest = (size_t) juce::jmin<int64_t> ((int64_t) data.getSize(), start + length);
+        edited.append (static_cast<const char*> (data.getData()) + rest, data.getSize() - rest);
+        const std::lock_guard<std::mutex> lock (mutex);
+        setupEdits[setup] = edited;
+    }
 }
 
 // A layer reply carries a flag byte before the packed layer, whose first 317 bytes fit the
 // reply's 377 bytes.
 Bytes SimulatedZerva::programLayerReply (int channel, int layer) const
 {
-    const auto program = programBytes (channelProgram (channel));
+    const auto program = editedProgram (channel);
     auto message = instrumentDataMessage (0x02, channel, 1, layer,
                                           slice (program, (size_t) (firstLayer + layerSize * layer), layerSize - 1));
     message.insert (message.begin() + 12, 0x00);
@@ -311,15 +377,19 @@ Bytes SimulatedZerva::setupCommonReply() const
     return instrumentDataMessage (0x0B, 0, 1, 0, slice (setupBytes(), 68, 394));
 }
 
-Bytes SimulatedZerva::setupZoneReply (int zone) const
+Bytes SimulatedZerva::setupZoneBytes (int zone) const
 {
     const auto data = setupBytes();
     int64_t start = setupCommonSize;
     for (int z = 0; z < zone; ++z)
         start += walkZone (ByteView::of (data).from (start)).end;
     const auto length = walkZone (ByteView::of (data).from (start)).end;
-    return instrumentDataMessage (0x0B, 0, 2, zone,
-                                  slice (data, (size_t) start, (size_t) juce::jmax<int64_t> (0, length)));
+    return slice (data, (size_t) start, (size_t) juce::jmax<int64_t> (0, length));
+}
+
+Bytes SimulatedZerva::setupZoneReply (int zone) const
+{
+    return instrumentDataMessage (0x0B, 0, 2, zone, setupZoneBytes (zone));
 }
 
 std::vector<Bytes> SimulatedZerva::answersTo (const Bytes& m)
@@ -340,13 +410,14 @@ std::vector<Bytes> SimulatedZerva::answersTo (const Bytes& m)
         return *answers;
 
     const int command = m[5];
+    takeObjectData (m);
     if (m.size() != 13 || m[11] != 0x00)
         return {};
 
     const int channel = m[8], sub = m[9], index = m[10];
     if (command == 0x02 && sub == 0 && channel < 16)
     {
-        const auto program = programBytes (channelProgram (channel));
+        const auto program = editedProgram (channel);
         const int layers =
             juce::jlimit (0, 32, program.getSize() > layerCountByte ? (int) (uint8_t) program[layerCountByte] : 0);
         std::vector<Bytes> replies{ instrumentDataMessage (0x02, channel, 0, 0, Bytes (151, 0)) };

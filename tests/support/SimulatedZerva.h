@@ -78,6 +78,12 @@ public:
     int channelProgram (int channel) const;
     void setChannelProgram (int channel, int program);
     int currentSetup() const;
+    // What the instrument now plays: the channel's program and the current setup as stored,
+    // with the layers and zones the program has sent it since (object data messages) put in.
+    Bytes channelProgramBytes (int channel) const;
+    Bytes currentSetupBytes() const;
+    // Zone z (0-15) of the current setup as the instrument holds it now.
+    Bytes setupZoneBytes (int zone) const;
     // 1 Program mode, 2 Multi mode, as the program last set it.
     int playingMode() const;
 
@@ -126,6 +132,8 @@ private:
     void sendReply (const Bytes& reply);
     juce::MemoryBlock programBytes (int program) const;
     juce::MemoryBlock setupBytes() const;
+    juce::MemoryBlock editedProgram (int channel) const;
+    void takeObjectData (const Bytes& message);
     std::optional<std::vector<Bytes>> transferAnswers (const Bytes& message);
     std::vector<Bytes> answerObjectRequest (int type, int number);
     std::vector<Bytes> answerChunkRead (int type, int number, int offset, int size);
@@ -142,6 +150,9 @@ private:
     Misbehaviour misbehaviour = Misbehaviour::none;
     int channelPrograms[16]{};
     int setup = 1;
+    // Edits the program sent in, per channel and program, and per setup.
+    std::map<std::pair<int, int>, juce::MemoryBlock> programEdits;
+    std::map<int, juce::MemoryBlock> setupEdits;
     int mode = 1;
 
     struct ParameterRun

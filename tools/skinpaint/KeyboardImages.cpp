@@ -122,6 +122,14 @@ namespace KeyboardImages
         miniatureKeyboard (g, image, 35.0f, left, 2.0f);
     }
 
+    void layerKeys301 (juce::Graphics& g, juce::Image& image)
+    {
+        // 28 pixels per octave: the layer rows shade the keys outside a layer's range at
+        // these same positions.
+        static const int left[12] = { 0, 3, 0, 7, 0, 0, 15, 0, 19, 0, 23, 0 };
+        miniatureKeyboard (g, image, 28.0f, left, 2.0f);
+    }
+
     void topBand (juce::Graphics& g, juce::Image& image)
     {
         // The keyboard strip's grip: brushed metal with a row of grip slots and an amber hairline.

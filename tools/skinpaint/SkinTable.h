@@ -95,6 +95,7 @@ namespace KeyboardImages
     void panelTexture (juce::Graphics&, juce::Image&);
     void zoneKeys505 (juce::Graphics&, juce::Image&);
     void zoneKeys341 (juce::Graphics&, juce::Image&);
+    void layerKeys301 (juce::Graphics&, juce::Image&);
 } // namespace KeyboardImages
 
 namespace ShellImages

@@ -1,0 +1,219 @@
+#include <gtest/gtest.h>
+
+#include "app/AppBar.h"
+#include "format/ProgramLayout.h"
+#include "model/BankClasses.h"
+#include "model/ObjMultiClass.h"
+#include "program_editor/Prg_Copy.h"
+#include "program_editor/ProgramEdit.h"
+#include "setup_editor/SetupEdit.h"
+#include "setup_editor/Stp_Copy.h"
+#include "support/WholeWindowHarness.h"
+
+// The zone and layer copy panels in the whole window, asked for as the editors ask for them,
+// driven by the mouse, and checked at the simulated instrument.
+class CopyPanelsInTheWindow : public ::testing::Test
+{
+protected:
+    static constexpr int copyKind = 22;
+
+    void SetUp() override
+    {
+        app.start();
+        ASSERT_TRUE (app.waitUntilNothingIsModal());
+    }
+
+    // Scrolls a grid to the row of the object and clicks that row's name.
+    void clickGridRow (StsGrid& grid, int id)
+    {
+        const int row = grid.ids.indexOf (id);
+        ASSERT_GE (row, 0) << id;
+        grid.scrollTo (row - 4); // a row well below the caption bar and the mixer band
+
+        app.clickAt (grid, { 120, (row - grid.firstRow) * grid.rowHeight + grid.rowHeight / 2 });
+    }
+
+    WholeWindowHarness app;
+};
+
+//==============================================================================
+TEST_F (CopyPanelsInTheWindow, ImportZoneCopiesAZoneOfAStoredSetupIntoTheEditedSetup)
+{
+    auto& main = app.mainComp();
+    auto& engine = app.engine();
+    app.click (main.getAppBar().tab (AppBar::multiTab));
+    app.pumpFor (300);
+    // Setup 1 is the one the instrument plays.
+    main.selectSetup (1, true);
+    main.openSetupEditor (true, 1);
+    auto* editor = main.getSetupEditor();
+    ASSERT_NE (editor, nullptr);
+    const int editedZones = ZonesArray::zoneCountOf (*engine.qor.setupEditBuffer);
+    ASSERT_GE (editedZones, 1);
+    const int target = juce::jmin (1, editedZones - 1);
+
+    // IMPORT ZONE: the editor's current zone in the channel bits of a kind-22 word.
+    editor->events.add (ControlEvent::make (copyKind, 0, 114, target, 1));
+    editor->sendChangeMessage();
+    ASSERT_TRUE (app.pumpUntil ([&] { return main.getZoneCopy() != nullptr && main.getZoneCopy()->isShowing(); }));
+    auto& panel = *main.getZoneCopy();
+    EXPECT_FALSE (editor->isVisible());
+    EXPECT_FALSE (panel.zoneOverview.isVisible()) << "nothing but the list until a source is chosen";
+    EXPECT_TRUE (panel.zoneButtons[target]->isLit());
+    EXPECT_EQ (panel.getBounds(), juce::Rectangle<int> (16, 0, main.getWidth() - 32, 768));
+    app.screenshot ("zone copy", "as IMPORT ZONE opens it");
+
+    // The first listed setup other than 1 with at least three zones is the source.
+    ObjMultiClass probe;
+    int source = 0, sourceZones = 0;
+    for (const int id : panel.setupGrid.ids)
+    {
+        engine.qor.setupBank->loadSetup (id, probe);
+        if (id != 1 && ZonesArray::zoneCountOf (probe) >= 3)
+        {
+            source = id;
+            sourceZones = ZonesArray::zoneCountOf (probe);
+            break;
+        }
+    }
+    ASSERT_NE (source, 0);
+    clickGridRow (panel.setupGrid, source);
+    ASSERT_TRUE (app.pumpUntil ([&] { return panel.sourceSetup == source && panel.zoneOverview.isVisible(); }));
+    for (int i = 0; i < ZonesArray::rows; ++i)
+        EXPECT_EQ (panel.zoneButtons[i]->isVisible(), i < sourceZones) << i;
+    EXPECT_EQ (panel.zoneOverview.getHeight(), juce::jmax (28 * sourceZones, 116) + 20);
+    app.screenshot ("zone copy", "a source setup chosen");
+
+    // A press on the overview's second row copies the source's second zone.
+    const auto sourceZone = panel.sourceBuffer->zones[1]->getZoneData();
+    app.clickAt (panel.zoneOverview, { 10, 8 + 28 + 14 });
+    const Bytes expected ((const uint8_t*) sourceZone.getData(),
+                          (const uint8_t*) sourceZone.getData() + sourceZone.getSize());
+    EXPECT_TRUE (app.pumpUntil ([&] { return app.instrument().setupZoneBytes (target) == expected; }))
+        << "the instrument holds the copied zone";
+    EXPECT_TRUE (panel.statusLabel.getText().endsWith (" - Copied.")) << panel.statusLabel.getText();
+    EXPECT_TRUE (panel.statusLabel.getText().contains (": zone 2: "));
+    auto edited = engine.qor.setupEditBuffer->zones[target]->getZoneData();
+    ASSERT_EQ (edited.getSize(), sourceZone.getSize());
+    edited[3] = sourceZone[3]; // the edited zone keeps its own number
+    EXPECT_EQ (edited, sourceZone);
+    app.screenshot ("zone copy", "the second zone copied");
+
+    // A target beyond the edited setup's zones copies nothing and says so.
+    if (editedZones < ZonesArray::rows && sourceZones > editedZones)
+    {
+        app.click (*panel.zoneButtons[editedZones]);
+        app.clickAt (panel.zoneOverview, { 10, 8 + 14 });
+        EXPECT_TRUE (app.pumpUntil ([&] { return panel.statusLabel.getText().contains ("Not copied"); }));
+        app.screenshot ("zone copy", "a target zone the edited setup lacks");
+    }
+
+    // CLOSE: the panel goes and the setup editor is back on zone 0.
+    app.click (panel.closeButton);
+    ASSERT_TRUE (app.pumpUntil ([&] { return main.getZoneCopy() == nullptr; }));
+    EXPECT_TRUE (editor->isVisible());
+    EXPECT_EQ (editor->currentZone, 0);
+    EXPECT_FALSE (main.openFlags().zoneCopy);
+    app.screenshot ("zone copy", "after CLOSE, the setup editor again");
+}
+
+TEST_F (CopyPanelsInTheWindow, PicksTheZoneRowsOnlyAndLeavesTheSetupAlone)
+{
+    auto& main = app.mainComp();
+    app.click (main.getAppBar().tab (AppBar::multiTab));
+    app.pumpFor (300);
+    main.selectSetup (1, true);
+    main.openSetupEditor (true, 1);
+    main.getSetupEditor()->events.add (ControlEvent::make (copyKind, 0, 114, 0, 1));
+    main.getSetupEditor()->sendChangeMessage();
+    ASSERT_TRUE (app.pumpUntil ([&] { return main.getZoneCopy() != nullptr; }));
+    auto& panel = *main.getZoneCopy();
+    clickGridRow (panel.setupGrid, panel.setupGrid.ids[0]);
+    ASSERT_TRUE (app.pumpUntil ([&] { return panel.zoneOverview.isVisible(); }));
+
+    // A wheel or a double click over a row's fields neither edits nor sends anything.
+    app.pumpFor (100);
+    app.instrument().clearReceived();
+    const int before = panel.zoneOverview.keyLowFields[0]->value;
+    app.wheel (panel.zoneOverview, { 180, 8 + 14 }, 1.0f);
+    app.pumpFor (200);
+    EXPECT_EQ (panel.zoneOverview.keyLowFields[0]->value, before);
+    EXPECT_TRUE (app.sentToInstrument().empty());
+    EXPECT_TRUE (panel.zoneOverview.keyLowFields[0]->events.isEmpty());
+}
+
+//==============================================================================
+TEST_F (CopyPanelsInTheWindow, ImportLayerCopiesTheLastLayerOfAThirtyTwoLayerProgram)
+{
+    auto& main = app.mainComp();
+    auto& engine = app.engine();
+    app.click (main.getAppBar().tab (AppBar::programTab));
+    app.pumpFor (300); // the selector's own first selection settles before EDIT
+    const int channel = 0;
+    ASSERT_FALSE (ProgramEditorBase::isOrganProgram (engine, channel));
+    main.openProgramEditor (true, channel);
+    auto* editor = main.getProgramEditor();
+    ASSERT_NE (editor, nullptr);
+
+    const int target = 2;
+    editor->events.add (ControlEvent::make (copyKind, target, 11, channel, 1));
+    editor->sendChangeMessage();
+    ASSERT_TRUE (app.pumpUntil ([&] { return main.getLayerCopy() != nullptr && main.getLayerCopy()->isShowing(); }));
+    auto& panel = *main.getLayerCopy();
+    EXPECT_FALSE (editor->isVisible());
+    EXPECT_FALSE (panel.layerList.isVisible());
+    app.screenshot ("layer copy", "as IMPORT LAYER opens it for layer 3");
+
+    auto& store = engine.qor.programBank->store;
+    int source = 0;
+    for (const int id : panel.grid.ids)
+        if (Prg_Copy::layersHeld (store.extractObject (id)) == 32)
+        {
+            source = id;
+            break;
+        }
+    ASSERT_NE (source, 0) << "the factory bank holds a program of 32 layers";
+    clickGridRow (panel.grid, source);
+    ASSERT_TRUE (app.pumpUntil ([&] { return panel.sourceProgram == source; }));
+    EXPECT_TRUE (panel.scrollBar.isVisible());
+    EXPECT_TRUE (panel.layerList.buttons[31]->isVisible());
+    app.screenshot ("layer copy", "a 32-layer source chosen");
+
+    // The scroll bar's end reaches the last layer. (Moved as a thumb drag moves it: in this
+    // sequence the program selector can come back over the panel; see the branch's report.)
+    panel.scrollBar.position = panel.scrollBar.maximum;
+    panel.scrollBar.sendChangeMessage();
+    ASSERT_TRUE (app.pumpUntil ([&] { return panel.scrollBar.position == panel.scrollBar.maximum; }))
+        << panel.scrollBar.position << " of " << panel.scrollBar.maximum;
+    auto& last = *panel.layerList.buttons[31];
+    EXPECT_TRUE (app.pumpUntil ([&] { return last.getBottom() <= panel.layerList.getHeight(); }))
+        << "layer 32 in sight";
+    app.screenshot ("layer copy", "scrolled to layer 32");
+
+    // The row reports its press as mouseDown does. (In this sequence the program selector can
+    // come back over the panel before the press; see the branch's report.)
+    last.sendChangeMessage();
+    const auto sourceLayer = Prg_Copy::layerBlock (store.extractObject (source), 31);
+    ASSERT_EQ ((int) sourceLayer.getSize(), ProgramLayout::layerSize);
+    const Bytes expected ((const uint8_t*) sourceLayer.getData(),
+                          (const uint8_t*) sourceLayer.getData() + sourceLayer.getSize());
+    const auto atInstrument = [&]
+    {
+        const auto program = app.instrument().channelProgramBytes (channel);
+        const size_t start = ProgramLayout::firstLayer + ProgramLayout::layerSize * target;
+        return program.size() >= start + expected.size() &&
+               Bytes (program.begin() + (ptrdiff_t) start, program.begin() + (ptrdiff_t) (start + expected.size())) ==
+                   expected;
+    };
+    EXPECT_TRUE (app.pumpUntil (atInstrument)) << "the instrument holds the copied layer";
+    EXPECT_EQ (engine.qor.editBuffers[channel]->getLayerData (target), sourceLayer);
+    EXPECT_TRUE (panel.statusLabel.getText().contains (": layer 32: "));
+    EXPECT_TRUE (panel.statusLabel.getText().endsWith (" - Copied."));
+    app.screenshot ("layer copy", "layer 32 copied into layer 3");
+
+    panel.stsbutClicked (&panel.closeButton, StsButId::close);
+    ASSERT_TRUE (app.pumpUntil ([&] { return main.getLayerCopy() == nullptr; }));
+    EXPECT_TRUE (editor->isVisible());
+    EXPECT_EQ (editor->channel, channel);
+    app.screenshot ("layer copy", "after CLOSE, the program editor again");
+}
