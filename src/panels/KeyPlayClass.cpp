@@ -52,14 +52,15 @@ void KeyPlayClass::showStatus (const juce::String& text)
 
 bool KeyPlayClass::keyPressed (const juce::KeyPress& key)
 {
-    const int code = key.getKeyCode();
+    // Letters count the same whatever case the window system gives them in.
+    const int code = (int) juce::CharacterFunctions::toUpperCase ((juce::juce_wchar) key.getKeyCode());
     if (code == juce::KeyPress::upKey || code == juce::KeyPress::downKey || code == juce::KeyPress::leftKey ||
         code == juce::KeyPress::rightKey || code == juce::KeyPress::F5Key || code == juce::KeyPress::F6Key)
         return true;
     if (code < 32 || code > 90)
         return false;
 
-    const int upper = (int) juce::CharacterFunctions::toUpperCase ((juce::juce_wchar) code);
+    const int upper = code;
     if (const char* at = std::strchr (noteKeys, upper); at != nullptr && upper != 0)
     {
         playKey ((int) (at - noteKeys));
