@@ -14,13 +14,15 @@ namespace
     constexpr EntryBinding controllerBinding{ "MIDI CC", 1, 1, 2, 2 };
     constexpr int noneFormat = 783, subIndex = 2, tableKind = 9;
 
+    // Each header is centred over its column; "Assigned to:" spans the controller's name and
+    // number.
     struct Header
     {
         const char* text;
         int x, width;
     };
     constexpr Header headers[] = {
-        { "Unique ID#", 84, 100 },    { "Virtual Parameter", 129, 340 }, { "Sub System", 469, 100 },
+        { "Unique ID#", 56, 100 },    { "Virtual Parameter", 129, 340 }, { "Sub System", 469, 100 },
         { "Assigned to:", 569, 220 }, { "Entry Value", 779, 80 },
     };
 } // namespace

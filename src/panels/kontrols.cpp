@@ -14,7 +14,9 @@ namespace
     juce::Point<int> buttonHome (int i) { return { 58 * (i % 4), 40 * (i / 4) }; }
 
     constexpr int stripColumnX[] = { 0, 239, 478, 717 };
-    constexpr int stripRowY[] = { 362, 458, 554, 646 };
+    // The four rows of strips sit edge to edge right under the background, so that all 16 fit
+    // above the footer of a 768-pixel window (the footer starts 676 pixels into the panel).
+    constexpr int stripRowY[] = { 336, 416, 496, 576 };
     constexpr int knobEntry = 9, switchEntry = 18;
     constexpr int extraControls = 3;
 } // namespace
@@ -271,7 +273,7 @@ juce::Image kontrols::buildBackground() const
     g.setColour (juce::Colour (0xffa8a8a8));
     g.fillRect (54, 20, 336, 14);
     g.setColour (juce::Colour (0xffb1b1b1));
-    g.drawRoundedRectangle (42.0f, 20.0f, 360.0f, 310.0f, 12.0f, 1.9f);
+    g.drawRoundedRectangle (42.0f, 20.0f, 360.0f, 302.0f, 12.0f, 1.9f);
     g.setColour (juce::Colours::black);
     g.setFont (juce::Font ("Arial", 12.0f, juce::Font::plain));
     g.drawText ("CONTROL", 42, 20, 360, 14, juce::Justification::centred, true);

@@ -63,7 +63,7 @@ class kontrols final : public juce::Component,
 public:
     static constexpr int channels = 16;
     static constexpr int columns = 9;
-    static constexpr int backgroundWidth = 950, backgroundHeight = 352;
+    static constexpr int backgroundWidth = 950, backgroundHeight = 336;
 
     explicit kontrols (MidiCntrState* device);
     ~kontrols() override;

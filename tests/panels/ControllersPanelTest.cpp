@@ -71,7 +71,7 @@ TEST_F (ControllersPanel, LaysOutAroundItsContentOrigin)
     }
     panel->layoutFor (16, 64, 992, 704);
     EXPECT_EQ (panel->sliders[4]->getBounds(), juce::Rectangle<int> (91, 126, 40, 178));
-    EXPECT_EQ (panel->strips[5]->getBounds(), juce::Rectangle<int> (21 + 239, 20 + 458, 230, 80));
+    EXPECT_EQ (panel->strips[5]->getBounds(), juce::Rectangle<int> (21 + 239, 20 + 416, 230, 80));
     EXPECT_LT (panel->sliders[3]->getRight(), 0);
 }
 
