@@ -144,3 +144,24 @@ TEST_F (LivePanelsOnTheInstrument, TheViewerListsATableAndSendsAnEdit)
     EXPECT_TRUE (sentStartingWith ({ 0xB0, 118, 64 }));
     EXPECT_TRUE (app.pumpUntil ([&] { return vptGrid::cellText (engine, 0, 0, 5) == "64"; }));
 }
+
+TEST_F (LivePanelsOnTheInstrument, ThePanelsStayWholeWhileTheInstrumentFloodsThem)
+{
+    openTab (AppBar::controlsTab);
+    auto* panel = app.mainComp().getControllersPanel();
+    ASSERT_NE (panel, nullptr);
+    // Controllers and notes on all 16 channels while the panel repaints.
+    for (int round = 0; round < 8; ++round)
+    {
+        app.instrument().flood (500);
+        for (int c = 0; c < 16; ++c)
+            app.instrument().playNote (c, 40 + round, 30 + round * 10);
+        app.pumpFor (20);
+    }
+    app.instrument().playController (0, 24, 77);
+    EXPECT_TRUE (app.pumpUntil ([&] { return panel->sliders[4]->getValue() == 77; }, 20000));
+    openTab (AppBar::mixerTab);
+    app.instrument().playNote (9, 60, 127);
+    EXPECT_TRUE (app.pumpUntil ([&] { return app.mainComp().getMixer()->meter (9).level == 127; }));
+    EXPECT_TRUE (app.window().isShowing());
+}
