@@ -62,13 +62,14 @@ namespace
     std::unique_ptr<Panels> thePanels;
     Panels& panels() { return *thePanels; }
 
-    double drainSecondsPerEvent()
+    // The drain of one batch; its floor is the wire time of the same batch.
+    double drainSecondsPerBatch()
     {
         auto& p = panels();
         p.receiveBatch (++p.seed);
         const auto start = std::chrono::steady_clock::now();
         p.editor.handleAsyncUpdate();
-        return std::chrono::duration<double> (std::chrono::steady_clock::now() - start).count() / eventsPerBatch;
+        return std::chrono::duration<double> (std::chrono::steady_clock::now() - start).count();
     }
 
     void BM_DrainIncomingEventsIntoOpenPanels (benchmark::State& state)
@@ -114,10 +115,10 @@ int main (int argc, char** argv)
 
     std::vector<double> perEvent;
     for (int i = 0; i < 31; ++i)
-        perEvent.push_back (drainSecondsPerEvent());
+        perEvent.push_back (drainSecondsPerBatch());
     std::nth_element (perEvent.begin(), perEvent.begin() + 15, perEvent.end());
-    printRatio ("message thread per incoming event, both panels open", perEvent[15],
-                "MIDI wire time of a three-byte message", wireSecondsPerEvent);
+    printRatio ("message thread, 256 incoming events", perEvent[15], "MIDI wire time of the 256 events",
+                wireSecondsPerEvent * eventsPerBatch);
     auto& p = panels();
     printRatio ("full repaint of the mixer", medianSeconds ([&] { Panels::paintInto (p.image, *p.editor.getMixer()); }),
                 "MIDI wire time of a three-byte message", wireSecondsPerEvent);
