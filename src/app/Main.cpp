@@ -78,6 +78,8 @@ public:
         installTerminationHandlers();
         juce::LookAndFeel::setDefaultLookAndFeel (&lookAndFeel);
         processor = std::make_unique<DraxonAudioProcessor>();
+        // The application writes the files itself, and tells the user what could not be written.
+        processor->savesFilesWhenDestroyed = false;
         mainWindow = std::make_unique<MainWindow> (*processor);
 #ifdef ZERVA_FIRST_PAINT_PROBE
         attachFirstPaintProbe (*mainWindow);
