@@ -48,22 +48,31 @@ TEST_F (VptViewer, ReadsTheTableAtTheCountTheProgramGives)
 {
     const std::vector<Entry> four{ { 1, 7, 64, 24 }, { 13, -1, -1, 127 }, { -2, 5, 0x90, 0 }, { 5, 1, 3, 127 } };
     load (0, four);
-    EXPECT_EQ (cell (0, 0), "7");
-    EXPECT_EQ (cell (0, 2), "Synth");
-    EXPECT_EQ (cell (0, 3), "SLIDER 1");
-    EXPECT_EQ (cell (0, 4), "# 24");
-    EXPECT_EQ (cell (0, 5), "64");
-    EXPECT_EQ (cell (1, 0), "-1");
-    EXPECT_EQ (cell (1, 2), "");
-    EXPECT_EQ (cell (1, 3), "NONE"); // controller 127 takes the id, -1
-    EXPECT_EQ (cell (1, 5), "---");
-    EXPECT_EQ (cell (2, 2), "");
-    EXPECT_EQ (cell (2, 3), "CONTROLLER #0");
-    EXPECT_EQ (cell (2, 5), "---");
-    EXPECT_EQ (cell (3, 2), "Layer Insert 1");
-    EXPECT_EQ (cell (3, 3), "MOD WHEEL");
-    EXPECT_EQ (cell (4, 0), "");
-    EXPECT_EQ (cell (0, 6), "");
+    struct Cell
+    {
+        int row, column;
+        const char* text;
+    };
+    const Cell cells[] = {
+        { 0, 0, "7" },
+        { 0, 2, "Synth" },
+        { 0, 3, "SLIDER 1" },
+        { 0, 4, "# 24" },
+        { 0, 5, "64" },
+        { 1, 0, "-1" },
+        { 1, 2, "" },
+        { 1, 3, "NONE" }, // controller 127 takes the id, -1
+        { 1, 5, "---" },
+        { 2, 2, "" },
+        { 2, 3, "CONTROLLER #0" },
+        { 2, 5, "---" },
+        { 3, 2, "Layer Insert 1" },
+        { 3, 3, "MOD WHEEL" },
+        { 4, 0, "" },
+        { 0, 6, "" },
+    };
+    for (const auto& c : cells)
+        EXPECT_EQ (cell (c.row, c.column), c.text) << "row " << c.row << ", column " << c.column;
 
     load (0, { four.begin(), four.begin() + 3 }); // fewer than four entries: no table
     EXPECT_EQ (cell (0, 0), "");

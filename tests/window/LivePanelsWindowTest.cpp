@@ -142,6 +142,7 @@ TEST_F (LivePanelsOnTheInstrument, TheViewerListsATableAndSendsAnEdit)
     app.instrument().clearReceived();
     viewer->heldControl->setParamValueNotify (64, true, true);
     EXPECT_TRUE (sentStartingWith ({ 0xB0, 118, 64 }));
+    EXPECT_TRUE (app.pumpUntil ([&] { return app.instrument().tableEdit (0, 0, 1) == 64; }));
     EXPECT_TRUE (app.pumpUntil ([&] { return vptGrid::cellText (engine, 0, 0, 5) == "64"; }));
 }
 
