@@ -32,12 +32,12 @@ namespace
         ~Panels() { juce::LookAndFeel::setDefaultLookAndFeel (nullptr); }
 
         // What the input thread does for a batch: controllers and notes over the 16 channels.
-        void receiveBatch (int seed)
+        void receiveBatch (int start)
         {
             auto& engine = processor.getEngine();
             for (int i = 0; i < eventsPerBatch; ++i)
             {
-                const int channel = i % 16, value = (seed + i) % 128;
+                const int channel = i % 16, value = (start + i) % 128;
                 if (i % 4 == 3)
                     engine.handleNote (
                         juce::MidiMessage::noteOn (channel + 1, 60, (juce::uint8) juce::jmax (1, value)));
