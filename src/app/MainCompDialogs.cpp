@@ -100,31 +100,6 @@ void MainComp::openWriteDialog (bool show, int objectType, int channel, int numb
     }
 }
 
-void MainComp::openVptViewer (bool show, int channel)
-{
-    auto& engine = audioProcessor.getEngine();
-    if (show)
-    {
-        if (vptViewer == nullptr || vptViewer->channel != channel)
-        {
-            if (vptViewer != nullptr)
-                deleteRetiredLater (std::move (vptViewer));
-            vptViewer = std::make_unique<VinfoPclass> (&engine, channel);
-            addChildComponent (*vptViewer);
-            vptViewer->addChangeListener (this);
-        }
-        open.vptViewer = true;
-        const auto area = contentArea();
-        bringToFront (*vptViewer);
-        vptViewer->setBounds (area[0], area[1], area[2], area[3]);
-        vptViewer->setVisible (true);
-        return;
-    }
-    open.vptViewer = false;
-    if (vptViewer != nullptr)
-        parkScreen (*vptViewer, { -3700, -3000 });
-}
-
 void MainComp::openValueEntry (MarvolenCont* control)
 {
     if (control == nullptr)

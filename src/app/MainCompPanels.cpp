@@ -68,6 +68,30 @@ void MainComp::openControllersPanel (bool show)
     }
 }
 
+void MainComp::openVptViewer (bool show, int channel)
+{
+    if (!show)
+    {
+        open.vptViewer = false;
+        if (vptViewer != nullptr)
+        {
+            vptViewer->shown = false;
+            parkScreen (*vptViewer, { -4000, -3000 });
+        }
+        return;
+    }
+    open.vptViewer = true;
+    if (vptViewer == nullptr)
+    {
+        // Built once and kept while hidden: the table keeps its selection and scroll position.
+        vptViewer = std::make_unique<VinfoPclass> (&audioProcessor.getEngine());
+        addChildComponent (*vptViewer);
+        vptViewer->addChangeListener (this);
+    }
+    const auto area = contentArea();
+    vptViewer->showFor (channel, { area[0], area[1], area[2], area[3] });
+}
+
 void MainComp::openSetupSelector (bool show, int channel, int setupNumber)
 {
     auto& engine = audioProcessor.getEngine();

@@ -1,88 +1,191 @@
 #include "ChMixerComp.h"
 
 #include "../midi/MidiCntrState.h"
-#include "../model/BankClasses.h"
+#include "../model/ObjStore.h"
+
+namespace
+{
+    constexpr int stripPitch = MixButt::columnPitch;
+    constexpr int stripRows = ControlMap::stripRowsPerChannel;
+    constexpr int fxBoxes[] = { 0, 3, 6 };
+
+    bool isFxBox (int k) { return k == fxBoxes[0] || k == fxBoxes[1] || k == fxBoxes[2]; }
+
+    juce::Image drawStripTemplate()
+    {
+        juce::Image image (juce::Image::ARGB, Mixer_Channel::width, Mixer_Channel::height, true);
+        juce::Graphics g (image);
+        g.setColour (juce::Colour (0xff5b5b5b));
+        g.drawRoundedRectangle (0.0f, 0.0f, 58.0f, 564.0f, 4.0f, 1.0f);
+        for (const auto& r :
+             { juce::Rectangle<int> (0, 0, 58, 42), { 0, 41, 58, 108 }, { 0, 148, 58, 108 }, { 0, 255, 58, 94 } })
+            g.drawRect (r, 1);
+        g.setColour (juce::Colour (0xffdddddd));
+        g.setFont (juce::Font ("Arial", 12.0f, juce::Font::plain));
+        g.drawText ("Level", 0, 354, 58, 16, juce::Justification::centred, false);
+        return image;
+    }
+} // namespace
+
+juce::Image ChMixerComp::drawPanelImage (MidiCntrState* device)
+{
+    juce::Image image (juce::Image::ARGB, panelWidth, panelHeight, true);
+    juce::Graphics g (image);
+    if (device != nullptr)
+        device->skin.drawFramedPanel (g, panelWidth, panelHeight, juce::Colour (0x44000000));
+    const auto strip = drawStripTemplate();
+    for (int i = 0; i < channels; ++i)
+        g.drawImageAt (strip, stripPitch * i, MixButt::height);
+    g.setGradientFill (juce::ColourGradient (juce::Colour (0x1ac3c3c3), 40.0f, 232.0f, juce::Colour (0x68030403),
+                                             1168.0f, 616.0f, false));
+    g.fillRect (0, 0, panelWidth, 626);
+    return image;
+}
 
 ChMixerComp::ChMixerComp (MidiCntrState* d)
     : device (d)
 {
+    panelImage = drawPanelImage (device);
+    addAndMakeVisible (channelHeader);
     for (int c = 0; c < channels; ++c)
-        addAndMakeVisible (meters.add (new Vu_Meter()));
+    {
+        auto* s = strips.add (new Mixer_Channel (device, panelImage, c));
+        addAndMakeVisible (s);
+        channelHeader.slots[c]->addChangeListener (this);
+    }
+    controlsPerStrip = strips[0]->controlsInUse;
+    for (int c = 0; c < channels; ++c)
+        for (int k = 0; k < controlsPerStrip; ++k)
+        {
+            auto& control = *strips[c]->controls[k];
+            control.addContListener (this);
+            control.group = (int) RowScope::strip;
+            control.channel = c;
+            control.setVisible (true);
+        }
+    setSize (944, panelHeight);
 }
 
-ChMixerComp::~ChMixerComp() = default;
-
-void ChMixerComp::layoutStrips (int x, int y, int width, int height) { setBounds (x, y, width, height); }
-
-void ChMixerComp::resized()
+ChMixerComp::~ChMixerComp()
 {
-    const int w = stripWidth();
+    for (auto* slot : channelHeader.slots)
+        slot->removeChangeListener (this);
+    strips.clear();
+}
+
+int ChMixerComp::readValue (int row) const { return device != nullptr ? device->controlMap.value (row) : 0; }
+
+void ChMixerComp::stsContEvent (StsCont* source, ControlEvent::Word event)
+{
+    if (controlsPerStrip < 1)
+        return;
     for (int c = 0; c < channels; ++c)
-        meters[c]->setBounds (c * w + w - 9, 30, 3, juce::jmin (Vu_Meter::stripRows, juce::jmax (0, getHeight() - 40)));
+        for (int k = 0; k < controlsPerStrip; ++k)
+            if (strips[c]->controls[k] == source)
+            {
+                applyStripEvent (event, true);
+                if (isFxBox (k))
+                    postStripEvent (k, c);
+                return;
+            }
+}
+
+void ChMixerComp::changeListenerCallback (juce::ChangeBroadcaster* source)
+{
+    for (auto* slot : channelHeader.slots)
+        if (slot == source)
+        {
+            events.addArray (slot->events);
+            slot->events.clearQuick();
+            sendChangeMessage();
+            return;
+        }
+}
+
+void ChMixerComp::applyStripEvent (ControlEvent::Word event, bool apply)
+{
+    const int kind = ControlEvent::kind (event);
+    if (kind != StsContEventKind::dragged && kind != StsContEventKind::stepped)
+        return;
+    if (!apply)
+        return;
+    const int row = ControlEvent::channel (event) * stripRows + ControlEvent::item (event);
+    const int value = ControlEvent::value (event);
+    showRow (row, value);
+    if (device != nullptr)
+        device->setRowValue (row, value, true);
+}
+
+void ChMixerComp::showRow (int row, int value)
+{
+    const int k = row - (row / stripRows) * stripRows;
+    if (row < 0 || row >= channels * stripRows || k > controlsPerStrip)
+        return;
+    if (k == programPosition)
+        showProgramRow (row, value);
+    else
+        showRowValue (row, value);
 }
 
 void ChMixerComp::showProgramRow (int row, int value)
 {
-    const int c = row / 16;
-    if (!juce::isPositiveAndBelow (c, channels))
+    const int c = row / stripRows, k = row % stripRows;
+    if (!juce::isPositiveAndBelow (c, channels) || k > controlsPerStrip)
         return;
     programs[c] = value;
-    repaint (c * stripWidth(), 0, stripWidth(), getHeight());
+
+    auto number = juce::String (value);
+    while (number.length() <= 3)
+        number = "0" + number;
+
+    // A copy taken under the buffer's lock: program data replies rewrite it on the input thread.
+    juce::MemoryBlock data;
+    if (device != nullptr)
+        if (auto* buffer = device->qor.editBuffers[c])
+            data = buffer->getProgramData();
+    juce::String name;
+    for (size_t i = 0; i < 20 && i < data.getSize(); ++i)
+    {
+        const auto b = (uint8_t) data[i];
+        if (b >= 1 && b <= 127)
+            name += juce::String::charToString ((juce::juce_wchar) b);
+    }
+    auto& slot = *channelHeader.slots[c];
+    slot.numberText = number;
+    slot.setName (name);
+    slot.repaint();
+
+    const int category = data.getSize() >= 31 ? (int) (int8_t) data[30] : 0;
+    auto& categorySlot = strips[c]->categorySlot;
+    categorySlot.categoryText = programCategoryName (category);
+    categorySlot.repaint();
+
+    for (const int other : { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 13 })
+        showRow (c * stripRows + other, readValue (c * stripRows + other));
 }
 
 void ChMixerComp::showRowValue (int row, int value)
 {
-    const int c = row / 16;
-    if (!juce::isPositiveAndBelow (c, channels))
+    const int c = row / stripRows, k = row % stripRows;
+    if (!juce::isPositiveAndBelow (c, channels) || k > controlsPerStrip)
         return;
-    rowValues[c][row % 16] = value;
-    repaint (c * stripWidth(), 0, stripWidth(), getHeight());
+    const int code = device != nullptr ? device->controlMap.displayFormat (row) : 0;
+    const auto text = device != nullptr ? device->qor.formatValue (code, value) : juce::String (value);
+    strips[c]->controls[k]->setValueText (value, text);
 }
 
-int ChMixerComp::shownValue (int channel, int position) const noexcept
+void ChMixerComp::postStripEvent (int typeCode, int channel)
 {
-    if (!juce::isPositiveAndBelow (channel, channels) || !juce::isPositiveAndBelow (position, 16))
-        return 0;
-    return rowValues[channel][position];
+    events.add (ControlEvent::make (stripEventKind, 0, typeCode, channel, 0));
+    sendChangeMessage();
 }
 
-void ChMixerComp::applyStripEvent (ControlEvent::Word event, bool transmit)
+void ChMixerComp::layoutStrips (int x, int y, int width, int height)
 {
-    const int row = ControlEvent::channel (event) * 16 + ControlEvent::group (event);
-    const int value = ControlEvent::value (event);
-    showRowValue (row, value);
-    device->setRowValue (row, value, transmit);
-}
-
-void ChMixerComp::mouseDown (const juce::MouseEvent& e)
-{
-    // The program name sits in the strip's top band; everything else waits for the strips.
-    const int c = juce::jlimit (0, channels - 1, e.x / stripWidth());
-    if (e.y < 30)
-    {
-        events.add (ControlEvent::make (12, 0, programPosition, c, programs[c]));
-        sendChangeMessage();
-    }
-}
-
-void ChMixerComp::paint (juce::Graphics& g)
-{
-    g.fillAll (juce::Colour (0xff191919));
-    const int w = stripWidth();
-    auto& store = device->qor.programBank->store;
-    for (int c = 0; c < channels; ++c)
-    {
-        const auto strip = juce::Rectangle<int> (c * w, 0, w, getHeight()).reduced (2, 2);
-        g.setColour (juce::Colour (0xff232428));
-        g.fillRoundedRectangle (strip.toFloat(), 4.0f);
-        g.setColour (juce::Colour (0xff3a3b40));
-        g.drawRoundedRectangle (strip.toFloat(), 4.0f, 1.0f);
-        g.setColour (juce::Colour (0xffeeeeee));
-        g.setFont (juce::Font ("Arial", 12.0f, juce::Font::bold));
-        g.drawText (juce::String (c + 1), strip.withHeight (14), juce::Justification::centred, false);
-        g.setColour (juce::Colour (0xffffa928));
-        g.setFont (juce::Font ("Arial", 10.0f, juce::Font::plain));
-        g.drawFittedText (juce::String (programs[c]) + " " + store.objectName (programs[c]).trim(),
-                          strip.withTrimmedTop (14).withHeight (14).reduced (2, 0), juce::Justification::centred, 1);
-    }
+    stripOriginX = width >= 973 ? (width - 974) / 2 : 0;
+    setBounds (x, y, width, height);
+    channelHeader.setBounds (stripOriginX, 0, width, MixButt::height);
+    for (int i = 0; i < channels; ++i)
+        strips[i]->setBounds (stripOriginX + stripPitch * i, MixButt::height, Mixer_Channel::width,
+                              Mixer_Channel::height);
 }

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "../widgets/ControlListeners.h"
-#include "../widgets/SmallWidgets.h"
+#include "MixerStrips.h"
 
 class MidiCntrState;
 
-// The 16-channel mixer: one strip per channel with its level meter, its program and its row
-// values. A click on a strip's program name or FX chain field is reported as a kind 12 word
-// (group = the field's position in the strip).
+// The 16-channel mixer: the channel header with each channel's program, and one strip per
+// channel whose control k stands for strip row channel x 16 + k. A user change is shown on its
+// control and handed to the engine as a row change; a wheel step on an FX chain box and a click
+// on a program slot are reported to the owner as kind 12 words on `events`.
 class ChMixerComp final : public juce::Component,
                           public StsContListener,
                           public juce::ChangeListener,
@@ -15,43 +15,52 @@ class ChMixerComp final : public juce::Component,
 {
 public:
     static constexpr int channels = 16;
-    static constexpr int programPosition = 11;
+    static constexpr int programPosition = NameSlot::programGroup;
+    static constexpr int stripEventKind = 12;
+    static constexpr int panelWidth = 984, panelHeight = 678;
 
     explicit ChMixerComp (MidiCntrState* device);
     ~ChMixerComp() override;
 
-    // Places the 16 strips in the given area (the mixer's own bounds).
+    // Places the mixer, its header and the strips, centred when the width allows.
     void layoutStrips (int x, int y, int width, int height);
-    // Shows a channel's program row (number and name) on its strip.
+    // Shows a strip row's value: the common entry of every refresh.
+    void showRow (int row, int value);
+    // Shows a channel's program number, name and category, then the rest of its strip.
     void showProgramRow (int row, int value);
-    // Shows a strip row's value on its control.
+    // Shows one row's value and text on its strip control.
     void showRowValue (int row, int value);
-    // Applies a strip control's word to row channel x 16 + group: shows and sends it.
-    void applyStripEvent (ControlEvent::Word event, bool transmit);
-    // Whether a strip shows the row of that position.
-    static bool hasControlAt (int position) noexcept { return position >= 0 && position <= 13; }
+    // Shows a value event's row and hands it to the engine (stored, sent, announced).
+    void applyStripEvent (ControlEvent::Word event, bool apply);
+    void postStripEvent (int typeCode, int channel);
+    // Whether a strip shows the row of that position (row 14 lands on the spare control).
+    static bool hasControlAt (int position) noexcept { return position >= 0 && position <= 14; }
 
-    Vu_Meter& meter (int channel) { return *meters[juce::jlimit (0, channels - 1, channel)]; }
+    Vu_Meter& meter (int channel) { return strips[juce::jlimit (0, channels - 1, channel)]->meter; }
     int shownProgram (int channel) const noexcept { return programs[juce::jlimit (0, channels - 1, channel)]; }
-    int shownValue (int channel, int position) const noexcept;
+    Mixer_Channel& strip (int channel) { return *strips[juce::jlimit (0, channels - 1, channel)]; }
 
-    void mouseDown (const juce::MouseEvent&) override;
-    void paint (juce::Graphics&) override;
-    void resized() override;
-    void stsContEvent (StsCont*, ControlEvent::Word) override {}
-    void changeListenerCallback (juce::ChangeBroadcaster*) override {}
+    void paint (juce::Graphics&) override {}
+    void resized() override {}
+    void stsContEvent (StsCont* source, ControlEvent::Word event) override;
+    void changeListenerCallback (juce::ChangeBroadcaster* source) override;
 
     MidiCntrState* device;
     bool shown = false;
+    // The bounds the owner keeps while the mixer is hidden.
     juce::Rectangle<int> homeRectangle;
     juce::Array<ControlEvent::Word> events;
+    MixButt channelHeader;
+    int controlsPerStrip = 0;
+    int stripOriginX = 0;
 
 private:
-    int stripWidth() const noexcept { return juce::jmax (1, getWidth() / channels); }
+    static juce::Image drawPanelImage (MidiCntrState* device);
+    int readValue (int row) const;
 
-    juce::OwnedArray<Vu_Meter> meters;
+    juce::Image panelImage;
+    juce::OwnedArray<Mixer_Channel> strips;
     int programs[channels] = {};
-    int rowValues[channels][16] = {};
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ChMixerComp)
 };

@@ -1,14 +1,179 @@
 #include "VinfoPclass.h"
 
-#include "../widgets/ScreenPlaceholder.h"
+#include "../midi/MidiCntrState.h"
 
-VinfoPclass::VinfoPclass (MidiCntrState* d, int ch)
-    : device (d)
-    , channel (ch)
+namespace
 {
+    // The two bindings an edit request writes into the parameter control.
+    struct EntryBinding
+    {
+        const char* label;
+        int min, startValue, group, field;
+    };
+    constexpr EntryBinding entryValueBinding{ "Entry Value", -1, -1, 1, 1 };
+    constexpr EntryBinding controllerBinding{ "MIDI CC", 1, 1, 2, 2 };
+    constexpr int noneFormat = 783, subIndex = 2, tableKind = 9;
+
+    // Each header is centred over its column; "Assigned to:" spans the controller's name and
+    // number.
+    struct Header
+    {
+        const char* text;
+        int x, width;
+    };
+    constexpr Header headers[] = {
+        { "Unique ID#", 56, 100 },    { "Virtual Parameter", 129, 340 }, { "Sub System", 469, 100 },
+        { "Assigned to:", 569, 220 }, { "Entry Value", 779, 80 },
+    };
+} // namespace
+
+VinfoPclass::VinfoPclass (MidiCntrState* d)
+    : device (d)
+    , grid (d)
+    , parameterControl (d)
+{
+    addAndMakeVisible (grid);
+    grid.setBounds (84, 56, 774, 540);
+    grid.addChangeListener (this);
+    setOpaque (true);
+    addChildComponent (parameterControl);
+    parameterControl.addChangeListener (this);
+    parameterControl.setupControl (0, 0, 86, 40, 0);
+    addAndMakeVisible (scrollBar);
+    scrollBar.setupScroll (890, 56, 50, 540, 2, 0);
+    scrollBar.maximum = 600;
+    scrollBar.addChangeListener (this);
+}
+
+VinfoPclass::~VinfoPclass()
+{
+    grid.removeChangeListener (this);
+    parameterControl.removeChangeListener (this);
+    scrollBar.removeChangeListener (this);
+}
+
+void VinfoPclass::showFor (int newChannel, juce::Rectangle<int> area)
+{
+    channel = juce::jlimit (0, 15, newChannel);
+    shown = true;
+    toFront (false);
+    setAlwaysOnTop (false);
+    setAlwaysOnTop (true);
+    setVisible (true);
+    grid.channel = channel;
+    setBounds (area);
+    repaint();
 }
 
 void VinfoPclass::paint (juce::Graphics& g)
 {
-    paintScreenPlaceholder (g, getLocalBounds(), "Virtual Parameter Table", "Channel " + juce::String (channel + 1));
+    if (device != nullptr)
+        device->skin.drawFramedPanel (g, getWidth(), getHeight(), juce::Colour (0xff000000));
+    else
+        g.fillAll (juce::Colours::black);
+    g.setColour (juce::Colour (0xffdddddd));
+    g.setFont (juce::Font ("Arial", 14.0f * fontScale, juce::Font::bold));
+    g.drawText ("Virtual Parameter Table", 44, 16, 200, 14, juce::Justification::centredLeft, false);
+    g.setFont (juce::Font ("Arial", 14.0f * fontScale, juce::Font::plain));
+    for (const auto& h : headers)
+        g.drawText (h.text, h.x, 36, h.width, 14, juce::Justification::centred, false);
+}
+
+void VinfoPclass::changeListenerCallback (juce::ChangeBroadcaster* source)
+{
+    if (source == &grid)
+        return requestEdit();
+    if (source == &parameterControl)
+        return takeParameterEvents();
+    if (source == &scrollBar)
+        return followScrollBar();
+}
+
+void VinfoPclass::requestEdit()
+{
+    const auto words = grid.events;
+    grid.events.clearQuick();
+    for (const auto word : words)
+    {
+        if (word != (ControlEvent::Word) vptGrid::editRequest)
+            continue;
+        const int column = grid.selectedColumn;
+        if (column != vptGrid::valueColumn && column != vptGrid::controllerColumn)
+            continue;
+        const auto& b = column == vptGrid::valueColumn ? entryValueBinding : controllerBinding;
+        auto& p = parameterControl;
+        p.label = b.label;
+        p.formatCode = noneFormat;
+        p.setRange (b.min, 127);
+        p.value = b.startValue;
+        p.subIndex = (uint8_t) subIndex;
+        p.group = (uint16_t) b.group;
+        p.sendMode = 1;
+        p.channel = (uint8_t) channel;
+        p.part = 0;
+        p.kind = tableKind;
+        p.block = grid.selectedRow;
+        p.field = b.field;
+        p.postValueEntryRequest (subIndex, channel);
+    }
+}
+
+void VinfoPclass::takeParameterEvents()
+{
+    const auto words = parameterControl.events;
+    parameterControl.events.clearQuick();
+    for (const auto word : words)
+    {
+        const int kind = ControlEvent::kind (word);
+        if (kind == MarvolenContEventKind::valueChanged)
+        {
+            writeChosenValue();
+        }
+        else if (kind == MarvolenContEventKind::valueEntryRequest)
+        {
+            events.add (word);
+            sendChangeMessage();
+            return;
+        }
+    }
+}
+
+void VinfoPclass::writeChosenValue()
+{
+    auto* buffer = device != nullptr ? device->qor.editBuffers[grid.channel] : nullptr;
+    if (buffer == nullptr)
+        return;
+    const int v = parameterControl.value;
+    const int r = parameterControl.block;
+    const bool controllerEdit = parameterControl.group == controllerBinding.group;
+    {
+        // The input thread rewrites the program copy and its lists under this lock.
+        const juce::ScopedLock sl (buffer->lock);
+        if (buffer->vptBlockSize() < 20)
+            return;
+        buffer->editProgramData (
+            [&] (juce::MemoryBlock& data)
+            {
+                const int64_t at =
+                    (int64_t) vptGrid::entryPartOffset (data) + 4 + 4 * (int64_t) r + (controllerEdit ? 3 : 2);
+                if (at >= 0 && (size_t) at < data.getSize())
+                    data[(size_t) at] = (char) (uint8_t) v;
+            });
+        // The table shows the value that went to the instrument, not the one it held before.
+        auto& list = controllerEdit ? buffer->fxParams.tableControllers : buffer->fxParams.tableValues;
+        if (juce::isPositiveAndBelow (r, list.size()))
+            list.set (r, (int) (int8_t) (uint8_t) v);
+    }
+    grid.repaint();
+}
+
+void VinfoPclass::followScrollBar()
+{
+    const int h = grid.visibleRows();
+    const int span = 36 * h - vptGrid::scrollOffset;
+    int p = juce::jmax (0, scrollBar.position - vptGrid::scrollOffset);
+    if (p > span)
+        p = span + 1;
+    grid.scrollValue = span > 0 ? (int) ((float) p * (float) (vptGrid::rowCount - h) / (float) span) : 0;
+    grid.applyScrollValue();
 }

@@ -1,25 +1,47 @@
 #pragma once
 
 #include "../widgets/ControlListeners.h"
+#include "../widgets/LscrollClass.h"
 #include "../widgets/MarvolenCont.h"
+#include "vptGrid.h"
 
 class MidiCntrState;
 
-// The virtual parameter table viewer of a channel's program. It reports close, value entry
-// and write requests as words on its event list.
+// The virtual parameter table viewer of one channel's program: the table, its scroll bar and a
+// hidden parameter control through which an entry's value or controller number is edited in the
+// value entry panel. A chosen value is sent at once and written into the channel's program copy.
 class VinfoPclass final : public juce::Component,
+                          public juce::ChangeListener,
                           public juce::ChangeBroadcaster
 {
 public:
-    VinfoPclass (MidiCntrState* device, int channel);
+    explicit VinfoPclass (MidiCntrState* device);
+    ~VinfoPclass() override;
+
+    // Shows the viewer for a channel (0-15) over the given area.
+    void showFor (int channel, juce::Rectangle<int> area);
 
     void paint (juce::Graphics&) override;
+    void resized() override {}
+    void changeListenerCallback (juce::ChangeBroadcaster* source) override;
 
     MidiCntrState* device;
-    int channel;
+    int channel = 0;
+    bool shown = false;
     juce::Rectangle<int> homeRectangle;
     juce::Array<ControlEvent::Word> events;
-    MarvolenCont* heldControl = nullptr;
+    float fontScale = 1.0f;
+    vptGrid grid;
+    LscrollClass scrollBar;
+    MarvolenCont parameterControl;
+    // The control the owner opens the value entry panel on.
+    MarvolenCont* heldControl = &parameterControl;
+
+private:
+    void requestEdit();
+    void takeParameterEvents();
+    void writeChosenValue();
+    void followScrollBar();
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (VinfoPclass)
 };

@@ -346,6 +346,8 @@ void StsCont::paint (juce::Graphics& g)
             g.fillRoundedRectangle (body, 2.0f);
             g.setColour (juce::Colour (value <= 0 ? 0xff7e7e7e : alternateOnColour == 1 ? 0xffff80c0 : 0xff0063e8));
             g.drawRoundedRectangle (body, 2.0f, 2.0f);
+            if (caption.isNotEmpty())
+                drawCentred (g, caption, 12.0f, juce::Colour (0xffdddddd), body.toNearestInt());
             break;
         }
 

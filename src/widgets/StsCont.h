@@ -44,6 +44,9 @@ public:
     void addContListener (StsContListener* listener) { listeners.add (listener); }
 
     int getValue() const noexcept { return value; }
+    // The id the control reports as its item; owners that rebind a control move it.
+    int getItem() const noexcept { return item; }
+    void setItem (int newItem) noexcept { item = newItem; }
     int getPending() const noexcept { return pending; }
     int getKnobFrame() const noexcept { return knobFrame; }
     int getThumbPosition() const noexcept { return thumbPosition; }
@@ -54,6 +57,8 @@ public:
     int group = 0, channel = 0;
     int alternateOnColour = 0;
     bool lit = false;
+    // Drawn inside a push switch's body.
+    juce::String caption;
     juce::Image image1, image2, image3, image4;
     juce::Colour labelColour{ 0xddffffff };
     juce::Colour valueColour{ 0xffffffff };

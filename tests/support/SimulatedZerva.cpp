@@ -226,6 +226,7 @@ void SimulatedZerva::followParameterChange (const Bytes& m)
 {
     static constexpr int controllers[] = { 110, 111, 112, 113, 114, 118, 119 };
     static constexpr int playingModeAddress[] = { 12, 0, 0, 0, 11 };
+    static constexpr int tableKind = 9;
     if (m.size() != 3 || (m[0] & 0xF0) != 0xB0)
         return;
 
@@ -249,6 +250,16 @@ void SimulatedZerva::followParameterChange (const Bytes& m)
     if (std::equal (std::begin (playingModeAddress), std::end (playingModeAddress), run.bytes.begin()) &&
         (value == 1 || value == 2))
         mode = value;
+    // A parameter table edit of the channel's program: entry value (field 1) or controller (2).
+    if (run.bytes[0] == 1 && run.bytes[1] == 0 && run.bytes[2] == tableKind && (run.bytes[4] == 1 || run.bytes[4] == 2))
+        tableEdits[{ m[0] & 0x0F, run.bytes[3] * 4 + run.bytes[4] }] = value;
+}
+
+std::optional<int> SimulatedZerva::tableEdit (int channel, int entry, int field) const
+{
+    const std::lock_guard<std::mutex> lock (mutex);
+    const auto found = tableEdits.find ({ channel, entry * 4 + field });
+    return found != tableEdits.end() ? std::optional<int> (found->second) : std::nullopt;
 }
 
 int SimulatedZerva::currentSetup() const

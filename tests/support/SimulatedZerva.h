@@ -122,6 +122,9 @@ public:
     // Messages the instrument has answered in full: a message a test sends after this count
     // has grown reaches the program after every reply to them.
     int answeredCount() const noexcept { return answered.load(); }
+    // The last value a parameter table edit sent for an entry of a channel's program (field 1
+    // the entry value, 2 its controller number); nothing when none was sent.
+    std::optional<int> tableEdit (int channel, int entry, int field) const;
 
     const juce::String inputId, outputId;
 
@@ -162,6 +165,7 @@ private:
     };
     ParameterRun parameterRuns[16];
     void followParameterChange (const Bytes& message); // under the mutex
+    std::map<std::pair<int, int>, int> tableEdits;     // (channel, entry x 4 + field) -> value
 
     using ObjectKey = std::pair<int, int>;
     std::map<ObjectKey, std::optional<Bytes>> storedObjects; // nothing = removed

@@ -71,6 +71,15 @@ const std::vector<SkinImageRow>& skinImageTable()
         { "scroll_thumb_h.png", 42, 16, WidgetImages::scrollThumbWide },
         // Performance wheels
         { "wheel_strip.png", 2378, 260, WidgetImages::wheelStrip },
+        // Live panels: mixer name slots, controller strips and the controls box title
+        { "name_slot_header.png", 58, 44, LivePanelImages::nameSlotHeader },
+        { "name_slot_strip.png", 58, 18, LivePanelImages::nameSlotStrip },
+        { "controller_strip.png", 230, 80, LivePanelImages::controllerStrip },
+        { "strip_indicator.png", 6, 15, LivePanelImages::stripIndicator },
+        { "strip_meter.png", 33, 42, LivePanelImages::stripMeter },
+        { "wheel_handle.png", 13, 17, LivePanelImages::wheelHandle },
+        { "title_cap_left.png", 12, 26, LivePanelImages::titleCapLeft },
+        { "title_cap_right.png", 12, 26, LivePanelImages::titleCapRight },
         // On-screen keyboard and key range pictures
         { "key_white_up.png", 60, 390, KeyboardImages::whiteKeyUp },
         { "key_white_down.png", 60, 390, KeyboardImages::whiteKeyDown },

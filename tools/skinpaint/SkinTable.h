@@ -106,3 +106,15 @@ namespace ShellImages
     void windowTools (juce::Graphics&, juce::Image&);
     void windowToolsLit (juce::Graphics&, juce::Image&);
 } // namespace ShellImages
+
+namespace LivePanelImages
+{
+    void nameSlotHeader (juce::Graphics&, juce::Image&);
+    void nameSlotStrip (juce::Graphics&, juce::Image&);
+    void controllerStrip (juce::Graphics&, juce::Image&);
+    void stripIndicator (juce::Graphics&, juce::Image&);
+    void stripMeter (juce::Graphics&, juce::Image&);
+    void wheelHandle (juce::Graphics&, juce::Image&);
+    void titleCapLeft (juce::Graphics&, juce::Image&);
+    void titleCapRight (juce::Graphics&, juce::Image&);
+} // namespace LivePanelImages

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "../widgets/ControlListeners.h"
+#include "../widgets/SmallWidgets.h"
+#include "../widgets/StsCont.h"
+
+class MidiCntrState;
+
+// One channel's program on the mixer: in header mode its number and name on three lines, in
+// strip mode its category. A header slot reports a click as a request to choose the channel's
+// program (kind 12, group 11).
+class NameSlot final : public juce::Component,
+                       public juce::ChangeBroadcaster
+{
+public:
+    static constexpr int headerMode = 0, stripMode = 1;
+    static constexpr int programRequestKind = 12, programGroup = 11;
+
+    NameSlot (int mode, int index);
+
+    // Splits a program name over the two name lines; the caller repaints.
+    void setName (const juce::String& name);
+
+    void mouseDown (const juce::MouseEvent&) override;
+    void mouseUp (const juce::MouseEvent&) override;
+    void paint (juce::Graphics&) override;
+
+    const int index;
+    juce::String categoryText{ "Piano" };
+    juce::String numberText{ "BS1:0001" };
+    juce::Array<ControlEvent::Word> events;
+    const int mode;
+    bool pressed = false;
+    juce::Colour numberColour{ 0xffffffff }, nameColour{ 0xffd3ecf0 }, categoryColour{ 0xffd3ecf0 };
+    juce::String nameLine1, nameLine2;
+
+private:
+    juce::Image stripImage, headerImage;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (NameSlot)
+};
+
+// The mixer's channel header: the "Chn. n" captions and the 16 header name slots.
+class MixButt final : public juce::Component,
+                      public juce::ChangeBroadcaster
+{
+public:
+    static constexpr int columnPitch = 61, height = 62;
+
+    MixButt();
+    ~MixButt() override;
+
+    void paint (juce::Graphics&) override;
+
+    juce::OwnedArray<NameSlot> slots;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MixButt)
+};
+
+// One mixer strip: its value controls (control k stands for strip row k of its channel), its
+// level meter and the category slot at its foot, over its cut of the mixer's background.
+class Mixer_Channel final : public juce::Component,
+                            public StsContListener,
+                            public juce::ChangeBroadcaster
+{
+public:
+    static constexpr int width = 58, height = 564;
+    static constexpr int controlsBuilt = 15, controlsUsed = 14;
+
+    Mixer_Channel (MidiCntrState* device, const juce::Image& panel, int column);
+    ~Mixer_Channel() override;
+
+    void paint (juce::Graphics&) override;
+    // Nothing registers a strip with its controls; kept so that one could listen through it.
+    void stsContEvent (StsCont* source, ControlEvent::Word event) override;
+
+    juce::Image stripImage;
+    const int channel;
+    juce::OwnedArray<StsCont> controls;
+    int controlsInUse = 0;
+    Vu_Meter meter;
+    NameSlot categorySlot{ NameSlot::stripMode, 0 };
+    juce::Array<ControlEvent::Word> events;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Mixer_Channel)
+};

@@ -1,0 +1,148 @@
+// The mixer: its name slots, how it is built and laid out, what it shows of a channel's program
+// and what a user change on a strip sends.
+#include "app/MainCompFixture.h"
+#include "panels/ChMixerComp.h"
+
+namespace
+{
+    juce::String padded (const juce::String& name) { return name.paddedRight (' ', 20); }
+} // namespace
+
+TEST (NameSlot, SplitsAProgramNameOverTwoLines)
+{
+    juce::ScopedJuceInitialiser_GUI gui;
+    struct Case
+    {
+        juce::String name, line1, line2;
+    };
+    const Case cases[] = {
+        { "Standard Grand", "Standard", "Grand" },
+        { "Short", "Short", "" },
+        { "NoBlanksAtAllHere", "NoBlanksAtAllHere", "" },
+        { padded ("Dyn 9ft Grand"), "Dyn 9ft", "Grand      " },
+        { "Warm Pad Strings", "Warm Pad", "Strings" },
+        { "Strings Warm Pad", "Strings", "Warm Pad" },
+        { " LeadingBlank", "", "LeadingBlank" },
+        { "ninechars ", "ninechars", "" },
+        // A name that fills all 20 characters keeps its last letter.
+        { "Bright Stage Piano X", "Bright", "Stage Piano X" },
+    };
+    NameSlot slot (NameSlot::headerMode, 0);
+    for (const auto& c : cases)
+    {
+        slot.setName (c.name);
+        EXPECT_EQ (slot.nameLine1, c.line1) << c.name;
+        EXPECT_EQ (slot.nameLine2, c.line2) << c.name;
+    }
+}
+
+TEST (NameSlot, AClickQueuesAProgramRequestEvenWhenReleasedOutside)
+{
+    juce::ScopedJuceInitialiser_GUI gui;
+    NameSlot slot (NameSlot::headerMode, 5);
+    slot.setBounds (0, 0, 58, 44);
+    MouseDriver::press (slot, 10, 10);
+    EXPECT_TRUE (slot.pressed);
+    MouseDriver::release (slot, 200, 200);
+    MouseDriver::click (slot, 10, 10);
+    ASSERT_EQ (slot.events.size(), 2);
+    EXPECT_EQ (slot.events[0], ControlEvent::make (12, 0, 11, 5, 0));
+    EXPECT_FALSE (slot.pressed);
+}
+
+class Mixer : public MainCompFixture
+{
+protected:
+    void SetUp() override
+    {
+        MainCompFixture::SetUp();
+        makeProcessor();
+        mixer = std::make_unique<ChMixerComp> (&engine());
+    }
+    void TearDown() override
+    {
+        mixer = nullptr;
+        MainCompFixture::TearDown();
+    }
+    std::unique_ptr<ChMixerComp> mixer;
+};
+
+TEST_F (Mixer, IsBuiltWithItsHeaderAndSixteenBoundStrips)
+{
+    EXPECT_EQ (mixer->getBounds(), juce::Rectangle<int> (0, 0, 944, 678));
+    EXPECT_EQ (mixer->getNumChildComponents(), 17);
+    for (int c = 0; c < 16; ++c)
+    {
+        auto& strip = mixer->strip (c);
+        EXPECT_EQ (strip.getNumChildComponents(), 17);
+        EXPECT_FALSE (strip.controls[14]->isVisible());
+        for (int k = 0; k < 14; ++k)
+        {
+            EXPECT_TRUE (strip.controls[k]->isVisible());
+            EXPECT_EQ (strip.controls[k]->getItem(), k);
+            EXPECT_EQ (strip.controls[k]->channel, c);
+            EXPECT_EQ (strip.controls[k]->group, 15);
+        }
+    }
+    // Off-strip controls exist but lie outside the strip.
+    EXPECT_LT (mixer->strip (0).controls[12]->getRight(), 0);
+}
+
+TEST_F (Mixer, CentresItsStripsWhenTheWidthAllows)
+{
+    const std::pair<int, int> widths[] = { { 944, 0 }, { 973, 0 }, { 976, 1 }, { 992, 9 }, { 1000, 13 } };
+    for (const auto& [width, origin] : widths)
+    {
+        mixer->layoutStrips (16, 64, width, 704);
+        EXPECT_EQ (mixer->stripOriginX, origin) << width;
+        EXPECT_EQ (mixer->strip (15).getX(), origin + 915);
+        EXPECT_EQ (mixer->strip (15).getY(), 62);
+    }
+}
+
+TEST_F (Mixer, ShowsAProgramsNumberNameAndCategoryFromTheEditBuffer)
+{
+    juce::MemoryBlock program (40, true);
+    program.copyFrom ("Dyn 9ft Grand", 0, 13);
+    program[30] = (char) 7;
+    engine().qor.editBuffers[2]->setProgramData (program);
+    mixer->showProgramRow (ControlMap::stripRow (2, StripPosition::program), 7);
+    auto& slot = *mixer->channelHeader.slots[2];
+    EXPECT_EQ (slot.numberText, "0007");
+    EXPECT_EQ (slot.nameLine1, "Dyn 9ft");
+    EXPECT_EQ (slot.nameLine2, "Grand");
+    EXPECT_EQ (mixer->strip (2).categorySlot.categoryText, "SYNTH");
+
+    // Data too short for the category reads category 0.
+    engine().qor.editBuffers[2]->setProgramData (juce::MemoryBlock ("Short Name Prog12345", 20));
+    mixer->showProgramRow (ControlMap::stripRow (2, StripPosition::program), 12345);
+    EXPECT_EQ (slot.numberText, "12345");
+    EXPECT_EQ (mixer->strip (2).categorySlot.categoryText, "-----------");
+}
+
+TEST_F (Mixer, AWheelStepOnAnFxBoxSetsTheRowAndReportsTheSlot)
+{
+    const int row = ControlMap::stripRow (3, StripPosition::aux1Chain);
+    engine().controlMap.setValue (row, 5);
+    mixer->showRow (row, 5);
+    auto& box = *mixer->strip (3).controls[3];
+    box.setBounds (0, 0, 54, 26);
+    const auto sent = sentAfter ([&] { MouseDriver::wheel (box, 1.0f); });
+    EXPECT_EQ (engine().controlMap.value (row), 6);
+    EXPECT_EQ (box.getValue(), 6);
+    ASSERT_EQ (mixer->events.size(), 1);
+    EXPECT_EQ (mixer->events[0], ControlEvent::make (12, 0, 3, 3, 0));
+    EXPECT_TRUE (sent.isNotEmpty());
+}
+
+TEST_F (Mixer, RowFourteenLandsOnTheSpareAndRowFifteenIsNotShown)
+{
+    const int bankRow = ControlMap::stripRow (4, 14);
+    mixer->showRow (bankRow, 3);
+    EXPECT_EQ (mixer->strip (4).controls[14]->getDisplayText(),
+               engine().qor.formatValue (engine().controlMap.displayFormat (bankRow), 3));
+    EXPECT_FALSE (mixer->strip (4).controls[14]->isVisible());
+    const auto before = mixer->strip (4).controls[14]->getDisplayText();
+    mixer->showRow (ControlMap::stripRow (4, 15), 99);
+    EXPECT_EQ (mixer->strip (4).controls[14]->getDisplayText(), before);
+}
