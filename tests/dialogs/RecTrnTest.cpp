@@ -105,8 +105,9 @@ TEST_F (ReceiveWindow, CancelEndsTransferModeLaterAndTheWindowCanThenBeDeleted)
     EXPECT_EQ (engine->qor.mailbox->currentNumber, 0);
     // A second CANCEL within the wait restarts it; transfer mode ends once, 200 ms after it.
     makeTimerThreadClockStale();
-    window->getDialog()->getCancelButton().click();
+    // Read before the click, so a slow click under load can only lengthen what the test measures.
     const auto secondCancel = juce::Time::getMillisecondCounterHiRes();
+    window->getDialog()->getCancelButton().click();
 
     ASSERT_TRUE (dialogGone());
     EXPECT_GE (juce::Time::getMillisecondCounterHiRes() - secondCancel, 200.0);

@@ -87,8 +87,9 @@ TEST_F (EngineStart, InputMuteLastsFromTheLastStart)
 {
     engine.startInputMute (1000);
     makeTimerThreadClockStale();
-    engine.startInputMute (2000);
+    // Read before the call, so a slow call under load can only lengthen what the test measures.
     const auto secondStart = juce::Time::getMillisecondCounterHiRes();
+    engine.startInputMute (2000);
     EXPECT_TRUE (engine.inputMuteFlag.load());
 
     // Well past the first period, the restart keeps the input muted.

@@ -233,8 +233,9 @@ TEST_F (ObjectTransfers, CancelEndsTransferModeTwoHundredMillisecondsLater)
     mode->endSoon();
     // The second CANCEL restarts the wait, on a timer thread whose clock is long stale.
     makeTimerThreadClockStale();
-    mode->endSoon();
+    // Read before the call, so a slow call under load can only lengthen what the test measures.
     const auto secondCancel = juce::Time::getMillisecondCounterHiRes();
+    mode->endSoon();
     EXPECT_TRUE (engine->transferFlag.load()) << "not at once";
     EXPECT_EQ (engine->qor.mailbox->currentNumber, 0);
 
