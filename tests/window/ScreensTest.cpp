@@ -1,6 +1,7 @@
 #include "WindowFlow.h"
 
 #include "app/DraxonAudioProcessor.h"
+#include "controlmap/ControlMap.h"
 #include "events/ScreenCode.h"
 #include "midi/EventQueues.h"
 #include "panels/ChMixerComp.h"
@@ -176,4 +177,28 @@ TEST_F (Screens, AnArrangementAppliedFromOutsideEndsOnTheMixer)
     EXPECT_TRUE (app.pumpUntil ([&] { return tab (AppBar::multiTab).isLit(); }));
     EXPECT_FALSE (tab (AppBar::programTab).isLit());
     app.screenshot ("panels", "on the mixer after an arrangement set Multi mode");
+}
+
+// The instrument floods the window with controllers (its input thread) while the panels that
+// show them are open on the message thread: the panels keep up and end on the last values.
+TEST_F (Screens, TheOpenPanelsKeepUpWithAFloodFromTheInstrument)
+{
+    startInProgramMode();
+    ASSERT_TRUE (waitUntilInputListens());
+    auto& main = app.mainComp();
+    for (const auto role : { AppBar::controlsTab, AppBar::mixerTab })
+    {
+        clickTab (role);
+        app.instrument().flood (3000);
+        app.instrument().playProgramChange (2, 5);
+        app.instrument().playController (0, 7, 99 - role);
+        EXPECT_TRUE (app.pumpUntil (
+            [&] { return app.engine().controlMap.value (ControlMap::controllerRow (0, 7)) == 99 - role; }, 30000))
+            << role;
+        EXPECT_TRUE (app.pumpUntil (
+            [&] { return app.processor().parameterValue (ControlMap::stripRow (2, StripPosition::program)) == 5; }))
+            << role;
+    }
+    EXPECT_TRUE (main.getMixer()->isShowing());
+    app.screenshot ("panels", "the mixer after a flood of controllers and a program change on channel 3");
 }
