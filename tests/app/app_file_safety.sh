@@ -25,28 +25,11 @@ trap cleanup EXIT
 fail() { echo "FAIL: $*"; ls -la "$folder" || true; cat "$log" || true; exit 1; }
 size() { stat -c %s "$folder/$1"; }
 
-# A virtual X server on a free display of its own (see app_first_run.sh). Tests of other
-# checkouts start servers at the same time: a display taken between the check and the start
-# makes this server fail, and the next number is tried.
+# A virtual X server on a free display of its own (see app_first_run.sh).
+# shellcheck source=../support/xvfb_display.sh
+. "$(dirname "$0")/../support/xvfb_display.sh"
 start_display() {
-  display=""
-  for n in $(seq 200 299); do
-    [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
-    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >>"$home/xvfb.log" 2>&1 &
-    xvfb=$!
-    for _ in $(seq 1 100); do
-      [ -e "/tmp/.X11-unix/X$n" ] && break
-      kill -0 "$xvfb" 2>/dev/null || break
-      sleep 0.1
-    done
-    if kill -0 "$xvfb" 2>/dev/null && [ "$(tr -d ' \n' <"/tmp/.X$n-lock" 2>/dev/null)" = "$xvfb" ]; then
-      display=$n
-      break
-    fi
-    wait "$xvfb" 2>/dev/null || true
-    xvfb=""
-  done
-  [ -n "$display" ] || fail "no free X display"
+  start_own_xvfb 200 299 "$home/xvfb.log" || fail "no free X display"
   export DISPLAY=":$display"
 }
 
