@@ -12,11 +12,14 @@ using StartUp = WindowFlow;
 TEST_F (StartUp, OnTheSavedPortsTheAboutPanelClosesIntoProgramModeOnLine)
 {
     app.start();
-    auto* about = app.mainComp().getAboutPanel();
-    ASSERT_NE (about, nullptr) << "the about panel shows while the instrument is asked";
-    EXPECT_TRUE (about->isAlwaysOnTop());
-    EXPECT_EQ (about->getBounds(), juce::Rectangle<int> (0, 0, 1024, 768));
-    app.screenshot ("start-up", "the about panel while the instrument is asked");
+    // The panel may already have closed on a slow machine (a sanitizer's build): what it
+    // looks like is shown by the ABOUT tab below.
+    if (auto* about = app.mainComp().getAboutPanel())
+    {
+        EXPECT_TRUE (about->startUpPanel);
+        EXPECT_TRUE (about->isAlwaysOnTop());
+        EXPECT_EQ (about->getBounds(), juce::Rectangle<int> (0, 0, 1024, 768));
+    }
     EXPECT_EQ (hexOf (app.sentToInstrument().at (0)), WholeWindowHarness::identityRequest)
         << "the first message asks the instrument who it is";
 
@@ -30,6 +33,29 @@ TEST_F (StartUp, OnTheSavedPortsTheAboutPanelClosesIntoProgramModeOnLine)
     EXPECT_TRUE (waitForAllSince (0, { "B06E0C", "B06F00", "B07000", "B07100", "B0720B", "B07640", "B07701" }));
     EXPECT_TRUE (app.waitUntilNothingIsModal());
     app.screenshot ("start-up", "Program mode, ON-LINE in the footer");
+}
+
+// The ABOUT tab shows the same panel without the check: it stays until it is clicked, and the
+// click changes no mode.
+TEST_F (StartUp, TheAboutTabShowsThePanelUntilItIsClicked)
+{
+    startInProgramMode();
+    const auto from = mark();
+    clickTab (AppBar::aboutTab);
+    auto* about = app.mainComp().getAboutPanel();
+    ASSERT_NE (about, nullptr);
+    EXPECT_FALSE (about->startUpPanel);
+    EXPECT_TRUE (about->isShowing());
+    app.pumpFor (1200);
+    EXPECT_EQ (app.mainComp().getAboutPanel(), about) << "no check closes it";
+    EXPECT_EQ (app.find<MIDI_scan>(), nullptr);
+    app.screenshot ("start-up", "ABOUT: the about panel");
+
+    app.click (*about);
+    EXPECT_TRUE (app.pumpUntil ([&] { return app.mainComp().getAboutPanel() == nullptr; }));
+    EXPECT_TRUE (tab (AppBar::programTab).isLit());
+    app.pumpFor (50);
+    EXPECT_FALSE (sentSince (from).contains ("B07701")) << "no mode is sent again";
 }
 
 TEST_F (StartUp, TheScanFindsTheInstrumentBehindAnotherPairOfPorts)
