@@ -8,6 +8,8 @@ AppSession::AppSession (std::ostream& errorOutput, const std::function<void (Mai
 {
     juce::LookAndFeel::setDefaultLookAndFeel (&lookAndFeel);
     processor = std::make_unique<DraxonAudioProcessor>();
+    // The session writes the files itself, where it can tell the user what could not be written.
+    processor->savesFilesWhenDestroyed = false;
     mainWindow = std::make_unique<MainWindow> (*processor);
     if (windowMade)
         windowMade (*mainWindow);

@@ -176,7 +176,10 @@ public:
     bool aboutShown = false;
     std::atomic<bool> transferFlag{ false };
     std::atomic<bool> inputMuteFlag{ false };
-    int currentArrangement = 0;
+    // The host's current program (0-63) and the playing mode last set by an arrangement or a
+    // mode switch (1 Program mode, 2 Multi mode). A host writes them on threads of its own.
+    std::atomic<int> currentArrangement{ 0 };
+    std::atomic<int> cachedPlayingMode{ 1 };
     juce::StringArray settings;
     int currentScreen = 0;
     int previousScreen = 0;
@@ -200,6 +203,11 @@ public:
     QorClass qor;
     PlugBank plugBank;
     FeelAndLook skin;
+
+    // MIDI for a host to take: nothing in the program appends to them; the processor's editor
+    // empties them under the processor's callback lock.
+    juce::Array<uint8_t> hostOutputBytes;
+    juce::Array<uint32_t> hostOutputWords;
 
     std::atomic<bool> portScanFlag{ false };
     std::atomic<bool> instrumentIdentified{ false };
