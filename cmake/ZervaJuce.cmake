@@ -80,3 +80,11 @@ set_target_properties(zerva_juce_app PROPERTIES POSITION_INDEPENDENT_CODE ON)
 # come in as system headers (zerva_juce's include directory), so they stay quiet.
 add_library(zerva_warnings INTERFACE)
 target_compile_options(zerva_warnings INTERFACE -Wall -Wextra -Wshadow -Werror)
+
+# JUCE's GIF reader (in juce_graphics) reads two bytes in front of its buffer while it decodes
+# the dragging-hand cursor that the caption bar and the footer show; the array bounds check
+# would end every sanitized run that moves the mouse over them. The other checks stay on.
+if(ZERVA_SANITIZE MATCHES "undefined")
+  get_target_property(_juce_graphics_sources juce::juce_graphics INTERFACE_SOURCES)
+  set_source_files_properties(${_juce_graphics_sources} PROPERTIES COMPILE_OPTIONS -fno-sanitize=bounds)
+endif()

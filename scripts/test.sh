@@ -49,11 +49,15 @@ cmake -S . -B "$tsan" -G Ninja \
   -DCMAKE_BUILD_TYPE=Debug \
   -DZERVA_SANITIZE=thread -DZERVA_GENERATED_FROM="$generated" \
   -DZERVA_BUILD_TESTS=ON -DZERVA_BUILD_BENCH=OFF -DZERVA_BUILD_APP=OFF
-cmake --build "$tsan" -j "$jobs" --target zerva_midi_tests
+cmake --build "$tsan" -j "$jobs" --target zerva_midi_tests zerva_window_tests
 
 stage "ThreadSanitizer tests"
 TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
   ctest --test-dir "$tsan" --output-on-failure -j "$jobs" -L midi
+# And the whole window while the simulated instrument floods it (each test on an X server of
+# its own, as the harness runs them).
+TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
+  ctest --test-dir "$tsan" --output-on-failure -j "$jobs" -L window
 
 # Short fuzzing runs (clang and libFuzzer): the System Exclusive readers on their own, then
 # every reader of outside input on JUCE types with the engine's MIDI input path. The libraries

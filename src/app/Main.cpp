@@ -5,10 +5,9 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include "AppSession.h"
 #include "DraxonAudioProcessor.h"
-#include "FileProblemNotice.h"
 #include "MainWindow.h"
-#include "../skin/ZervaLookAndFeel.h"
 
 #ifdef ZERVA_FIRST_PAINT_PROBE
 // Only in the start-up benchmark's build of the program (bench/window): reports the window's
@@ -76,16 +75,12 @@ public:
     {
         // First of all: a logout during a slow start still ends in a normal quit.
         installTerminationHandlers();
-        juce::LookAndFeel::setDefaultLookAndFeel (&lookAndFeel);
-        processor = std::make_unique<DraxonAudioProcessor>();
-        // The application writes the files itself, and tells the user what could not be written.
-        processor->savesFilesWhenDestroyed = false;
-        mainWindow = std::make_unique<MainWindow> (*processor);
 #ifdef ZERVA_FIRST_PAINT_PROBE
-        attachFirstPaintProbe (*mainWindow);
+        session = std::make_unique<AppSession> (std::cerr, [] (MainWindow& window) { attachFirstPaintProbe (window); });
+#else
+        session = std::make_unique<AppSession> (std::cerr);
 #endif
-        notice = std::make_unique<FileProblemNotice> (FileProblemNotice::messageBoxOver (mainWindow.get()), std::cerr);
-
+        // The display is open once the window exists.
         hookDisplayLoss (
             []
             {
@@ -93,27 +88,21 @@ public:
                 return app != nullptr && app->saveFiles (false);
             });
         startTimer (200);
-
-        notice->tellUnread (processor->getEngine().getFileProblems().unread());
     }
 
     void shutdown() override
     {
         stopTimer();
-        // The main editor writes the settings and banks and closes the ports as it goes; what
-        // it could not write is tried once more here and reported.
-        mainWindow = nullptr;
-        saveFiles (false);
-        processor = nullptr;
-        notice = nullptr;
-        juce::LookAndFeel::setDefaultLookAndFeel (nullptr);
+        if (session != nullptr && !session->shutDown())
+            setApplicationReturnValue (1);
+        session = nullptr;
     }
 
     // A close by the user saves while the window is still there to say what failed; the quit
     // follows once the user has read it (the final save then retries what failed).
     void systemRequestedQuit() override
     {
-        if (terminationRequested != 0 || mainWindow == nullptr || quitting)
+        if (terminationRequested != 0 || session == nullptr || session->getWindow() == nullptr || quitting)
         {
             quit();
             return;
@@ -127,19 +116,17 @@ private:
     // the program then ends with a failure status. True when everything was saved.
     bool saveFiles (bool quitAfterwards)
     {
-        if (processor == nullptr)
+        if (session == nullptr)
             return true;
-        const auto problems = processor->getEngine().saveFilesAtShutdown();
-        if (!problems.isEmpty())
+        const bool saved = session->saveFiles (quitAfterwards,
+                                               [quitAfterwards]
+                                               {
+                                                   if (quitAfterwards)
+                                                       quit();
+                                               });
+        if (!saved)
             setApplicationReturnValue (1);
-        if (notice != nullptr)
-            notice->tellUnwritten (problems, quitAfterwards && mainWindow != nullptr,
-                                   [quitAfterwards]
-                                   {
-                                       if (quitAfterwards)
-                                           quit();
-                                   });
-        return problems.isEmpty();
+        return saved;
     }
 
     void timerCallback() override
@@ -151,11 +138,7 @@ private:
         }
     }
 
-    // Declared first so that it outlives every window that draws with it.
-    ZervaLookAndFeel lookAndFeel;
-    std::unique_ptr<DraxonAudioProcessor> processor;
-    std::unique_ptr<MainWindow> mainWindow;
-    std::unique_ptr<FileProblemNotice> notice;
+    std::unique_ptr<AppSession> session;
     bool quitting = false;
 };
 

@@ -26,18 +26,10 @@ fail() { echo "FAIL: $*"; ls -la "$folder" || true; cat "$log" || true; exit 1; 
 size() { stat -c %s "$folder/$1"; }
 
 # A virtual X server on a free display of its own (see app_first_run.sh).
+# shellcheck source=../support/xvfb_display.sh
+. "$(dirname "$0")/../support/xvfb_display.sh"
 start_display() {
-  display=""
-  for n in $(seq 200 299); do
-    if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=$n; break; fi
-  done
-  [ -n "$display" ] || fail "no free X display"
-  Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >>"$home/xvfb.log" 2>&1 &
-  xvfb=$!
-  for _ in $(seq 1 100); do
-    [ -e "/tmp/.X11-unix/X$display" ] && break
-    sleep 0.1
-  done
+  start_own_xvfb 200 299 "$home/xvfb.log" || fail "no free X display"
   export DISPLAY=":$display"
 }
 
@@ -50,24 +42,16 @@ stop_display() {
 window_shown() { xwininfo -root -tree 2>/dev/null | grep -q "\"$1\""; }
 
 # Starts the program and waits until its main window is up (its start-up work is then done).
-# The program runs once per machine: while another copy (another checkout's test) runs, wait.
 start_app() {
-  for _ in $(seq 1 120); do
-    : >"$log"
-    ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" "$app" >"$log" 2>&1 &
-    runner=$!
-    for _ in $(seq 1 600); do
-      window_shown "Zerva Controller" && break
-      kill -0 "$runner" 2>/dev/null || break
-      sleep 0.1
-    done
+  : >"$log"
+  ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" "$app" >"$log" 2>&1 &
+  runner=$!
+  for _ in $(seq 1 600); do
     window_shown "Zerva Controller" && break
-    wait "$runner" || true
-    runner=""
-    grep -q "Another instance is running" "$log" || fail "the program did not start"
-    sleep 1
+    kill -0 "$runner" 2>/dev/null || fail "the program did not start"
+    sleep 0.1
   done
-  [ -n "$runner" ] || fail "another copy of the program kept running"
+  window_shown "Zerva Controller" || fail "the program's window did not show"
   sleep 0.5
 }
 

@@ -11,18 +11,11 @@ folder="$home/Draxon Zerva"
 
 # A virtual X server on a free display of its own, away from :0: headless unit tests running
 # beside this one fall back to :0 and must not find a server there that goes away under them.
-display=""
-for n in $(seq 90 199); do
-  if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=$n; break; fi
-done
-[ -n "$display" ] || { echo "no free X display"; exit 1; }
-Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >"$home/xvfb.log" 2>&1 &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null; rm -rf "$home"' EXIT
-for _ in $(seq 1 100); do
-  [ -e "/tmp/.X11-unix/X$display" ] && break
-  sleep 0.1
-done
+xvfb=""
+trap '[ -n "$xvfb" ] && kill $xvfb 2>/dev/null; rm -rf "$home"' EXIT
+# shellcheck source=../support/xvfb_display.sh
+. "$(dirname "$0")/../support/xvfb_display.sh"
+start_own_xvfb 90 199 "$home/xvfb.log" || { echo "no free X display"; exit 1; }
 export DISPLAY=":$display"
 
 # The X11 and font libraries that JUCE loads at run time keep allocations to the end of the

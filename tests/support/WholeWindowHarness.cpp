@@ -70,53 +70,36 @@ SimulatedZerva& WholeWindowHarness::addDevice (const SimulatedZerva::DeviceNames
     return *otherDevices.back();
 }
 
-// In the order of the application's initialise.
+// The application's own start-up.
 void WholeWindowHarness::start()
 {
     ASSERT_FALSE (isOpen()) << "started twice";
-    juce::LookAndFeel::setDefaultLookAndFeel (&lookAndFeel);
-    theProcessor = std::make_unique<DraxonAudioProcessor>();
-    mainWindow = std::make_unique<MainWindow> (*theProcessor);
-    notice = std::make_unique<FileProblemNotice> (FileProblemNotice::messageBoxOver (mainWindow.get()), errorLog);
-    notice->tellUnread (engine().getFileProblems().unread());
+    session = std::make_unique<AppSession> (errorLog);
     // The window system has the window, and the first messages of start-up have run, before
     // the test looks at it.
-    pumpUntil ([&] { return mainWindow->isShowing() && mainWindow->getPeer() != nullptr; }, 5000);
+    auto& w = window();
+    pumpUntil ([&] { return w.isShowing() && w.getPeer() != nullptr; }, 5000);
     pumpFor (50);
 }
 
-// In the order of the application's shutdown: the window with its main editor, then the
-// processor's files, then the processor.
 void WholeWindowHarness::shutDown()
 {
-    if (theProcessor == nullptr)
+    if (session == nullptr)
         return;
-    mainWindow = nullptr;
-    saveFiles (false, nullptr);
-    // Messages the window and its screens posted on their way out find nothing left to touch.
-    juce::MessageManager::getInstance()->runDispatchLoopUntil (20);
-    theProcessor = nullptr;
-    notice = nullptr;
-    juce::LookAndFeel::setDefaultLookAndFeel (nullptr);
-}
-
-void WholeWindowHarness::saveFiles (bool windowShown, std::function<void()> afterwards)
-{
-    const auto problems = engine().saveFilesAtShutdown();
-    notice->tellUnwritten (
-        problems, windowShown && mainWindow != nullptr, afterwards != nullptr ? std::move (afterwards) : [] {});
+    session->shutDown();
+    session = nullptr;
 }
 
 DraxonAudioProcessor& WholeWindowHarness::processor()
 {
-    jassert (theProcessor != nullptr);
-    return *theProcessor;
+    jassert (session != nullptr && session->isRunning());
+    return session->getProcessor();
 }
 
 MainWindow& WholeWindowHarness::window()
 {
-    jassert (mainWindow != nullptr);
-    return *mainWindow;
+    jassert (isOpen());
+    return *session->getWindow();
 }
 
 MainComp& WholeWindowHarness::mainComp()
@@ -353,8 +336,15 @@ void WholeWindowHarness::closeWindow()
     pumpFor (0);
 }
 
+bool WholeWindowHarness::messageLoopStopped() { return juce::MessageManager::getInstance()->hasStopMessageBeenSent(); }
+
 bool WholeWindowHarness::quitAsTheApplicationDoes (int timeoutMs)
 {
+    if (messageLoopStopped())
+    {
+        shutDown();
+        return true;
+    }
     if (!pumpUntil ([&] { return quitWasRequested; }, timeoutMs))
         return false;
     // Saved once per close; a message box that waits for the user outlives this call, and the
@@ -362,7 +352,7 @@ bool WholeWindowHarness::quitAsTheApplicationDoes (int timeoutMs)
     if (closeSaveTold == nullptr)
     {
         closeSaveTold = std::make_shared<bool> (false);
-        saveFiles (true, [told = closeSaveTold] { *told = true; });
+        session->saveFiles (true, [told = closeSaveTold] { *told = true; });
     }
     if (!pumpUntil ([&] { return *closeSaveTold; }, timeoutMs))
         return false;

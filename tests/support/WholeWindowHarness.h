@@ -8,11 +8,11 @@
 #include "SimulatedZerva.h"
 #include "TempHome.h"
 #include "WindowContactSheet.h"
+#include "app/AppSession.h"
 #include "app/DraxonAudioProcessor.h"
 #include "app/FileProblemNotice.h"
 #include "app/MainComp.h"
 #include "app/MainWindow.h"
-#include "skin/ZervaLookAndFeel.h"
 
 // The whole program in the test's process: the processor and the main window with its main
 // editor, started as the application starts them, on loopback MIDI devices with the simulated
@@ -49,10 +49,10 @@ public:
     // pair named differently on each side. Before start, so that the program lists it.
     SimulatedZerva& addDevice (const SimulatedZerva::DeviceNames& names);
 
-    // The application's start-up: the look and feel, the processor, then the main window with
-    // its main editor at 100, 0, 1024 x 768, and the notice of files left unread.
+    // The application's start-up (AppSession): the look and feel, the processor, then the main
+    // window with its main editor at 100, 0, 1024 x 768, and the notice of files left unread.
     void start();
-    bool isOpen() const noexcept { return mainWindow != nullptr; }
+    bool isOpen() const noexcept { return session != nullptr && session->getWindow() != nullptr; }
 
     //==============================================================================
     SimulatedZerva& instrument() noexcept { return zerva; }
@@ -135,11 +135,15 @@ public:
     void closeWindow();
     // Whether the window has asked the application to quit.
     bool quitRequested() const noexcept { return quitWasRequested; }
+    // Whether something stopped the message loop, as the caption bar's close button does; the
+    // application then shuts down, and no message runs any more in this process.
+    static bool messageLoopStopped();
     // Pumps until the application is asked to quit, then ends as it does: the files are saved
     // while the window still shows (a message box there tells what failed and waits for the
     // user), then the window with its main editor goes, the files are saved again and the
-    // processor goes. False when nobody asked, or while a message box waits: dismiss it and
-    // call again.
+    // processor goes. After the message loop was stopped it ends at once, as the application
+    // does when its loop returns. False when nobody asked, or while a message box waits:
+    // dismiss it and call again.
     bool quitAsTheApplicationDoes (int timeoutMs = 5000);
 
     // What the program wrote on its error output (the file problems it told).
@@ -158,7 +162,6 @@ private:
     PeerPoint inPeer (juce::Component& target, juce::Point<int> point);
     void send (const PeerPoint& at, juce::ModifierKeys mods);
     void shutDown();
-    void saveFiles (bool windowShown, std::function<void()> afterwards);
 
     TempHome tempHome;
     LoopbackMidiBackend loopback;
@@ -166,11 +169,8 @@ private:
     SimulatedZerva zerva{ loopback, instrumentPorts };
     std::vector<std::unique_ptr<SimulatedZerva>> otherDevices;
     std::unique_ptr<StandInApplication> application;
-    ZervaLookAndFeel lookAndFeel;
-    std::unique_ptr<DraxonAudioProcessor> theProcessor;
-    std::unique_ptr<MainWindow> mainWindow;
     std::ostringstream errorLog;
-    std::unique_ptr<FileProblemNotice> notice;
+    std::unique_ptr<AppSession> session;
     bool quitWasRequested = false;
     std::shared_ptr<bool> closeSaveTold; // set once the close's save has been told
     juce::int64 lastEventTime = 0;

@@ -15,25 +15,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
-display=""
-for n in $(seq 90 399); do
-  [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
-  Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp -noreset >"$logdir/xvfb.log" 2>&1 &
-  xvfb=$!
-  for _ in $(seq 1 200); do
-    [ -e "/tmp/.X11-unix/X$n" ] && break
-    kill -0 "$xvfb" 2>/dev/null || break
-    sleep 0.02
-  done
-  # The server is ours when its lock names our process.
-  if kill -0 "$xvfb" 2>/dev/null && [ -e "/tmp/.X11-unix/X$n" ] &&
-    [ "$(tr -d ' \n' <"/tmp/.X$n-lock" 2>/dev/null)" = "$xvfb" ]; then
-    display=$n
-    break
-  fi
-  wait "$xvfb" 2>/dev/null
-  xvfb=""
-done
+# shellcheck source=xvfb_display.sh
+. "$(dirname "$0")/xvfb_display.sh"
+start_own_xvfb 90 399 "$logdir/xvfb.log"
 [ -n "$display" ] || { echo "with_xvfb: no X server could be started"; cat "$logdir/xvfb.log"; exit 1; }
 
 # With no window manager the server knows none of the window manager's property names, and

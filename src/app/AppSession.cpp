@@ -1,0 +1,49 @@
+#include "AppSession.h"
+
+#include "DraxonAudioProcessor.h"
+#include "FileProblemNotice.h"
+#include "MainWindow.h"
+
+AppSession::AppSession (std::ostream& errorOutput, const std::function<void (MainWindow&)>& windowMade)
+{
+    juce::LookAndFeel::setDefaultLookAndFeel (&lookAndFeel);
+    processor = std::make_unique<DraxonAudioProcessor>();
+    // The session writes the files itself, where it can tell the user what could not be written.
+    processor->savesFilesWhenDestroyed = false;
+    mainWindow = std::make_unique<MainWindow> (*processor);
+    if (windowMade)
+        windowMade (*mainWindow);
+    notice = std::make_unique<FileProblemNotice> (FileProblemNotice::messageBoxOver (mainWindow.get()), errorOutput);
+    notice->tellUnread (processor->getEngine().getFileProblems().unread());
+}
+
+AppSession::~AppSession() { shutDown(); }
+
+bool AppSession::saveFiles (bool windowShown, std::function<void()> afterwards)
+{
+    if (processor == nullptr)
+    {
+        if (afterwards)
+            afterwards();
+        return true;
+    }
+    const auto problems = processor->getEngine().saveFilesAtShutdown();
+    notice->tellUnwritten (
+        problems, windowShown && mainWindow != nullptr, afterwards != nullptr ? std::move (afterwards) : [] {});
+    return problems.isEmpty();
+}
+
+bool AppSession::shutDown()
+{
+    if (processor == nullptr)
+        return true;
+    mainWindow = nullptr;
+    const bool saved = saveFiles (false);
+    // Messages that the window and its screens posted on their way out must find the
+    // processor gone only after they have run.
+    juce::MessageManager::getInstance()->runDispatchLoopUntil (20);
+    processor = nullptr;
+    notice = nullptr;
+    juce::LookAndFeel::setDefaultLookAndFeel (nullptr);
+    return saved;
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <ostream>
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include "../skin/ZervaLookAndFeel.h"
+
+class DraxonAudioProcessor;
+class MainWindow;
+class FileProblemNotice;
+
+// One run of the program, from the look and feel to the last save: the processor, the main
+// window with its main editor, and the notice of files that could not be read or written. The
+// application and the whole-window tests both start and end through it, so that the tests
+// see the same order of start-up and shutdown as the user does.
+class AppSession final
+{
+public:
+    // The look and feel, the processor, the main window at its place, then the notice of the
+    // files left unread at start. windowMade runs on the new window before anything is told
+    // over it (the start-up benchmark hooks the first paint there).
+    explicit AppSession (std::ostream& errorOutput, const std::function<void (MainWindow&)>& windowMade = nullptr);
+    // Ends as shutDown does when nobody ended the session before.
+    ~AppSession();
+
+    DraxonAudioProcessor& getProcessor() const noexcept { return *processor; }
+    // Null once the window has gone.
+    MainWindow* getWindow() const noexcept { return mainWindow.get(); }
+    bool isRunning() const noexcept { return processor != nullptr; }
+
+    // Writes the settings and the changed banks and tells what could not be written: in a
+    // message box over the window when windowShown and the window is there (afterwards runs
+    // once the user has read it), on the error output in any case; afterwards runs at once
+    // when there was nothing to show. True when everything was saved.
+    bool saveFiles (bool windowShown, std::function<void()> afterwards = nullptr);
+
+    // The window with its main editor goes first (it writes the settings and banks and closes
+    // the ports as it goes); what it could not write is tried once more here; then the
+    // processor, the notice and the look and feel. Returns whether the last save wrote all.
+    bool shutDown();
+
+private:
+    // Declared first so that it outlives every window that draws with it.
+    ZervaLookAndFeel lookAndFeel;
+    std::unique_ptr<DraxonAudioProcessor> processor;
+    std::unique_ptr<MainWindow> mainWindow;
+    std::unique_ptr<FileProblemNotice> notice;
+
+    JUCE_DECLARE_NON_COPYABLE (AppSession)
+};

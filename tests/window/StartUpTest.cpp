@@ -1,0 +1,114 @@
+#include "WindowFlow.h"
+
+#include "midi/PortsFile.h"
+#include "midi_dialogs/MIDI_scan.h"
+#include "model/FileLocations.h"
+
+// The three ways a start can go: the instrument answers on the saved ports, it answers only
+// behind another pair of ports that the scan finds, or it never answers and the user clicks
+// the notice away. Each ends in Program mode with the start-up panel gone.
+using StartUp = WindowFlow;
+
+TEST_F (StartUp, OnTheSavedPortsTheAboutPanelClosesIntoProgramModeOnLine)
+{
+    app.start();
+    // The panel may already have closed on a slow machine (a sanitizer's build): what it
+    // looks like is shown by the ABOUT tab below.
+    if (auto* about = app.mainComp().getAboutPanel())
+    {
+        EXPECT_TRUE (about->startUpPanel);
+        EXPECT_TRUE (about->isAlwaysOnTop());
+        EXPECT_EQ (about->getBounds(), juce::Rectangle<int> (0, 0, 1024, 768));
+    }
+    EXPECT_EQ (hexOf (app.sentToInstrument().at (0)), WholeWindowHarness::identityRequest)
+        << "the first message asks the instrument who it is";
+
+    ASSERT_TRUE (app.pumpUntil ([&] { return app.mainComp().getAboutPanel() == nullptr; }, 5000));
+    EXPECT_EQ (app.find<MIDI_scan>(), nullptr) << "no scan once the instrument has answered";
+    EXPECT_TRUE (app.pumpUntil ([&] { return tab (AppBar::programTab).isLit(); }));
+    EXPECT_FALSE (tab (AppBar::multiTab).isLit());
+    EXPECT_TRUE (app.pumpUntil ([&] { return footerText().endsWith ("ON-LINE"); }));
+    EXPECT_EQ (footerText(), app.engine().getDeviceName() + ": ON-LINE");
+    // Program mode, as the instrument is told it.
+    EXPECT_TRUE (waitForAllSince (0, { "B06E0C", "B06F00", "B07000", "B07100", "B0720B", "B07640", "B07701" }));
+    EXPECT_TRUE (app.waitUntilNothingIsModal());
+    app.screenshot ("start-up", "Program mode, ON-LINE in the footer");
+}
+
+// The ABOUT tab shows the same panel without the check: it stays until it is clicked, and the
+// click changes no mode.
+TEST_F (StartUp, TheAboutTabShowsThePanelUntilItIsClicked)
+{
+    startInProgramMode();
+    const auto from = mark();
+    clickTab (AppBar::aboutTab);
+    auto* about = app.mainComp().getAboutPanel();
+    ASSERT_NE (about, nullptr);
+    EXPECT_FALSE (about->startUpPanel);
+    EXPECT_TRUE (about->isShowing());
+    app.pumpFor (1200);
+    EXPECT_EQ (app.mainComp().getAboutPanel(), about) << "no check closes it";
+    EXPECT_EQ (app.find<MIDI_scan>(), nullptr);
+    app.screenshot ("start-up", "ABOUT: the about panel");
+
+    app.click (*about);
+    EXPECT_TRUE (app.pumpUntil ([&] { return app.mainComp().getAboutPanel() == nullptr; }));
+    EXPECT_TRUE (tab (AppBar::programTab).isLit());
+    app.pumpFor (50);
+    EXPECT_FALSE (sentSince (from).contains ("B07701")) << "no mode is sent again";
+}
+
+TEST_F (StartUp, TheScanFindsTheInstrumentBehindAnotherPairOfPorts)
+{
+    // The saved ports lead to a synthesizer that never answers; the instrument sits behind
+    // the second pair, under other names.
+    app.instrument().setSilent (true);
+    auto& zerva = app.addDevice ({ "Interface Port 2 In", "Interface Port 2 Out" });
+    app.start();
+
+    ASSERT_TRUE (app.pumpUntil ([&] { return app.engine().portScanFlag.load(); }, 3000)) << "the scan starts";
+    EXPECT_NE (app.mainComp().getAboutPanel(), nullptr);
+    ASSERT_TRUE (app.pumpUntil ([&] { return app.mainComp().getAboutPanel() == nullptr; }, 10000));
+    EXPECT_FALSE (app.engine().portScanFlag.load());
+    EXPECT_TRUE (app.engine().instrumentIdentified.load());
+    EXPECT_EQ (app.devices().openInputCount (zerva.inputId), 1);
+    EXPECT_EQ (app.devices().openOutputCount (zerva.outputId), 1);
+    EXPECT_EQ (app.devices().openInputCount (app.instrument().inputId), 0);
+    EXPECT_TRUE (app.pumpUntil ([&] { return tab (AppBar::programTab).isLit(); }));
+    EXPECT_TRUE (app.pumpUntil ([&] { return footerText().endsWith ("ON-LINE"); }));
+    // The instrument found by the scan is told Program mode.
+    EXPECT_TRUE (app.pumpUntil (
+        [&]
+        {
+            const auto sent = zerva.received();
+            return std::any_of (sent.begin(), sent.end(), [] (const Bytes& m) { return hexOf (m) == "B07701"; });
+        }));
+    app.screenshot ("start-up", "found by the scan behind Interface Port 2");
+}
+
+TEST_F (StartUp, NotConnectedIsClickedAwayIntoProgramModeOffLine)
+{
+    app.instrument().setSilent (true);
+    app.start();
+
+    MIDI_scan* scan = nullptr;
+    ASSERT_TRUE (app.pumpUntil (
+        [&]
+        {
+            scan = app.find<MIDI_scan>();
+            return scan != nullptr && scan->isNoticeShown();
+        },
+        10000))
+        << "every input tried without an answer";
+    EXPECT_FALSE (app.engine().instrumentIdentified.load());
+    app.screenshot ("start-up", "NOT CONNECTED! over the about panel");
+
+    app.click (*scan);
+    ASSERT_TRUE (app.pumpUntil ([&] { return app.mainComp().getAboutPanel() == nullptr; }));
+    EXPECT_EQ (app.find<MIDI_scan>(), nullptr);
+    EXPECT_FALSE (app.engine().portScanFlag.load());
+    EXPECT_TRUE (app.pumpUntil ([&] { return tab (AppBar::programTab).isLit(); }));
+    EXPECT_TRUE (app.waitUntilNothingIsModal());
+    EXPECT_FALSE (footerText().contains ("ON-LINE")) << footerText();
+    app.screenshot ("start-up", "after NOT CONNECTED! was clicked away");
+}
