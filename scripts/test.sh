@@ -40,6 +40,7 @@ CC=clang CXX=clang++ cmake -S . -B "$fuzz" -G Ninja \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DZERVA_SANITIZE=address,undefined,fuzzer-no-link \
   -DZERVA_BUILD_FUZZ=ON -DZERVA_BUILD_TESTS=OFF -DZERVA_BUILD_BENCH=OFF -DZERVA_BUILD_APP=OFF
-cmake --build "$fuzz" --target zerva_sysex_fuzzer zerva_input_fuzzer
+cmake --build "$fuzz" --target zerva_sysex_fuzzer zerva_arrangement_file_fuzzer zerva_input_fuzzer
 "$fuzz/fuzz/zerva_sysex_fuzzer" -runs=200000 -max_total_time=60
+"$fuzz/fuzz/zerva_arrangement_file_fuzzer" -runs=200000 -max_total_time=60
 (cd "$fuzz" && ./fuzz/zerva_input_fuzzer -max_total_time=60)
