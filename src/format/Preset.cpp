@@ -3,19 +3,21 @@
 #include "format/PresetBank.h"
 
 #include <cstring>
+#include <string>
 
 namespace Preset
 {
     namespace
     {
         constexpr size_t minimumFileSize = 300;
+        constexpr size_t chunkOffset = 60;
 
         // Magic, size of the rest, program kind with opaque chunk, format version 1, plug-in
         // id, plug-in version 1.0, 2,314 host parameters; then the name field (a blank after
         // the 23 name bytes, four zeros) and the chunk size.
         std::vector<uint8_t> headerTemplate()
         {
-            std::vector<uint8_t> header (60, 0);
+            std::vector<uint8_t> header (chunkOffset, 0);
             const uint8_t head[] = { 'C', 'c', 'n', 'K', 0x00, 0x00, 0x01, 0x7D, 'F',  'P',  'C',  'h',  0,    0,
                                      0,   1,   'W', 'e', 'x',  'o',  0x00, 0x01, 0x00, 0x00, 0x00, 0x00, 0x09, 0x0A };
             std::memcpy (header.data(), head, sizeof (head));
@@ -39,7 +41,11 @@ namespace Preset
     {
         if (data == nullptr || size < minimumFileSize)
             return std::nullopt;
-        const auto place = PresetBank::findText (ArrangementFormat::settingsTag, data, size, tagSearchLimit);
+        // The name field can hold the tag's text itself (a name is 23 bytes, the tag 19), so the
+        // chunk's own place in our layout wins over the first match.
+        const auto tag = std::string (ArrangementFormat::settingsTag);
+        const auto atChunk = PresetBank::findText (tag, data + chunkOffset, size - chunkOffset, 0) == 0;
+        const auto place = atChunk ? (int) chunkOffset : PresetBank::findText (tag, data, size, tagSearchLimit);
         if (place < 0)
             return std::nullopt;
         const auto start = (size_t) place + ArrangementFormat::settingsHeaderSize;

@@ -124,3 +124,10 @@ TEST (Preset, ShortOrTruncatedPresetFilesAreRefused)
     const auto chunk = ArrangementFormat::writeSettingsChunk (namedRecord ("Rock"));
     EXPECT_EQ (Preset::readPresetFile (chunk.data(), chunk.size()), namedRecord ("Rock"));
 }
+
+TEST (Preset, ANameSpellingTheChunkTagStillReadsBackItsOwnRecord)
+{
+    const auto record = namedRecord ("ZervaPluginSettings");
+    const auto file = Preset::writePresetFile (record);
+    EXPECT_EQ (Preset::readPresetFile (file.data(), file.size()), record);
+}
