@@ -180,3 +180,13 @@ void StsFile::mouseDown (const juce::MouseEvent& e)
     repaint();
     sendChangeMessage();
 }
+
+void StsFile::mouseWheelMove (const juce::MouseEvent&, const juce::MouseWheelDetails& wheel)
+{
+    // Whole rows at a time, never past the last screenful.
+    const auto visibleRows = juce::jmax (1, getHeight() / rowHeight);
+    const auto lastFirstRow = juce::jmax (0, rows.size() - visibleRows);
+    const auto step = wheel.deltaY < 0 ? 1 : (wheel.deltaY > 0 ? -1 : 0);
+    firstVisibleRow = juce::jlimit (0, lastFirstRow, firstVisibleRow + step);
+    repaint();
+}

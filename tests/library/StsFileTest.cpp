@@ -160,3 +160,21 @@ TEST_F (StsFileTest, TheLoadAndSaveCommandsGoThroughTheFileDialog)
     EXPECT_EQ (other.getNumEntries(), 3);
     EXPECT_EQ (other.libraryPath, libraryFile.getFullPathName());
 }
+
+TEST_F (StsFileTest, TheWheelScrollsWholeRowsWithinTheList)
+{
+    for (int i = 0; i < 10; ++i)
+        list.addEntry ("Entry " + juce::String (i), chunkOf (0));
+    list.setSize (334, 4 * StsFile::rowHeight);
+    juce::MouseWheelDetails down{};
+    down.deltaY = -1.0f;
+    const juce::MouseEvent event (juce::Desktop::getInstance().getMainMouseSource(), {}, {}, 0.0f, 0.0f, 0.0f, 0.0f,
+                                  0.0f, &list, &list, juce::Time(), {}, juce::Time(), 1, false);
+    for (int i = 0; i < 20; ++i)
+        list.mouseWheelMove (event, down);
+    EXPECT_EQ (list.firstVisibleRow, 6);
+    juce::MouseWheelDetails up = down;
+    up.deltaY = 1.0f;
+    list.mouseWheelMove (event, up);
+    EXPECT_EQ (list.firstVisibleRow, 5);
+}
