@@ -1,16 +1,11 @@
 #include "LibClass.h"
 
 #include "../format/ArrangementLibrary.h"
+#include "LibPageParts.h"
 
 namespace
 {
-    struct ButtonPlace
-    {
-        int id;
-        const char* label;
-        bool fromBottom;
-        int y;
-    };
+    using LibPageParts::ButtonPlace;
 
     constexpr ButtonPlace libraryButtons[] = {
         { LibClass::load, "LOAD", false, 10 },
@@ -21,13 +16,6 @@ namespace
         { LibClass::remove, "DELETE", true, 280 },
         { LibClass::addCurrent, "ADD CURRENT", true, 360 },
     };
-
-    void paintPage (juce::Graphics& g, int width)
-    {
-        g.fillAll (juce::Colour (0xFF373535));
-        g.setColour (juce::Colour (0xFF0A0A0A));
-        g.fillRect (0, 4, width, 2);
-    }
 
     std::optional<ArrangementFormat::Record> recordOfPayload (const juce::MemoryBlock& payload)
     {
@@ -53,12 +41,7 @@ LibClass::LibClass (juce::AudioProcessor& p, const juce::String& libraryPath, Li
         list->modified = false;
         list->rebuildRows();
     }
-    for (const auto& place : libraryButtons)
-    {
-        auto* b = buttons.add (new LibBut (place.label, place.id));
-        addAndMakeVisible (b);
-        b->addLibButListener (this);
-    }
+    LibPageParts::makeButtons (*this, buttons, libraryButtons, std::size (libraryButtons), *this);
     setSize (500, 600);
     updateButtons();
 }
@@ -69,26 +52,14 @@ LibClass::~LibClass()
     list->removeChangeListener (this);
 }
 
-LibBut* LibClass::button (int id) const
-{
-    for (auto* b : buttons)
-        if (b->id == id)
-            return b;
-    return nullptr;
-}
+LibBut* LibClass::button (int id) const { return LibPageParts::findButton (buttons, id); }
 
-void LibClass::paint (juce::Graphics& g) { paintPage (g, getWidth()); }
+void LibClass::paint (juce::Graphics& g) { LibPageParts::paintPage (g, getWidth()); }
 
 void LibClass::resized()
 {
-    const auto h = getHeight(), w = getWidth();
-    const auto listHeight = (h - 20) - ((h - 20) % StsFile::rowHeight);
-    list->setBounds (20, 10, 334, listHeight);
-    for (size_t i = 0; i < std::size (libraryButtons); ++i)
-    {
-        const auto& place = libraryButtons[i];
-        buttons[(int) i]->setBounds (w - 120, place.fromBottom ? h - place.y : place.y, LibBut::width, LibBut::height);
-    }
+    LibPageParts::layOut (*list, StsFile::rowHeight, buttons, libraryButtons, std::size (libraryButtons), getWidth(),
+                          getHeight());
     if (dialog != nullptr && dialog->isVisible())
         dialog->setBounds (getLocalBounds());
     updateButtons();

@@ -1,16 +1,11 @@
 #include "Plugin_Bank.h"
 
 #include "FileMan.h"
+#include "LibPageParts.h"
 
 namespace
 {
-    struct ButtonPlace
-    {
-        int id;
-        const char* label;
-        bool fromBottom;
-        int y;
-    };
+    using LibPageParts::ButtonPlace;
 
     constexpr ButtonPlace bankButtons[] = {
         { Plugin_Bank::loadBank, "LOAD BANK", false, 10 },
@@ -43,42 +38,21 @@ Plugin_Bank::Plugin_Bank (juce::AudioProcessor& p, const juce::String& path, Lib
     addAndMakeVisible (*list);
     list->addChangeListener (this);
     addChildComponent (*preview);
-    for (const auto& place : bankButtons)
-    {
-        auto* b = buttons.add (new LibBut (place.label, place.id));
-        addAndMakeVisible (b);
-        b->addLibButListener (this);
-    }
+    LibPageParts::makeButtons (*this, buttons, bankButtons, std::size (bankButtons), *this);
     setSize (500, 600);
     updateButtons();
 }
 
 Plugin_Bank::~Plugin_Bank() { list->removeChangeListener (this); }
 
-LibBut* Plugin_Bank::button (int id) const
-{
-    for (auto* b : buttons)
-        if (b->id == id)
-            return b;
-    return nullptr;
-}
+LibBut* Plugin_Bank::button (int id) const { return LibPageParts::findButton (buttons, id); }
 
-void Plugin_Bank::paint (juce::Graphics& g)
-{
-    g.fillAll (juce::Colour (0xFF373535));
-    g.setColour (juce::Colour (0xFF0A0A0A));
-    g.fillRect (0, 4, getWidth(), 2);
-}
+void Plugin_Bank::paint (juce::Graphics& g) { LibPageParts::paintPage (g, getWidth()); }
 
 void Plugin_Bank::resized()
 {
-    const auto h = getHeight(), w = getWidth();
-    list->setBounds (20, 10, 334, (h - 20) - ((h - 20) % Plugin_File::rowHeight));
-    for (size_t i = 0; i < std::size (bankButtons); ++i)
-    {
-        const auto& place = bankButtons[i];
-        buttons[(int) i]->setBounds (w - 120, place.fromBottom ? h - place.y : place.y, LibBut::width, LibBut::height);
-    }
+    LibPageParts::layOut (*list, Plugin_File::rowHeight, buttons, bankButtons, std::size (bankButtons), getWidth(),
+                          getHeight());
     if (dialog != nullptr && dialog->isVisible())
         dialog->setBounds (getLocalBounds());
     updateButtons();

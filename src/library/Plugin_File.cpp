@@ -4,6 +4,7 @@
 #include "../format/PresetBank.h"
 #include "../model/FileLocations.h"
 #include "../model/SafeFiles.h"
+#include "LibPageParts.h"
 
 namespace
 {
@@ -121,33 +122,23 @@ void Plugin_File::paint (juce::Graphics& g)
 {
     juce::MemoryBlock state;
     processor.getStateInformation (state);
-    g.fillAll (juce::Colour (0xFF373535));
-    g.setFont (juce::Font (15.0f));
-    for (int row = firstVisibleRow; row < ArrangementFormat::recordCount; ++row)
-    {
-        const auto area = juce::Rectangle<int> (0, (row - firstVisibleRow) * rowHeight, getWidth(), rowHeight);
-        if (area.getY() > getHeight())
-            break;
-        if (row == selectedRow)
+    LibPageParts::paintRows (
+        g, getLocalBounds(), rowHeight, firstVisibleRow, ArrangementFormat::recordCount, selectedRow,
+        [&state] (int row)
         {
-            g.setColour (juce::Colour (0xFF5A5656));
-            g.fillRect (area.reduced (2, 1));
-        }
-        g.setColour (juce::Colour (0xFFEDE9E9));
-        const auto offset = recordOffset (row);
-        const auto name =
-            state.getSize() >= offset + ArrangementFormat::recordSize
-                ? juce::String (static_cast<const char*> (state.getData()) + offset, ArrangementFormat::nameLength)
-                      .trimEnd()
-                : juce::String();
-        g.drawText (juce::String (row + 1) + "  " + name, area.reduced (10, 0), juce::Justification::centredLeft, true);
-    }
+            const auto offset = recordOffset (row);
+            const auto name =
+                state.getSize() >= offset + ArrangementFormat::recordSize
+                    ? juce::String (static_cast<const char*> (state.getData()) + offset, ArrangementFormat::nameLength)
+                    : juce::String();
+            return juce::String (row + 1) + "  " + name.trimEnd();
+        });
 }
 
 void Plugin_File::mouseDown (const juce::MouseEvent& e)
 {
-    const auto row = firstVisibleRow + e.y / rowHeight;
-    if (!juce::isPositiveAndBelow (row, ArrangementFormat::recordCount))
+    const auto row = LibPageParts::rowAt (e.y, firstVisibleRow, ArrangementFormat::recordCount, rowHeight);
+    if (row < 0)
         return;
     selectedRow = row;
     repaint();
@@ -156,10 +147,7 @@ void Plugin_File::mouseDown (const juce::MouseEvent& e)
 
 void Plugin_File::mouseWheelMove (const juce::MouseEvent&, const juce::MouseWheelDetails& wheel)
 {
-    // Whole rows at a time, never past the last screenful.
-    const auto visibleRows = juce::jmax (1, getHeight() / rowHeight);
-    const auto lastFirstRow = juce::jmax (0, ArrangementFormat::recordCount - visibleRows);
-    const auto step = wheel.deltaY < 0 ? 1 : (wheel.deltaY > 0 ? -1 : 0);
-    firstVisibleRow = juce::jlimit (0, lastFirstRow, firstVisibleRow + step);
+    firstVisibleRow = LibPageParts::scrolledFirstRow (firstVisibleRow, ArrangementFormat::recordCount, getHeight(),
+                                                      rowHeight, wheel.deltaY);
     repaint();
 }

@@ -3,6 +3,7 @@
 #include "../format/ArrangementLibrary.h"
 #include "../model/SafeFiles.h"
 #include "FileMan.h"
+#include "LibPageParts.h"
 
 namespace
 {
@@ -152,28 +153,18 @@ void StsFile::clearEntries()
 
 void StsFile::paint (juce::Graphics& g)
 {
-    g.fillAll (juce::Colour (0xFF373535));
-    g.setFont (juce::Font (15.0f));
-    for (int row = firstVisibleRow; row < rows.size(); ++row)
-    {
-        const auto area = juce::Rectangle<int> (0, (row - firstVisibleRow) * rowHeight, getWidth(), rowHeight);
-        if (area.getY() > getHeight())
-            break;
-        if (row == selectedRow)
-        {
-            g.setColour (juce::Colour (0xFF5A5656));
-            g.fillRect (area.reduced (2, 1));
-        }
-        g.setColour (juce::Colour (0xFFEDE9E9));
-        if (const auto* entry = entries[rows[row]])
-            g.drawText (entryName (*entry), area.reduced (10, 0), juce::Justification::centredLeft, true);
-    }
+    LibPageParts::paintRows (g, getLocalBounds(), rowHeight, firstVisibleRow, rows.size(), selectedRow,
+                             [this] (int row)
+                             {
+                                 const auto* entry = entries[rows[row]];
+                                 return entry != nullptr ? entryName (*entry) : juce::String();
+                             });
 }
 
 void StsFile::mouseDown (const juce::MouseEvent& e)
 {
-    const auto row = firstVisibleRow + e.y / rowHeight;
-    if (!juce::isPositiveAndBelow (row, rows.size()))
+    const auto row = LibPageParts::rowAt (e.y, firstVisibleRow, rows.size(), rowHeight);
+    if (row < 0)
         return;
     selectedRow = row;
     selectedEntry = rows[row];
@@ -183,10 +174,7 @@ void StsFile::mouseDown (const juce::MouseEvent& e)
 
 void StsFile::mouseWheelMove (const juce::MouseEvent&, const juce::MouseWheelDetails& wheel)
 {
-    // Whole rows at a time, never past the last screenful.
-    const auto visibleRows = juce::jmax (1, getHeight() / rowHeight);
-    const auto lastFirstRow = juce::jmax (0, rows.size() - visibleRows);
-    const auto step = wheel.deltaY < 0 ? 1 : (wheel.deltaY > 0 ? -1 : 0);
-    firstVisibleRow = juce::jlimit (0, lastFirstRow, firstVisibleRow + step);
+    firstVisibleRow =
+        LibPageParts::scrolledFirstRow (firstVisibleRow, rows.size(), getHeight(), rowHeight, wheel.deltaY);
     repaint();
 }
