@@ -1,35 +1,17 @@
 #include "LibBut.h"
 
+#include "../skin/SkinImage.h"
+
 namespace
 {
     constexpr int barWidth = 100, barHeight = 24, capWidth = 5;
-
-    // The bar: a flat dark face with a light left edge, a lighter top line and a dark bottom.
-    void drawBar (juce::Graphics& g, juce::Rectangle<int> bar)
-    {
-        g.setColour (juce::Colour (0xFF1D1D1D));
-        g.fillRect (bar);
-        g.setColour (juce::Colour (0xFF4A4747));
-        g.fillRect (bar.withWidth (1));
-        g.setColour (juce::Colour (0xFF2E2C2C));
-        g.fillRect (bar.withHeight (1));
-        g.setColour (juce::Colour (0xFF0A0A0A));
-        g.fillRect (bar.withTop (bar.getBottom() - 1));
-    }
-
-    void drawCap (juce::Graphics& g, juce::Rectangle<int> cap)
-    {
-        g.setColour (juce::Colour (0xFF1D1D1D));
-        g.fillRect (cap);
-        g.setColour (juce::Colour (0xFF000000));
-        g.fillRect (cap.withLeft (cap.getRight() - 1));
-        g.fillRect (cap.withTop (cap.getBottom() - 1));
-    }
 } // namespace
 
 LibBut::LibBut (const juce::String& text, int buttonId)
     : label (text)
     , id (buttonId)
+    , bar (ZERVA_SKIN (lib_button_bar_png))
+    , cap (ZERVA_SKIN (lib_button_cap_png))
 {
     setSize (60, 40);
 }
@@ -52,8 +34,8 @@ void LibBut::mouseDown (const juce::MouseEvent&) { press(); }
 void LibBut::paint (juce::Graphics& g)
 {
     const auto top = (getHeight() - barHeight) / 2;
-    drawBar (g, { 0, top, barWidth, barHeight });
-    drawCap (g, { getWidth() - capWidth, top, capWidth, barHeight });
+    g.drawImage (bar, 0, top, barWidth, barHeight, 0, 0, bar.getWidth(), bar.getHeight());
+    g.drawImage (cap, getWidth() - capWidth, top, capWidth, barHeight, 0, 0, cap.getWidth(), cap.getHeight());
     if (label.isNotEmpty())
     {
         g.setColour (juce::Colour (0xFFF7F7F7));

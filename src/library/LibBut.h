@@ -32,6 +32,8 @@ public:
     static constexpr int width = 100, height = 34;
 
 private:
+    // Shared by every button through the image cache.
+    juce::Image bar, cap;
     juce::Array<LibButListener*> listeners;
     juce::CriticalSection listenerLock;
 
