@@ -201,11 +201,11 @@ void MainComp::openLayerCopy (bool show, int channel, int layer, int)
 
 void MainComp::openLibraryManager (bool)
 {
-    if (auto* open = dynamic_cast<Lib_Manager_Win*> (libraryWindow.get()))
+    if (auto* shown = dynamic_cast<Lib_Manager_Win*> (libraryWindow.get()))
     {
-        open->toFront (true);
-        open->setVisible (false);
-        open->setVisible (true);
+        shown->toFront (true);
+        shown->setVisible (false);
+        shown->setVisible (true);
         return;
     }
     auto window = std::make_unique<Lib_Manager_Win>();
