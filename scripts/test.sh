@@ -71,10 +71,11 @@ CC=clang CXX=clang++ cmake -S . -B "$fuzz" -G Ninja \
   -DCMAKE_C_FLAGS_RELWITHDEBINFO="$fuzz_flags" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$fuzz_flags" \
   -DZERVA_SANITIZE=address,undefined,fuzzer-no-link -DZERVA_GENERATED_FROM="$generated" \
   -DZERVA_BUILD_FUZZ=ON -DZERVA_BUILD_TESTS=OFF -DZERVA_BUILD_BENCH=OFF -DZERVA_BUILD_APP=OFF
-cmake --build "$fuzz" -j "$jobs" --target zerva_sysex_fuzzer zerva_input_fuzzer
+cmake --build "$fuzz" -j "$jobs" --target zerva_sysex_fuzzer zerva_arrangement_file_fuzzer zerva_input_fuzzer
 
 stage "fuzz runs"
 "$fuzz/fuzz/zerva_sysex_fuzzer" -runs=200000 -max_total_time=60
+"$fuzz/fuzz/zerva_arrangement_file_fuzzer" -runs=200000 -max_total_time=60
 (cd "$fuzz" && ./fuzz/zerva_input_fuzzer -max_total_time=60)
 
 stage ""

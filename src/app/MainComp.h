@@ -19,6 +19,7 @@ class i_Control;
 class MarvolenCont;
 class RecTrn;
 class WriteSnd;
+class Lib_Manager_Win;
 class ChMixerComp;
 class kontrols;
 class VinfoPclass;
@@ -140,6 +141,8 @@ public:
     void openZoneCopy (bool show, int zone);
     void openLayerCopy (bool show, int channel, int layer = 0, int mode = 0);
     void openLibraryManager (bool show);
+    // The library manager window while it is open, else null.
+    Lib_Manager_Win* getLibraryWindow() noexcept;
 
     //==============================================================================
     // The parts, for the router, the tests and the screens to come.
@@ -205,6 +208,7 @@ private:
     void routeFooterSlide();
     void routeWheel (bool modulation, int value);
     void routeAboutPanel();
+    void routeLibraryWindow();
     void routeMixerEvents();
     void routeFxChainSelectorEvents();
     void routeFxEditPopupEvents();
@@ -253,7 +257,7 @@ private:
     std::unique_ptr<kontrols> controllersPanel;
     std::unique_ptr<AppBar> appBar;
     std::unique_ptr<AppFoot> footer;
-    // The library window arrives with the arrangement library; until then 128 opens nothing.
+    // The library manager: always on top, not modal; deleted on its content's close request.
     std::unique_ptr<juce::Component> libraryWindow;
     std::unique_ptr<iPrgSelClass> programSelector;
     std::unique_ptr<SetupEdit> setupEditor;

@@ -193,6 +193,28 @@ void MainComp::openLayerCopy (bool show, int channel, int layer, int)
 
 void MainComp::openLibraryManager (bool)
 {
-    // The library manager window arrives with the arrangement library; the settings button's
-    // command reaches this opener already.
+    if (auto* shown = dynamic_cast<Lib_Manager_Win*> (libraryWindow.get()))
+    {
+        shown->toFront (true);
+        shown->setVisible (false);
+        shown->setVisible (true);
+        return;
+    }
+    auto window = std::make_unique<Lib_Manager_Win>();
+    auto content = std::make_unique<Lib_Manager_Comp> (audioProcessor, audioProcessor.getEngine());
+    content->addChangeListener (this);
+    auto* top = getTopLevelComponent();
+    window->open (std::move (content), top != nullptr ? top->getScreenBounds() : getScreenBounds());
+    libraryWindow = std::move (window);
+}
+
+Lib_Manager_Win* MainComp::getLibraryWindow() noexcept { return dynamic_cast<Lib_Manager_Win*> (libraryWindow.get()); }
+
+void MainComp::routeLibraryWindow()
+{
+    // The window goes only after the button or tool that asked has returned: this runs on the
+    // change message, later on the message thread.
+    if (auto* window = getLibraryWindow(); window != nullptr && window->getContent() != nullptr &&
+                                           window->getContent()->eventCode == Lib_Manager_Comp::closeRequest)
+        libraryWindow = nullptr;
 }

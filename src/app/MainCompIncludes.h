@@ -14,6 +14,7 @@
 #include "../midi_dialogs/MIDI_Setup.h"
 #include "../midi_dialogs/RecTrn.h"
 #include "../midi_dialogs/WriteSnd.h"
+#include "../library/Lib_Manager_Comp.h"
 #include "../panels/ChMixerComp.h"
 #include "../panels/VinfoPclass.h"
 #include "../panels/kontrols.h"

@@ -46,6 +46,8 @@ void MainComp::changeListenerCallback (juce::ChangeBroadcaster* source)
         return controllersPanel->events.clearQuick();
     if (aboutPanel != nullptr && source == aboutPanel.get())
         return routeAboutPanel();
+    if (auto* window = getLibraryWindow(); window != nullptr && source == window->getContent())
+        return routeLibraryWindow();
 
     // Browsers whose words the editor does not act on yet: their lists are only emptied.
     ObjectBrowser* const quietBrowsers[] = { algorithmSelector.get(),       keymapSelector.get(),

@@ -4,30 +4,83 @@
 
 #include <functional>
 
-// The program's file dialogs: one synchronous chooser in the user's application-data folder,
-// which keeps the path chosen last. A test puts the user's answer in `chooser` instead.
+// What a file dialog asks of the user: the kind of dialog, its title, the patterns it offers and
+// where it starts (a file there for a save: the proposed name).
+struct FileDialogRequest
+{
+    bool save = false;
+    juce::String title;
+    juce::String patterns; // joined with ";"
+    juce::File start;
+};
+
+// The user's side of the file dialogs, so that tests can answer them without a display.
+class FileDialog
+{
+public:
+    virtual ~FileDialog() = default;
+    // The chosen file, or a default File for a cancel.
+    virtual juce::File chooseFile (const FileDialogRequest& request) = 0;
+    // Whether an existing file may be replaced (asked for a name the dialog itself never showed).
+    virtual bool confirmReplace (const juce::File& existing) = 0;
+};
+
+// The program's file dialogs for its own file types, and the text search its preset readers use
+// to find their chunks. Make one for a command and drop it afterwards; it keeps the file chosen
+// last. Dialogs go to the system's chooser unless a FileDialog was installed (tests do).
 class FileMan final
 {
 public:
     static constexpr int openMode = 98, saveMode = 99;
     // Single arrangement files: 8 when opening, 108 when saving.
     static constexpr int arrangementFile = 8, arrangementFileToSave = 108;
+    static constexpr int libraryFile = 9, libraryFileToSave = 109;
+    static constexpr int bankFile = 10, bankFileToSave = 110;
+    static constexpr int presetFile = 11, presetFileToSave = 111;
 
     FileMan() = default;
 
-    // Runs the chooser; true when a file was chosen, which is then kept in chosenPath.
+    // Shows the dialog for the mode (open or save) and file type; true when a file was chosen,
+    // which is then kept in chosenFile and chosenPath. A save whose chosen name has no
+    // extension (or one of a single character) gets the type's extension, and when a file of
+    // that new name exists, the user is asked before it may be replaced.
     bool browse (int mode, int fileType, const juce::String& proposedName);
 
-    // The file extension of a file type, with its dot; empty for types this dialog does not know.
+    // The file extension of a file type, with its dot; empty for types without a row.
     static juce::String extensionFor (int fileType);
-    // Where the chooser starts.
+    // The dialog title of a file type; empty for types without a row.
+    static juce::String titleFor (int fileType);
+    // Where the chooser starts: the user's application-data folder.
     static juce::File startFolder();
+
+    // The offset of the text's bytes (each character's low 8 bits) in the data, trying offsets
+    // 0 to limit - 1 where the whole text fits inside the data; -1 when not found, and always
+    // for a text of fewer than two characters.
+    static int findText (const juce::String& text, const juce::MemoryBlock& data, int limit);
 
     // Answers a browse as the user would: the chosen file, or a default File for a cancel.
     using Chooser = std::function<juce::File (int mode, int fileType, const juce::String& proposedName)>;
     Chooser chooser;
 
+    juce::String title;
+    juce::StringArray patterns;
+    juce::File chosenFile;
     juce::String chosenPath;
+
+    // Puts a dialog in place of the system's for as long as it lives (tests).
+    class ScopedDialog final
+    {
+    public:
+        explicit ScopedDialog (FileDialog& dialog);
+        ~ScopedDialog();
+
+    private:
+        FileDialog* previous;
+        JUCE_DECLARE_NON_COPYABLE (ScopedDialog)
+    };
+
+private:
+    juce::File askForFile (int mode, int fileType, const juce::String& proposedName);
 
     JUCE_DECLARE_NON_COPYABLE (FileMan)
 };

@@ -135,4 +135,34 @@ namespace ShellImages
 
     void windowTools (juce::Graphics& g, juce::Image&) { toolStrip (g, false); }
     void windowToolsLit (juce::Graphics& g, juce::Image&) { toolStrip (g, true); }
+
+    // A flat dark face, a light left edge, a slightly lighter top line and a dark bottom edge;
+    // fully opaque, drawn at half size, so every edge is two pixels here.
+    void libButtonBar (juce::Graphics& g, juce::Image& image)
+    {
+        const auto w = image.getWidth(), h = image.getHeight();
+        g.fillAll (juce::Colour (0xFF1D1D1D));
+        g.setGradientFill (juce::ColourGradient (juce::Colour (0xFF262525), 0.0f, 2.0f, juce::Colour (0xFF1A1A1A), 0.0f,
+                                                 (float) h - 2.0f, false));
+        g.fillRect (2, 2, w - 2, h - 4);
+        g.setColour (juce::Colour (0xFF4A4747));
+        g.fillRect (0, 0, 2, h);
+        g.setColour (juce::Colour (0xFF353333));
+        g.fillRect (2, 0, w - 2, 2);
+        g.setColour (juce::Colour (0xFF0A0A0A));
+        g.fillRect (2, h - 2, w - 2, 2);
+    }
+
+    // The bar's right end, closing with a black edge.
+    void libButtonCap (juce::Graphics& g, juce::Image& image)
+    {
+        const auto w = image.getWidth(), h = image.getHeight();
+        g.fillAll (juce::Colour (0xFF1C1C1C));
+        g.setColour (juce::Colour (0xFF353333));
+        g.fillRect (0, 0, w - 2, 2);
+        g.setColour (juce::Colour (0xFF0A0A0A));
+        g.fillRect (0, h - 2, w, 2);
+        g.setColour (juce::Colour (0xFF000000));
+        g.fillRect (w - 2, 0, 2, h);
+    }
 } // namespace ShellImages

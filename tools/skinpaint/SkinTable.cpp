@@ -97,6 +97,9 @@ const std::vector<SkinImageRow>& skinImageTable()
         { "about_picture.png", 1024, 768, ShellImages::aboutPicture },
         { "window_tools.png", 53, 17, ShellImages::windowTools },
         { "window_tools_lit.png", 53, 17, ShellImages::windowToolsLit },
+        // The library manager's buttons: a bar drawn at half size and its right end
+        { "lib_button_bar.png", 200, 48, ShellImages::libButtonBar },
+        { "lib_button_cap.png", 10, 48, ShellImages::libButtonCap },
     };
     return rows;
 }

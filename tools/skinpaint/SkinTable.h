@@ -105,6 +105,8 @@ namespace ShellImages
     void aboutPicture (juce::Graphics&, juce::Image&);
     void windowTools (juce::Graphics&, juce::Image&);
     void windowToolsLit (juce::Graphics&, juce::Image&);
+    void libButtonBar (juce::Graphics&, juce::Image&);
+    void libButtonCap (juce::Graphics&, juce::Image&);
 } // namespace ShellImages
 
 namespace LivePanelImages

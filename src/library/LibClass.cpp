@@ -1,0 +1,212 @@
+#include "LibClass.h"
+
+#include "../format/ArrangementLibrary.h"
+#include "LibPageParts.h"
+
+namespace
+{
+    using LibPageParts::ButtonPlace;
+
+    constexpr ButtonPlace libraryButtons[] = {
+        { LibClass::load, "LOAD", false, 10 },
+        { LibClass::save, "SAVE", false, 90 },
+        { LibClass::clearAll, "CLEAR ALL", false, 170 },
+        { LibClass::apply, "APPLY", true, 100 },
+        { LibClass::rename, "RENAME", true, 200 },
+        { LibClass::remove, "DELETE", true, 280 },
+        { LibClass::addCurrent, "ADD CURRENT", true, 360 },
+    };
+
+    std::optional<ArrangementFormat::Record> recordOfPayload (const juce::MemoryBlock& payload)
+    {
+        return ArrangementFormat::settingsChunkRecord (static_cast<const uint8_t*> (payload.getData()),
+                                                       payload.getSize());
+    }
+} // namespace
+
+LibClass::LibClass (juce::AudioProcessor& p, const juce::String& libraryPath, LibPreview::ProgramNamer namer)
+    : processor (p)
+    , programNamer (std::move (namer))
+    , list (std::make_unique<StsFile> (libraryPath))
+    , preview (std::make_unique<LibPreview>())
+{
+    addAndMakeVisible (*list);
+    list->setOpaque (true);
+    list->addChangeListener (this);
+    addChildComponent (*preview);
+    if (!list->loadLibraryFile (juce::File (libraryPath)))
+    {
+        const auto builtIn = ArrangementLibrary::defaultLibrary();
+        list->parseLibraryData ({ builtIn.data(), builtIn.size() });
+        list->modified = false;
+        list->rebuildRows();
+    }
+    LibPageParts::makeButtons (*this, buttons, libraryButtons, std::size (libraryButtons), *this);
+    setSize (500, 600);
+    updateButtons();
+}
+
+LibClass::~LibClass()
+{
+    list->writeLibraryFile (juce::File (list->libraryPath));
+    list->removeChangeListener (this);
+}
+
+LibBut* LibClass::button (int id) const { return LibPageParts::findButton (buttons, id); }
+
+void LibClass::paint (juce::Graphics& g) { LibPageParts::paintPage (g, getWidth()); }
+
+void LibClass::resized()
+{
+    LibPageParts::layOut (*list, StsFile::rowHeight, buttons, libraryButtons, std::size (libraryButtons), getWidth(),
+                          getHeight());
+    if (dialog != nullptr && dialog->isVisible())
+        dialog->setBounds (getLocalBounds());
+    updateButtons();
+}
+
+const juce::MemoryBlock* LibClass::selectedEntry() const
+{
+    if (list->getNumRows() == 0 || list->selectedEntry < 0)
+        return nullptr;
+    return list->getEntry (list->selectedEntry);
+}
+
+void LibClass::updateButtons()
+{
+    const auto hasRows = list->getNumRows() > 0;
+    const auto hasSelection = hasRows && list->selectedEntry >= 0;
+    const std::pair<int, bool> wanted[] = { { load, true },          { addCurrent, true },    { save, hasRows },
+                                            { clearAll, hasRows },   { apply, hasSelection }, { rename, hasSelection },
+                                            { remove, hasSelection } };
+    if (hasRows)
+    {
+        preview->empty = true;
+        preview->setVisible (false);
+    }
+    for (const auto& [id, visible] : wanted)
+        if (auto* b = button (id); b != nullptr && b->isVisible() != visible)
+            b->setVisible (visible);
+}
+
+void LibClass::showPreview()
+{
+    const auto* entry = selectedEntry();
+    if (entry == nullptr)
+        return;
+    // Only a whole arrangement can be shown; anything else stays out of the processor and view.
+    const auto record = recordOfPayload (entryPayload (*entry));
+    if (!record)
+        return;
+    preview->setBounds (list->getRight() + 10, list->getY(), 340, 520);
+    preview->showRecord (*record, entryName (*entry), programNamer);
+}
+
+void LibClass::changeListenerCallback (juce::ChangeBroadcaster* source)
+{
+    if (source != list.get())
+        return;
+    updateButtons();
+    showPreview();
+}
+
+void LibClass::openConfirmDialog (const juce::String& title, const juce::String& noLabel, int mode)
+{
+    PageDialog::open (*this, dialog, *this, false, title, {}, "CANCEL", noLabel.isEmpty() ? "OK" : "YES", noLabel,
+                      mode);
+}
+
+void LibClass::openNameDialog (const juce::String& title, const juce::String& text, int mode)
+{
+    PageDialog::open (*this, dialog, *this, true, title, text, "CANCEL", "OK", {}, mode);
+}
+
+void LibClass::clearLibrary()
+{
+    list->clearEntries();
+    updateButtons();
+}
+
+void LibClass::libButtonClicked (LibBut* pressed, int)
+{
+    if (!buttons.contains (pressed))
+        return;
+    const auto* entry = selectedEntry();
+    switch (pressed->id)
+    {
+        case load:
+            if (list->getNumRows() == 0 || !list->modified)
+                list->openLibraryFile();
+            else
+                openConfirmDialog ("Save changes?", "NO", load);
+            break;
+        case save: list->saveLibraryFile(); break;
+        case clearAll: openConfirmDialog ("Save changes?", "NO", clearAll); break;
+        case apply:
+            if (entry != nullptr)
+            {
+                const auto payload = entryPayload (*entry);
+                if (recordOfPayload (payload))
+                    processor.setCurrentProgramStateInformation (payload.getData(), (int) payload.getSize());
+            }
+            break;
+        case rename:
+            if (entry != nullptr)
+                openNameDialog ("Rename " + entryName (*entry) + ":", entryName (*entry), rename);
+            return;
+        case remove:
+            if (entry != nullptr)
+                openConfirmDialog ("Delete " + entryName (*entry) + " ?", {}, remove);
+            break;
+        case addCurrent: openNameDialog ("Arrangement name:", "Untitled", addCurrent); return;
+        default: return;
+    }
+    updateButtons();
+}
+
+void LibClass::textMessageResult (int mode, int pressedId)
+{
+    const auto text = dialog != nullptr ? dialog->textField.getText() : juce::String();
+    PageDialog::close (dialog.get());
+    if (pressedId == TextInputCont::cancelId)
+        return;
+    const auto yes = pressedId == TextInputCont::okId, no = pressedId == TextInputCont::noId;
+
+    if (mode == load && (yes || no))
+    {
+        if (yes)
+            list->saveLibraryFile();
+        list->openLibraryFile();
+    }
+    else if (mode == clearAll && (yes || no))
+    {
+        if (yes)
+            list->saveLibraryFile();
+        clearLibrary();
+    }
+    else if (mode == remove && yes)
+    {
+        if (juce::isPositiveAndBelow (list->selectedEntry, list->getNumEntries()))
+        {
+            const auto keep = list->selectedEntry;
+            list->deleteEntry (keep);
+            list->selectedEntry = keep; // the entry that moves up into its place is the selected one
+        }
+    }
+    else if (mode == rename && yes)
+    {
+        if (text.isNotEmpty() && selectedEntry() != nullptr)
+            list->renameEntry (list->selectedEntry, text);
+    }
+    else if (mode == addCurrent && yes)
+    {
+        juce::MemoryBlock current;
+        processor.getCurrentProgramStateInformation (current);
+        list->addEntry (text.isEmpty() ? juce::String ("Untitled") : text, current);
+    }
+    else
+    {
+        return;
+    }
+    updateButtons();
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <juce_audio_processors/juce_audio_processors.h>
+
+#include <optional>
+
+#include "../format/ArrangementFormat.h"
+
+// The default preset bank file: "zervaPresetBank.dat" in the program's folder.
+juce::File defaultPresetBankFile();
+
+// The PRESET BANK page's slot list: the processor's 64 arrangements, one row each, and their
+// bank and preset files. The arrangements live in the processor and are reached through its
+// state operations only. Destroying the list saves them to the default preset bank file.
+class Plugin_File final : public juce::Component,
+                          public juce::ChangeBroadcaster
+{
+public:
+    Plugin_File (juce::AudioProcessor& processor, const juce::String& libraryPath);
+    ~Plugin_File() override;
+
+    // Replaces all 64 arrangements with a bank file's; a file without a whole bank chunk in
+    // place changes nothing. True when the arrangements were replaced.
+    bool loadPresetBank (const juce::File& file);
+    // Writes the 64 arrangements as a bank file, whole or not at all; the modified flag is
+    // cleared only when the file was written.
+    bool savePresetBank (const juce::File& file);
+
+    // One arrangement as a preset file, whole or not at all.
+    bool savePresetFile (const juce::File& file, int slot);
+    // The arrangement a preset file holds, when it holds a whole one.
+    static std::optional<ArrangementFormat::Record> readPresetFile (const juce::File& file);
+
+    // Record n (0-63) as the processor keeps it, and its replacement.
+    std::optional<ArrangementFormat::Record> record (int slot) const;
+    void setRecord (int slot, const ArrangementFormat::Record& newRecord);
+    juce::String slotName (int slot) const;
+
+    static constexpr int rowHeight = 34;
+    int selectedRow = -1;
+    int firstVisibleRow = 0;
+    bool modified = false;
+    juce::String libraryPath;
+
+    void paint (juce::Graphics& g) override;
+    void mouseDown (const juce::MouseEvent& e) override;
+    void mouseWheelMove (const juce::MouseEvent& e, const juce::MouseWheelDetails& wheel) override;
+
+private:
+    juce::AudioProcessor& processor;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Plugin_File)
+};

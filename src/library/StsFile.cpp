@@ -1,0 +1,180 @@
+#include "StsFile.h"
+
+#include "../format/ArrangementLibrary.h"
+#include "../model/SafeFiles.h"
+#include "FileMan.h"
+#include "LibPageParts.h"
+
+namespace
+{
+    const uint8_t* bytesOf (const juce::MemoryBlock& block) { return static_cast<const uint8_t*> (block.getData()); }
+
+    std::u32string codesOf (const juce::String& text)
+    {
+        std::u32string codes;
+        for (auto character : text)
+            codes.push_back ((char32_t) character);
+        return codes;
+    }
+
+    juce::MemoryBlock blockOf (const std::vector<uint8_t>& bytes) { return { bytes.data(), bytes.size() }; }
+
+    // No library of ours comes near this; anything larger is not read whole.
+    constexpr juce::int64 libraryFileLimit = 256 * 1024 * 1024;
+} // namespace
+
+juce::String entryName (const juce::MemoryBlock& entry)
+{
+    return juce::String (ArrangementLibrary::entryName (bytesOf (entry), entry.getSize()));
+}
+
+juce::MemoryBlock entryPayload (const juce::MemoryBlock& entry)
+{
+    return blockOf (ArrangementLibrary::entryPayload (bytesOf (entry), entry.getSize()));
+}
+
+bool isArrangementPayload (const juce::MemoryBlock& payload)
+{
+    return ArrangementLibrary::isArrangementPayload (bytesOf (payload), payload.getSize());
+}
+
+StsFile::StsFile (const juce::String& path)
+    : libraryPath (path)
+{
+}
+
+StsFile::~StsFile() = default;
+
+void StsFile::rebuildRows()
+{
+    selectedRow = -1;
+    firstVisibleRow = 0;
+    scrollPosition = 0;
+    rows.clearQuick();
+    for (int i = 0; i < entries.size(); ++i)
+        rows.add (i);
+    repaint();
+}
+
+void StsFile::addEntry (const juce::String& name, const juce::MemoryBlock& payload)
+{
+    const auto entry = ArrangementLibrary::makeEntry (codesOf (name), bytesOf (payload), payload.getSize());
+    entries.add (new juce::MemoryBlock (entry.data(), entry.size()));
+    modified = true;
+    rows.add (entries.size() - 1);
+    repaint();
+}
+
+bool StsFile::parseLibraryData (const juce::MemoryBlock& data)
+{
+    const auto parsed = ArrangementLibrary::readLibrary (bytesOf (data), data.getSize());
+    if (!parsed)
+        return false;
+    modified = true;
+    entries.clear();
+    for (const auto& entry : *parsed)
+        entries.add (new juce::MemoryBlock (entry.data(), entry.size()));
+    return true;
+}
+
+bool StsFile::loadLibraryFile (const juce::File& file)
+{
+    if (file == juce::File() || !file.existsAsFile())
+        return false;
+    const auto content = readWholeFile (file, libraryFileLimit);
+    // Unsaved edits stay marked unless the file actually replaced them.
+    if (content.status == FileReadStatus::ok && parseLibraryData (content.bytes))
+        modified = false;
+    rebuildRows();
+    // Whatever was selected belonged to the list before the load.
+    selectedEntry = -1;
+    sendChangeMessage();
+    return true;
+}
+
+bool StsFile::writeLibraryFile (const juce::File& file)
+{
+    if (entries.isEmpty())
+        return false;
+    std::vector<ArrangementLibrary::Bytes> images;
+    images.reserve ((size_t) entries.size());
+    for (const auto* entry : entries)
+        images.emplace_back (bytesOf (*entry), bytesOf (*entry) + entry->getSize());
+    const auto image = ArrangementLibrary::writeLibrary (images);
+    const auto written = replaceFileContent (file, image.data(), image.size());
+    if (written)
+        modified = false;
+    return written.ok;
+}
+
+void StsFile::openLibraryFile()
+{
+    FileMan files;
+    if (files.browse (FileMan::openMode, FileMan::libraryFile, {}))
+        loadLibraryFile (files.chosenFile);
+}
+
+void StsFile::saveLibraryFile()
+{
+    FileMan files;
+    if (files.browse (FileMan::saveMode, FileMan::libraryFileToSave, "Untitled"))
+        writeLibraryFile (files.chosenFile);
+}
+
+void StsFile::renameEntry (int index, const juce::String& name)
+{
+    auto* entry = entries[index];
+    if (entry == nullptr)
+        return;
+    const auto payload = entryPayload (*entry);
+    const auto renamed = ArrangementLibrary::makeEntry (codesOf (name), bytesOf (payload), payload.getSize());
+    entry->replaceAll (renamed.data(), renamed.size());
+    modified = true;
+    repaint();
+}
+
+void StsFile::deleteEntry (int index)
+{
+    if (!juce::isPositiveAndBelow (index, entries.size()))
+        return;
+    entries.remove (index);
+    modified = true;
+    selectedEntry = -1;
+    rebuildRows();
+}
+
+void StsFile::clearEntries()
+{
+    entries.clear();
+    modified = true;
+    selectedEntry = -1;
+    rebuildRows();
+}
+
+void StsFile::paint (juce::Graphics& g)
+{
+    LibPageParts::paintRows (g, getLocalBounds(), rowHeight, firstVisibleRow, rows.size(), selectedRow,
+                             [this] (int row)
+                             {
+                                 const auto* entry = entries[rows[row]];
+                                 return entry != nullptr ? entryName (*entry) : juce::String();
+                             });
+}
+
+void StsFile::mouseDown (const juce::MouseEvent& e)
+{
+    const auto row = LibPageParts::rowAt (e.y, firstVisibleRow, rows.size(), rowHeight);
+    if (row < 0)
+        return;
+    selectedRow = row;
+    selectedEntry = rows[row];
+    repaint();
+    sendChangeMessage();
+}
+
+void StsFile::mouseWheelMove (const juce::MouseEvent&, const juce::MouseWheelDetails& wheel)
+{
+    firstVisibleRow =
+        LibPageParts::scrolledFirstRow (firstVisibleRow, rows.size(), getHeight(), rowHeight, wheel.deltaY);
+    repaint();
+}

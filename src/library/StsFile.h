@@ -1,0 +1,66 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+// The LIBRARY page's entry list: the entries of one arrangement library in memory, the rows
+// that show them, the selection, and the library's file operations. Entries are opaque
+// (a 300-byte name header and a payload); the file layout is in format/ArrangementLibrary.
+class StsFile final : public juce::Component,
+                      public juce::ChangeBroadcaster
+{
+public:
+    explicit StsFile (const juce::String& libraryPath);
+    ~StsFile() override;
+
+    // Rows from the entries after they changed: every entry in order, no row selected, scrolled
+    // to the top (the selected entry index stays).
+    void rebuildRows();
+    void addEntry (const juce::String& name, const juce::MemoryBlock& payload);
+    // Replaces the entries with those of a library image; leaves them alone when the image holds
+    // no entry (the result says whether it took them). The rows are the caller's to rebuild.
+    bool parseLibraryData (const juce::MemoryBlock& data);
+    // Reads a library file; false when there is no file to read (nothing changes then). The
+    // modified flag is cleared only when the file's entries replaced the list's.
+    bool loadLibraryFile (const juce::File& file);
+    // Writes the entries whole or not at all; an empty list writes nothing. The modified flag
+    // is cleared only when the file was written.
+    bool writeLibraryFile (const juce::File& file);
+    // The LOAD and SAVE commands: a file dialog, then a load or a write.
+    void openLibraryFile();
+    void saveLibraryFile();
+
+    // Entries and their rows.
+    int getNumEntries() const noexcept { return entries.size(); }
+    const juce::MemoryBlock* getEntry (int index) const noexcept { return entries[index]; }
+    void renameEntry (int index, const juce::String& name);
+    void deleteEntry (int index);
+    void clearEntries();
+    int getNumRows() const noexcept { return rows.size(); }
+    int entryOfRow (int row) const noexcept { return rows[row]; }
+
+    int selectedRow = -1;
+    int selectedEntry = -1;
+    int firstVisibleRow = 0;
+    int scrollPosition = 0;
+    bool modified = false;
+    juce::String libraryPath;
+
+    void paint (juce::Graphics& g) override;
+    void mouseDown (const juce::MouseEvent& e) override;
+    void mouseWheelMove (const juce::MouseEvent& e, const juce::MouseWheelDetails& wheel) override;
+
+    static constexpr int rowHeight = 34;
+
+private:
+    juce::OwnedArray<juce::MemoryBlock> entries;
+    juce::Array<int> rows;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (StsFile)
+};
+
+// An entry's name (printable bytes of its header, trailing blanks removed) and a copy of its
+// payload.
+juce::String entryName (const juce::MemoryBlock& entry);
+juce::MemoryBlock entryPayload (const juce::MemoryBlock& entry);
+// Whether a payload is a whole arrangement the processor can take; others are never passed on.
+bool isArrangementPayload (const juce::MemoryBlock& payload);
