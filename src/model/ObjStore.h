@@ -6,6 +6,7 @@
 #include <juce_core/juce_core.h>
 
 #include "../format/ObjTypeCode.h"
+#include "../format/RecordFields.h"
 
 // One object type's bank image and the table that finds each object's record in it by id.
 //
@@ -62,11 +63,12 @@ public:
     int getIdCount() const;
     size_t getImageSize() const;
 
-    // Runs fn with the whole image while the store is locked (used to write it out without a copy).
+    // Runs fn with a view of the whole image while the store is locked (used to write it out
+    // or decode records without a copy). The view is valid only inside fn.
     template <typename Fn> void withImage (Fn&& fn) const
     {
         const juce::ScopedLock sl (lock);
-        fn (image);
+        fn (ByteView (bytes, (int64_t) byteCount));
     }
 
     juce::CriticalSection& getLock() const noexcept { return lock; }
@@ -85,9 +87,17 @@ private:
     int rawSpanUnlocked (int id) const;
     int signedByteAt (int64_t position) const;
     int entry (const std::vector<int>& table, int id) const;
+    uint8_t* ownedBytes (size_t newSize);
+    void adoptStorage (size_t size);
+    void emptyImage();
 
     mutable juce::CriticalSection lock;
-    juce::MemoryBlock image;
+    // The image is byteCount bytes at bytes, which point into storage. storage is only the
+    // room: it may be larger than the image, so that a record that grows moves the bytes
+    // after it once instead of reallocating the whole bank each time.
+    juce::MemoryBlock storage;
+    const uint8_t* bytes = nullptr;
+    size_t byteCount = 0;
     int typeCode = 0;
     std::vector<int> offsets;    // record start per id, 0 = begin tag not found
     std::vector<int> recordEnds; // one past the record's last byte, 0 = unknown
