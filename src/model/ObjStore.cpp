@@ -1,17 +1,55 @@
 #include "ObjStore.h"
 
 #include <algorithm>
-#include <limits>
 #include <cstring>
+#include <limits>
+#include <thread>
 #include <vector>
 
 #include "../format/BankImage.h"
 #include "../format/BytePairScan.h"
 
+namespace
+{
+    // The tag candidates of a large image, looked for by a few threads at once, each over its
+    // own stretch (a pair across two stretches belongs to the later one): a bank read in place
+    // is only looked at, never copied, so the look is all that start-up waits for.
+    std::vector<size_t> findPairs (const uint8_t* data, size_t size, uint8_t first, uint8_t second)
+    {
+        constexpr size_t minimumPerWorker = 4u << 20;
+        const auto cores = std::max (1u, std::thread::hardware_concurrency());
+        const auto workers = (size_t) std::min ({ 4u, cores, (unsigned) (size / minimumPerWorker) + 1u });
+
+        std::vector<std::vector<size_t>> found (workers);
+        const size_t stretch = size / workers;
+        const auto look = [&] (size_t w)
+        {
+            const size_t from = w == 0 ? 0 : w * stretch - 1;
+            const size_t to = w + 1 == workers ? size : (w + 1) * stretch;
+            BytePairScan::find (data + from, to - from, first, second, found[w]);
+            for (auto& p : found[w])
+                p += from;
+        };
+
+        std::vector<std::thread> helpers;
+        for (size_t w = 1; w < workers; ++w)
+            helpers.emplace_back (look, w);
+        look (0);
+        for (auto& h : helpers)
+            h.join();
+
+        std::vector<size_t> positions = std::move (found[0]);
+        for (size_t w = 1; w < workers; ++w)
+            positions.insert (positions.end(), found[w].begin(), found[w].end());
+        return positions;
+    }
+} // namespace
+
 //==============================================================================
 void ObjStore::emptyImage()
 {
     storage.reset();
+    owner.reset();
     bytes = nullptr;
     byteCount = 0;
 }
@@ -24,7 +62,17 @@ void ObjStore::adoptStorage (size_t size)
 
 uint8_t* ObjStore::ownedBytes (size_t newSize)
 {
-    if (storage.getSize() < newSize)
+    if (byteCount > 0 && bytes != storage.getData())
+    {
+        // The first change of an image read in place: from now on the store has its own copy,
+        // with a little room for records that grow.
+        juce::MemoryBlock copy (std::max (newSize, byteCount) + byteCount / 8, false);
+        std::memcpy (copy.getData(), bytes, byteCount);
+        storage = std::move (copy);
+        owner.reset();
+        bytes = static_cast<const uint8_t*> (storage.getData());
+    }
+    else if (storage.getSize() < newSize)
     {
         // Room for a run of growing records: half as much again as the bank.
         storage.setSize (std::max (newSize, storage.getSize() + storage.getSize() / 2), false);
@@ -96,6 +144,27 @@ void ObjStore::parseImage (int code, const std::vector<ImagePiece>& pieces, int 
     }
     adoptStorage (total);
     indexImage (*format, candidates);
+}
+
+void ObjStore::parseImageInPlace (int code, const void* data, size_t size, std::shared_ptr<const void> keeper,
+                                  int maximumId)
+{
+    const juce::ScopedLock sl (lock);
+    const auto* format = reset (code, maximumId);
+    if (format == nullptr || data == nullptr || size == 0)
+        return;
+
+    owner = std::move (keeper);
+    bytes = static_cast<const uint8_t*> (data);
+    byteCount = size;
+    indexImage (*format,
+                findPairs (bytes, byteCount, (uint8_t) format->beginPrefix[8], (uint8_t) format->beginPrefix[9]));
+}
+
+bool ObjStore::readsInPlace() const
+{
+    const juce::ScopedLock sl (lock);
+    return byteCount > 0 && bytes != storage.getData();
 }
 
 bool ObjStore::parseImage (int code, juce::InputStream& stream, int maximumId)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <memory>
 #include <vector>
 
 #include <juce_core/juce_core.h>
@@ -30,6 +31,17 @@ public:
         size_t size;
     };
     void parseImage (int typeCode, const std::vector<ImagePiece>& pieces, int maximumId);
+
+    // The same for an image that stays where it lies (a factory image compiled into the
+    // program, a user bank file mapped into memory): nothing is copied at load. The store
+    // takes a copy of its own when the first object is stored, and reads the bytes in place
+    // until then. owner keeps the bytes alive for as long as the store reads them (empty for
+    // bytes that live as long as the program).
+    void parseImageInPlace (int typeCode, const void* data, size_t size, std::shared_ptr<const void> owner,
+                            int maximumId);
+
+    // Whether the store reads its image where it was loaded from, without a copy of its own.
+    bool readsInPlace() const;
 
     // The same for a whole stream (a user bank file), read in pieces that are indexed while
     // they are still in the cache. False, with the store emptied, when the stream cannot be
@@ -92,10 +104,12 @@ private:
     void emptyImage();
 
     mutable juce::CriticalSection lock;
-    // The image is byteCount bytes at bytes, which point into storage. storage is only the
-    // room: it may be larger than the image, so that a record that grows moves the bytes
-    // after it once instead of reallocating the whole bank each time.
+    // The image is byteCount bytes at bytes, which point into storage or, for an image read in
+    // place, into memory that owner keeps alive. storage is only the room: it may be larger
+    // than the image, so that a record that grows moves the bytes after it once instead of
+    // reallocating the whole bank each time.
     juce::MemoryBlock storage;
+    std::shared_ptr<const void> owner;
     const uint8_t* bytes = nullptr;
     size_t byteCount = 0;
     int typeCode = 0;
