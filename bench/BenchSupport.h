@@ -76,7 +76,7 @@ template <typename Fn, typename Floor> PairedMedians pairedMedians (Fn&& fn, Flo
 // Prints a measured time beside its floor, and their ratio.
 inline void printRatio (const char* what, double seconds, const char* floorName, double floorSeconds)
 {
-    std::printf ("%-40s %9.3f ms   %-28s %9.3f ms   ratio %.2f\n", what, seconds * 1e3, floorName, floorSeconds * 1e3,
+    std::printf ("%-40s %9.3f ms   %-28s %9.3f ms   ratio %.3g\n", what, seconds * 1e3, floorName, floorSeconds * 1e3,
                  seconds / floorSeconds);
 }
 
