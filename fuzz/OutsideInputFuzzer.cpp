@@ -1,5 +1,6 @@
 // Feeds arbitrary bytes to every reader of outside input that works on JUCE types: the bank
 // image parser (user bank files), the settings and ports files, the object transfer replies,
+// the processor's state chunks (host state and arrangement files) with the arrangement bank,
 // and the engine's whole MIDI input path with its dispatcher and model writes.
 //
 // The first byte chooses the reader; the rest is its input.
@@ -13,6 +14,7 @@
 #include "format/ObjectTransferMessage.h"
 #include "midi/PortsFile.h"
 #include "model/ObjStore.h"
+#include "model/PlugBank.h"
 #include "model/SettingsFile.h"
 
 namespace
@@ -35,6 +37,31 @@ namespace
         (void) store.listIds (2, 0);
         store.replaceObject (2, juce::MemoryBlock (data, std::min<size_t> (size, 64)));
         (void) store.listIds (4, 0);
+    }
+
+    // Host state and arrangement files: both chunk readers, then the arrangement bank as the
+    // processor fills it from them.
+    void readStateChunks (const uint8_t* data, size_t size)
+    {
+        if (size < 1)
+            return;
+        PlugBank bank;
+        bank.setStoreToDefaults();
+        if (const auto payload = ArrangementFormat::bankChunkPayload (data, size))
+            bank.overwriteStore (data + payload->offset, payload->size);
+        for (int n = 0; n < ArrangementFormat::recordCount; ++n)
+            (void) bank.arrangementName (n);
+
+        juce::Array<int> values;
+        if (const auto record = ArrangementFormat::settingsChunkRecord (data, size))
+            bank.recordToParameters (juce::MemoryBlock (record->data(), record->size()), values);
+        bank.recordToParameters (juce::MemoryBlock (data, std::min<size_t> (size, 300)), values);
+        // Any character a host may hand over as a program name, one per input byte.
+        juce::String name;
+        for (size_t i = 0; i < std::min<size_t> (size, 30); ++i)
+            name += juce::String::charToString ((juce::juce_wchar) data[i]);
+        juce::MemoryBlock out;
+        bank.parametersToRecord (out, values, name, data[0] % 70);
     }
 
     // One engine for the whole run, started from the factory banks in a folder of its own.
@@ -86,12 +113,13 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
 
     const auto* rest = data + 1;
     const auto restSize = size - 1;
-    switch (data[0] % 5)
+    switch (data[0] % 6)
     {
         case 0: readBankImage (rest, restSize); break;
         case 1: (void) SettingsFile::parse (juce::MemoryBlock (rest, restSize)); break;
         case 2: (void) PortsFile::decode (juce::MemoryBlock (rest, restSize)); break;
         case 3: (void) ObjectTransferMessage::parseReply (rest, restSize); break;
+        case 4: readStateChunks (rest, restSize); break;
         default: playMidiInput (rest, restSize); break;
     }
     return 0;

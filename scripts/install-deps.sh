@@ -12,6 +12,7 @@ packages=(
   libxinerama-dev libxrandr-dev libxcursor-dev libxcomposite-dev
   libpng-dev libjpeg-dev zlib1g-dev libcurl4-gnutls-dev
   xvfb xauth x11-utils fonts-liberation
+  lilv-utils
 )
 
 missing=()

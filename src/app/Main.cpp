@@ -69,7 +69,8 @@ class OskelEditorApplication final : public juce::JUCEApplication,
 public:
     const juce::String getApplicationName() override { return "Zerva Controller"; }
     const juce::String getApplicationVersion() override { return "1.0.0"; }
-    bool moreThanOneInstanceAllowed() override { return false; }
+    bool moreThanOneInstanceAllowed() override { return true; }
+    void anotherInstanceStarted (const juce::String&) override {}
 
     void initialise (const juce::String&) override
     {
@@ -77,6 +78,8 @@ public:
         installTerminationHandlers();
         juce::LookAndFeel::setDefaultLookAndFeel (&lookAndFeel);
         processor = std::make_unique<DraxonAudioProcessor>();
+        // The application writes the files itself, and tells the user what could not be written.
+        processor->savesFilesWhenDestroyed = false;
         mainWindow = std::make_unique<MainWindow> (*processor);
 #ifdef ZERVA_FIRST_PAINT_PROBE
         attachFirstPaintProbe (*mainWindow);
@@ -97,6 +100,8 @@ public:
     void shutdown() override
     {
         stopTimer();
+        // The main editor writes the settings and banks and closes the ports as it goes; what
+        // it could not write is tried once more here and reported.
         mainWindow = nullptr;
         saveFiles (false);
         processor = nullptr;

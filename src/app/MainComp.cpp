@@ -1,13 +1,189 @@
-#include "MainComp.h"
+#include "MainCompIncludes.h"
 
-#include "DraxonAudioProcessor.h"
+#include "../skin/SkinImage.h"
 
-MainComp::MainComp (DraxonAudioProcessor& p)
-    : processor (p)
+MainComp::MainComp (DraxonAudioProcessor& p, Role r)
+    : juce::AudioProcessorEditor (p)
+    , audioProcessor (p)
+    , role (r)
+    , logo (ZERVA_SKIN (shell_logo_png))
+    , footerTexture (ZERVA_SKIN (footer_texture_png))
 {
-    setSize (1024, 768);
+    buildSurface();
+    audioProcessor.getEngine().addStateListener (this);
+    // What was queued while the editor was being built (the identity request, a quick reply)
+    // announced itself to nobody: the first drain takes it over.
+    triggerAsyncUpdate();
 }
 
-MainComp::~MainComp() = default;
+MainComp::~MainComp()
+{
+    // Screens first, in a fixed order, while the engine still listens to nobody's calls.
+    mixer = nullptr;
+    controllersPanel = nullptr;
+    setupSelector = nullptr;
+    songSelector = nullptr;
+    algorithmSelector = nullptr;
+    fxChainSelector = nullptr;
+    keymapSelector = nullptr;
+    intonationSelector = nullptr;
+    shiftPatternSelector = nullptr;
+    velocityPatternSelector = nullptr;
+    keyStrip = nullptr;
+    midiSetup = nullptr;
+    aboutPanel = nullptr;
+    receiveWindow = nullptr;
+    writeDialog = nullptr;
+    vptViewer = nullptr;
+    libraryWindow = nullptr;
+    programSelector = nullptr;
+    setupEditor = nullptr;
+    programEditor = nullptr;
+    organEditor = nullptr;
+    valueEntry = nullptr;
+    programWindow = nullptr;
+    zoneCopy = nullptr;
+    layerCopy = nullptr;
+    fxEditPopup = nullptr;
+    leftSide = nullptr;
+    rightSide = nullptr;
+    appBar = nullptr;
+    footer = nullptr;
+    retiredComponents.clear();
 
-void MainComp::paint (juce::Graphics& g) { g.fillAll (juce::Colour (0xff1a1a1e)); }
+    // The engine calls its listeners under the same lock: no call reaches this editor after
+    // it has left the list.
+    auto& engine = audioProcessor.getEngine();
+    engine.removeStateListener (this);
+    cancelPendingUpdate();
+    stopTimer();
+
+    if (role == Role::application)
+    {
+        engine.saveFilesAtShutdown();
+        engine.closePorts();
+    }
+}
+
+void MainComp::paint (juce::Graphics& g)
+{
+    auto& engine = audioProcessor.getEngine();
+    const int w = getWidth(), h = getHeight();
+    g.fillAll (juce::Colour (0xff191919));
+    engine.skin.drawFramedPanel (g, w, 64, juce::Colour (0xff000000));
+    g.setColour (juce::Colours::black);
+    if (!engine.keyStripShown)
+        g.drawImage (footerTexture, 0, h - 25, w, 20, 0, 48, 10, 20);
+    g.drawImage (logo, w - 261, 23, 225, 24, 0, 0, 564, 62);
+}
+
+void MainComp::resized()
+{
+    if (!surfaceBuilt)
+        return;
+
+    auto& engine = audioProcessor.getEngine();
+    if (engine.keyStripShown)
+    {
+        engine.keyStripShown = false;
+        keyStrip->setBounds (keyStripRestBounds());
+        layoutScreens();
+        keyStrip->setVisible (false);
+    }
+    layoutScreens();
+
+    // Width and height are settings entries 6 and 7. A short list is padded first, so that
+    // they land at their own places and not at whatever index the list happens to end.
+    auto& settings = engine.settings;
+    while (settings.size() < 6)
+        settings.add ("0");
+    const juce::String size[] = { juce::String (getWidth()), juce::String (getHeight()) };
+    for (int i = 0; i < 2; ++i)
+    {
+        if (settings.size() > 6 + i)
+            settings.set (6 + i, size[i]);
+        else
+            settings.add (size[i]);
+    }
+
+    if (!open.about)
+        placeSidePanels();
+}
+
+juce::Array<int> MainComp::contentArea() const { return { 16, 64, getWidth() - 32, getHeight() - 64 }; }
+
+juce::Rectangle<int> MainComp::keyStripRestBounds() const
+{
+    return { 16, 315, juce::jmax (getWidth(), 1024) - 32, 460 };
+}
+
+void MainComp::layoutScreens()
+{
+    auto& engine = audioProcessor.getEngine();
+    const int w = getWidth(), h = getHeight();
+    const int cw = w - 32, ch = h - 84;
+
+    appBar->setBounds (16, 0, w, 64);
+    appBar->windowTools.setBounds (2, 1, 54, 22);
+
+    if (open.mixer && mixer != nullptr)
+    {
+        mixer->layoutStrips (16, 64, cw, ch);
+        mixer->shown = true;
+        mixer->setVisible (true);
+        engine.recordScreen (ScreenCode::mixer);
+    }
+    if (open.controllersPanel && controllersPanel != nullptr)
+    {
+        controllersPanel->layoutFor (16, 64, cw, ch);
+        engine.recordScreen (ScreenCode::controllers);
+        controllersPanel->setVisible (true);
+    }
+    if (open.algorithmSelector && algorithmSelector != nullptr)
+        algorithmSelector->showAt (16, 126, cw, h - 146);
+    if (open.keymapSelector && keymapSelector != nullptr)
+        keymapSelector->showAt (16, 126, cw, h - 146);
+    if (open.fxChainSelector && fxChainSelector != nullptr)
+        fxChainSelector->showAt (fxChainSelector->channel, fxChainSelector->slot, 16, 64, cw, ch,
+                                 fxChainSelector->chainId);
+    if (open.intonationSelector && intonationSelector != nullptr)
+        intonationSelector->showAt (16, 126, cw, h - 146);
+    if (open.shiftPatternSelector && shiftPatternSelector != nullptr)
+        shiftPatternSelector->showAt (16, 126, cw, h - 146);
+    if (open.velocityPatternSelector && velocityPatternSelector != nullptr)
+        velocityPatternSelector->showAt (16, 126, cw, h - 146);
+    if (open.programSelector && programSelector != nullptr)
+    {
+        programSelector->shown = true;
+        bringToFront (*programSelector);
+        engine.recordScreen (ScreenCode::programSelector);
+        programSelector->contentBlock = { (cw - 950) / 2, 0, 950, 598 };
+        programSelector->layoutChildren();
+        programSelector->setBounds (16, 126, cw, h - 146);
+        programSelector->setVisible (programSelector->shown);
+        programSelector->repaint();
+    }
+    if (open.setupSelector && setupSelector != nullptr)
+        setupSelector->showAt (16, 64, cw, ch);
+    if (open.organEditor && organEditor != nullptr)
+        organEditor->open (organEditor->channel, contentArea());
+    if (open.programEditor && programEditor != nullptr)
+        programEditor->open (programEditor->channel, contentArea());
+    if (open.songSelector && songSelector != nullptr)
+        songSelector->showAt (16, 126, cw, h - 146);
+    if (open.writeDialog && writeDialog != nullptr)
+        writeDialog->setSize (w, h);
+    if (open.midiSetup && midiSetup != nullptr)
+        midiSetup->setSize (w, ch);
+
+    footer->setBounds (16, 740, 1028, 20);
+    if (keyStrip->isVisible())
+        keyStrip->setBounds (16, keyStrip->getY(), juce::jmax (w, 1024) - 32, 460);
+    if (valueEntry != nullptr)
+    {
+        valueEntry->setBounds (-500, -500, 50, 50);
+        valueEntry->shown = false;
+        valueEntry->setVisible (false);
+        open.valueEntry = false;
+    }
+}

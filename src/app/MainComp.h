@@ -2,21 +2,259 @@
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
-class DraxonAudioProcessor;
+#include "../midi/EventQueues.h"
+#include "../midi_dialogs/MIDI_Setup.h"
+#include "../selectors/SelectorCodes.h"
+#include "../widgets/ControlListeners.h"
+#include "../widgets/WinMovCan.h"
 
-// The main editor component: the whole surface of the main window (and of the processor's own
-// editor in a plug-in host). It builds and owns every screen and refers to the processor
-// without owning it.
-class MainComp final : public juce::Component
+class DraxonAudioProcessor;
+class AboutPanel;
+class AppBar;
+class AppFoot;
+class KeyBrd;
+class WoodSide;
+class i_Control;
+class MarvolenCont;
+class RecTrn;
+class WriteSnd;
+class ChMixerComp;
+class kontrols;
+class VinfoPclass;
+class iPrgSelClass;
+class PrgSelClass;
+class StpSelClass;
+class FxcSelClass;
+class ObjectBrowser;
+class ObjStore;
+class SngSelClass;
+class AlgSelClass;
+class KmpSelClass;
+class PatInSelClass;
+class PatShSelClass;
+class PatVlSelClass;
+class SetupEdit;
+class ProgramEdit;
+class ProgramVuxEdit;
+class ProgramEditorBase;
+class FxEditClass;
+class Stp_Copy;
+class Prg_Copy;
+
+// The main editor component: the whole surface of the main window, or of the processor's own
+// editor in a plug-in host. It carries the fixed surface (side panels, keyboard strip, caption
+// bar, footer), owns every screen and dialog, lays them out, drains the engine's event queues
+// and routes every child's report. Its methods are spread over files by job: MainComp.cpp
+// (life cycle and layout), MainCompSurface.cpp, MainCompDrain.cpp, MainCompRouting.cpp,
+// MainCompScreens.cpp, MainCompBrowsers.cpp, MainCompDialogs.cpp and MainCompCommands.cpp.
+class MainComp final : public juce::AudioProcessorEditor,
+                       public juce::ChangeListener,
+                       public stsbutListener,
+                       public juce::ChangeBroadcaster,
+                       public stateListener,
+                       public MIDI_SetupListener,
+                       public winToolListener,
+                       public iPrgSelListener,
+                       public PrgSelListener,
+                       public StpSelListener,
+                       public juce::Timer,
+                       public juce::AsyncUpdater
 {
 public:
-    explicit MainComp (DraxonAudioProcessor& processor);
+    // The application's editor writes the settings and banks and closes the ports when it
+    // goes; a plug-in host's editor leaves files and ports to the processor.
+    enum class Role
+    {
+        application,
+        pluginEditor
+    };
+
+    explicit MainComp (DraxonAudioProcessor& processor, Role role = Role::application);
     ~MainComp() override;
 
     void paint (juce::Graphics&) override;
+    void resized() override;
+
+    // The window the window tools act on; only the application has one.
+    void setMainWindow (juce::ResizableWindow* window) noexcept { mainWindow = window; }
+
+    //==============================================================================
+    // Layout (MainComp.cpp)
+    void layoutScreens();
+    // {16, 64, width - 32, height - 64}: the content area below the caption bar.
+    juce::Array<int> contentArea() const;
+    juce::Rectangle<int> keyStripRestBounds() const;
+
+    // Notifications and their drain (MainCompDrain.cpp)
+    void stateChanged() override;
+    void handleAsyncUpdate() override;
+    void timerCallback() override;
+    void updateChannelControls();
+    void midiSetupCommand (int command, int value) override;
+
+    // The router (MainCompRouting.cpp)
+    void changeListenerCallback (juce::ChangeBroadcaster* source) override;
+    void stsbutClicked (StsBut* source, int buttonId) override;
+
+    // Commands (MainCompCommands.cpp)
+    void handleAppBarCommand (int code);
+    void setMode (int mode);
+    void windowToolCommand (int code) override;
+    void programSelectorEvent (ControlEvent::Word event) override;
+    void setupSelectorEvent (ControlEvent::Word event) override;
+    void selectProgram (int channel, int program, bool transmit);
+    void selectSetup (int setup, bool transmit);
+
+    // Screen switching (MainCompScreens.cpp)
+    void showScreen (int screenCode, bool show, int type, int channel, int extra);
+    void closeAllScreens();
+    void layoutBrowsers (int screenCode);
+    void openProgramSelector (bool show, int channel, int program);
+    void openPrgSelWindow (bool show, int channel, int program);
+    void openMixer (bool show);
+    void openControllersPanel (bool show);
+    void openSetupSelector (bool show, int channel, int setupNumber);
+    // returnToMulti false: hidden on the way to another screen, the playing mode left alone.
+    void openSetupEditor (bool show, int setupNumber, bool returnToMulti = true);
+    void openProgramEditor (bool show, int channel);
+    void updateChannelLabel();
+
+    // Object browsers and FX screens (MainCompBrowsers.cpp)
+    void openSongSelector (bool show, int channel, int objectId);
+    void openAlgorithmSelector (bool show, int channel, int objectId);
+    void openKeymapSelector (bool show, int channel, int objectId);
+    void openIntonationSelector (bool show, int channel, int objectId);
+    void openShiftPatternSelector (bool show, int channel, int objectId);
+    void openVelocityPatternSelector (bool show, int channel, int objectId);
+    void openFxChainSelector (bool show, int slot, int channel, int chainId);
+    void openFxSelectorFromEditor (bool show, int slot, int channel, int chainId);
+    void openFxEditPopup (bool show, int slot, int channel, int chainId);
+
+    // Dialogs and panels over the screens (MainCompDialogs.cpp)
+    void openMidiSetup (bool show);
+    void openReceiveWindow (bool show, int mode);
+    void openWriteDialog (bool show, int objectType, int channel, int number, int mode);
+    void openVptViewer (bool show, int channel);
+    void openValueEntry (MarvolenCont* control);
+    void openZoneCopy (bool show, int zone);
+    void openLayerCopy (bool show, int channel, int layer = 0, int mode = 0);
+    void openLibraryManager (bool show);
+
+    //==============================================================================
+    // The parts, for the router, the tests and the screens to come.
+    DraxonAudioProcessor& getProcessor() noexcept { return audioProcessor; }
+    AppBar& getAppBar() noexcept { return *appBar; }
+    AppFoot& getFooter() noexcept { return *footer; }
+    KeyBrd& getKeyStrip() noexcept { return *keyStrip; }
+    WoodSide& getSidePanel (int side) noexcept { return side == 0 ? *leftSide : *rightSide; }
+    ChMixerComp* getMixer() noexcept { return mixer.get(); }
+    AboutPanel* getAboutPanel() noexcept { return aboutPanel.get(); }
+    MIDI_Setup* getMidiSetup() noexcept { return midiSetup.get(); }
+    RecTrn* getReceiveWindow() noexcept { return receiveWindow.get(); }
+    WriteSnd* getWriteDialog() noexcept { return writeDialog.get(); }
+    iPrgSelClass* getProgramSelector() noexcept { return programSelector.get(); }
+    StpSelClass* getSetupSelector() noexcept { return setupSelector.get(); }
+    kontrols* getControllersPanel() noexcept { return controllersPanel.get(); }
+    SetupEdit* getSetupEditor() noexcept { return setupEditor.get(); }
+    ProgramEdit* getProgramEditor() noexcept { return programEditor.get(); }
+    FxcSelClass* getFxChainSelector() noexcept { return fxChainSelector.get(); }
+    FxEditClass* getFxEditPopup() noexcept { return fxEditPopup.get(); }
+    KmpSelClass* getKeymapSelector() noexcept { return keymapSelector.get(); }
+    VinfoPclass* getVptViewer() noexcept { return vptViewer.get(); }
+    int getPendingRow() const noexcept { return pendingParameter; }
+    int getModeSetLast() const noexcept { return cachedPlayingMode; }
+
+    // Open flags: whether the editor counts a screen as open.
+    struct OpenFlags
+    {
+        bool mixer = false, setupSelector = false, fxChainSelector = false, songSelector = false;
+        bool algorithmSelector = false, keymapSelector = false, intonationSelector = false;
+        bool shiftPatternSelector = false, velocityPatternSelector = false, midiSetup = false;
+        bool receiveWindow = false, writeDialog = false, vptViewer = false, controllersPanel = false;
+        bool programSelector = false, setupEditor = false, organEditor = false, programEditor = false;
+        bool valueEntry = false, programWindow = false, fxEditPopup = false, zoneCopy = false;
+        bool layerCopy = false, about = false;
+    };
+    const OpenFlags& openFlags() const noexcept { return open; }
+
+    // The delay of the playing-mode check after the last row event of the playing mode.
+    static constexpr int modeCheckDelayMs = 25;
+    // The keyboard strip stays up when let go with its top at or above this y.
+    static constexpr int stripKeepLimit = 449;
+    // A footer slide shows the strip when its last drag lay this far above the footer's top.
+    static constexpr int footerSlideShowDistance = 171;
 
 private:
-    DraxonAudioProcessor& processor;
+    // Surface (MainCompSurface.cpp)
+    void buildSurface();
+    void placeSidePanels();
+
+    // Routing helpers (MainCompRouting.cpp)
+    void routeKeyStripRelease();
+    void routeFooterSlide();
+    void routeWheel (bool modulation, int value);
+    void routeAboutPanel();
+    void routeMixerEvents();
+    void routeFxChainSelectorEvents();
+    void routeFxEditPopupEvents();
+    void routeEditorEvents (ProgramEditorBase* programEditorSource, bool setupEditorSource);
+    void routeWriteDialogEvents();
+    void routeVptViewerEvents();
+    void applyChainChoice (ControlEvent::Word event);
+
+    // Screen helpers
+    void closeProgramEditorsForPanel();
+    void closeOneEditor (ProgramEditorBase& editor, bool& openFlag, bool clearFlag);
+    void refreshMixerPrograms();
+    void openBrowser (ObjectBrowser& browser, bool& openFlag, bool show, int channel, int objectId,
+                      juce::Point<int> parking, ObjStore* store, int typeCode, bool withButtons);
+    template <typename Browser> Browser& browserFor (std::unique_ptr<Browser>& holder);
+    void deleteRetiredLater (std::unique_ptr<juce::Component> retired);
+    void closeMidiSetupWindow();
+    void muteInputAndSendMode (int mode);
+
+    DraxonAudioProcessor& audioProcessor;
+    const Role role;
+    int pendingParameter = 0;
+    juce::ResizableWindow* mainWindow = nullptr;
+    OpenFlags open;
+
+    std::unique_ptr<ChMixerComp> mixer;
+    std::unique_ptr<StpSelClass> setupSelector;
+    std::unique_ptr<FxcSelClass> fxChainSelector;
+    std::unique_ptr<SngSelClass> songSelector;
+    std::unique_ptr<AlgSelClass> algorithmSelector;
+    std::unique_ptr<KmpSelClass> keymapSelector;
+    std::unique_ptr<PatInSelClass> intonationSelector;
+    std::unique_ptr<PatShSelClass> shiftPatternSelector;
+    std::unique_ptr<PatVlSelClass> velocityPatternSelector;
+    std::unique_ptr<WoodSide> leftSide, rightSide;
+    std::unique_ptr<KeyBrd> keyStrip;
+    std::unique_ptr<MIDI_Setup> midiSetup;
+    std::unique_ptr<AboutPanel> aboutPanel;
+    std::unique_ptr<RecTrn> receiveWindow;
+    std::unique_ptr<WriteSnd> writeDialog;
+    std::unique_ptr<VinfoPclass> vptViewer;
+    std::unique_ptr<kontrols> controllersPanel;
+    std::unique_ptr<AppBar> appBar;
+    std::unique_ptr<AppFoot> footer;
+    // The library window arrives with the arrangement library; until then 128 opens nothing.
+    std::unique_ptr<juce::Component> libraryWindow;
+    std::unique_ptr<iPrgSelClass> programSelector;
+    std::unique_ptr<SetupEdit> setupEditor;
+    std::unique_ptr<ProgramVuxEdit> organEditor;
+    std::unique_ptr<ProgramEdit> programEditor;
+    std::unique_ptr<i_Control> valueEntry;
+    std::unique_ptr<PrgSelClass> programWindow;
+    std::unique_ptr<FxEditClass> fxEditPopup;
+    std::unique_ptr<Stp_Copy> zoneCopy;
+    std::unique_ptr<Prg_Copy> layerCopy;
+    // Windows closed from inside their own callbacks wait here for the next message.
+    juce::OwnedArray<juce::Component> retiredComponents;
+
+    bool surfaceBuilt = false;
+    juce::Image logo, footerTexture;
+    int cachedPlayingMode = 0;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MainComp)
 };

@@ -4,13 +4,18 @@
 #include "MainComp.h"
 
 MainWindow::MainWindow (DraxonAudioProcessor& p)
-    : juce::DocumentWindow ("Zerva Controller", juce::Colours::black, 0)
+    : juce::DocumentWindow (
+          "Zerva Controller",
+          juce::LookAndFeel::getDefaultLookAndFeel().findColour (juce::ResizableWindow::backgroundColourId), 0)
     , processor (p)
 {
     setUsingNativeTitleBar (false);
+    auto* editor = new MainComp (processor);
+    setContentOwned (editor, false);
+    editor->setMainWindow (this);
     setTitleBarHeight (0);
     setResizable (true, false);
-    setContentOwned (new MainComp (processor), false);
+    setVisible (true);
     setBounds (100, 0, 1024, 768);
     setVisible (true);
 }

@@ -170,12 +170,25 @@ public:
     int keyboardOctave = 3;
     bool touchMode = false;
     bool keyHeld = false;
+    // Set while the main editor shows the keyboard strip (message thread).
+    bool keyStripShown = false;
+    // The start-up about panel belongs to the first editor of the processor only.
+    bool aboutShown = false;
     std::atomic<bool> transferFlag{ false };
     std::atomic<bool> inputMuteFlag{ false };
-    int currentArrangement = 0;
+    // The host's current program (0-63) and the playing mode last set by an arrangement or a
+    // mode switch (1 Program mode, 2 Multi mode). A host writes them on threads of its own.
+    std::atomic<int> currentArrangement{ 0 };
+    std::atomic<int> cachedPlayingMode{ 1 };
     juce::StringArray settings;
     int currentScreen = 0;
     int previousScreen = 0;
+    // A screen that shows itself records its code; the one before becomes the previous code.
+    void recordScreen (int code) noexcept
+    {
+        previousScreen = currentScreen;
+        currentScreen = code;
+    }
     ControlMap controlMap;
 
     GrowableList<int> bankSelectLsb;
@@ -190,6 +203,11 @@ public:
     QorClass qor;
     PlugBank plugBank;
     FeelAndLook skin;
+
+    // MIDI for a host to take: nothing in the program appends to them; the processor's editor
+    // empties them under the processor's callback lock.
+    juce::Array<uint8_t> hostOutputBytes;
+    juce::Array<uint32_t> hostOutputWords;
 
     std::atomic<bool> portScanFlag{ false };
     std::atomic<bool> instrumentIdentified{ false };

@@ -46,6 +46,12 @@ public:
             listeners.addIfNotAlreadyThere (listener);
     }
 
+    void remove (Listener* listener)
+    {
+        const juce::ScopedLock sl (lock);
+        listeners.removeFirstMatchingValue (listener);
+    }
+
     int size() const noexcept { return listeners.size(); }
 
     template <typename Call> void call (juce::Component& owner, Call&& callOne)

@@ -76,7 +76,7 @@ void StsBut::paint (juce::Graphics& g)
     if (text.isNotEmpty())
     {
         g.setFont (juce::Font ("Arial", fontHeight, juce::Font::plain));
-        g.setColour (juce::Colour (lit ? 0xff71adff : 0xffc8c8c8));
+        g.setColour (lit ? juce::Colour (0xff71adff) : labelColour);
         g.drawText (text, juce::Rectangle<int> (0, top, width, bodyHeight), juce::Justification::centred, false);
     }
 }

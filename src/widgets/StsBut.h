@@ -29,6 +29,8 @@ public:
 
     // Owners write these directly.
     bool noPressedLook = false;
+    // The label's colour while the button is not lit.
+    juce::Colour labelColour{ 0xffc8c8c8 };
     int homeX = 0, homeY = 0;
 
 private:

@@ -8,6 +8,21 @@
 #include "support/SimulatedZerva.h"
 #include "support/TempHome.h"
 
+// Everything the instrument received while send ran, as hex texts joined by blanks.
+inline juce::String sentWhile (SimulatedZerva& zerva, MidiCntrState& engine, const std::function<void()>& send)
+{
+    zerva.clearReceived();
+    send();
+    // A marker that always goes out tells when everything before it has arrived.
+    engine.sendNoteOff (16, 127);
+    juce::StringArray sent;
+    pumpUntil ([&] { return !zerva.received().empty() && hexOf (zerva.received().back()) == "8F7F00"; }, 5000);
+    for (const auto& m : zerva.received())
+        sent.add (hexOf (m));
+    sent.removeString ("8F7F00");
+    return sent.joinIntoString (" ");
+}
+
 // An engine started on loopback devices with a simulated instrument behind "Zerva USB MIDI".
 // The ports file can be written before start() to have the saved ports opened.
 class MidiEngineFixture : public ::testing::Test
@@ -39,20 +54,7 @@ protected:
         engine->selectInputPort (inputPosition ("Zerva USB MIDI"));
     }
 
-    // Everything the instrument received while send ran, as hex texts joined by blanks.
-    juce::String sentAfter (const std::function<void()>& send)
-    {
-        zerva.clearReceived();
-        send();
-        // A marker that always goes out tells when everything before it has arrived.
-        engine->sendNoteOff (16, 127);
-        juce::StringArray sent;
-        pumpUntil ([&] { return !zerva.received().empty() && hexOf (zerva.received().back()) == "8F7F00"; }, 5000);
-        for (const auto& m : zerva.received())
-            sent.add (hexOf (m));
-        sent.removeString ("8F7F00");
-        return sent.joinIntoString (" ");
-    }
+    juce::String sentAfter (const std::function<void()>& send) { return sentWhile (zerva, *engine, send); }
 
     void TearDown() override { engine = nullptr; }
 

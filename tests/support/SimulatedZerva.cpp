@@ -1,5 +1,7 @@
 #include "SimulatedZerva.h"
 
+#include <algorithm>
+
 #include "FactoryModel.h"
 
 Bytes bytesOf (const juce::MidiMessage& message)
@@ -105,6 +107,7 @@ void SimulatedZerva::receive (const juce::MidiMessage& message)
         log.push_back (bytes);
         silent = silent || answersLeft == 0;
         quiet = silent;
+        followParameterChange (bytes);
     }
     arrived.notify_all();
 
@@ -146,6 +149,12 @@ namespace
         for (size_t i = 0; i < count && first + i < block.getSize(); ++i)
             out[i] = (uint8_t) block[(int) (first + i)];
         return out;
+    }
+
+    bool isSelection (const Bytes& m, uint8_t command, size_t size)
+    {
+        return m.size() == size && m[0] == 0xF0 && m[1] == 0x07 && m[2] == 0x46 && m[3] == 0x03 && m[5] == command &&
+               m.back() == 0xF7;
     }
 
     bool isInstrument (const Bytes& m)
@@ -202,6 +211,44 @@ void SimulatedZerva::setChannelProgram (int channel, int program)
     const std::lock_guard<std::mutex> lock (mutex);
     if (juce::isPositiveAndBelow (channel, 16))
         channelPrograms[channel] = program;
+}
+
+int SimulatedZerva::playingMode() const
+{
+    const std::lock_guard<std::mutex> lock (mutex);
+    return mode;
+}
+
+// A parameter change arrives as seven controllers in a row on one channel: five address bytes
+// on 110-114, then the value's two halves on 118 and 119. The playing mode is the one the
+// instrument keeps here; it takes 1 and 2 only.
+void SimulatedZerva::followParameterChange (const Bytes& m)
+{
+    static constexpr int controllers[] = { 110, 111, 112, 113, 114, 118, 119 };
+    static constexpr int playingModeAddress[] = { 12, 0, 0, 0, 11 };
+    if (m.size() != 3 || (m[0] & 0xF0) != 0xB0)
+        return;
+
+    auto& run = parameterRuns[m[0] & 0x0F];
+    const int slot =
+        (int) (std::find (std::begin (controllers), std::end (controllers), m[1]) - std::begin (controllers));
+    if (slot == (int) std::size (controllers))
+        return;
+    if (slot != run.count)
+    {
+        run.count = 0;
+        if (slot != 0)
+            return;
+    }
+    run.bytes[(size_t) slot] = m[2];
+    if (++run.count < (int) std::size (controllers))
+        return;
+
+    run.count = 0;
+    const int value = run.bytes[5] * 128 + run.bytes[6] - 8192;
+    if (std::equal (std::begin (playingModeAddress), std::end (playingModeAddress), run.bytes.begin()) &&
+        (value == 1 || value == 2))
+        mode = value;
 }
 
 int SimulatedZerva::currentSetup() const
@@ -279,19 +326,20 @@ std::vector<Bytes> SimulatedZerva::answersTo (const Bytes& m)
 {
     if (m == identityRequest)
         return { identityReply() };
+    // Selections are shorter than the data requests: the command, then its own bytes.
+    if (isSelection (m, 0x20, 10))
+        setChannelProgram (m[6], m[7] * 128 + m[8]);
+    if (isSelection (m, 0x11, 9))
+    {
+        const std::lock_guard<std::mutex> lock (mutex);
+        setup = m[6] * 128 + m[7];
+    }
     if (!isInstrument (m))
         return {};
     if (auto answers = transferAnswers (m))
         return *answers;
 
     const int command = m[5];
-    if (command == 0x20 && m.size() >= 10)
-        setChannelProgram (m[6], m[7] * 128 + m[8]);
-    if (command == 0x11 && m.size() >= 9)
-    {
-        const std::lock_guard<std::mutex> lock (mutex);
-        setup = m[6] * 128 + m[7];
-    }
     if (m.size() != 13 || m[11] != 0x00)
         return {};
 

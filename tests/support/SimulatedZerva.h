@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <atomic>
 #include <condition_variable>
 #include <map>
@@ -77,6 +78,8 @@ public:
     int channelProgram (int channel) const;
     void setChannelProgram (int channel, int program);
     int currentSetup() const;
+    // 1 Program mode, 2 Multi mode, as the program last set it.
+    int playingMode() const;
 
     // Replies as the instrument sends them; public so that tests can feed them on their own.
     Bytes programLayerReply (int channel, int layer) const;
@@ -139,6 +142,15 @@ private:
     Misbehaviour misbehaviour = Misbehaviour::none;
     int channelPrograms[16]{};
     int setup = 1;
+    int mode = 1;
+
+    struct ParameterRun
+    {
+        std::array<int, 7> bytes{};
+        int count = 0;
+    };
+    ParameterRun parameterRuns[16];
+    void followParameterChange (const Bytes& message); // under the mutex
 
     using ObjectKey = std::pair<int, int>;
     std::map<ObjectKey, std::optional<Bytes>> storedObjects; // nothing = removed

@@ -81,6 +81,12 @@ const std::vector<SkinImageRow>& skinImageTable()
         { "keyboard_texture.png", 1440, 78, KeyboardImages::panelTexture },
         { "zone_keys_505.png", 505, 34, KeyboardImages::zoneKeys505 },
         { "zone_keys_341.png", 341, 14, KeyboardImages::zoneKeys341 },
+        // Main window: caption logo, footer tread, about picture and the caption tools
+        { "shell_logo.png", 564, 62, ShellImages::logo },
+        { "footer_texture.png", 10, 68, ShellImages::footerTexture },
+        { "about_picture.png", 1024, 768, ShellImages::aboutPicture },
+        { "window_tools.png", 53, 17, ShellImages::windowTools },
+        { "window_tools_lit.png", 53, 17, ShellImages::windowToolsLit },
     };
     return rows;
 }

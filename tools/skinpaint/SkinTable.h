@@ -96,3 +96,12 @@ namespace KeyboardImages
     void zoneKeys505 (juce::Graphics&, juce::Image&);
     void zoneKeys341 (juce::Graphics&, juce::Image&);
 } // namespace KeyboardImages
+
+namespace ShellImages
+{
+    void logo (juce::Graphics&, juce::Image&);
+    void footerTexture (juce::Graphics&, juce::Image&);
+    void aboutPicture (juce::Graphics&, juce::Image&);
+    void windowTools (juce::Graphics&, juce::Image&);
+    void windowToolsLit (juce::Graphics&, juce::Image&);
+} // namespace ShellImages

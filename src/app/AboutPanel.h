@@ -1,0 +1,53 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+class MidiCntrState;
+class MIDI_scan;
+
+// The about panel over the whole main editor: the about picture, the version and a link to
+// the program's web page. At start-up it also checks, once after its delay, whether the
+// instrument has answered, and starts the port scan when it has not. It never closes itself:
+// it asks its listener by a change message.
+class AboutPanel final : public juce::Component,
+                         public juce::ChangeListener,
+                         public juce::ChangeBroadcaster,
+                         private juce::Timer
+{
+public:
+    static constexpr const char* versionText = "Version: 1.0.0 - 0 3 6";
+    static constexpr const char* webPage = "https://zerva-controller.example/";
+
+    // checkDelayMs above 0 arms the one-shot connection check.
+    AboutPanel (MidiCntrState* engine, int checkDelayMs);
+    ~AboutPanel() override;
+
+    void mouseDown (const juce::MouseEvent&) override;
+    void paint (juce::Graphics&) override;
+    void resized() override;
+    void changeListenerCallback (juce::ChangeBroadcaster* source) override;
+
+    // The connection check; the timer runs it, a test may run it at once.
+    void runConnectionCheck();
+    // Stops a check that has not run yet.
+    void disarm();
+
+    MIDI_scan* getScanPanel() const noexcept { return scanPanel.get(); }
+    int leftEdge() const noexcept { return (getWidth() - 1024) / 2; }
+
+    MidiCntrState* engine;
+    bool startUpPanel = false;
+    bool timerArmed = false;
+
+private:
+    void timerCallback() override { runConnectionCheck(); }
+
+    std::unique_ptr<MIDI_scan> scanPanel;
+    // A scan panel that reported waits here until its own call has returned.
+    std::unique_ptr<MIDI_scan> finishedScan;
+    juce::HyperlinkButton webLink;
+    juce::Label versionLabel;
+    juce::Image background;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (AboutPanel)
+};

@@ -1,0 +1,57 @@
+#include "DraxonAudioProcessorEditor.h"
+
+DraxonAudioProcessorEditor::DraxonAudioProcessorEditor (DraxonAudioProcessor& p)
+    : juce::AudioProcessorEditor (p)
+    , owner (p)
+{
+    mainComp = std::make_unique<MainComp> (p, MainComp::Role::pluginEditor);
+    addAndMakeVisible (*mainComp);
+    mainComp->setBounds (0, 0, 10, 10);
+    mainComp->addChangeListener (this);
+
+    resizeCorner = std::make_unique<juce::ResizableCornerComponent> (this, &sizeLimits);
+    addAndMakeVisible (*resizeCorner);
+
+    sizeLimits.setSizeLimits (minimumWidth, minimumHeight, maximumWidth, maximumHeight);
+    // The host resizes within the same limits as the corner.
+    setConstrainer (&sizeLimits);
+
+    setSize (owner.editorWidth, owner.editorHeight);
+    owner.addChangeListener (this);
+}
+
+DraxonAudioProcessorEditor::~DraxonAudioProcessorEditor()
+{
+    owner.removeChangeListener (this);
+    mainComp->removeChangeListener (this);
+    resizeCorner = nullptr;
+    mainComp = nullptr;
+}
+
+void DraxonAudioProcessorEditor::paint (juce::Graphics& g) { g.fillAll (juce::Colours::black); }
+
+void DraxonAudioProcessorEditor::resized()
+{
+    if (mainComp != nullptr)
+        mainComp->setSize (getWidth(), getHeight());
+    if (resizeCorner != nullptr)
+        resizeCorner->setBounds (getWidth() - cornerSize, getHeight() - cornerSize, cornerSize, cornerSize);
+    owner.editorWidth = getWidth();
+    owner.editorHeight = getHeight();
+}
+
+// The processor's change message asks the editor to take the MIDI meant for a host; nothing
+// in the program queues any yet, so what is taken is dropped.
+void DraxonAudioProcessorEditor::changeListenerCallback (juce::ChangeBroadcaster* source)
+{
+    if (source == mainComp.get())
+        return;
+
+    juce::Array<uint8_t> bytes;
+    juce::Array<uint32_t> words;
+    {
+        const juce::ScopedLock sl (owner.getCallbackLock());
+        bytes.swapWith (owner.getEngine().hostOutputBytes);
+        words.swapWith (owner.getEngine().hostOutputWords);
+    }
+}

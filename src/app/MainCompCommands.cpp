@@ -1,0 +1,217 @@
+#include "MainCompIncludes.h"
+
+void MainComp::handleAppBarCommand (int code)
+{
+    // While objects are being received every command waits; an open port panel only closes.
+    if (open.receiveWindow)
+        return;
+    if (open.midiSetup)
+    {
+        closeMidiSetupWindow();
+        return;
+    }
+
+    auto& engine = audioProcessor.getEngine();
+    switch (code)
+    {
+        case AppBarCommand::midiSetup: openMidiSetup (true); break;
+        case AppBarCommand::moveWindow: windowToolCommand (WindowToolCode::moveWindow); break;
+        case AppBarCommand::library: openLibraryManager (true); break;
+        case AppBarCommand::programMode: setMode (1); break;
+        case AppBarCommand::multiMode: setMode (2); break;
+        case AppBarCommand::mixer:
+            closeAllScreens();
+            openMixer (true);
+            break;
+        case AppBarCommand::controllers:
+            closeAllScreens();
+            openControllersPanel (true);
+            break;
+        case AppBarCommand::about: showScreen (ScreenCode::about, !open.about, 0, 0, 0); break;
+        case AppBarCommand::keyboardStrip:
+            showScreen (ScreenCode::keyboardStrip, !engine.keyStripShown, 0, 0, 0);
+            break;
+        case AppBarCommand::fxChains:
+        {
+            const bool show = !open.writeDialog;
+            closeAllScreens();
+            openFxChainSelector (show, 0, 0, 0);
+            break;
+        }
+        default: break;
+    }
+}
+
+void MainComp::muteInputAndSendMode (int mode)
+{
+    audioProcessor.getEngine().startInputMute (MidiCntrState::inputMuteMilliseconds);
+    audioProcessor.cachedPlayingMode = mode;
+    audioProcessor.setParameterValue (DraxonAudioProcessor::playingModeRow, mode);
+}
+
+void MainComp::setMode (int mode)
+{
+    cachedPlayingMode = mode;
+    auto& engine = audioProcessor.getEngine();
+    if (mode == 1 || mode == 2)
+    {
+        muteInputAndSendMode (mode);
+        appBar->tab (AppBar::programTab).setLit (mode == 1);
+        appBar->tab (AppBar::multiTab).setLit (mode == 2);
+        if (mode == 2)
+        {
+            const int setup = audioProcessor.parameterValue (DraxonAudioProcessor::setupRow);
+            closeAllScreens();
+            openSetupSelector (true, 0, setup > 0 ? setup : 1);
+        }
+        else
+        {
+            const int channel = juce::jlimit (0, 15, engine.currentChannel.load() - 1);
+            const int program = audioProcessor.parameterValue (ControlMap::stripRow (channel, StripPosition::program));
+            closeAllScreens();
+            openProgramSelector (true, channel, program > 0 ? program : 1);
+        }
+    }
+    if (engine.keyStripShown)
+        bringToFront (*keyStrip);
+}
+
+void MainComp::windowToolCommand (int code)
+{
+    if (code == WindowToolCode::quit)
+    {
+        juce::MessageManager::getInstance()->stopDispatchLoop();
+        return;
+    }
+    // The processor's own editor in a plug-in host has no window of ours to act on.
+    if (mainWindow == nullptr)
+        return;
+    switch (code)
+    {
+        case WindowToolCode::minimise: mainWindow->setMinimised (true); break;
+        case WindowToolCode::fullScreen: mainWindow->setFullScreen (!mainWindow->isFullScreen()); break;
+        case WindowToolCode::moveWindow:
+            mainWindow->setTopLeftPosition (mainWindow->getX() + appBar->dragX - appBar->pressX,
+                                            mainWindow->getY() + appBar->dragY - appBar->pressY);
+            break;
+        default: break;
+    }
+}
+
+void MainComp::programSelectorEvent (ControlEvent::Word event)
+{
+    auto& engine = audioProcessor.getEngine();
+    const int g = ControlEvent::group (event);
+    const int c = ControlEvent::channel (event);
+    const int i = ControlEvent::item (event);
+    const int v = ControlEvent::value (event);
+    switch (ControlEvent::kind (event))
+    {
+        case SelectorEventKind::commit:
+            if (g == SelectorTypeCode::programs)
+                selectProgram (c, v, true);
+            break;
+        case SelectorEventKind::close:
+            closeAllScreens();
+            openProgramSelector (false, c, v);
+            break;
+        case SelectorEventKind::select:
+            if (g == SelectorTypeCode::programs)
+                selectProgram (c, v, false);
+            else if (open.mixer && ChMixerComp::hasControlAt (i))
+            {
+                const int row = ControlMap::stripRow (c, i);
+                i == StripPosition::program ? mixer->showProgramRow (row, v) : mixer->showRowValue (row, v);
+            }
+            break;
+        case SelectorEventKind::edit:
+            closeAllScreens();
+            openProgramEditor (true, c);
+            break;
+        case SelectorEventKind::info: openVptViewer (true, c); break;
+        case SelectorEventKind::favouriteRecall:
+            // The favourites popup comes with the selector's own issue; the switch and the
+            // selection of the recalled setup do not need it.
+            setMode (2);
+            if (setupSelector != nullptr)
+            {
+                setupSelector->listMode = 4;
+                setupSelector->listArg = 0;
+                setupSelector->grid.loadObjectList (4, 0);
+                setupSelector->grid.selectObject (v, true);
+            }
+            break;
+        case SelectorEventKind::parameters:
+        {
+            const int ch = juce::jlimit (0, 15, engine.currentChannel.load() - 1);
+            const int p = audioProcessor.parameterValue (ControlMap::stripRow (ch, StripPosition::program));
+            openPrgSelWindow (true, ch, p < 1 ? 1 : p);
+            break;
+        }
+        default: break;
+    }
+}
+
+void MainComp::setupSelectorEvent (ControlEvent::Word event)
+{
+    auto& engine = audioProcessor.getEngine();
+    const int v = ControlEvent::value (event);
+    switch (ControlEvent::kind (event))
+    {
+        case SelectorEventKind::commit: selectSetup (v, true); break;
+        case SelectorEventKind::select: selectSetup (v, false); break;
+        case SelectorEventKind::close:
+            closeAllScreens();
+            openSetupEditor (false, v);
+            break;
+        case SelectorEventKind::edit:
+            if (ControlEvent::group (event) == SelectorTypeCode::setups)
+            {
+                const bool show = !open.setupEditor;
+                closeAllScreens();
+                openSetupEditor (show, 0);
+            }
+            break;
+        case SelectorEventKind::favouriteRecall:
+        {
+            const int channel = engine.currentChannel.load();
+            if (channel >= 1 && channel <= 16)
+                engine.controlMap.setValue (ControlMap::stripRow (channel - 1, StripPosition::program), v);
+            setMode (1);
+            break;
+        }
+        default: break;
+    }
+}
+
+void MainComp::selectProgram (int channel, int program, bool transmit)
+{
+    auto& engine = audioProcessor.getEngine();
+    const int row = ControlMap::stripRow (channel, StripPosition::program);
+    engine.selectChannelProgram (program, engine.controlMap.channel (row));
+    if (transmit)
+        engine.transmitRow (row, program);
+    engine.postRowEvent (row, program);
+    if (open.programSelector && programSelector != nullptr)
+        programSelector->setChannelProgram (channel, program);
+    if (open.programWindow && programWindow != nullptr)
+        programWindow->scheduleRefresh (channel, program);
+}
+
+void MainComp::selectSetup (int setup, bool transmit)
+{
+    auto& engine = audioProcessor.getEngine();
+    if (transmit)
+        engine.transmitRow (DraxonAudioProcessor::setupRow, setup);
+    engine.postRowEvent (DraxonAudioProcessor::setupRow, setup);
+    if (setup >= 1)
+        engine.qor.setupBank->loadSetup (setup, *engine.qor.setupEditBuffer);
+    if (open.setupSelector && setupSelector != nullptr)
+    {
+        engine.qor.currentSetup = setup;
+        auto& store = engine.qor.setupBank->store;
+        setupSelector->display.setObjectInfo (setup, 0, 0, store.objectName (setup), store.categoryName (setup), {},
+                                              {});
+        setupSelector->repaint();
+    }
+}

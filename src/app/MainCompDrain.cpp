@@ -1,0 +1,233 @@
+#include "MainCompIncludes.h"
+
+#include "../widgets/WheelCnt.h"
+
+namespace
+{
+    constexpr int noteOn = 0x90, controller = 0xB0, pitchBend = 0xE0;
+    constexpr int meterDecayMs = 60;
+} // namespace
+
+void MainComp::stateChanged()
+{
+    // Any thread: only the trigger, which coalesces until the message thread drains.
+    triggerAsyncUpdate();
+}
+
+void MainComp::handleAsyncUpdate()
+{
+    auto& engine = audioProcessor.getEngine();
+    // Both queues are taken over before anything is applied: a row event queued before a MIDI
+    // word is still applied after all MIDI words of the same run.
+    const auto midiWords = engine.midiEventQueue.drain();
+    const auto rowEvents = engine.rowEventQueue.drain();
+
+    const int currentChannel = engine.currentChannel.load();
+    for (const auto word : midiWords)
+    {
+        const int status = MidiEventWord::status (word);
+        const int c = MidiEventWord::channel (word) & 0x0F;
+        if (status == noteOn)
+        {
+            if (!open.mixer || mixer == nullptr)
+                continue;
+            auto& meter = mixer->meter (c);
+            const int velocity = MidiEventWord::data2 (word) & 0x7F;
+            if (velocity >= meter.level)
+            {
+                meter.level = velocity;
+                meter.repaint();
+                meter.startTimer (meterDecayMs);
+            }
+        }
+        else if ((status == controller && (MidiEventWord::data1 (word) & 0x7F) == 1) || status == pitchBend)
+        {
+            const bool modulation = status == controller;
+            const int v = modulation ? (MidiEventWord::data2 (word) & 0x7F) : (int) ((word >> 7) & 0x7F);
+            if (c + 1 == currentChannel)
+                (modulation ? keyStrip->modulationWheel : keyStrip->pitchWheel)->setValue (v);
+            if (open.controllersPanel && controllersPanel != nullptr)
+            {
+                if (controllersPanel->shownChannel == c)
+                    (modulation ? controllersPanel->modulationWheel : controllersPanel->pitchWheel).setValue (v);
+                controllersPanel->strips[c]->setValue (
+                    modulation ? ChannelCntrClass::modulationIndicator : ChannelCntrClass::pitchIndicator, v);
+            }
+        }
+        else if (word == MidiEventWord::identityReplyReceived)
+        {
+            const auto text = engine.getDeviceName() + ": ON-LINE";
+            footer->setStatusText (text);
+            if (open.midiSetup && midiSetup != nullptr)
+            {
+                auto* ports = engine.getPortHolder();
+                if (engine.portScanFlag && ports != nullptr)
+                {
+                    midiSetup->setPortNames (ports->inputNames, ports->outputNames);
+                    midiSetup->selectedInput = ports->inputIndex + 1;
+                    midiSetup->selectedOutput = ports->outputIndex + 1;
+                    midiSetup->inputLamp = ports->inputOpen;
+                    midiSetup->outputLamp = ports->outputOpen;
+                    midiSetup->repaint();
+                }
+                midiSetup->statusLabel.text = text;
+                midiSetup->statusLabel.repaint();
+            }
+        }
+        else if (word == MidiEventWord::identityRequestSent)
+        {
+            footer->setStatusText ("OFF-LINE");
+            if (open.midiSetup && midiSetup != nullptr)
+            {
+                midiSetup->statusLabel.text = "OFF-LINE";
+                midiSetup->statusLabel.repaint();
+            }
+        }
+        else if (word == MidiEventWord::arrangementApplied)
+        {
+            updateChannelControls();
+        }
+    }
+
+    const auto& map = engine.controlMap;
+    for (const auto event : rowEvents)
+    {
+        if (ControlEvent::kind (event) != ControlEvent::rowChanged)
+            continue;
+        const int row = ControlEvent::item (event);
+        const int v = ControlEvent::value (event);
+        const auto scope = map.contains (row) ? map.rowScope (row) : RowScope::none;
+        if (scope == RowScope::strip)
+        {
+            const int position = row % ControlMap::stripRowsPerChannel;
+            if (open.mixer && mixer != nullptr && ChMixerComp::hasControlAt (position))
+            {
+                if (position == StripPosition::program)
+                    mixer->showProgramRow (row, v);
+                else
+                    mixer->showRowValue (row, v);
+            }
+            if (open.programSelector && programSelector != nullptr && map.channel (row) == programSelector->channel &&
+                map.rowType (row) == RowType::channelProgram)
+                programSelector->setChannelProgram (map.channel (row), v);
+            if (open.programWindow && programWindow != nullptr)
+                programWindow->parameterChanged (row, v);
+        }
+        else if (scope == RowScope::controller)
+        {
+            if (open.programWindow && programWindow != nullptr)
+                programWindow->parameterChanged (row, v);
+            if (open.organEditor && organEditor != nullptr)
+                organEditor->drawbars.parameterChanged (row, v);
+            if (open.controllersPanel && controllersPanel != nullptr)
+                controllersPanel->controllerChanged (row, v);
+        }
+        else if (row == DraxonAudioProcessor::playingModeRow)
+        {
+            // A burst of mode changes is checked once, after the last of them.
+            pendingParameter = DraxonAudioProcessor::playingModeRow;
+            startTimer (modeCheckDelayMs);
+        }
+    }
+}
+
+void MainComp::timerCallback()
+{
+    stopTimer();
+    if (pendingParameter != DraxonAudioProcessor::playingModeRow)
+        return;
+    pendingParameter = 0;
+    // A mode set by anything but this editor (an arrangement, a host) leaves the user on the
+    // mixer.
+    if (audioProcessor.parameterValue (DraxonAudioProcessor::playingModeRow) != cachedPlayingMode)
+    {
+        closeAllScreens();
+        openMixer (true);
+    }
+}
+
+void MainComp::updateChannelControls()
+{
+    const int mode = audioProcessor.parameterValue (DraxonAudioProcessor::playingModeRow);
+    if (mode == 1 || mode == 2)
+    {
+        appBar->tab (AppBar::programTab).setLit (mode == 1);
+        appBar->tab (AppBar::multiTab).setLit (mode == 2);
+    }
+    if (open.controllersPanel && controllersPanel != nullptr)
+        controllersPanel->refreshAll();
+    refreshMixerPrograms();
+}
+
+void MainComp::refreshMixerPrograms()
+{
+    for (int c = 0; c < ChMixerComp::channels; ++c)
+    {
+        const int row = ControlMap::stripRow (c, StripPosition::program);
+        mixer->showProgramRow (row, audioProcessor.parameterValue (row));
+    }
+}
+
+void MainComp::closeMidiSetupWindow()
+{
+    open.midiSetup = false;
+    if (midiSetup == nullptr)
+        return;
+    audioProcessor.getEngine().loadOrSavePorts (1);
+    midiSetup->removeListener (this);
+    // The window may be calling from its own button: it goes when that call has returned.
+    deleteRetiredLater (std::move (midiSetup));
+}
+
+void MainComp::deleteRetiredLater (std::unique_ptr<juce::Component> retired)
+{
+    retired->setVisible (false);
+    removeChildComponent (retired.get());
+    retiredComponents.add (retired.release());
+    juce::MessageManager::callAsync (
+        [safe = juce::Component::SafePointer<MainComp> (this)]
+        {
+            if (safe != nullptr)
+                safe->retiredComponents.clear();
+        });
+}
+
+void MainComp::midiSetupCommand (int command, int value)
+{
+    if (!open.midiSetup || midiSetup == nullptr)
+        return;
+    auto& engine = audioProcessor.getEngine();
+    switch (command)
+    {
+        case 201: engine.sendIdentityRequest(); break;
+        case MIDI_Setup::okPressed:
+            closeMidiSetupWindow();
+            engine.sendIdentityRequest();
+            break;
+        case MIDI_Setup::inputChosen:
+        case MIDI_Setup::outputChosen:
+        {
+            const bool input = command == MIDI_Setup::inputChosen;
+            input ? engine.selectInputPort (value) : engine.selectOutputPort (value);
+            auto* ports = engine.getPortHolder();
+            (input ? midiSetup->selectedInput : midiSetup->selectedOutput) = value;
+            (input ? midiSetup->inputLamp : midiSetup->outputLamp) =
+                ports != nullptr && (input ? ports->inputOpen.load() : ports->outputOpen.load());
+            midiSetup->repaint (214, 120, 600, 425);
+            engine.sendIdentityRequest();
+            engine.loadOrSaveSettings (1);
+            break;
+        }
+        case MIDI_Setup::thirdChosen:
+            engine.sendIdentityRequest();
+            engine.loadOrSaveSettings (1);
+            break;
+        case MIDI_Setup::receivePressed:
+        case 2013:
+            closeMidiSetupWindow();
+            engine.loadOrSaveSettings (1);
+            openReceiveWindow (true, command);
+            break;
+        default: break;
+    }
+}

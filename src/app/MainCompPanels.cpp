@@ -1,0 +1,175 @@
+#include "MainCompIncludes.h"
+
+void MainComp::closeOneEditor (ProgramEditorBase& editor, bool& openFlag, bool clearFlag)
+{
+    editor.arpPage = nullptr;
+    editor.showFirstPage();
+    editor.homeRectangle = editor.getBounds();
+    editor.isOpen = false;
+    editor.setVisible (false);
+    editor.setBounds (-4000, -3000, 50, 50);
+    if (clearFlag)
+        openFlag = false;
+}
+
+void MainComp::closeProgramEditorsForPanel()
+{
+    if (open.organEditor && organEditor != nullptr)
+        closeOneEditor (*organEditor, open.organEditor, true);
+    if (open.programEditor && programEditor != nullptr)
+        closeOneEditor (*programEditor, open.programEditor, true);
+}
+
+void MainComp::openMixer (bool show)
+{
+    auto& engine = audioProcessor.getEngine();
+    open.mixer = show;
+    if (show)
+    {
+        closeProgramEditorsForPanel();
+        const auto area = contentArea();
+        mixer->layoutStrips (area[0], area[1], area[2], area[3]);
+        mixer->shown = true;
+        mixer->setVisible (true);
+        engine.recordScreen (ScreenCode::mixer);
+    }
+    else
+    {
+        mixer->shown = false;
+        parkScreen (*mixer, { -4000, 50 });
+    }
+    refreshMixerPrograms();
+}
+
+void MainComp::openControllersPanel (bool show)
+{
+    auto& engine = audioProcessor.getEngine();
+    closeProgramEditorsForPanel();
+    open.controllersPanel = show;
+    if (controllersPanel == nullptr)
+    {
+        controllersPanel = std::make_unique<kontrols> (&engine);
+        addAndMakeVisible (*controllersPanel);
+        controllersPanel->addChangeListener (this);
+    }
+    if (show)
+    {
+        const auto area = contentArea();
+        controllersPanel->selectChannel (0);
+        controllersPanel->layoutFor (area[0], area[1], area[2], area[3]);
+        engine.recordScreen (ScreenCode::controllers);
+        controllersPanel->setVisible (true);
+        controllersPanel->refreshAll();
+    }
+    else
+    {
+        controllersPanel->shown = false;
+        parkScreen (*controllersPanel, { -2000, -2000 });
+    }
+}
+
+void MainComp::openSetupSelector (bool show, int channel, int setupNumber)
+{
+    auto& engine = audioProcessor.getEngine();
+    const auto area = contentArea();
+    if (setupSelector == nullptr)
+    {
+        setupSelector = std::make_unique<StpSelClass> (&engine);
+        addAndMakeVisible (*setupSelector);
+        setupSelector->addListener (this);
+    }
+    open.setupSelector = show;
+    auto& selector = *setupSelector;
+    if (!show)
+    {
+        selector.shown = false;
+        parkScreen (selector, { -3800, -3000 });
+        return;
+    }
+
+    open.mixer = false;
+    mixer->shown = false;
+    parkScreen (*mixer, { -4000, 50 });
+    refreshMixerPrograms();
+
+    selector.grid.channel = channel;
+    selector.grid.typeCode = SelectorTypeCode::setups;
+    selector.listMode = 4;
+    selector.listArg = 0;
+    selector.grid.loadObjectList (4, 0);
+    selector.grid.selectObject (setupNumber, false);
+    selector.showAt (area[0], area[1], area[2], area[3]);
+}
+
+void MainComp::openSetupEditor (bool show, int setupNumber, bool returnToMulti)
+{
+    auto& engine = audioProcessor.getEngine();
+    open.setupEditor = show;
+    if (setupEditor == nullptr)
+    {
+        setupEditor = std::make_unique<SetupEdit> (&engine);
+        addAndMakeVisible (*setupEditor);
+        setupEditor->addChangeListener (this);
+    }
+    auto& editor = *setupEditor;
+    if (show)
+    {
+        const auto area = contentArea();
+        bringToFront (editor);
+        editor.loadSetup (setupNumber, area[0], area[1], area[2], area[3]);
+        return;
+    }
+
+    editor.arpPage = nullptr;
+    editor.isOpen = false;
+    parkScreen (editor, { -4150, -3000 });
+    if (!returnToMulti)
+        return;
+
+    if (setupSelector != nullptr)
+    {
+        open.setupSelector = true;
+        setupSelector->setBounds (setupSelector->homeRectangle);
+        setupSelector->shown = true;
+        bringToFront (*setupSelector);
+        setupSelector->setVisible (true);
+        engine.recordScreen (ScreenCode::setupSelector);
+    }
+    muteInputAndSendMode (2);
+}
+
+void MainComp::openProgramEditor (bool show, int channel)
+{
+    auto& engine = audioProcessor.getEngine();
+    if (!show)
+    {
+        closeProgramEditorsForPanel();
+        return;
+    }
+
+    const bool organ = ProgramEditorBase::isOrganProgram (engine, channel);
+    ProgramEditorBase* editor = nullptr;
+    if (organ)
+    {
+        if (organEditor == nullptr)
+        {
+            organEditor = std::make_unique<ProgramVuxEdit> (&engine);
+            addChildComponent (*organEditor);
+            organEditor->addChangeListener (this);
+        }
+        open.organEditor = true;
+        editor = organEditor.get();
+    }
+    else
+    {
+        if (programEditor == nullptr)
+        {
+            programEditor = std::make_unique<ProgramEdit> (&engine);
+            addChildComponent (*programEditor);
+            programEditor->addChangeListener (this);
+        }
+        open.programEditor = true;
+        editor = programEditor.get();
+    }
+    editor->open (channel, contentArea());
+}

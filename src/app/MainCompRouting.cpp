@@ -1,0 +1,341 @@
+#include "MainCompIncludes.h"
+
+#include "../widgets/WheelCnt.h"
+
+namespace
+{
+    // The editors' and viewers' kinds.
+    constexpr int closeKind = 13, infoKind = 16, valueEntryKind = 19, writeKind = 20, tableWriteKind = 21;
+    constexpr int copyKind = 22, copyFromKind = 23, stripFieldKind = 12, writeFinishedKind = 26;
+    // The parameter items of the three FX chain fields of a program editor.
+    constexpr int insertField = 84, aux1Field = 96, aux2Field = 108;
+
+    // Takes a component's event list over, so that a handler that closes the component does
+    // not leave the walk reading a list that went with it.
+    juce::Array<ControlEvent::Word> takeEvents (juce::Array<ControlEvent::Word>& list)
+    {
+        juce::Array<ControlEvent::Word> taken;
+        taken.swapWith (list);
+        return taken;
+    }
+} // namespace
+
+void MainComp::stsbutClicked (StsBut*, int)
+{
+    // The editor holds no message popup of its own.
+}
+
+void MainComp::changeListenerCallback (juce::ChangeBroadcaster* source)
+{
+    auto& engine = audioProcessor.getEngine();
+    const bool stripShown = engine.keyStripShown;
+
+    if (stripShown && source == keyStrip.get())
+        return routeKeyStripRelease();
+    if (stripShown && source == keyStrip->modulationWheel)
+        return routeWheel (true, (int) keyStrip->modulationWheel->value);
+    if (stripShown && source == keyStrip->pitchWheel)
+        return routeWheel (false, (int) keyStrip->pitchWheel->value);
+    if (source == appBar.get())
+        return handleAppBarCommand (appBar->code);
+    if (source == footer.get())
+        return stripShown ? void() : routeFooterSlide();
+    if (source == mixer.get())
+        return routeMixerEvents();
+    if (open.controllersPanel && source == controllersPanel.get())
+        return controllersPanel->events.clearQuick();
+    if (aboutPanel != nullptr && source == aboutPanel.get())
+        return routeAboutPanel();
+
+    // Browsers whose words the editor does not act on yet: their lists are only emptied.
+    ObjectBrowser* const quietBrowsers[] = { algorithmSelector.get(),       keymapSelector.get(),
+                                             intonationSelector.get(),      shiftPatternSelector.get(),
+                                             velocityPatternSelector.get(), songSelector.get() };
+    for (auto* browser : quietBrowsers)
+        if (browser != nullptr && source == browser)
+            return browser->events.clearQuick();
+
+    if (open.fxChainSelector && source == fxChainSelector.get())
+        return routeFxChainSelectorEvents();
+    if (open.fxEditPopup && source == fxEditPopup.get())
+        return routeFxEditPopupEvents();
+    if (open.receiveWindow && receiveWindow != nullptr && source == receiveWindow.get())
+    {
+        if (receiveWindow->code == RecTrn::closeCode)
+            openReceiveWindow (false, 0);
+        return;
+    }
+    if (open.setupEditor && source == setupEditor.get())
+        return routeEditorEvents (nullptr, true);
+    if (open.programEditor && source == programEditor.get())
+        return routeEditorEvents (programEditor.get(), false);
+    if (open.organEditor && source == organEditor.get())
+        return routeEditorEvents (organEditor.get(), false);
+    if (open.zoneCopy && source == zoneCopy.get())
+        return openZoneCopy (false, 0);
+    if (open.layerCopy && source == layerCopy.get())
+        return openLayerCopy (false, 0, 0, 0);
+    if (open.writeDialog && source == writeDialog.get())
+        return routeWriteDialogEvents();
+    if (open.vptViewer && source == vptViewer.get())
+        return routeVptViewerEvents();
+}
+
+void MainComp::routeKeyStripRelease()
+{
+    auto& engine = audioProcessor.getEngine();
+    if (keyStrip->code != KeyBrd::slideReleased)
+        return;
+    if (keyStrip->getY() > stripKeepLimit)
+    {
+        engine.keyStripShown = false;
+        keyStrip->setBounds (keyStripRestBounds());
+        keyStrip->setVisible (false);
+        repaint();
+    }
+    else
+    {
+        keyStrip->setBounds (keyStripRestBounds());
+    }
+}
+
+void MainComp::routeFooterSlide()
+{
+    auto& engine = audioProcessor.getEngine();
+    const int top = footer->getY();
+    const int width = juce::jmax (getWidth(), 1024) - 32;
+    switch (footer->code)
+    {
+        case WindowToolCode::slidePress:
+            keyStrip->setBounds (16, top, width, 460);
+            layoutScreens();
+            updateChannelLabel();
+            break;
+        case WindowToolCode::slideDrag:
+            keyStrip->setBounds (16, top + footer->dragY - 20, width, 460);
+            // The press may have been merged into this message: the strip must be up now.
+            if (!keyStrip->isVisible())
+                updateChannelLabel();
+            break;
+        case WindowToolCode::slideRelease:
+            if (footer->dragY <= -footerSlideShowDistance)
+            {
+                engine.keyStripShown = true;
+                keyStrip->setBounds (keyStripRestBounds());
+                // Shown even when the press and drags were merged away before they arrived.
+                updateChannelLabel();
+            }
+            else
+            {
+                engine.keyStripShown = false;
+                keyStrip->setBounds (keyStripRestBounds());
+                keyStrip->setVisible (false);
+            }
+            repaint();
+            break;
+        default: break;
+    }
+}
+
+void MainComp::routeWheel (bool modulation, int value)
+{
+    auto& engine = audioProcessor.getEngine();
+    const int channel = engine.currentChannel.load();
+    if (modulation)
+        engine.sendModWheel (channel, value);
+    else
+        engine.sendPitchBend (channel, value * 128);
+
+    if (!open.controllersPanel || controllersPanel == nullptr || channel < 1 || channel > 16)
+        return;
+    if (controllersPanel->shownChannel == channel - 1)
+        (modulation ? controllersPanel->modulationWheel : controllersPanel->pitchWheel).setValue (value);
+    controllersPanel->strips[channel - 1]->setValue (
+        modulation ? ChannelCntrClass::modulationIndicator : ChannelCntrClass::pitchIndicator, value);
+}
+
+void MainComp::routeAboutPanel()
+{
+    const bool startUp = aboutPanel->startUpPanel;
+    showScreen (ScreenCode::about, false, 0, 0, 0);
+    if (startUp)
+        setMode (1);
+}
+
+void MainComp::routeMixerEvents()
+{
+    auto& engine = audioProcessor.getEngine();
+    for (const auto event : takeEvents (mixer->events))
+    {
+        const int c = ControlEvent::channel (event);
+        const int g = ControlEvent::group (event);
+        engine.currentChannel = c + 1;
+        if (ControlEvent::kind (event) != stripFieldKind || g == 0 || g == 3 || g == 6)
+            continue;
+        if (g == ChMixerComp::programPosition)
+        {
+            int p = audioProcessor.parameterValue (ControlMap::stripRow (c, StripPosition::program), 1);
+            p = p < 1 ? 1 : p;
+            if (audioProcessor.cachedPlayingMode == 1)
+                if (auto* ports = engine.getPortHolder())
+                {
+                    const uint8_t body[] = { 0x40, (uint8_t) c };
+                    ports->sendSysexMessage (juce::MemoryBlock (body, sizeof (body)));
+                }
+            closeAllScreens();
+            openProgramSelector (true, c, p);
+        }
+        else
+        {
+            showScreen (0, true, g, c, 1);
+        }
+    }
+}
+
+void MainComp::routeFxChainSelectorEvents()
+{
+    for (const auto event : takeEvents (fxChainSelector->events))
+    {
+        const int kind = ControlEvent::kind (event);
+        const int g = ControlEvent::group (event);
+        const int c = ControlEvent::channel (event);
+        const int v = ControlEvent::value (event);
+        if (kind == closeKind)
+        {
+            openFxChainSelector (false, 0, 0, 0);
+        }
+        else if (kind == SelectorEventKind::edit && fxChainSelector != nullptr)
+        {
+            fxChainSelector->shown = false;
+            fxChainSelector->setVisible (false);
+            fxChainSelector->setBounds (-3200, -3000, 50, 50);
+            openFxEditPopup (true, g, c, v);
+        }
+        else if (kind == SelectorEventKind::commit || kind == SelectorEventKind::select)
+        {
+            if (g == 0 || g == 3 || g == 6)
+                applyChainChoice (event);
+            if (open.fxChainSelector && fxChainSelector != nullptr)
+                fxChainSelector->setTitle (c, g, v);
+            if (open.programEditor && programEditor != nullptr)
+                programEditor->fxPage.refresh (c);
+            if (open.organEditor && organEditor != nullptr)
+                organEditor->fxPage.refresh (c);
+        }
+    }
+}
+
+void MainComp::applyChainChoice (ControlEvent::Word event)
+{
+    const int c = ControlEvent::channel (event);
+    const int g = ControlEvent::group (event);
+    const int v = ControlEvent::value (event);
+    if (ControlEvent::kind (event) == SelectorEventKind::commit)
+        mixer->applyStripEvent (event, true);
+    else if (ChMixerComp::hasControlAt (g))
+        mixer->showRowValue (ControlMap::stripRow (c, g), v);
+
+    // The chain number goes big-endian into the program's bytes of its slot.
+    const size_t at = g == 0 ? 109 : (g == 3 ? 121 : 133);
+    if (auto* buffer = audioProcessor.getEngine().qor.editBuffers[c])
+        buffer->editProgramData (
+            [&] (juce::MemoryBlock& data)
+            {
+                if (data.getSize() < at + 2)
+                    return;
+                data[at] = (char) ((v >> 8) & 0xFF);
+                data[at + 1] = (char) (v & 0xFF);
+            });
+}
+
+void MainComp::routeFxEditPopupEvents()
+{
+    for (const auto event : takeEvents (fxEditPopup->events))
+        if (ControlEvent::kind (event) == closeKind)
+            showScreen (ScreenCode::fxEditPopup, false, ControlEvent::group (event), ControlEvent::channel (event),
+                        ControlEvent::value (event));
+}
+
+void MainComp::routeEditorEvents (ProgramEditorBase* editor, bool fromSetupEditor)
+{
+    auto& list = fromSetupEditor ? setupEditor->events : editor->events;
+    for (const auto event : takeEvents (list))
+    {
+        const int kind = ControlEvent::kind (event);
+        const int g = ControlEvent::group (event);
+        const int c = ControlEvent::channel (event);
+        const int v = ControlEvent::value (event);
+        if (kind == closeKind)
+        {
+            fromSetupEditor ? openSetupEditor (false, 0) : openProgramEditor (false, 0);
+        }
+        else if (kind == infoKind && !fromSetupEditor)
+        {
+            openVptViewer (true, c);
+        }
+        else if (kind == valueEntryKind)
+        {
+            auto* control = fromSetupEditor ? setupEditor->heldControl : editor->heldControl;
+            const int item = control != nullptr ? (int) control->subIndex : -1;
+            const int slot = item == insertField ? 0 : (item == aux1Field ? 3 : (item == aux2Field ? 6 : -1));
+            if (fromSetupEditor || slot < 0)
+                openValueEntry (control);
+            else if (editor == programEditor.get())
+                openFxSelectorFromEditor (true, slot, (int) control->channel, control->value);
+            else
+                openFxChainSelector (true, slot, (int) control->channel, control->value);
+        }
+        else if (kind == writeKind || kind == tableWriteKind)
+        {
+            openWriteDialog (true, g, fromSetupEditor ? 0 : c, fromSetupEditor ? (int) (int16_t) v : v, kind);
+        }
+        else if (kind == copyKind)
+        {
+            fromSetupEditor ? openZoneCopy (true, c) : openLayerCopy (true, c, ControlEvent::item (event), 0);
+        }
+        else if (kind == copyFromKind && !fromSetupEditor)
+        {
+            openLayerCopy (true, c, ControlEvent::item (event), 1);
+        }
+    }
+}
+
+void MainComp::routeWriteDialogEvents()
+{
+    for (const auto event : takeEvents (writeDialog->events))
+    {
+        const int kind = ControlEvent::kind (event);
+        if (kind == writeFinishedKind)
+            return openWriteDialog (false, ControlEvent::group (event), 0, ControlEvent::value (event), 0);
+        if (kind == closeKind)
+        {
+            open.writeDialog = false;
+            deleteRetiredLater (std::move (writeDialog));
+            return;
+        }
+    }
+}
+
+void MainComp::routeVptViewerEvents()
+{
+    for (const auto event : takeEvents (vptViewer->events))
+    {
+        const int kind = ControlEvent::kind (event);
+        if (kind == closeKind)
+        {
+            openVptViewer (false, 0);
+        }
+        else if (kind == valueEntryKind)
+        {
+            openValueEntry (vptViewer->heldControl);
+        }
+        else if (kind == writeKind || kind == tableWriteKind)
+        {
+            openVptViewer (false, 0);
+            openWriteDialog (true, ControlEvent::group (event), ControlEvent::channel (event),
+                             ControlEvent::value (event), kind);
+        }
+        if (vptViewer == nullptr)
+            return;
+    }
+}

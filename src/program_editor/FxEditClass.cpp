@@ -1,0 +1,41 @@
+#include "FxEditClass.h"
+
+FxEditClass::FxEditClass (MidiCntrState* d)
+    : device (d)
+{
+    setOpaque (true);
+    addAndMakeVisible (display);
+    display.setObjectInfo (0, 0, 0, "", "", "", "");
+    display.setTopLeftPosition (0, 0);
+
+    buttons.add (&closeButton);
+    addAndMakeVisible (closeButton);
+    for (auto* button : buttons)
+    {
+        button->addButtonListener (this);
+        button->setButtonBounds (0, 0, 60, 20);
+        button->setVisible (true);
+    }
+}
+
+FxEditClass::~FxEditClass() = default;
+
+void FxEditClass::paint (juce::Graphics& g)
+{
+    if (shown)
+        g.fillAll (juce::Colour (0xff191919));
+}
+
+void FxEditClass::resized()
+{
+    if (auto* button = buttons[currentButton])
+        button->setButtonBounds (getWidth() - 70, getHeight() - 50, 60, 36);
+}
+
+void FxEditClass::stsbutClicked (StsBut* source, int)
+{
+    if (source != &closeButton)
+        return;
+    events.add (ControlEvent::make (13, 0, 0, 0, 0));
+    sendChangeMessage();
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "../widgets/ControlListeners.h"
+#include "../widgets/LCD_Comp.h"
+#include "../widgets/StsBut.h"
+
+class MidiCntrState;
+
+// The FX edit popup that the FX chain selector's EDIT opens over the content area. CLOSE
+// reports kind 13.
+class FxEditClass final : public juce::Component,
+                          public juce::ChangeListener,
+                          public stsbutListener,
+                          public juce::ChangeBroadcaster
+{
+public:
+    explicit FxEditClass (MidiCntrState* device);
+    ~FxEditClass() override;
+
+    void paint (juce::Graphics&) override;
+    void resized() override;
+    void changeListenerCallback (juce::ChangeBroadcaster*) override {}
+    void stsbutClicked (StsBut* source, int buttonId) override;
+
+    MidiCntrState* device;
+    bool shown = false;
+    juce::Array<ControlEvent::Word> events;
+    LCD_Comp display{ -1, 212, 103 };
+    StsBut closeButton{ "CLOSE", 0, false, 20, 12.0f };
+    int currentButton = 0;
+    juce::Array<StsBut*> buttons;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (FxEditClass)
+};

@@ -1,0 +1,270 @@
+// Screen switching: codes, parking, returning to the previous screen and the program
+// selector's mixer band.
+#include "MainCompFixture.h"
+
+#include "panels/ChMixerComp.h"
+#include "panels/kontrols.h"
+#include "selectors/KmpSelClass.h"
+#include "selectors/StpSelClass.h"
+#include "selectors/iPrgSelClass.h"
+#include "setup_editor/SetupEdit.h"
+#include "midi_dialogs/WriteSnd.h"
+#include "program_editor/ProgramEdit.h"
+#include "widgets/KeyBrd.h"
+
+class MainCompScreens : public MainCompFixture
+{
+};
+
+TEST_F (MainCompScreens, MixerRecordsItsCodeAndParksWhenClosed)
+{
+    auto& main = makeEditor();
+    main.openMixer (true);
+    auto& mixer = *main.getMixer();
+    EXPECT_TRUE (mixer.isVisible());
+    EXPECT_EQ (mixer.getBounds(), juce::Rectangle<int> (16, 64, 992, 704));
+    EXPECT_EQ (engine().currentScreen, ScreenCode::mixer);
+
+    main.openMixer (false);
+    EXPECT_FALSE (mixer.isVisible());
+    EXPECT_EQ (mixer.getBounds(), juce::Rectangle<int> (-4000, 50, 50, 50));
+    EXPECT_EQ (mixer.homeRectangle, juce::Rectangle<int> (16, 64, 992, 704));
+}
+
+TEST_F (MainCompScreens, ProgramEditorCodeClosesEverythingAndOpensNothing)
+{
+    auto& main = makeEditor();
+    main.openMixer (true);
+    main.showScreen (ScreenCode::programEditor, true, 0, 0, 0);
+    EXPECT_FALSE (main.openFlags().mixer);
+    EXPECT_FALSE (main.getMixer()->isVisible());
+    EXPECT_FALSE (main.openFlags().programEditor);
+}
+
+TEST_F (MainCompScreens, ScreensOpenByObjectType)
+{
+    auto& main = makeEditor();
+    struct Case
+    {
+        int type;
+        bool MainComp::OpenFlags::*flag;
+    };
+    const Case cases[] = {
+        { SelectorTypeCode::fxAux1, &MainComp::OpenFlags::fxChainSelector },
+        { SelectorTypeCode::programs, &MainComp::OpenFlags::programSelector },
+        { SelectorTypeCode::intonationTables, &MainComp::OpenFlags::intonationSelector },
+        { SelectorTypeCode::songs, &MainComp::OpenFlags::songSelector },
+        { SelectorTypeCode::setups, &MainComp::OpenFlags::setupSelector },
+        { SelectorTypeCode::keyMaps, &MainComp::OpenFlags::keymapSelector },
+        { SelectorTypeCode::shiftPatterns, &MainComp::OpenFlags::shiftPatternSelector },
+        { SelectorTypeCode::velocityPatterns, &MainComp::OpenFlags::velocityPatternSelector },
+        { SelectorTypeCode::algorithms, &MainComp::OpenFlags::algorithmSelector },
+    };
+    for (const auto& c : cases)
+    {
+        main.showScreen (ScreenCode::byObjectType, true, c.type, 2, 1);
+        EXPECT_TRUE (main.openFlags().*c.flag) << c.type;
+        settle();
+    }
+}
+
+TEST_F (MainCompScreens, ClosingABrowserBringsBackThePreviousScreen)
+{
+    auto& main = makeEditor();
+    main.openMixer (true);
+    main.openKeymapSelector (true, 0, 1);
+    EXPECT_EQ (engine().currentScreen, ScreenCode::keyMaps);
+    EXPECT_EQ (engine().previousScreen, ScreenCode::mixer);
+
+    main.openKeymapSelector (false, 0, 0);
+    EXPECT_EQ (main.getKeymapSelector()->getBounds(), juce::Rectangle<int> (-3300, -3000, 50, 50));
+    EXPECT_TRUE (main.openFlags().mixer);
+    EXPECT_EQ (engine().currentScreen, ScreenCode::mixer);
+}
+
+TEST_F (MainCompScreens, BrowserOpenedTwiceMakesItsButtonsOnceAndReloadsItsGrid)
+{
+    auto& main = makeEditor();
+    main.openKeymapSelector (true, 0, 1);
+    auto& browser = *main.getKeymapSelector();
+    auto* firstGrid = browser.grid.get();
+    ASSERT_EQ (browser.buttons.size(), 2);
+    main.openKeymapSelector (false, 0, 0);
+    main.openKeymapSelector (true, 0, 2);
+    EXPECT_EQ (browser.buttons.size(), 2);
+    EXPECT_NE (browser.grid.get(), firstGrid);
+    EXPECT_EQ (browser.allButton->getBounds(), juce::Rectangle<int> (370, 136, 54, 34));
+    EXPECT_EQ (browser.grid->selectedId, 2);
+}
+
+TEST_F (MainCompScreens, ProgramSelectorHasTheMixerBandInProgramModeOnly)
+{
+    auto& main = makeEditor();
+    processor->cachedPlayingMode = 2;
+    main.openProgramSelector (true, 0, 1);
+    EXPECT_FALSE (main.openFlags().mixer);
+    main.closeAllScreens();
+
+    processor->cachedPlayingMode = 1;
+    main.openProgramSelector (true, 0, 1);
+    EXPECT_TRUE (main.openFlags().mixer);
+    EXPECT_EQ (main.getMixer()->getBounds(), juce::Rectangle<int> (16, 64, 992, 62));
+    EXPECT_EQ (engine().currentScreen, ScreenCode::programSelector);
+    EXPECT_EQ (engine().previousScreen, ScreenCode::mixer);
+    EXPECT_EQ (main.getProgramSelector()->getBounds(), juce::Rectangle<int> (16, 126, 992, 642));
+}
+
+TEST_F (MainCompScreens, ProgramSelectorCentresItsContentBlock)
+{
+    auto& main = makeEditor();
+    main.setSize (1200, 768);
+    main.openProgramSelector (true, 0, 1);
+    EXPECT_EQ (main.getProgramSelector()->contentBlock.getX(), 109);
+}
+
+TEST_F (MainCompScreens, SetupSelectorClosesTheMixerAndRefreshesItsPrograms)
+{
+    auto& main = makeEditor();
+    main.openMixer (true);
+    engine().controlMap.setValue (ControlMap::stripRow (4, StripPosition::program), 9);
+    main.openSetupSelector (true, 0, 1);
+    EXPECT_FALSE (main.openFlags().mixer);
+    EXPECT_EQ (main.getMixer()->getBounds(), juce::Rectangle<int> (-4000, 50, 50, 50));
+    EXPECT_EQ (main.getMixer()->shownProgram (4), 9);
+    EXPECT_TRUE (main.getSetupSelector()->isVisible());
+}
+
+TEST_F (MainCompScreens, ControllersPanelAlwaysStartsOnTheFirstChannel)
+{
+    auto& main = makeEditor();
+    main.openControllersPanel (true);
+    main.getControllersPanel()->selectChannel (5);
+    main.openControllersPanel (false);
+    EXPECT_EQ (main.getControllersPanel()->getBounds(), juce::Rectangle<int> (-2000, -2000, 50, 50));
+    main.openControllersPanel (true);
+    EXPECT_EQ (main.getControllersPanel()->shownChannel, 0);
+    EXPECT_EQ (engine().currentScreen, ScreenCode::controllers);
+}
+
+TEST_F (MainCompScreens, SetupEditorsOwnCloseReturnsToMultiMode)
+{
+    auto& main = makeEditor();
+    main.openSetupSelector (true, 0, 1);
+    main.openSetupEditor (true, 1);
+    EXPECT_EQ (engine().currentScreen, ScreenCode::setupEditor);
+    main.openSetupEditor (false, 0);
+    EXPECT_EQ (main.getSetupEditor()->getBounds(), juce::Rectangle<int> (-4150, -3000, 50, 50));
+    EXPECT_TRUE (main.getSetupSelector()->isVisible());
+    EXPECT_EQ (engine().currentScreen, ScreenCode::setupSelector);
+    EXPECT_EQ (processor->cachedPlayingMode, 2);
+    EXPECT_EQ (processor->parameterValue (DraxonAudioProcessor::playingModeRow), 2);
+    EXPECT_TRUE (engine().inputMuteFlag);
+}
+
+TEST_F (MainCompScreens, ProgramPressedWhileTheSetupEditorIsOpenEndsInProgramMode)
+{
+    auto& main = makeEditor();
+    main.setMode (2);
+    main.setupSelectorEvent (ControlEvent::make (SelectorEventKind::edit, 0, SelectorTypeCode::setups, 0, 0));
+    ASSERT_TRUE (main.openFlags().setupEditor);
+
+    pressTab (AppBar::programTab);
+    drain();
+    EXPECT_TRUE (main.getAppBar().tab (AppBar::programTab).isLit());
+    EXPECT_FALSE (main.getAppBar().tab (AppBar::multiTab).isLit());
+    EXPECT_EQ (processor->cachedPlayingMode, 1);
+    EXPECT_EQ (processor->parameterValue (DraxonAudioProcessor::playingModeRow), 1);
+    EXPECT_TRUE (main.openFlags().programSelector);
+    EXPECT_FALSE (main.openFlags().setupEditor);
+    // The mode check that follows the row events finds the mode this editor set.
+    pumpUntil ([&] { return main.getPendingRow() == 0; }, 1000);
+    EXPECT_FALSE (main.openFlags().mixer && !main.openFlags().programSelector);
+}
+
+TEST_F (MainCompScreens, CloseAllLeavesThePortPanelOpen)
+{
+    auto& main = makeEditor();
+    main.openMidiSetup (true);
+    main.closeAllScreens();
+    EXPECT_TRUE (main.openFlags().midiSetup);
+    EXPECT_NE (main.getMidiSetup(), nullptr);
+}
+
+TEST_F (MainCompScreens, KeyboardStripShowsWithItsChannelAndHidesAtRest)
+{
+    auto& main = makeEditor();
+    engine().currentChannel = 5;
+    main.showScreen (ScreenCode::keyboardStrip, true, 0, 0, 0);
+    EXPECT_TRUE (engine().keyStripShown);
+    EXPECT_TRUE (main.getKeyStrip().isVisible());
+    EXPECT_EQ (main.getKeyStrip().channelLabel->text, "Channel  5");
+    main.showScreen (ScreenCode::keyboardStrip, false, 0, 0, 0);
+    EXPECT_FALSE (engine().keyStripShown);
+    EXPECT_FALSE (main.getKeyStrip().isVisible());
+    EXPECT_EQ (main.getKeyStrip().getBounds(), main.keyStripRestBounds());
+}
+
+TEST_F (MainCompScreens, FxEditPopupCloseClosesTheFxChainSelectorToo)
+{
+    auto& main = makeEditor();
+    main.openFxChainSelector (true, 0, 0, 1);
+    main.openFxEditPopup (true, 0, 0, 1);
+    EXPECT_EQ (engine().currentScreen, ScreenCode::fxEditPopup);
+    main.showScreen (ScreenCode::fxEditPopup, false, 0, 0, 0);
+    EXPECT_FALSE (main.openFlags().fxChainSelector);
+    EXPECT_EQ (main.getFxChainSelector(), nullptr);
+}
+
+TEST_F (MainCompScreens, FxSelectorFromTheProgramEditorGivesTheEditorBackOnClose)
+{
+    auto& main = makeEditor();
+    main.openProgramEditor (true, 3);
+    ASSERT_TRUE (main.openFlags().programEditor);
+    auto& editor = *main.getProgramEditor();
+
+    main.openFxSelectorFromEditor (true, 3, 3, 1);
+    EXPECT_TRUE (main.openFlags().programEditor);
+    EXPECT_FALSE (editor.isVisible());
+    EXPECT_TRUE (main.openFlags().fxChainSelector);
+
+    main.openFxSelectorFromEditor (false, 3, 3, 1);
+    EXPECT_EQ (main.getFxChainSelector(), nullptr);
+    EXPECT_TRUE (editor.isVisible());
+    EXPECT_EQ (editor.channel, 3);
+    EXPECT_EQ (engine().currentScreen, ScreenCode::programEditor);
+    settle();
+}
+
+TEST_F (MainCompScreens, FxChainCommandWhileTheWriteDialogIsOpenOnlyClosesScreens)
+{
+    auto& main = makeEditor();
+    main.openWriteDialog (true, SelectorTypeCode::programs, 0, 1, 20);
+    main.openMixer (true);
+    main.handleAppBarCommand (AppBarCommand::fxChains);
+    EXPECT_FALSE (main.openFlags().mixer);
+    EXPECT_FALSE (main.openFlags().fxChainSelector);
+    EXPECT_EQ (main.getFxChainSelector(), nullptr);
+
+    main.openWriteDialog (false, 0, 0, 0, 0);
+    main.handleAppBarCommand (AppBarCommand::fxChains);
+    EXPECT_TRUE (main.openFlags().fxChainSelector);
+    EXPECT_EQ (engine().currentScreen, ScreenCode::fxChains);
+    settle();
+}
+
+TEST_F (MainCompScreens, WriteDialogListEndsAtItsFirstFinishOrCancel)
+{
+    auto& main = makeEditor();
+    main.openWriteDialog (true, SelectorTypeCode::programs, 0, 1, 20);
+    auto* dialog = main.getWriteDialog();
+    ASSERT_NE (dialog, nullptr);
+    dialog->events.add (ControlEvent::make (26, 0, SelectorTypeCode::programs, 0, 4100));
+    dialog->events.add (ControlEvent::make (13, 0, 0, 0, 0));
+    main.openProgramSelector (true, 0, 1);
+    main.changeListenerCallback (dialog);
+    EXPECT_EQ (main.getWriteDialog(), nullptr);
+    EXPECT_FALSE (main.openFlags().writeDialog);
+    // The finished write leaves the program selector on its user bank.
+    EXPECT_EQ (main.getProgramSelector()->bankButtons.current, BankButtons::userBank);
+    settle();
+}
