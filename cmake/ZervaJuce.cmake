@@ -1,6 +1,9 @@
-# Every JUCE module the program uses, compiled once into one static library.
+# Every JUCE module the program uses, compiled once into static libraries.
 # Linking the module targets straight into several of our libraries would compile
 # (and link) the same module sources more than once.
+# zerva_juce holds the modules the core needs; zerva_juce_app adds the audio processor module,
+# which only the application uses, so the builds of the core alone (ThreadSanitizer, fuzzing)
+# do not compile it.
 
 # The modules, and the settings that every copy of JUCE in the project shares (the desktop
 # program's here, the plug-ins' and the plug-in host test's elsewhere).
@@ -34,8 +37,10 @@ set(ZERVA_JUCE_MODULE_DEFINITIONS
 
 add_library(zerva_juce STATIC)
 
+set(ZERVA_JUCE_CORE_MODULES ${ZERVA_JUCE_MODULES})
+list(REMOVE_ITEM ZERVA_JUCE_CORE_MODULES juce::juce_audio_processors)
 target_link_libraries(zerva_juce
-  PRIVATE ${ZERVA_JUCE_MODULES}
+  PRIVATE ${ZERVA_JUCE_CORE_MODULES}
   PUBLIC juce::juce_recommended_config_flags png jpeg z)
 
 set(ZERVA_JUCE_DEFINITIONS
@@ -58,6 +63,20 @@ get_target_property(_juce_module_includes juce::juce_core INTERFACE_INCLUDE_DIRE
 target_include_directories(zerva_juce SYSTEM PUBLIC ${_juce_module_includes})
 set_target_properties(zerva_juce PROPERTIES POSITION_INDEPENDENT_CODE ON)
 
-# Warnings for our own code (JUCE's sources keep their own settings).
+# The module's own sources only: linking juce::juce_audio_processors would compile the modules
+# it depends on a second time.
+add_library(zerva_juce_app STATIC)
+get_target_property(_juce_processor_sources juce::juce_audio_processors INTERFACE_SOURCES)
+get_target_property(_juce_processor_definitions juce::juce_audio_processors INTERFACE_COMPILE_DEFINITIONS)
+get_target_property(_juce_core_definitions juce::juce_core INTERFACE_COMPILE_DEFINITIONS)
+target_sources(zerva_juce_app PRIVATE ${_juce_processor_sources})
+target_compile_definitions(zerva_juce_app PRIVATE ${_juce_core_definitions} ${_juce_processor_definitions})
+target_link_libraries(zerva_juce_app
+  PRIVATE juce::juce_vst3_headers juce::juce_lilv_headers juce::juce_ara_headers
+  PUBLIC zerva_juce)
+set_target_properties(zerva_juce_app PROPERTIES POSITION_INDEPENDENT_CODE ON)
+
+# Warnings for our own code, as errors. JUCE's sources keep their own settings, and its headers
+# come in as system headers (zerva_juce's include directory), so they stay quiet.
 add_library(zerva_warnings INTERFACE)
-target_compile_options(zerva_warnings INTERFACE -Wall -Wextra -Wno-unused-parameter)
+target_compile_options(zerva_warnings INTERFACE -Wall -Wextra -Wshadow -Werror)

@@ -152,12 +152,12 @@ void MainComp::openFxChainSelector (bool show, int slot, int channel, int chainI
 void MainComp::openFxSelectorFromEditor (bool show, int slot, int channel, int chainId)
 {
     ProgramEditorBase* editors[] = { programEditor.get(), organEditor.get() };
-    const bool flags[] = { open.programEditor, open.organEditor };
+    const bool editorOpen[] = { open.programEditor, open.organEditor };
     if (show)
     {
         // The editors only step aside: their open flags stay, and they come back on close.
         for (int i = 0; i < 2; ++i)
-            if (flags[i] && editors[i] != nullptr)
+            if (editorOpen[i] && editors[i] != nullptr)
             {
                 bool unused = true;
                 closeOneEditor (*editors[i], unused, false);
@@ -174,7 +174,7 @@ void MainComp::openFxSelectorFromEditor (bool show, int slot, int channel, int c
     }
     open.fxChainSelector = false;
     for (int i = 0; i < 2; ++i)
-        if (flags[i] && editors[i] != nullptr)
+        if (editorOpen[i] && editors[i] != nullptr)
             editors[i]->open (channel, contentArea());
 }
 

@@ -44,9 +44,9 @@ void ObjFXChainClass::decodeChain (int chainId)
     // Entries beyond the chain's effects keep what an earlier chain left there.
     for (int j = 0; j < (int) decoded.effects.size(); ++j)
     {
-        const auto& effect = decoded.effects[(size_t) j];
-        for (auto [list, value] : { std::pair{ &effectStarts, effect.start }, std::pair{ &presetIds, effect.presetId },
-                                    std::pair{ &effectLengths, effect.length } })
+        const auto& found = decoded.effects[(size_t) j];
+        for (auto [list, value] : { std::pair{ &effectStarts, found.start }, std::pair{ &presetIds, found.presetId },
+                                    std::pair{ &effectLengths, found.length } })
         {
             if (j < list->size())
                 list->set (j, value);
@@ -80,9 +80,9 @@ void ObjFXChainClass::buildCategoryIndex()
             continue;
 
         // A chain joins a family once per effect of that family.
-        for (const auto& effect : decoded.effects)
+        for (const auto& found : decoded.effects)
         {
-            const auto families = FxEffectCodes::familiesOf (FxEffectCodes::codeFor (effect.presetId));
+            const auto families = FxEffectCodes::familiesOf (FxEffectCodes::codeFor (found.presetId));
             for (int f = 0; f < FxEffectCodes::familyCount; ++f)
                 if ((families & (1u << f)) != 0)
                     familyLists[f].add (id);

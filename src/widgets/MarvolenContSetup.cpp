@@ -129,9 +129,9 @@ void MarvolenCont::readParamFromSetup (int zone)
     {
         read = common.getParam (numbered->firstNumber + subIndex);
     }
-    else if (const auto* field = findGroup (layoutFields, group))
+    else if (const auto* layoutField = findGroup (layoutFields, group))
     {
-        read = common.readField (common.layoutFlag ? field->withFlag : field->withoutFlag);
+        read = common.readField (common.layoutFlag ? layoutField->withFlag : layoutField->withoutFlag);
     }
     else if (access != Zone::none)
     {
@@ -171,10 +171,10 @@ void MarvolenCont::writeParamToSetup (int zone)
         // The common part itself decides which numbers it stores.
         common.setParam (numbered->firstNumber + subIndex, value);
     }
-    else if (const auto* field = findGroup (layoutFields, group))
+    else if (const auto* layoutField = findGroup (layoutFields, group))
     {
-        if (field->writable)
-            common.writeField (common.layoutFlag ? field->withFlag : field->withoutFlag, value);
+        if (layoutField->writable)
+            common.writeField (common.layoutFlag ? layoutField->withFlag : layoutField->withoutFlag, value);
     }
     else if (access == Zone::entry)
     {

@@ -220,17 +220,17 @@ TEST_F (MainCompScreens, FxSelectorFromTheProgramEditorGivesTheEditorBackOnClose
     auto& main = makeEditor();
     main.openProgramEditor (true, 3);
     ASSERT_TRUE (main.openFlags().programEditor);
-    auto& editor = *main.getProgramEditor();
+    auto& programEditor = *main.getProgramEditor();
 
     main.openFxSelectorFromEditor (true, 3, 3, 1);
     EXPECT_TRUE (main.openFlags().programEditor);
-    EXPECT_FALSE (editor.isVisible());
+    EXPECT_FALSE (programEditor.isVisible());
     EXPECT_TRUE (main.openFlags().fxChainSelector);
 
     main.openFxSelectorFromEditor (false, 3, 3, 1);
     EXPECT_EQ (main.getFxChainSelector(), nullptr);
-    EXPECT_TRUE (editor.isVisible());
-    EXPECT_EQ (editor.channel, 3);
+    EXPECT_TRUE (programEditor.isVisible());
+    EXPECT_EQ (programEditor.channel, 3);
     EXPECT_EQ (engine().currentScreen, ScreenCode::programEditor);
     settle();
 }

@@ -83,7 +83,9 @@ TEST (ControllerMessages, PackedProgramBytesAndTheTempoAreHandledLocally)
         EXPECT_EQ (ControllerMessages::applyLocalHandling (c.selector, c.address, c.value, data, c.masterTempo), c.sent)
             << c.what;
         if (c.byteIndex >= 0)
+        {
             EXPECT_EQ ((uint8_t) data[(size_t) c.byteIndex], c.byteAfter) << c.what;
+        }
     }
 
     juce::MemoryBlock tooShort (50, true);

@@ -155,8 +155,12 @@ TEST_F (FileSafety, AQuitWithoutChangesLeavesEveryBankFileAlone)
 
     ASSERT_TRUE (start()->saveFilesAtShutdown().isEmpty());
     for (const auto& entry : UserBankFiles::entries())
+    {
         if (entry.location().exists())
+        {
             EXPECT_EQ (entry.location().getLastModificationTime(), longAgo) << entry.location().getFileName();
+        }
+    }
 
     // A received program: that bank alone is written, in the mode the user gave it.
     {
@@ -166,9 +170,13 @@ TEST_F (FileSafety, AQuitWithoutChangesLeavesEveryBankFileAlone)
         ASSERT_TRUE (engine->saveFilesAtShutdown().isEmpty()) << "a second save finds nothing new";
     }
     for (const auto& entry : UserBankFiles::entries())
+    {
         if (entry.location().exists())
+        {
             EXPECT_EQ (entry.location().getLastModificationTime() == longAgo, entry.typeCode != ObjTypeCode::program)
                 << entry.location().getFileName();
+        }
+    }
     EXPECT_EQ (permissions (programDataFile()), 0600);
     EXPECT_EQ (start()->qor.programBank->programName (5000), "Received            ");
 }

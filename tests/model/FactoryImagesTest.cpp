@@ -81,7 +81,7 @@ TEST_P (FactoryImage, HasItsSizeIdsAndRecords)
 }
 
 INSTANTIATE_TEST_SUITE_P (AllTypes, FactoryImage, ::testing::ValuesIn (factoryFacts),
-                          [] (const auto& info) { return "type" + std::to_string (info.param.typeCode); });
+                          [] (const auto& instance) { return "type" + std::to_string (instance.param.typeCode); });
 
 TEST (FactoryImages, TheSetupImageIsSplitInsideARecord)
 {

@@ -12,9 +12,9 @@
 class ContactSheetPage final : public juce::Component
 {
 public:
-    ContactSheetPage (FeelAndLook& s, int width, int height, int panelHeight)
+    ContactSheetPage (FeelAndLook& s, int width, int height, int heightOfPanel)
         : skin (s)
-        , panelHeight (panelHeight)
+        , panelHeight (heightOfPanel)
     {
         setSize (width, height);
     }

@@ -77,7 +77,7 @@ namespace ControlImages
         }
 
         // The parameter box: one recessed well cut in three so that it stretches to any width.
-        void boxPiece (juce::Graphics& g, juce::Image& image, float left, float width)
+        void boxPiece (juce::Graphics& g, juce::Image&, float left, float width)
         {
             displayWell (g, { left, 1.0f, width, 22.0f }, 3.0f);
         }
@@ -86,7 +86,7 @@ namespace ControlImages
     void knobStrip (juce::Graphics& g, juce::Image&) { knobs (g, false); }
     void knobStripLit (juce::Graphics& g, juce::Image&) { knobs (g, true); }
 
-    void knobShadow (juce::Graphics& g, juce::Image& image)
+    void knobShadow (juce::Graphics& g, juce::Image&)
     {
         // Drawn down and to the right of the knob (its centre lies at 13, 9 of this image).
         g.setGradientFill (juce::ColourGradient (juce::Colour (0x80000000), 16.0f, 13.0f, juce::Colour (0x00000000),
@@ -94,7 +94,7 @@ namespace ControlImages
         g.fillEllipse (-5.0f, -8.0f, 42.0f, 42.0f);
     }
 
-    void sliderThumb (juce::Graphics& g, juce::Image& image)
+    void sliderThumb (juce::Graphics& g, juce::Image&)
     {
         const auto box = juce::Rectangle<float> (0.5f, 0.5f, 35.0f, 12.0f);
         g.setGradientFill (juce::ColourGradient (juce::Colour (0xff5a5c62), 0.0f, 0.0f, juce::Colour (0xff1c1d20), 0.0f,
@@ -111,9 +111,9 @@ namespace ControlImages
     void ledOff (juce::Graphics& g, juce::Image&) { lamp (g, { 5.5f, 2.0f, 8.0f, 8.0f }, 0.0f); }
     void ledOn (juce::Graphics& g, juce::Image&) { lamp (g, { 5.5f, 2.0f, 8.0f, 8.0f }, 1.0f); }
 
-    void valueBoxBody (juce::Graphics& g, juce::Image& image) { displayWell (g, { 0.0f, 1.0f, 206.0f, 20.0f }, 3.0f); }
+    void valueBoxBody (juce::Graphics& g, juce::Image&) { displayWell (g, { 0.0f, 1.0f, 206.0f, 20.0f }, 3.0f); }
 
-    void valueBoxCap (juce::Graphics& g, juce::Image& image)
+    void valueBoxCap (juce::Graphics& g, juce::Image&)
     {
         displayWell (g, { -8.0f, 1.0f, 21.0f, 20.0f }, 3.0f);
         juce::Path mark;
@@ -134,7 +134,7 @@ namespace ControlImages
     void smallSwitch (juce::Graphics& g, juce::Image& image) { switchFace (g, image, false); }
     void smallSwitchPressed (juce::Graphics& g, juce::Image& image) { switchFace (g, image, true); }
 
-    void drawbar (juce::Graphics& g, juce::Image& image)
+    void drawbar (juce::Graphics& g, juce::Image&)
     {
         // Shaft from the slot down to the head, then the head with its engraved stop marks.
         g.setGradientFill (juce::ColourGradient (juce::Colour (0xff8a8c92), 12.0f, 0.0f, juce::Colour (0xff2a2b2e),

@@ -97,7 +97,7 @@ namespace PanelImages
             }
         }
 
-        void arrow (juce::Graphics& g, juce::Image& image, bool pointsRight)
+        void arrow (juce::Graphics& g, juce::Image&, bool pointsRight)
         {
             juce::Path cap;
             cap.addRoundedRectangle (0.0f, 0.0f, 12.0f, 14.0f, 4.0f, 4.0f, !pointsRight, pointsRight, !pointsRight,
