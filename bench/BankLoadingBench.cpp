@@ -1,9 +1,18 @@
 // Start-up bank loading: the eight banks read at start, from the images compiled into the
-// program and from the user's bank files, beside a plain copy of the same bytes.
+// program and from the user's bank files, beside the floors of the same bytes: a copy into
+// fresh memory, and a plain read(2) of the same files.
+//
+// The allocator is pinned: glibc's sliding mmap threshold would otherwise let whichever
+// benchmark ran first decide whether the next one gets fresh pages (paying a fault per page)
+// or recycled ones. With a fixed threshold every bank-sized block is fresh mapped memory, for
+// the load and for its floor alike, as it is in a program that has just started.
 
 #include <benchmark/benchmark.h>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
+#include <malloc.h>
+#include <unistd.h>
 
 #include "BenchSupport.h"
 #include "model/FactoryImages.h"
@@ -14,6 +23,13 @@ namespace
 {
     const int startUpBanks[] = { 138, 155, 156, 133, 103, 163, 164, 168 };
 
+    void pinAllocator()
+    {
+        constexpr int threshold = 128 * 1024; // glibc's own starting value, now fixed
+        mallopt (M_MMAP_THRESHOLD, threshold);
+        mallopt (M_TRIM_THRESHOLD, threshold);
+    }
+
     size_t startUpBytes()
     {
         size_t total = 0;
@@ -23,7 +39,7 @@ namespace
         return total;
     }
 
-    // The floor: the same bytes copied into freshly allocated blocks, as any load must.
+    // The floor of a load that copies: the same bytes copied into freshly allocated blocks.
     void copyImages()
     {
         std::vector<std::unique_ptr<char[]>> copies;
@@ -36,14 +52,22 @@ namespace
             }
     }
 
-    // The floor of reading the user files: the same bytes read from the files into fresh blocks.
+    // The floor of reading the user files: each file read whole with read(2) into a fresh block.
     void readUserFiles()
     {
         for (const int type : startUpBanks)
         {
-            juce::MemoryBlock block;
-            UserBankFiles::fileFor (type).loadFileAsData (block);
-            benchmark::DoNotOptimize (block.getData());
+            const auto path = UserBankFiles::fileFor (type).getFullPathName();
+            const int fd = ::open (path.toRawUTF8(), O_RDONLY);
+            if (fd < 0)
+                continue;
+            const auto size = (size_t) juce::File (path).getSize();
+            std::unique_ptr<char[]> block (new char[size]);
+            size_t done = 0;
+            for (ssize_t n = 0; done < size && (n = ::read (fd, block.get() + done, size - done)) > 0;)
+                done += (size_t) n;
+            ::close (fd);
+            benchmark::DoNotOptimize (block.get());
         }
     }
 
@@ -56,54 +80,57 @@ namespace
         benchmark::DoNotOptimize (qor.programBank->store.getImageSize());
     }
 
-    // The user's bank files, written from the factory images for the second half of the run.
-    void writeUserFiles()
+    // Two program folders: one without user files (the factory images load), one holding
+    // a user file for every bank, written from the factory images.
+    struct Homes
     {
-        for (const int type : startUpBanks)
+        Homes()
         {
-            const auto image = FactoryImages::image (type);
-            auto file = UserBankFiles::fileFor (type);
-            file.getParentDirectory().createDirectory();
-            file.replaceWithData (image.getData(), image.getSize());
+            for (const int type : startUpBanks)
+            {
+                const auto image = FactoryImages::image (type);
+                auto file = UserBankFiles::fileFor (type);
+                file.getParentDirectory().createDirectory();
+                file.replaceWithData (image.getData(), image.getSize());
+            }
+            factory.use();
         }
-    }
 
-    BenchHome& home()
+        BenchHome factory, user; // the last made is HOME while the user files are written
+    };
+
+    Homes& homes()
     {
-        static BenchHome h;
+        static Homes h;
         return h;
     }
 
-    void BM_CopyImages (benchmark::State& state)
+    template <void (*fn)(), bool inUserHome> void BM_Banks (benchmark::State& state)
     {
+        (inUserHome ? homes().user : homes().factory).use();
         for (auto _ : state)
-            copyImages();
+            fn();
         state.SetBytesProcessed ((int64_t) state.iterations() * (int64_t) startUpBytes());
     }
-    BENCHMARK (BM_CopyImages)->Unit (benchmark::kMillisecond);
-
-    void BM_LoadFactoryBanks (benchmark::State& state)
-    {
-        for (auto _ : state)
-            loadBanks();
-        state.SetBytesProcessed ((int64_t) state.iterations() * (int64_t) startUpBytes());
-    }
-    BENCHMARK (BM_LoadFactoryBanks)->Unit (benchmark::kMillisecond);
+    BENCHMARK (BM_Banks<copyImages, false>)->Name ("BM_CopyImages")->Unit (benchmark::kMillisecond);
+    BENCHMARK (BM_Banks<loadBanks, false>)->Name ("BM_LoadFactoryBanks")->Unit (benchmark::kMillisecond);
+    BENCHMARK (BM_Banks<readUserFiles, true>)->Name ("BM_ReadUserFiles")->Unit (benchmark::kMillisecond);
+    BENCHMARK (BM_Banks<loadBanks, true>)->Name ("BM_LoadUserBanks")->Unit (benchmark::kMillisecond);
 } // namespace
 
 int main (int argc, char** argv)
 {
-    home();
+    pinAllocator();
+    homes();
     benchmark::Initialize (&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
 
-    std::printf ("\nStart-up banks: %zu bytes\n", startUpBytes());
-    const double floor = medianSeconds (copyImages);
-    printRatio ("load from factory images", medianSeconds (loadBanks), "copy of the same bytes", floor);
-    writeUserFiles();
-    const double userLoad = medianSeconds (loadBanks);
-    printRatio ("load from user bank files", userLoad, "copy of the same bytes", floor);
-    printRatio ("load from user bank files", userLoad, "plain read of the same files", medianSeconds (readUserFiles));
+    std::printf ("\nStart-up banks: %zu bytes (allocator pinned: every bank-sized block is fresh memory)\n",
+                 startUpBytes());
+    homes().factory.use();
+    printRatio ("load from factory images", pairedMedians (loadBanks, copyImages), "copy of the same bytes");
+    homes().user.use();
+    printRatio ("load from user bank files", pairedMedians (loadBanks, readUserFiles), "read(2) of the same files");
     benchmark::Shutdown();
     return 0;
 }

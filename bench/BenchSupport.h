@@ -15,10 +15,16 @@ struct BenchHome
     {
         folder = juce::File::getSpecialLocation (juce::File::tempDirectory).getNonexistentChildFile ("zerva-bench", "");
         folder.createDirectory();
+        use();
+    }
+    ~BenchHome() { folder.deleteRecursively(); }
+
+    // Makes this folder HOME again (a benchmark may keep several).
+    void use() const
+    {
         setenv ("HOME", folder.getFullPathName().toRawUTF8(), 1);
         unsetenv ("XDG_CONFIG_HOME");
     }
-    ~BenchHome() { folder.deleteRecursively(); }
 
     juce::File folder;
 };
@@ -37,9 +43,44 @@ template <typename Fn> double medianSeconds (Fn&& fn, int runs = 15)
     return times[(size_t) runs / 2];
 }
 
+// The medians of a piece of work and of its floor, run in turns (floor first, then the work,
+// and again), so that whatever the machine does meanwhile reaches both alike and neither
+// inherits a warm or cold state that only the other left behind.
+struct PairedMedians
+{
+    double seconds = 0, floorSeconds = 0;
+};
+
+template <typename Fn, typename Floor> PairedMedians pairedMedians (Fn&& fn, Floor&& floorFn, int runs = 15)
+{
+    std::vector<double> times, floorTimes;
+    const auto timeOf = [] (auto& f)
+    {
+        const auto start = std::chrono::steady_clock::now();
+        f();
+        return std::chrono::duration<double> (std::chrono::steady_clock::now() - start).count();
+    };
+    for (int i = 0; i < runs; ++i)
+    {
+        floorTimes.push_back (timeOf (floorFn));
+        times.push_back (timeOf (fn));
+    }
+    const auto median = [runs] (std::vector<double>& v)
+    {
+        std::nth_element (v.begin(), v.begin() + runs / 2, v.end());
+        return v[(size_t) runs / 2];
+    };
+    return { median (times), median (floorTimes) };
+}
+
 // Prints a measured time beside its floor, and their ratio.
 inline void printRatio (const char* what, double seconds, const char* floorName, double floorSeconds)
 {
-    std::printf ("%-40s %9.3f ms   %-28s %9.3f ms   ratio %.2f\n", what, seconds * 1e3, floorName, floorSeconds * 1e3,
+    std::printf ("%-40s %9.3f ms   %-28s %9.3f ms   ratio %.3g\n", what, seconds * 1e3, floorName, floorSeconds * 1e3,
                  seconds / floorSeconds);
+}
+
+inline void printRatio (const char* what, PairedMedians m, const char* floorName)
+{
+    printRatio (what, m.seconds, floorName, m.floorSeconds);
 }

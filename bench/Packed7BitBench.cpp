@@ -81,9 +81,9 @@ int main (int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks();
 
     std::printf ("\n%d blocks of %zu bytes\n", repeats, blockBytes);
-    const double floor = medianSeconds (repeated<copyBlock>);
-    printRatio ("pack 7-bit", medianSeconds (repeated<packBlock>), "memcpy of the same bytes", floor);
-    printRatio ("unpack 7-bit", medianSeconds (repeated<unpackBlock>), "memcpy of the same bytes", floor);
+    printRatio ("pack 7-bit", pairedMedians (repeated<packBlock>, repeated<copyBlock>, 31), "memcpy of the same bytes");
+    printRatio ("unpack 7-bit", pairedMedians (repeated<unpackBlock>, repeated<copyBlock>, 31),
+                "memcpy of the same bytes");
     benchmark::Shutdown();
     return 0;
 }

@@ -1,9 +1,12 @@
 // A whole-bank receive from the simulated instrument through the loopback devices: the
 // program's own time per object beside the time the same bytes take on a MIDI cable at
-// 31,250 baud, ten bits a byte. The measured time includes the simulated instrument's own
-// work and the thread hand-overs, so it is an upper bound of the program's share.
+// 31,250 baud, ten bits a byte. The message loop blocks until the next message arrives, so
+// the wall time holds no idle sleeps; it still includes the simulated instrument's own work
+// and the thread hand-overs, so it is an upper bound of the program's share. The CPU time of
+// the message thread (where the program stores every object) is reported beside it.
 
 #include <benchmark/benchmark.h>
+#include <ctime>
 
 #include <juce_events/juce_events.h>
 
@@ -14,8 +17,37 @@
 #include "support/LoopbackMidi.h"
 #include "support/SimulatedZerva.h"
 
+namespace juce
+{
+    // JUCE's own one-step dispatch (its plug-in wrappers declare it the same way): waits for
+    // the next message and delivers it, where runDispatchLoopUntil would sleep 1 ms when idle.
+    bool dispatchNextMessageOnSystemQueue (bool returnIfNoPendingMessages);
+} // namespace juce
+
 namespace
 {
+    double threadCpuSeconds()
+    {
+        timespec t{};
+        clock_gettime (CLOCK_THREAD_CPUTIME_ID, &t);
+        return (double) t.tv_sec + (double) t.tv_nsec * 1e-9;
+    }
+
+    double processCpuSeconds()
+    {
+        timespec t{};
+        clock_gettime (CLOCK_PROCESS_CPUTIME_ID, &t);
+        return (double) t.tv_sec + (double) t.tv_nsec * 1e-9;
+    }
+
+    // Wakes the blocked loop now and then, so that a receive that never ends meets its deadline.
+    struct Heartbeat final : juce::Timer
+    {
+        Heartbeat() { startTimer (250); }
+        ~Heartbeat() override { stopTimer(); }
+        void timerCallback() override {}
+    };
+
     constexpr int firstProgram = 1;
     constexpr int lastProgram = 1536; // every factory program, and the empty slots after them
     constexpr double wireBytesPerSecond = 31250.0 / 10.0;
@@ -23,6 +55,8 @@ namespace
     struct Receive
     {
         double seconds = 0;
+        double messageThreadCpu = 0;
+        double processCpu = 0;
         double wireSeconds = 0;
         int objects = 0;
         bool complete = false;
@@ -46,11 +80,16 @@ namespace
         exchange.onRangeEnded = [&] { ended = true; };
 
         Receive result;
+        Heartbeat heartbeat;
         const auto start = juce::Time::getMillisecondCounterHiRes();
+        const auto threadStart = threadCpuSeconds();
+        const auto processStart = processCpuSeconds();
         exchange.startRange (138, firstProgram, lastProgram);
         while (!ended && juce::Time::getMillisecondCounterHiRes() - start < 600000.0)
-            juce::MessageManager::getInstance()->runDispatchLoopUntil (1);
+            juce::dispatchNextMessageOnSystemQueue (false);
         result.seconds = (juce::Time::getMillisecondCounterHiRes() - start) / 1000.0;
+        result.messageThreadCpu = threadCpuSeconds() - threadStart;
+        result.processCpu = processCpuSeconds() - processStart;
         result.complete = ended;
         result.objects = lastProgram - firstProgram + 1;
 
@@ -82,6 +121,7 @@ namespace
         {
             const auto r = receiveBank();
             state.counters["ms_per_object"] = r.seconds * 1000.0 / r.objects;
+            state.counters["cpu_ms_per_object"] = r.messageThreadCpu * 1000.0 / r.objects;
             state.counters["wire_ms_per_object"] = r.wireSeconds * 1000.0 / r.objects;
         }
     }
@@ -97,6 +137,10 @@ int main (int argc, char** argv)
     const auto r = receiveBank();
     std::printf ("\n%d programs received%s\n", r.objects, r.complete ? "" : " (NOT COMPLETE)");
     printRatio ("receive, per object", r.seconds / r.objects, "MIDI wire time per object", r.wireSeconds / r.objects);
+    printRatio ("message thread CPU, per object", r.messageThreadCpu / r.objects, "MIDI wire time per object",
+                r.wireSeconds / r.objects);
+    std::printf ("whole receive: %.1f ms wall, %.1f ms message-thread CPU, %.1f ms CPU of all threads\n",
+                 r.seconds * 1e3, r.messageThreadCpu * 1e3, r.processCpu * 1e3);
     std::printf ("the program's time is %.2f%% of the wire time (target: under 5%%)\n",
                  100.0 * r.seconds / r.wireSeconds);
     benchmark::Shutdown();

@@ -1,5 +1,17 @@
 #include "Packed7Bit.h"
 
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <immintrin.h>
+#define ZERVA_PACKED7BIT_AVX2 1
+#endif
+#elif defined(__aarch64__) && defined(__ARM_NEON)
+#include <arm_neon.h>
+#endif
+
 namespace Packed7Bit
 {
     size_t packedSize (size_t dataBytes) noexcept
@@ -28,24 +40,60 @@ namespace Packed7Bit
             s[bytes] = carry;
         }
 
-        // A full group as one 56-bit number: eight 7-bit slices out, or seven bytes back. The
-        // same bits as the tail rules below, without the per-byte carries.
+        // A full group is one 56-bit little-endian number; its septets are that number cut into
+        // 7-bit slices, and unpacking joins eight slices back into 56 bits. Both are done here
+        // with whole-word shifts and masks, halving the slice width each step (56 -> 2 x 28 ->
+        // 4 x 14 -> 8 x 7 and back), so that a group costs a handful of operations instead of
+        // one per bit run. The same steps run on two or four groups at a time in vector
+        // registers where the machine has them.
+        static_assert (__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "groups are read as little-endian words");
+
+        constexpr uint64_t low56 = 0x00FFFFFFFFFFFFFFull;
+
+        struct SpreadStep
+        {
+            uint64_t keep, move;
+            int shift;
+        };
+        // Packing: the upper half of each lane moves up into the next lane of half the width.
+        constexpr SpreadStep spreadSteps[] = { { 0x000000000FFFFFFFull, 0x00FFFFFFF0000000ull, 4 },
+                                               { 0x00003FFF00003FFFull, 0x0FFFC0000FFFC000ull, 2 },
+                                               { 0x007F007F007F007Full, 0x3F803F803F803F80ull, 1 } };
+        // Unpacking: each lane's upper half moves down beside its lower half. The masks keep
+        // every bit of the septets (a septet with its top bit set overlaps its neighbour and
+        // the two are or-ed together, as the bit stream defines).
+        constexpr SpreadStep joinSteps[] = { { 0x00FF00FF00FF00FFull, 0xFF00FF00FF00FF00ull, 1 },
+                                             { 0x0000FFFF0000FFFFull, 0xFFFF0000FFFF0000ull, 2 },
+                                             { 0x00000000FFFFFFFFull, 0xFFFFFFFF00000000ull, 4 } };
+
+        inline uint64_t spread (uint64_t bits) noexcept
+        {
+            for (const auto& step : spreadSteps)
+                bits = (bits & step.keep) | ((bits & step.move) << step.shift);
+            return bits;
+        }
+
+        inline uint64_t join (uint64_t bits) noexcept
+        {
+            for (const auto& step : joinSteps)
+                bits = (bits & step.keep) | ((bits & step.move) >> step.shift);
+            return bits;
+        }
+
         void packFullGroup (const uint8_t* a, uint8_t* s) noexcept
         {
             uint64_t bits = 0;
-            for (size_t k = 0; k < groupBytes; ++k)
-                bits |= (uint64_t) a[k] << (8 * k);
-            for (size_t k = 0; k < groupSeptets; ++k)
-                s[k] = (uint8_t) ((bits >> (7 * k)) & 0x7F);
+            std::memcpy (&bits, a, groupBytes);
+            bits = spread (bits);
+            std::memcpy (s, &bits, groupSeptets);
         }
 
         void unpackFullGroup (const uint8_t* s, uint8_t* a) noexcept
         {
             uint64_t bits = 0;
-            for (size_t k = 0; k < groupSeptets; ++k)
-                bits |= (uint64_t) s[k] << (7 * k);
-            for (size_t k = 0; k < groupBytes; ++k)
-                a[k] = (uint8_t) (bits >> (8 * k));
+            std::memcpy (&bits, s, groupSeptets);
+            bits = join (bits);
+            std::memcpy (a, &bits, groupBytes);
         }
 
         // Byte k of a group takes septet k shifted down by k and septet k+1 shifted up by 7-k.
@@ -54,15 +102,215 @@ namespace Packed7Bit
             for (size_t k = 0; k < bytes; ++k)
                 a[k] = (uint8_t) ((s[k] >> k) | (s[k + 1] << (7 - k)));
         }
+
+        // Two groups side by side, one per 64-bit lane. SSE2 belongs to every x86-64 machine and
+        // NEON to every arm64 one, so neither needs a check at run time. Each call needs a few
+        // bytes of slack past the groups it handles (one more input byte to pack, one more
+        // output byte to unpack), which the callers leave.
+#if defined(__SSE2__)
+        constexpr size_t vectorGroups = 2;
+        using Lanes = __m128i;
+
+        inline Lanes splat (uint64_t v) noexcept { return _mm_set1_epi64x ((long long) v); }
+        template <int shift> inline Lanes spreadStep (Lanes v, uint64_t keep, uint64_t move) noexcept
+        {
+            return _mm_or_si128 (_mm_and_si128 (v, splat (keep)),
+                                 _mm_slli_epi64 (_mm_and_si128 (v, splat (move)), shift));
+        }
+        template <int shift> inline Lanes joinStep (Lanes v, uint64_t keep, uint64_t move) noexcept
+        {
+            return _mm_or_si128 (_mm_and_si128 (v, splat (keep)),
+                                 _mm_srli_epi64 (_mm_and_si128 (v, splat (move)), shift));
+        }
+        inline Lanes loadGroups (const uint8_t* a) noexcept
+        {
+            const auto first = _mm_loadl_epi64 (reinterpret_cast<const __m128i*> (a));
+            const auto second = _mm_loadl_epi64 (reinterpret_cast<const __m128i*> (a + groupBytes));
+            return _mm_and_si128 (_mm_unpacklo_epi64 (first, second), splat (low56));
+        }
+        inline Lanes loadSeptets (const uint8_t* s) noexcept
+        {
+            return _mm_loadu_si128 (reinterpret_cast<const __m128i*> (s));
+        }
+        inline void storeSeptets (uint8_t* s, Lanes v) noexcept
+        {
+            _mm_storeu_si128 (reinterpret_cast<__m128i*> (s), v);
+        }
+        inline void storeGroups (uint8_t* a, Lanes v) noexcept
+        {
+            _mm_storel_epi64 (reinterpret_cast<__m128i*> (a), v);
+            _mm_storel_epi64 (reinterpret_cast<__m128i*> (a + groupBytes), _mm_unpackhi_epi64 (v, v));
+        }
+#elif defined(__aarch64__) && defined(__ARM_NEON)
+        constexpr size_t vectorGroups = 2;
+        using Lanes = uint64x2_t;
+
+        inline Lanes splat (uint64_t v) noexcept { return vdupq_n_u64 (v); }
+        template <int shift> inline Lanes spreadStep (Lanes v, uint64_t keep, uint64_t move) noexcept
+        {
+            return vorrq_u64 (vandq_u64 (v, splat (keep)), vshlq_n_u64 (vandq_u64 (v, splat (move)), shift));
+        }
+        template <int shift> inline Lanes joinStep (Lanes v, uint64_t keep, uint64_t move) noexcept
+        {
+            return vorrq_u64 (vandq_u64 (v, splat (keep)), vshrq_n_u64 (vandq_u64 (v, splat (move)), shift));
+        }
+        inline Lanes loadGroups (const uint8_t* a) noexcept
+        {
+            const auto first = vreinterpret_u64_u8 (vld1_u8 (a));
+            const auto second = vreinterpret_u64_u8 (vld1_u8 (a + groupBytes));
+            return vandq_u64 (vcombine_u64 (first, second), splat (low56));
+        }
+        inline Lanes loadSeptets (const uint8_t* s) noexcept { return vreinterpretq_u64_u8 (vld1q_u8 (s)); }
+        inline void storeSeptets (uint8_t* s, Lanes v) noexcept { vst1q_u8 (s, vreinterpretq_u8_u64 (v)); }
+        inline void storeGroups (uint8_t* a, Lanes v) noexcept
+        {
+            vst1_u8 (a, vreinterpret_u8_u64 (vget_low_u64 (v)));
+            vst1_u8 (a + groupBytes, vreinterpret_u8_u64 (vget_high_u64 (v)));
+        }
+#else
+        constexpr size_t vectorGroups = 0;
+#endif
+
+#if ZERVA_PACKED7BIT_AVX2
+        // Four groups at a time where the processor has AVX2, chosen at run time: not every
+        // x86-64 machine has it.
+        bool hasAvx2() noexcept
+        {
+            static const bool available = __builtin_cpu_supports ("avx2");
+            return available;
+        }
+
+        __attribute__ ((target ("avx2"))) inline __m256i splat4 (uint64_t v) noexcept
+        {
+            return _mm256_set1_epi64x ((long long) v);
+        }
+
+        __attribute__ ((target ("avx2"))) size_t packAvx2 (const uint8_t* data, size_t dataBytes, uint8_t* out) noexcept
+        {
+            constexpr size_t step = 4 * groupBytes;
+            // Each 16-byte half holds two groups. The shuffle puts a group's bytes 0-3 and 3-6
+            // into the two 32-bit halves of its lane, so that one shift and one mask do the
+            // first step (56 -> 2 x 28 bits) of the spread.
+            const auto toHalves = _mm256_setr_epi8 (0, 1, 2, 3, 3, 4, 5, 6, 7, 8, 9, 10, 10, 11, 12, 13, 0, 1, 2, 3, 3,
+                                                    4, 5, 6, 7, 8, 9, 10, 10, 11, 12, 13);
+            const auto halfShifts = _mm256_setr_epi32 (0, 4, 0, 4, 0, 4, 0, 4);
+            const auto low28 = _mm256_set1_epi32 (0x0FFFFFFF);
+            size_t in = 0;
+            // The second half is read from 14 bytes on, 16 bytes long: two bytes of slack.
+            for (size_t written = 0; in + step + 2 <= dataBytes; in += step, written += 4 * groupSeptets)
+            {
+                const auto lo = _mm_loadu_si128 (reinterpret_cast<const __m128i*> (data + in));
+                const auto hi = _mm_loadu_si128 (reinterpret_cast<const __m128i*> (data + in + 2 * groupBytes));
+                auto v = _mm256_shuffle_epi8 (_mm256_inserti128_si256 (_mm256_castsi128_si256 (lo), hi, 1), toHalves);
+                v = _mm256_and_si256 (_mm256_srlv_epi32 (v, halfShifts), low28);
+                v = _mm256_or_si256 (_mm256_and_si256 (v, splat4 (spreadSteps[1].keep)),
+                                     _mm256_slli_epi64 (_mm256_and_si256 (v, splat4 (spreadSteps[1].move)), 2));
+                v = _mm256_or_si256 (_mm256_and_si256 (v, splat4 (spreadSteps[2].keep)),
+                                     _mm256_slli_epi64 (_mm256_and_si256 (v, splat4 (spreadSteps[2].move)), 1));
+                _mm256_storeu_si256 (reinterpret_cast<__m256i*> (out + written), v);
+            }
+            return in;
+        }
+
+        __attribute__ ((target ("avx2"))) size_t unpackAvx2 (const uint8_t* septets, size_t septetCount, uint8_t* out,
+                                                             size_t outBytes) noexcept
+        {
+            constexpr size_t step = 4 * groupSeptets;
+            // Each 16-byte half gives two groups: its lanes' bytes 0-6 close up to bytes 0-13.
+            const auto toBytes = _mm256_setr_epi8 (0, 1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13, 14, -1, -1, 0, 1, 2, 3, 4,
+                                                   5, 6, 8, 9, 10, 11, 12, 13, 14, -1, -1);
+            size_t in = 0;
+            // Each half is written 16 bytes long: the last two bytes are written again later.
+            for (size_t written = 0; in + step <= septetCount && written + 4 * groupBytes + 2 <= outBytes;
+                 in += step, written += 4 * groupBytes)
+            {
+                auto v = _mm256_loadu_si256 (reinterpret_cast<const __m256i*> (septets + in));
+                v = _mm256_or_si256 (_mm256_and_si256 (v, splat4 (joinSteps[0].keep)),
+                                     _mm256_srli_epi64 (_mm256_and_si256 (v, splat4 (joinSteps[0].move)), 1));
+                v = _mm256_or_si256 (_mm256_and_si256 (v, splat4 (joinSteps[1].keep)),
+                                     _mm256_srli_epi64 (_mm256_and_si256 (v, splat4 (joinSteps[1].move)), 2));
+                v = _mm256_or_si256 (_mm256_and_si256 (v, splat4 (joinSteps[2].keep)),
+                                     _mm256_srli_epi64 (_mm256_and_si256 (v, splat4 (joinSteps[2].move)), 4));
+                v = _mm256_shuffle_epi8 (v, toBytes);
+                _mm_storeu_si128 (reinterpret_cast<__m128i*> (out + written), _mm256_castsi256_si128 (v));
+                _mm_storeu_si128 (reinterpret_cast<__m128i*> (out + written + 2 * groupBytes),
+                                  _mm256_extracti128_si256 (v, 1));
+            }
+            return in;
+        }
+#endif
+
+        // Packs the full groups that the vector path can take; returns the input bytes done.
+        size_t packVectorGroups (const uint8_t* data, size_t dataBytes, uint8_t* out, GroupPath path) noexcept
+        {
+            size_t in = 0;
+            if (path == GroupPath::scalar)
+                return in;
+#if ZERVA_PACKED7BIT_AVX2
+            if (path == GroupPath::widest && hasAvx2())
+                in = packAvx2 (data, dataBytes, out);
+#endif
+#if defined(__SSE2__) || (defined(__aarch64__) && defined(__ARM_NEON))
+            constexpr size_t step = vectorGroups * groupBytes;
+            for (size_t written = in / groupBytes * groupSeptets; in + step + 1 <= dataBytes;
+                 in += step, written += vectorGroups * groupSeptets)
+            {
+                auto v = loadGroups (data + in);
+                v = spreadStep<4> (v, spreadSteps[0].keep, spreadSteps[0].move);
+                v = spreadStep<2> (v, spreadSteps[1].keep, spreadSteps[1].move);
+                v = spreadStep<1> (v, spreadSteps[2].keep, spreadSteps[2].move);
+                storeSeptets (out + written, v);
+            }
+#else
+            (void) data, (void) dataBytes, (void) out, (void) path;
+#endif
+            return in;
+        }
+
+        // Unpacks the full groups that the vector path can take; returns the septets done.
+        size_t unpackVectorGroups (const uint8_t* septets, size_t septetCount, uint8_t* out, size_t outBytes,
+                                   GroupPath path) noexcept
+        {
+            size_t in = 0;
+            if (path == GroupPath::scalar)
+                return in;
+#if ZERVA_PACKED7BIT_AVX2
+            if (path == GroupPath::widest && hasAvx2())
+                in = unpackAvx2 (septets, septetCount, out, outBytes);
+#endif
+#if defined(__SSE2__) || (defined(__aarch64__) && defined(__ARM_NEON))
+            constexpr size_t step = vectorGroups * groupSeptets;
+            for (size_t written = in / groupSeptets * groupBytes;
+                 in + step <= septetCount && written + vectorGroups * groupBytes + 1 <= outBytes;
+                 in += step, written += vectorGroups * groupBytes)
+            {
+                auto v = loadSeptets (septets + in);
+                v = joinStep<1> (v, joinSteps[0].keep, joinSteps[0].move);
+                v = joinStep<2> (v, joinSteps[1].keep, joinSteps[1].move);
+                v = joinStep<4> (v, joinSteps[2].keep, joinSteps[2].move);
+                storeGroups (out + written, v);
+            }
+#else
+            (void) septets, (void) septetCount, (void) out, (void) outBytes, (void) path;
+#endif
+            return in;
+        }
     } // namespace
 
     std::optional<size_t> packInto (const uint8_t* data, size_t dataBytes, uint8_t* out, size_t outCapacity) noexcept
+    {
+        return packInto (data, dataBytes, out, outCapacity, GroupPath::widest);
+    }
+
+    std::optional<size_t> packInto (const uint8_t* data, size_t dataBytes, uint8_t* out, size_t outCapacity,
+                                    GroupPath path) noexcept
     {
         const size_t needed = packedSize (dataBytes);
         if (outCapacity < needed || (dataBytes > 0 && (data == nullptr || out == nullptr)))
             return std::nullopt;
 
-        size_t in = 0, written = 0;
+        size_t in = packVectorGroups (data, dataBytes, out, path);
+        size_t written = in / groupBytes * groupSeptets;
         for (; in + groupBytes <= dataBytes; in += groupBytes, written += groupSeptets)
             packFullGroup (data + in, out + written);
 
@@ -74,11 +322,18 @@ namespace Packed7Bit
     std::optional<size_t> unpackInto (const uint8_t* septets, size_t septetCount, uint8_t* out,
                                       size_t outCapacity) noexcept
     {
+        return unpackInto (septets, septetCount, out, outCapacity, GroupPath::widest);
+    }
+
+    std::optional<size_t> unpackInto (const uint8_t* septets, size_t septetCount, uint8_t* out, size_t outCapacity,
+                                      GroupPath path) noexcept
+    {
         const size_t needed = unpackedSize (septetCount);
         if (outCapacity < needed || (septetCount > 0 && (septets == nullptr || (needed > 0 && out == nullptr))))
             return std::nullopt;
 
-        size_t in = 0, written = 0;
+        size_t in = unpackVectorGroups (septets, septetCount, out, needed, path);
+        size_t written = in / groupSeptets * groupBytes;
         for (; in + groupSeptets <= septetCount; in += groupSeptets, written += groupBytes)
             unpackFullGroup (septets + in, out + written);
 

@@ -28,6 +28,21 @@ namespace Packed7Bit
     std::optional<size_t> unpackInto (const uint8_t* septets, size_t septetCount, uint8_t* out,
                                       size_t outCapacity) noexcept;
 
+    // How full groups are done: one word at a time, two groups in a vector register (every
+    // x86-64 and arm64 machine), or the widest the processor offers (four with AVX2, checked
+    // at run time). The plain calls above take the widest; the results are the same bytes, and
+    // tests compare every path on whatever machine runs them.
+    enum class GroupPath
+    {
+        scalar,
+        vector,
+        widest
+    };
+    std::optional<size_t> packInto (const uint8_t* data, size_t dataBytes, uint8_t* out, size_t outCapacity,
+                                    GroupPath path) noexcept;
+    std::optional<size_t> unpackInto (const uint8_t* septets, size_t septetCount, uint8_t* out, size_t outCapacity,
+                                      GroupPath path) noexcept;
+
     std::vector<uint8_t> pack (const uint8_t* data, size_t dataBytes);
     std::vector<uint8_t> unpack (const uint8_t* septets, size_t septetCount);
 } // namespace Packed7Bit

@@ -53,6 +53,22 @@ namespace FactoryImages
 
 #undef ZERVA_PART
 
+    Part inPlace (int typeCode)
+    {
+        const auto pieces = parts (typeCode);
+        if (pieces.isEmpty())
+            return {};
+
+        Part whole = pieces.getFirst();
+        for (int i = 1; i < pieces.size(); ++i)
+        {
+            if (static_cast<const char*> (whole.data) + whole.size != pieces[i].data)
+                return {};
+            whole.size += pieces[i].size;
+        }
+        return whole;
+    }
+
     juce::MemoryBlock image (int typeCode)
     {
         const auto pieces = parts (typeCode);

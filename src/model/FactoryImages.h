@@ -15,6 +15,10 @@ namespace FactoryImages
     // empty for a type without a factory image (samples, FX presets).
     juce::Array<Part> parts (int typeCode);
 
+    // The whole factory image of a type where it lies in the program, when its pieces follow
+    // one another in memory (as the build lays them out); a part without data otherwise.
+    Part inPlace (int typeCode);
+
     // The whole factory image of a type as one block.
     juce::MemoryBlock image (int typeCode);
 } // namespace FactoryImages

@@ -24,6 +24,8 @@ int FileSystemCalls::unlink (const char* path) { return ::unlink (path); }
 
 FileSystemCalls& FileSystemCalls::current() { return *installed.load(); }
 
+bool FileSystemCalls::usesSystemCalls() { return installed.load() == &realCalls; }
+
 ScopedFileSystemCalls::ScopedFileSystemCalls (FileSystemCalls& replacement)
     : previous (installed.exchange (&replacement))
 {

@@ -16,11 +16,10 @@ FxChainEffects ObjFXChainClass::decodeStored (int chainId) const
 {
     FxChainEffects effects;
     store.withImage (
-        [&] (const juce::MemoryBlock& image)
+        [&] (const ByteView& image)
         {
-            const auto view = store.rawSpan (chainId) >= minimumRawSpan
-                                  ? ByteView::of (image).from (store.offsetOf (chainId))
-                                  : ByteView();
+            const auto view =
+                store.rawSpan (chainId) >= minimumRawSpan ? image.from (store.offsetOf (chainId)) : ByteView();
             effects = decodeFxChainRecord (view, store.objectSize (chainId));
         });
     return effects;

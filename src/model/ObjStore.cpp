@@ -1,17 +1,89 @@
 #include "ObjStore.h"
 
 #include <algorithm>
-#include <limits>
 #include <cstring>
+#include <limits>
+#include <thread>
 #include <vector>
 
 #include "../format/BankImage.h"
 #include "../format/BytePairScan.h"
 
+namespace
+{
+    // The tag candidates of a large image, looked for by a few threads at once, each over its
+    // own stretch (a pair across two stretches belongs to the later one): a bank read in place
+    // is only looked at, never copied, so the look is all that start-up waits for.
+    std::vector<size_t> findPairs (const uint8_t* data, size_t size, uint8_t first, uint8_t second)
+    {
+        constexpr size_t minimumPerWorker = 4u << 20;
+        const auto cores = std::max (1u, std::thread::hardware_concurrency());
+        const auto workers = (size_t) std::min ({ 4u, cores, (unsigned) (size / minimumPerWorker) + 1u });
+
+        std::vector<std::vector<size_t>> found (workers);
+        const size_t stretch = size / workers;
+        const auto look = [&] (size_t w)
+        {
+            const size_t from = w == 0 ? 0 : w * stretch - 1;
+            const size_t to = w + 1 == workers ? size : (w + 1) * stretch;
+            BytePairScan::find (data + from, to - from, first, second, found[w]);
+            for (auto& p : found[w])
+                p += from;
+        };
+
+        std::vector<std::thread> helpers;
+        for (size_t w = 1; w < workers; ++w)
+            helpers.emplace_back (look, w);
+        look (0);
+        for (auto& h : helpers)
+            h.join();
+
+        std::vector<size_t> positions = std::move (found[0]);
+        for (size_t w = 1; w < workers; ++w)
+            positions.insert (positions.end(), found[w].begin(), found[w].end());
+        return positions;
+    }
+} // namespace
+
 //==============================================================================
+void ObjStore::emptyImage()
+{
+    storage.reset();
+    owner.reset();
+    bytes = nullptr;
+    byteCount = 0;
+}
+
+void ObjStore::adoptStorage (size_t size)
+{
+    bytes = static_cast<const uint8_t*> (storage.getData());
+    byteCount = size;
+}
+
+uint8_t* ObjStore::ownedBytes (size_t newSize)
+{
+    if (byteCount > 0 && bytes != storage.getData())
+    {
+        // The first change of an image read in place: from now on the store has its own copy,
+        // with a little room for records that grow.
+        juce::MemoryBlock copy (std::max (newSize, byteCount) + byteCount / 8, false);
+        std::memcpy (copy.getData(), bytes, byteCount);
+        storage = std::move (copy);
+        owner.reset();
+        bytes = static_cast<const uint8_t*> (storage.getData());
+    }
+    else if (storage.getSize() < newSize)
+    {
+        // Room for a run of growing records: half as much again as the bank.
+        storage.setSize (std::max (newSize, storage.getSize() + storage.getSize() / 2), false);
+        bytes = static_cast<const uint8_t*> (storage.getData());
+    }
+    return static_cast<uint8_t*> (storage.getData());
+}
+
 const BankFormat* ObjStore::reset (int code, int maximumId)
 {
-    image.reset();
+    emptyImage();
     changed = false;
     idCount = maximumId + 1;
     typeCode = code;
@@ -39,10 +111,12 @@ void ObjStore::parseImage (int code, juce::MemoryBlock newImage, int maximumId)
     if (format == nullptr)
         return;
 
-    image = std::move (newImage);
+    const auto size = newImage.getSize();
+    storage = std::move (newImage);
+    adoptStorage (size);
     std::vector<size_t> candidates;
-    BytePairScan::find (static_cast<const uint8_t*> (image.getData()), image.getSize(),
-                        (uint8_t) format->beginPrefix[8], (uint8_t) format->beginPrefix[9], candidates);
+    BytePairScan::find (bytes, byteCount, (uint8_t) format->beginPrefix[8], (uint8_t) format->beginPrefix[9],
+                        candidates);
     indexImage (*format, candidates);
 }
 
@@ -56,19 +130,41 @@ void ObjStore::parseImage (int code, const std::vector<ImagePiece>& pieces, int 
     size_t total = 0;
     for (const auto& piece : pieces)
         total += piece.size;
-    image.setSize (total, false);
+    storage.setSize (total, false);
 
     // Copying and looking for the tags in the same pass reads the bytes from memory once.
     std::vector<size_t> candidates;
     size_t position = 0;
     for (const auto& piece : pieces)
     {
-        BytePairScan::copyAndFind (static_cast<uint8_t*> (image.getData()), position,
+        BytePairScan::copyAndFind (static_cast<uint8_t*> (storage.getData()), position,
                                    static_cast<const uint8_t*> (piece.data), piece.size,
                                    (uint8_t) format->beginPrefix[8], (uint8_t) format->beginPrefix[9], candidates);
         position += piece.size;
     }
+    adoptStorage (total);
     indexImage (*format, candidates);
+}
+
+void ObjStore::parseImageInPlace (int code, const void* data, size_t size, std::shared_ptr<const void> keeper,
+                                  int maximumId)
+{
+    const juce::ScopedLock sl (lock);
+    const auto* format = reset (code, maximumId);
+    if (format == nullptr || data == nullptr || size == 0)
+        return;
+
+    owner = std::move (keeper);
+    bytes = static_cast<const uint8_t*> (data);
+    byteCount = size;
+    indexImage (*format,
+                findPairs (bytes, byteCount, (uint8_t) format->beginPrefix[8], (uint8_t) format->beginPrefix[9]));
+}
+
+bool ObjStore::readsInPlace() const
+{
+    const juce::ScopedLock sl (lock);
+    return byteCount > 0 && bytes != storage.getData();
 }
 
 bool ObjStore::parseImage (int code, juce::InputStream& stream, int maximumId)
@@ -79,8 +175,8 @@ bool ObjStore::parseImage (int code, juce::InputStream& stream, int maximumId)
     if (format == nullptr || total <= 0 || total > std::numeric_limits<int>::max())
         return false;
 
-    image.setSize ((size_t) total, false);
-    auto* data = static_cast<uint8_t*> (image.getData());
+    storage.setSize ((size_t) total, false);
+    auto* data = static_cast<uint8_t*> (storage.getData());
     std::vector<size_t> candidates;
     constexpr int chunk = 1 << 20;
 
@@ -103,14 +199,14 @@ bool ObjStore::parseImage (int code, juce::InputStream& stream, int maximumId)
         position += wanted;
     }
 
+    adoptStorage ((size_t) total);
     indexImage (*format, candidates);
     return true;
 }
 
 void ObjStore::indexImage (const BankFormat& format, const std::vector<size_t>& candidates)
 {
-    auto index =
-        BankImage::index (format, static_cast<const uint8_t*> (image.getData()), image.getSize(), idCount, candidates);
+    auto index = BankImage::index (format, bytes, byteCount, idCount, candidates);
     offsets = std::move (index.offsets);
     recordEnds = std::move (index.recordEnds);
 }
@@ -120,7 +216,7 @@ void ObjStore::release()
     const juce::ScopedLock sl (lock);
     offsets.clear();
     recordEnds.clear();
-    image.reset();
+    emptyImage();
     changed = false;
     idCount = 0;
 }
@@ -148,9 +244,9 @@ int ObjStore::rawSpanUnlocked (int id) const
 
 int ObjStore::signedByteAt (int64_t position) const
 {
-    if (position < 0 || position >= (int64_t) image.getSize())
+    if (position < 0 || position >= (int64_t) byteCount)
         return 0;
-    return (int) static_cast<const int8_t*> (image.getData())[position];
+    return (int) (int8_t) bytes[position];
 }
 
 int ObjStore::objectSize (int id) const
@@ -202,7 +298,7 @@ int ObjStore::getIdCount() const
 size_t ObjStore::getImageSize() const
 {
     const juce::ScopedLock sl (lock);
-    return image.getSize();
+    return byteCount;
 }
 
 //==============================================================================
@@ -215,9 +311,8 @@ juce::MemoryBlock ObjStore::extractObject (int id) const
 
     juce::MemoryBlock result ((size_t) size, true);
     const auto start = (size_t) entry (offsets, id);
-    if (start < image.getSize())
-        result.copyFrom (static_cast<const char*> (image.getData()) + start, 0,
-                         std::min ((size_t) size, image.getSize() - start));
+    if (start < byteCount)
+        result.copyFrom (bytes + start, 0, std::min ((size_t) size, byteCount - start));
     return result;
 }
 
@@ -228,16 +323,16 @@ juce::MemoryBlock ObjStore::readObjectBytes (int id, int start, int length) cons
         return {};
 
     const auto from = (int64_t) entry (offsets, id) + start;
-    if ((int64_t) image.getSize() < from + length)
+    if ((int64_t) byteCount < from + length)
         return {};
-    return juce::MemoryBlock (static_cast<const char*> (image.getData()) + from, (size_t) length);
+    return juce::MemoryBlock (bytes + from, (size_t) length);
 }
 
 juce::String ObjStore::objectName (int id) const
 {
     const juce::ScopedLock sl (lock);
     const auto start = (int64_t) entry (offsets, id);
-    if (sizeUnlocked (id) < 25 || (int64_t) image.getSize() < start + bankNameLength)
+    if (sizeUnlocked (id) < 25 || (int64_t) byteCount < start + bankNameLength)
         return {};
 
     juce::String name;
@@ -326,22 +421,29 @@ void ObjStore::replaceObject (int id, const juce::MemoryBlock& block, const void
     if (entry (offsets, id) == 0)
         return;
 
-    juce::MemoryBlock newBytes;
-    if (prefix != nullptr && prefixLength > 0)
-        newBytes.append (prefix, (size_t) prefixLength);
-    newBytes.append (block.getData(), block.getSize());
-
+    // The new record takes the old one's place: the bytes after it move once, by the
+    // difference of the sizes, and not at all when the size stays the same.
+    const size_t prefixBytes = prefix != nullptr && prefixLength > 0 ? (size_t) prefixLength : 0;
+    const size_t newSize = prefixBytes + block.getSize();
     const int start = offsets[(size_t) id];
-    const int oldSize = sizeUnlocked (id);
-    if (oldSize > 0)
-    {
-        image.removeSection ((size_t) start, (size_t) oldSize);
-        shiftOffsets (id + 1, -oldSize);
-    }
+    const int oldSize = std::max (sizeUnlocked (id), 0);
+    const size_t at = std::min ((size_t) start, byteCount);
+    const size_t removed = std::min ((size_t) oldSize, byteCount - at);
+    const size_t tail = byteCount - at - removed;
+    const size_t newTotal = byteCount - removed + newSize;
 
-    image.insert (newBytes.getData(), newBytes.getSize(), (size_t) std::min ((size_t) start, image.getSize()));
-    shiftOffsets (id + 1, (int) newBytes.getSize());
-    recordEnds[(size_t) id] = start + (int) newBytes.getSize();
+    auto* data = ownedBytes (newTotal);
+    if (newSize != removed)
+        std::memmove (data + at + newSize, data + at + removed, tail);
+    if (prefixBytes > 0)
+        std::memcpy (data + at, prefix, prefixBytes);
+    if (block.getSize() > 0)
+        std::memcpy (data + at + prefixBytes, block.getData(), block.getSize());
+    byteCount = newTotal;
+
+    if ((int) newSize != oldSize)
+        shiftOffsets (id + 1, (int) newSize - oldSize);
+    recordEnds[(size_t) id] = start + (int) newSize;
     changed = true;
 }
 

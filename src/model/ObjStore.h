@@ -1,11 +1,13 @@
 #pragma once
 
 #include <atomic>
+#include <memory>
 #include <vector>
 
 #include <juce_core/juce_core.h>
 
 #include "../format/ObjTypeCode.h"
+#include "../format/RecordFields.h"
 
 // One object type's bank image and the table that finds each object's record in it by id.
 //
@@ -29,6 +31,17 @@ public:
         size_t size;
     };
     void parseImage (int typeCode, const std::vector<ImagePiece>& pieces, int maximumId);
+
+    // The same for an image that stays where it lies (a factory image compiled into the
+    // program, a user bank file mapped into memory): nothing is copied at load. The store
+    // takes a copy of its own when the first object is stored, and reads the bytes in place
+    // until then. owner keeps the bytes alive for as long as the store reads them (empty for
+    // bytes that live as long as the program).
+    void parseImageInPlace (int typeCode, const void* data, size_t size, std::shared_ptr<const void> owner,
+                            int maximumId);
+
+    // Whether the store reads its image where it was loaded from, without a copy of its own.
+    bool readsInPlace() const;
 
     // The same for a whole stream (a user bank file), read in pieces that are indexed while
     // they are still in the cache. False, with the store emptied, when the stream cannot be
@@ -62,11 +75,12 @@ public:
     int getIdCount() const;
     size_t getImageSize() const;
 
-    // Runs fn with the whole image while the store is locked (used to write it out without a copy).
+    // Runs fn with a view of the whole image while the store is locked (used to write it out
+    // or decode records without a copy). The view is valid only inside fn.
     template <typename Fn> void withImage (Fn&& fn) const
     {
         const juce::ScopedLock sl (lock);
-        fn (image);
+        fn (ByteView (bytes, (int64_t) byteCount));
     }
 
     juce::CriticalSection& getLock() const noexcept { return lock; }
@@ -85,9 +99,19 @@ private:
     int rawSpanUnlocked (int id) const;
     int signedByteAt (int64_t position) const;
     int entry (const std::vector<int>& table, int id) const;
+    uint8_t* ownedBytes (size_t newSize);
+    void adoptStorage (size_t size);
+    void emptyImage();
 
     mutable juce::CriticalSection lock;
-    juce::MemoryBlock image;
+    // The image is byteCount bytes at bytes, which point into storage or, for an image read in
+    // place, into memory that owner keeps alive. storage is only the room: it may be larger
+    // than the image, so that a record that grows moves the bytes after it once instead of
+    // reallocating the whole bank each time.
+    juce::MemoryBlock storage;
+    std::shared_ptr<const void> owner;
+    const uint8_t* bytes = nullptr;
+    size_t byteCount = 0;
     int typeCode = 0;
     std::vector<int> offsets;    // record start per id, 0 = begin tag not found
     std::vector<int> recordEnds; // one past the record's last byte, 0 = unknown

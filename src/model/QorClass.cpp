@@ -66,12 +66,19 @@ void QorClass::loadBank (int typeCode)
     if (bank == nullptr || format == nullptr || entry == nullptr || FactoryImages::parts (typeCode).isEmpty())
         return;
 
-    // A user file that is not empty always wins, even one without a single object in it. One
-    // that cannot be read whole is left alone: the factory bank stands in for it this session.
+    // A user file that is not empty always wins, even one without a single object in it. It
+    // is mapped and read in place where it can be, read whole otherwise. One that cannot be
+    // read whole is left alone: the factory bank stands in for it this session.
     const auto userFile = entry->location();
     auto opening = openFileForReading (userFile, entry->maximumFileSize);
     if (opening.status == FileReadStatus::ok && opening.size > 0)
     {
+        if (auto mapped = mapFileForReading (userFile, opening.size); mapped.data != nullptr)
+        {
+            bank->store.parseImageInPlace (typeCode, mapped.data, mapped.size, std::move (mapped.keeper),
+                                           format->maximumId);
+            return;
+        }
         if (bank->store.parseImage (typeCode, *opening.stream, format->maximumId))
             return;
         opening.status = FileReadStatus::unreadable;
@@ -82,10 +89,19 @@ void QorClass::loadBank (int typeCode)
     if (userFileUnusable)
         fileProblems.fileNotRead (userFile, opening.error);
 
-    std::vector<ObjStore::ImagePiece> pieces;
-    for (const auto& part : FactoryImages::parts (typeCode))
-        pieces.push_back ({ part.data, part.size });
-    bank->store.parseImage (typeCode, pieces, format->maximumId);
+    // The factory image is read where the program holds it; its pieces are joined in a copy
+    // only if they do not follow one another.
+    if (const auto whole = FactoryImages::inPlace (typeCode); whole.data != nullptr)
+    {
+        bank->store.parseImageInPlace (typeCode, whole.data, whole.size, {}, format->maximumId);
+    }
+    else
+    {
+        std::vector<ObjStore::ImagePiece> pieces;
+        for (const auto& part : FactoryImages::parts (typeCode))
+            pieces.push_back ({ part.data, part.size });
+        bank->store.parseImage (typeCode, pieces, format->maximumId);
+    }
 
     // The factory bank goes into a missing or empty user file at the next save.
     if (!userFileUnusable)

@@ -16,10 +16,10 @@ void QorClass::getProgramVpt (int programNumber, juce::MemoryBlock& output) cons
     // An empty slot's bytes all read as zeros: its list is the 4-byte empty one at 250.
     constexpr int minimumRawSpan = 50;
     store.withImage (
-        [&] (const juce::MemoryBlock& image)
+        [&] (const ByteView& image)
         {
             const auto record = store.rawSpan (programNumber) >= minimumRawSpan
-                                    ? ByteView::of (image).from (store.offsetOf (programNumber))
+                                    ? image.from (store.offsetOf (programNumber))
                                     : ByteView();
             output = blockOf (ProgramVpt::namedList (record));
         });

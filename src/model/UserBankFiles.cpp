@@ -52,13 +52,13 @@ namespace UserBankFiles
     {
         FileWriteResult result{ true, {} };
         store.withImage (
-            [&] (const juce::MemoryBlock& image)
+            [&] (const ByteView& image)
             {
                 const bool missing = !file.exists();
-                if (!missing && (image.isEmpty() || !store.isChanged()))
+                if (!missing && (image.getSize() == 0 || !store.isChanged()))
                     return; // nothing new: the file keeps its bytes, its time and its mode
 
-                result = replaceFileContent (file, image.getData(), image.getSize());
+                result = replaceFileContent (file, image.getData(), (size_t) image.getSize());
                 if (result)
                     store.markSaved();
             });

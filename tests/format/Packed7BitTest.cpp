@@ -9,6 +9,7 @@ namespace
 {
     using Bytes = std::vector<uint8_t>;
     using Packed7BitExamples::counting;
+    using Path = Packed7Bit::GroupPath;
 
     Bytes packed (const Bytes& data) { return Packed7Bit::pack (data.data(), data.size()); }
     Bytes unpacked (const Bytes& septets) { return Packed7Bit::unpack (septets.data(), septets.size()); }
@@ -64,4 +65,81 @@ TEST (Packed7Bit, RefusesBuffersThatAreTooSmall)
     EXPECT_FALSE (Packed7Bit::unpackInto (out, 12, out, 9).has_value());
     EXPECT_FALSE (Packed7Bit::packInto (nullptr, 3, out, 16).has_value());
     EXPECT_EQ (Packed7Bit::packInto (nullptr, 0, nullptr, 0).value_or (99), 0u);
+}
+
+namespace
+{
+    // The bit stream written out one group at a time with per-byte carries: the plain
+    // definition that the word-at-a-time and vector paths must match byte for byte.
+    Bytes referencePack (const Bytes& data)
+    {
+        Bytes out;
+        for (size_t g = 0; g < data.size(); g += 7)
+        {
+            const size_t bytes = std::min<size_t> (7, data.size() - g);
+            uint8_t carry = 0;
+            for (size_t k = 0; k < bytes; ++k)
+            {
+                out.push_back ((uint8_t) ((carry | (data[g + k] << k)) & 0x7F));
+                carry = (uint8_t) (data[g + k] >> (7 - k));
+            }
+            out.push_back (carry);
+        }
+        return out;
+    }
+
+    // Septets with their top bit set (never sent by the instrument, but possible in a garbled
+    // message) overlap their neighbour; the result is the two or-ed together.
+    Bytes referenceUnpack (const Bytes& septets)
+    {
+        Bytes out;
+        for (size_t g = 0; g < septets.size(); g += 8)
+        {
+            const size_t count = std::min<size_t> (8, septets.size() - g);
+            for (size_t k = 0; k + 1 < count; ++k)
+                out.push_back ((uint8_t) ((septets[g + k] >> k) | (septets[g + k + 1] << (7 - k))));
+        }
+        return out;
+    }
+} // namespace
+
+TEST (Packed7Bit, MatchesTheBitStreamDefinitionAtEverySize)
+{
+    std::mt19937 random (23);
+    std::vector<size_t> sizes;
+    for (size_t n = 0; n <= 80; ++n)
+        sizes.push_back (n);
+    for (const size_t n : { 2047u, 2048u, 2049u, 16383u, 16384u, 16385u, 65536u + 3u })
+        sizes.push_back (n);
+
+    for (const size_t n : sizes)
+        for (int trial = 0; trial < 3; ++trial)
+        {
+            Bytes data (n);
+            for (auto& b : data)
+                b = trial == 0 ? 0xFF : trial == 1 ? 0x00 : (uint8_t) random();
+            // Any byte values, top bits included, so that every path treats garbage alike.
+            Bytes septets (n);
+            for (auto& s : septets)
+                s = trial == 0 ? 0xFF : trial == 1 ? 0x7F : (uint8_t) random();
+
+            for (const auto path : { Path::scalar, Path::vector, Path::widest })
+            {
+                const auto what = std::to_string (n) + " bytes, trial " + std::to_string (trial) + ", path " +
+                                  std::to_string ((int) path);
+                Bytes out (Packed7Bit::packedSize (n) + 1, 0xEE);
+                ASSERT_EQ (Packed7Bit::packInto (data.data(), n, out.data(), out.size() - 1, path),
+                           Packed7Bit::packedSize (n));
+                ASSERT_EQ (out.back(), 0xEE) << "wrote past the end: " << what;
+                out.pop_back();
+                ASSERT_EQ (out, referencePack (data)) << what;
+
+                Bytes back (Packed7Bit::unpackedSize (n) + 1, 0xEE);
+                ASSERT_EQ (Packed7Bit::unpackInto (septets.data(), n, back.data(), back.size() - 1, path),
+                           Packed7Bit::unpackedSize (n));
+                ASSERT_EQ (back.back(), 0xEE) << "wrote past the end: " << what;
+                back.pop_back();
+                ASSERT_EQ (back, referenceUnpack (septets)) << what;
+            }
+        }
 }

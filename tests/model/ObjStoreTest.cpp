@@ -113,8 +113,8 @@ TEST_F (ObjStoreTest, ReplacingMovesLaterOffsetsAndRemovesTheOldRecord)
 
     // The image still ends with the last object's own tags and the bank's end tag.
     juce::String tail;
-    store.withImage ([&] (const juce::MemoryBlock& img)
-                     { tail = juce::String (static_cast<const char*> (img.getData()) + img.getSize() - 24, 24); });
+    store.withImage ([&] (const ByteView& img)
+                     { tail = juce::String (reinterpret_cast<const char*> (img.getData()) + img.getSize() - 24, 24); });
     EXPECT_EQ (tail, "<KeyM*Dat*0004<KeyM*Bank");
 }
 

@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include "model/FactoryImages.h"
+#include "model/FileLocations.h"
+#include "model/QorClass.h"
+#include "model/UserBankFiles.h"
+#include "support/BankImageBuilder.h"
+#include "support/TempHome.h"
+
+// Banks are read where they lie (the images compiled into the program, the user's mapped
+// files) and copied only when an object is stored in them.
+namespace
+{
+    juce::MemoryBlock imageOf (const ObjStore& store)
+    {
+        juce::MemoryBlock bytes;
+        store.withImage ([&] (const ByteView& image) { bytes.append (image.getData(), (size_t) image.getSize()); });
+        return bytes;
+    }
+
+    juce::MemoryBlock fileBytes (const juce::File& f)
+    {
+        juce::MemoryBlock block;
+        f.loadFileAsData (block);
+        return block;
+    }
+
+    juce::MemoryBlock embeddedBytes (int typeCode)
+    {
+        const auto whole = FactoryImages::inPlace (typeCode);
+        return juce::MemoryBlock (whole.data, whole.size);
+    }
+} // namespace
+
+TEST (FactoryImagesInPlace, EveryStartUpImageIsOnePieceInMemory)
+{
+    for (const int type : { 138, 155, 156, 133, 103, 163, 164, 168 })
+    {
+        const auto whole = FactoryImages::inPlace (type);
+        ASSERT_NE (whole.data, nullptr) << type;
+        EXPECT_EQ (juce::MemoryBlock (whole.data, whole.size), FactoryImages::image (type)) << type;
+    }
+    EXPECT_EQ (FactoryImages::inPlace (155).size, 18286018u) << "the two setup parts follow each other";
+    EXPECT_EQ (FactoryImages::inPlace (158).data, nullptr);
+}
+
+TEST (BanksInPlace, AFactoryBankIsReadInPlaceUntilAnObjectIsStored)
+{
+    TempHome home;
+    for (const int type : { 138, 155 })
+    {
+        QorClass qor;
+        qor.createModelObjects();
+        qor.loadBank (type);
+        auto& store = qor.bankFor (type)->store;
+        ASSERT_TRUE (store.readsInPlace()) << type;
+        EXPECT_EQ (imageOf (store), FactoryImages::image (type));
+
+        // Read in place (and looked through by several threads), the index is the one a copy gives.
+        ObjStore copied;
+        copied.parseImage (type, FactoryImages::image (type), store.getIdCount() - 1);
+        for (int id = 0; id <= store.getIdCount() + 1; ++id)
+        {
+            ASSERT_EQ (store.offsetOf (id), copied.offsetOf (id)) << type << ", id " << id;
+            ASSERT_EQ (store.objectSize (id), copied.objectSize (id)) << type << ", id " << id;
+        }
+
+        const auto ids = store.listIds (4, 0);
+        ASSERT_GE (ids.size(), 2) << type;
+        const auto before = embeddedBytes (type);
+        const auto neighbour = store.extractObject (ids[1]);
+        ASSERT_FALSE (neighbour.isEmpty());
+        const auto record = BankImageBuilder::namedRecord ("Stored", store.objectSize (ids[0]) + 100, 0x42);
+        store.replaceObject (ids[0], record);
+
+        EXPECT_FALSE (store.readsInPlace()) << "the first stored object gives the store its own copy";
+        EXPECT_TRUE (store.isChanged());
+        EXPECT_EQ (store.extractObject (ids[0]), record);
+        EXPECT_EQ (store.extractObject (ids[1]), neighbour);
+        EXPECT_EQ (embeddedBytes (type), before) << "the program's own image never changes";
+    }
+}
+
+TEST (BanksInPlace, AUserFileIsMappedAndReplacedOnlyWhenItsBankChanged)
+{
+    TempHome home;
+    const auto original =
+        BankImageBuilder (138).namedObject (1, "One", 300).namedObject (2, "Two", 200).emptySlots (3, 8191).build();
+    const auto file = programDataFile();
+    file.getParentDirectory().createDirectory();
+    ASSERT_TRUE (file.replaceWithData (original.getData(), original.getSize()));
+
+    QorClass qor;
+    qor.createModelObjects();
+    qor.loadBank (138);
+    auto& store = qor.programBank->store;
+    ASSERT_TRUE (store.readsInPlace());
+    EXPECT_EQ (store.objectName (2), "Two                 ");
+
+    // Unchanged, the file is not written at all.
+    const auto modified = file.getLastModificationTime();
+    EXPECT_TRUE (qor.writeUserBanks().isEmpty());
+    EXPECT_EQ (file.getLastModificationTime(), modified);
+    EXPECT_EQ (fileBytes (file), original);
+
+    // A stored object changes the store's copy, never the mapped file, until the save.
+    const auto record = BankImageBuilder::namedRecord ("Received", 500, 0x33);
+    store.replaceObject (5, record);
+    EXPECT_FALSE (store.readsInPlace());
+    EXPECT_EQ (fileBytes (file), original);
+
+    EXPECT_TRUE (qor.writeUserBanks().isEmpty());
+    const auto saved = fileBytes (file);
+    EXPECT_EQ (saved, imageOf (store));
+    EXPECT_EQ (saved.getSize(), original.getSize() + 500);
+
+    // The next start reads back exactly what was saved.
+    QorClass next;
+    next.createModelObjects();
+    next.loadBank (138);
+    EXPECT_EQ (imageOf (next.programBank->store), saved);
+    EXPECT_EQ (next.programBank->store.extractObject (5), record);
+}
