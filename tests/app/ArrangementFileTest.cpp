@@ -1,6 +1,7 @@
 #include "MainCompFixture.h"
 
 #include "app/ArrangementFile.h"
+#include "library/FileMan.h"
 #include "support/FaultyFileSystem.h"
 
 // The caption bar's arrangement file menu on a headless main editor: the menu and the file
@@ -19,9 +20,20 @@ protected:
         file = folder.getChildFile ("live.zervaarr");
     }
 
+    // Answers as a user who picks the file and agrees to replace an existing one.
+    struct AgreeingDialog final : FileDialog
+    {
+        juce::File picked;
+        juce::File chooseFile (const FileDialogRequest&) override { return picked; }
+        bool confirmReplace (const juce::File&) override { return true; }
+    };
+
     // Runs the file menu with the given item chosen and the given file picked.
     void runFileMenu (int item, const juce::File& picked)
     {
+        AgreeingDialog dialog;
+        dialog.picked = picked;
+        const FileMan::ScopedDialog answers (dialog);
         editor->menuRunner = [item] (const juce::PopupMenu&) { return item; };
         editor->fileMan.chooser = [picked] (int, int, const juce::String&) { return picked; };
         editor->handleAppBarCommand (AppBarCommand::arrangementFileMenu);

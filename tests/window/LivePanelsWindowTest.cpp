@@ -113,7 +113,10 @@ TEST_F (LivePanelsOnTheInstrument, TheKeyboardPlayerLeavesNoNoteSounding)
     player.getPeer()->handleKeyUpOrDown (false);
     EXPECT_TRUE (sentStartingWith ({ 0x80, 36, 0 }));
 
-    // A key still held when the focus goes is released with it.
+    // A key still held when the focus goes is released with it. The focus is taken again first:
+    // the start-up's late screen changes can still move it while this test runs.
+    player.grabKeyboardFocus();
+    ASSERT_TRUE (app.pumpUntil ([&] { return player.hasKeyboardFocus (false); }));
     app.pressKey (juce::KeyPress ('x'));
     EXPECT_TRUE (sentStartingWith ({ 0x93, 50, 100 }));
     player.giveAwayKeyboardFocus();
