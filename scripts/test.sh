@@ -55,9 +55,10 @@ stage "ThreadSanitizer tests"
 TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
   ctest --test-dir "$tsan" --output-on-failure -j "$jobs" -L midi
 # And the whole window while the simulated instrument floods it (each test on an X server of
-# its own, as the harness runs them).
+# its own, as the harness runs them). Two at a time: under ThreadSanitizer a whole window runs
+# several times slower, and eight of them at once push the slowest past their deadlines.
 TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
-  ctest --test-dir "$tsan" --output-on-failure -j "$jobs" -L window
+  ctest --test-dir "$tsan" --output-on-failure -j 2 -L window
 
 # Short fuzzing runs (clang and libFuzzer): the System Exclusive readers on their own, then
 # every reader of outside input on JUCE types with the engine's MIDI input path. The libraries
