@@ -30,16 +30,16 @@ ButtonLayerSm::ButtonLayerSm (MidiCntrState* d, int index)
     setOpaque (true);
     keyStripImage = ZERVA_SKIN (layer_keys_301_png);
     displayImage = ZERVA_SKIN (lcd_strip_png);
-    for (const auto& spec : controlSpecs)
+    for (const auto& shape : controlSpecs)
     {
         auto* control = controls.add (new MarvolenCont (device));
-        control->label = spec.label;
-        control->subIndex = (uint8_t) spec.subIndex;
-        control->formatCode = spec.formatCode;
-        control->min = spec.min;
-        control->max = spec.max;
-        control->value = spec.value;
-        control->setupControl (spec.x, spec.y, spec.width, spec.height, spec.look);
+        control->label = shape.label;
+        control->subIndex = (uint8_t) shape.subIndex;
+        control->formatCode = shape.formatCode;
+        control->min = shape.min;
+        control->max = shape.max;
+        control->value = shape.value;
+        control->setupControl (shape.x, shape.y, shape.width, shape.height, shape.look);
         addChildComponent (control);
     }
     keyMap1 = controls[0];

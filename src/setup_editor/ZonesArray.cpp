@@ -38,22 +38,22 @@ ZonesArray::ZonesArray (MidiCntrState* d, bool selectRows, bool)
     : device (d)
     , rowSelectMode (selectRows)
 {
-    auto makeField = [this] (juce::OwnedArray<MarvolenCont>& list, const FieldSpec& spec, int row)
+    auto makeField = [this] (juce::OwnedArray<MarvolenCont>& list, const FieldSpec& shape, int row)
     {
         auto* field = list.add (new MarvolenCont (device));
         addChildComponent (field);
         field->group = zoneBlock;
         field->sendMode = 5;
         field->part = (uint8_t) row;
-        field->subIndex = (uint8_t) spec.subIndex;
-        field->label = spec.label;
-        field->formatCode = spec.formatCode;
-        field->min = spec.min;
-        field->max = spec.max;
-        field->value = spec.value;
-        field->field = spec.field;
+        field->subIndex = (uint8_t) shape.subIndex;
+        field->label = shape.label;
+        field->formatCode = shape.formatCode;
+        field->min = shape.min;
+        field->max = shape.max;
+        field->value = shape.value;
+        field->field = shape.field;
         field->dragDivisor = 3.0f;
-        field->setupControl (spec.x, rowTop (row) + spec.yOffset - 8, spec.width, spec.height, spec.look);
+        field->setupControl (shape.x, rowTop (row) + shape.yOffset - 8, shape.width, shape.height, shape.look);
         return field;
     };
 
