@@ -66,21 +66,23 @@ void QorClass::loadBank (int typeCode)
     if (bank == nullptr || format == nullptr || entry == nullptr || FactoryImages::parts (typeCode).isEmpty())
         return;
 
-    // A user file that is not empty always wins, even one without a single object in it. It
-    // is mapped and read in place where it can be, read whole otherwise. One that cannot be
-    // read whole is left alone: the factory bank stands in for it this session.
+    // A user file that is not empty always wins, even one without a single object in it. It is
+    // read whole, once, and indexed in place in that copy. It is not mapped: another program that
+    // rewrites the file in place (a plain copy over it) would make every later read of a mapped
+    // page fault and take the session's unsaved edits with it. One that cannot be read whole is
+    // left alone: the factory bank stands in for it this session.
     const auto userFile = entry->location();
     auto opening = openFileForReading (userFile, entry->maximumFileSize);
     if (opening.status == FileReadStatus::ok && opening.size > 0)
     {
-        if (auto mapped = mapFileForReading (userFile, opening.size); mapped.data != nullptr)
+        auto bytes = std::make_shared<juce::MemoryBlock> ((size_t) opening.size, false);
+        if (opening.stream->read (bytes->getData(), (int) opening.size) == (int) opening.size)
         {
-            bank->store.parseImageInPlace (typeCode, mapped.data, mapped.size, std::move (mapped.keeper),
-                                           format->maximumId);
+            const auto* data = bytes->getData();
+            const auto size = bytes->getSize();
+            bank->store.parseImageInPlace (typeCode, data, size, std::move (bytes), format->maximumId);
             return;
         }
-        if (bank->store.parseImage (typeCode, *opening.stream, format->maximumId))
-            return;
         opening.status = FileReadStatus::unreadable;
         opening.error = "it could be read only in part";
     }

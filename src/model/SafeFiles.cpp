@@ -220,22 +220,6 @@ FileOpening openFileForReading (const juce::File& file, juce::int64 maximumSize)
     return opening;
 }
 
-MappedFileBytes mapFileForReading (const juce::File& file, juce::int64 expectedSize)
-{
-    if (!FileSystemCalls::usesSystemCalls() || expectedSize <= 0)
-        return {};
-
-    auto mapping = std::make_shared<juce::MemoryMappedFile> (file, juce::MemoryMappedFile::readOnly, true);
-    if (mapping->getData() == nullptr || (juce::int64) mapping->getSize() != expectedSize)
-        return {};
-
-    MappedFileBytes mapped;
-    mapped.data = mapping->getData();
-    mapped.size = mapping->getSize();
-    mapped.keeper = std::move (mapping);
-    return mapped;
-}
-
 FileContent readWholeFile (const juce::File& file, juce::int64 maximumSize)
 {
     auto opening = openFileForReading (file, maximumSize);

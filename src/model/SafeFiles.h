@@ -22,20 +22,6 @@ struct FileWriteResult
 // in the target's place, or any failure, leaves what was there untouched.
 FileWriteResult replaceFileContent (const juce::File& target, const void* data, size_t size);
 
-// A file's bytes mapped into memory, read-only and private to this process: nothing is read
-// until it is looked at, and the mapping stays while keeper lives. The program replaces its
-// files by moving a new one into place, so a mapping of the old one stays whole.
-struct MappedFileBytes
-{
-    const void* data = nullptr; // null when the file could not be mapped
-    size_t size = 0;
-    std::shared_ptr<const void> keeper;
-};
-
-// Maps a file that holds exactly expectedSize bytes (a file that changed since it was looked
-// at is refused). Refused too while a test's calls stand in for the system's.
-MappedFileBytes mapFileForReading (const juce::File& file, juce::int64 expectedSize);
-
 enum class FileReadStatus
 {
     missing, // nothing there: the caller starts from its defaults and may write the file

@@ -7,8 +7,8 @@
 #include "support/BankImageBuilder.h"
 #include "support/TempHome.h"
 
-// Banks are read where they lie (the images compiled into the program, the user's mapped
-// files) and copied only when an object is stored in them.
+// Banks are read where they lie (the images compiled into the program, the one read of each
+// user file) and copied only when an object is stored in them.
 namespace
 {
     juce::MemoryBlock imageOf (const ObjStore& store)
@@ -81,7 +81,7 @@ TEST (BanksInPlace, AFactoryBankIsReadInPlaceUntilAnObjectIsStored)
     }
 }
 
-TEST (BanksInPlace, AUserFileIsMappedAndReplacedOnlyWhenItsBankChanged)
+TEST (BanksInPlace, AUserFileIsReadOnceAndReplacedOnlyWhenItsBankChanged)
 {
     TempHome home;
     const auto original =
@@ -103,7 +103,7 @@ TEST (BanksInPlace, AUserFileIsMappedAndReplacedOnlyWhenItsBankChanged)
     EXPECT_EQ (file.getLastModificationTime(), modified);
     EXPECT_EQ (fileBytes (file), original);
 
-    // A stored object changes the store's copy, never the mapped file, until the save.
+    // A stored object changes the store's copy, never the file, until the save.
     const auto record = BankImageBuilder::namedRecord ("Received", 500, 0x33);
     store.replaceObject (5, record);
     EXPECT_FALSE (store.readsInPlace());
@@ -120,4 +120,29 @@ TEST (BanksInPlace, AUserFileIsMappedAndReplacedOnlyWhenItsBankChanged)
     next.loadBank (138);
     EXPECT_EQ (imageOf (next.programBank->store), saved);
     EXPECT_EQ (next.programBank->store.extractObject (5), record);
+}
+
+TEST (BanksInPlace, AUserFileRewrittenInPlaceByAnotherProgramLeavesTheLoadedBankWhole)
+{
+    TempHome home;
+    const auto original = BankImageBuilder (138).namedObject (1, "One", 300).namedObject (2, "Two", 200).build();
+    const auto file = programDataFile();
+    file.getParentDirectory().createDirectory();
+    ASSERT_TRUE (file.replaceWithData (original.getData(), original.getSize()));
+
+    QorClass qor;
+    qor.createModelObjects();
+    qor.loadBank (138);
+
+    // A plain copy over the file truncates it in place: pages of a mapping would be gone.
+    {
+        juce::FileOutputStream rewrite (file);
+        ASSERT_TRUE (rewrite.openedOk());
+        ASSERT_TRUE (rewrite.setPosition (0));
+        ASSERT_TRUE (rewrite.truncate().wasOk());
+    }
+    ASSERT_EQ (file.getSize(), 0);
+    auto& store = qor.programBank->store;
+    EXPECT_EQ (store.objectName (2), "Two                 ");
+    EXPECT_EQ (imageOf (store), original);
 }
