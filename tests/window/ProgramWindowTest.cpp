@@ -146,9 +146,11 @@ TEST_F (ProgramWindowOnTheInstrument, AFullPanelAndAWideWindow)
     app.pumpFor (100);
     app.screenshot ("program window", "1,200 wide");
 
-    const int organ = install (4024, 4, true, {});
-    app.mainComp().openPrgSelWindow (true, channel, organ);
+    const int organ = install (4024, 4, true, { { 1, 1, 0, 74 }, { 2, 2, 0, 12 }, { 2, 3, 0, 71 } });
+    app.mainComp().selectProgram (channel, organ, true);
+    EXPECT_TRUE (app.pumpUntil ([&] { return window.program == organ; }));
     EXPECT_EQ (window.panelKind, PrgSelClass::organPanelKind);
+    EXPECT_EQ (window.usedControlCount, 27) << "controller 12 is the 16' drawbar only";
     app.pumpFor (100);
     app.screenshot ("program window", "an organ program, 1,200 wide");
 
