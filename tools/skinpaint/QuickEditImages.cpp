@@ -4,7 +4,7 @@
 // The program window's quick-edit panel: the band behind the channel's live controls, the organ
 // panel with its switch wells and drawbar slots, and the drawbar handles in their three colours.
 // The window stretches parts of both pictures (the band's right column, the separator
-// strip, the organ panel's right column), so those parts keep one colour along the stretch.
+// strip, the organ panel's right column), so those parts carry no marks a stretch would smear.
 namespace QuickEditImages
 {
     using namespace PaintKit;
