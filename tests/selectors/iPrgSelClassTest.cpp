@@ -1,6 +1,9 @@
 #include "SelectorFixture.h"
 
+#include "model/FileLocations.h"
 #include "selectors/iPrgSelClass.h"
+#include "widgets/FavBut.h"
+#include "widgets/MarvolenCont.h"
 #include "widgets/MouseDriver.h"
 
 class ProgramSelector : public SelectorFixture
@@ -202,4 +205,50 @@ TEST_F (ProgramSelector, NothingIsPaintedUntilShown)
         selector.paint (g);
         EXPECT_EQ (image.getPixelAt (100, 100).getAlpha(), shown ? 255 : 0) << shown;
     }
+}
+
+TEST_F (ProgramSelector, FavouritesRecallAssignAndClose)
+{
+    juce::MemoryBlock bytes (96, true);
+    const uint8_t entries[] = { 0, 1, 44, 1, 0, 12 }; // program 300, setup 12
+    bytes.copyFrom (entries, 0, sizeof (entries));
+    favoritesFile().getParentDirectory().createDirectory();
+    favoritesFile().replaceWithData (bytes.getData(), bytes.getSize());
+
+    EXPECT_EQ (selector.getFavorites(), nullptr);
+    press (selector.actionButton (iPrgSelClass::favouritesAction));
+    auto* favourites = selector.getFavorites();
+    ASSERT_NE (favourites, nullptr);
+    EXPECT_TRUE (favourites->isVisible());
+    EXPECT_EQ (favourites->getBounds(), selector.getLocalBounds());
+
+    press (selector.bankButton (iPrgSelClass::userBank)); // program 300 is not listed here
+    auto tap = [&] (int slot)
+    {
+        auto& s = favourites->slot (slot);
+        MouseDriver::press (s, 5, 5);
+        MouseDriver::release (s, 5, 5);
+        settle();
+    };
+    tap (0);
+    EXPECT_EQ (recorder.take(), "14 11 11 3 300, 7 11 11 3 300");
+    EXPECT_EQ (selector.lastListing, (Listing{ 4, 0 }));
+    EXPECT_EQ (favourites->highlightedSlot(), 0);
+    tap (1);
+    EXPECT_EQ (recorder.take(), "24 1 11 3 12");
+
+    favourites->slot (9).eventCode = LcdEventCode::held;
+    favourites->slot (9).sendChangeMessage();
+    settle();
+    EXPECT_EQ (recorder.take(), "19 0 11 3 0");
+    // The value-entry panel sets the number control; the slot is assigned and the program chosen.
+    favourites->getNumberControl().setParamValueNotify (2, true, true);
+    settle();
+    EXPECT_EQ (recorder.take(), "14 11 11 3 2, 7 11 11 3 2");
+    EXPECT_EQ (favourites->slot (9).number, 2);
+
+    press (&favourites->getCloseButton());
+    EXPECT_FALSE (favourites->isVisible());
+    EXPECT_EQ (favourites->getBounds(), juce::Rectangle<int> (-100, -100, 0, 0));
+    EXPECT_EQ (recorder.take(), "");
 }
