@@ -249,6 +249,7 @@ void FavoriteCont::paint (juce::Graphics& g)
     g.drawText ("Favorites", 24, 0, 200, 30, juce::Justification::centredLeft, true);
     g.setColour (juce::Colour (0xff858383));
     g.setFont (juce::Font ("Arial", 15.0f, juce::Font::plain));
-    g.drawText ("To reassign favorite Program or Multi press and hold", 180, 0, 300, 30,
+    // Wide enough for the whole hint at this font: a cut-off hint would hide how to reassign.
+    g.drawText ("To reassign favorite Program or Multi press and hold", 180, 0, 560, 30,
                 juce::Justification::centredLeft, true);
 }

@@ -7,6 +7,9 @@ FavBut::FavBut()
     display->setBounds (1, 1, 212, 103);
     display->favouriteMode = true;
     display->addChangeListener (this);
+    // Presses on the picture are the slot's own: taken through the display's change messages,
+    // a quick tap's press and release would arrive as one message, read as the release alone.
+    display->setInterceptsMouseClicks (false, false);
     setSize (214, 105);
 }
 
