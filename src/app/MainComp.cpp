@@ -157,7 +157,6 @@ void MainComp::layoutScreens()
         programSelector->shown = true;
         bringToFront (*programSelector);
         engine.recordScreen (ScreenCode::programSelector);
-        programSelector->contentBlock = { (cw - 950) / 2, 0, 950, 598 };
         programSelector->layoutChildren();
         programSelector->setBounds (16, 126, cw, h - 146);
         programSelector->setVisible (programSelector->shown);

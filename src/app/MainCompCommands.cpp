@@ -187,6 +187,10 @@ void MainComp::programSelectorEvent (ControlEvent::Word event)
             openProgramEditor (true, c);
             break;
         case SelectorEventKind::info: openVptViewer (true, c); break;
+        case SelectorEventKind::valueEntry:
+            if (programSelector != nullptr && programSelector->getFavorites() != nullptr)
+                openValueEntry (&programSelector->getFavorites()->getNumberControl());
+            break;
         case SelectorEventKind::favouriteRecall:
             // The favourites popup comes with the selector's own issue; the switch and the
             // selection of the recalled setup do not need it.
@@ -236,6 +240,16 @@ void MainComp::setupSelectorEvent (ControlEvent::Word event)
             if (channel >= 1 && channel <= 16)
                 engine.controlMap.setValue (ControlMap::stripRow (channel - 1, StripPosition::program), v);
             setMode (1);
+            // The program favourites press the same slot once they show, which selects and
+            // sends the program on the channel.
+            if (programSelector != nullptr)
+            {
+                programSelector->openFavorites();
+                auto& favourites = *programSelector->getFavorites();
+                favourites.layout (programSelector->getWidth(), programSelector->getHeight());
+                favourites.pendingSlot = ControlEvent::item (event);
+                favourites.startTimer (FavoriteCont::recallDelayMs);
+            }
             break;
         }
         default: break;

@@ -79,7 +79,7 @@ void MainComp::openWriteDialog (bool show, int objectType, int channel, int numb
             openProgramEditor (false, 0);
         if (programSelector != nullptr)
         {
-            auto* user = programSelector->bankButtons[iPrgSelClass::userBank];
+            auto* user = programSelector->bankButton (iPrgSelClass::userBank);
             programSelector->stsbutClicked (user, 0);
             programSelector->grid.selectObject (number, true);
             programSelector->stsbutClicked (user, 0);

@@ -256,8 +256,7 @@ void MainComp::openProgramSelector (bool show, int channel, int program)
         auto& grid = selector.grid;
         grid.channel = channel;
         grid.typeCode = SelectorTypeCode::programs;
-        selector.listMode = 4;
-        selector.listArg = 0;
+        selector.lastListing = { 4, 0 };
         grid.loadObjectList (4, 0);
         const int index = grid.ids.indexOf (program);
         if (index >= 0)
@@ -269,11 +268,9 @@ void MainComp::openProgramSelector (bool show, int channel, int program)
             grid.postEvent (SelectorEventKind::select);
         }
         selector.channel = channel;
-        selector.program = program;
         selector.shown = true;
         bringToFront (selector);
         engine.recordScreen (ScreenCode::programSelector);
-        selector.contentBlock = { (area[2] - 950) / 2, 0, 950, 598 };
         selector.layoutChildren();
         selector.setBounds (area[0], area[1] + 62, area[2], area[3] - 62);
         selector.setVisible (true);

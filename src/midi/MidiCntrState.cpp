@@ -23,6 +23,9 @@ namespace
                                      ObjTypeCode::intonationTable, ObjTypeCode::shiftPattern,
                                      ObjTypeCode::velocityPattern, ObjTypeCode::arpPreset };
 
+    // The favourites file: 32 entries of 3 bytes.
+    constexpr size_t favouritesSize = 96;
+
     // Writes a file unless it was left unread at start; a failure is recorded for the user.
     std::optional<FileProblem> writeOwnFile (FileProblems& problems, const juce::File& file, const void* data,
                                              size_t size)
@@ -163,7 +166,6 @@ void MidiCntrState::loadOrSaveSettings (int mode)
 
 void MidiCntrState::loadFavorites()
 {
-    constexpr size_t favouritesSize = 96;
     auto content = readOwnFile (qor.fileProblems, favoritesFile());
 
     // A file that cannot be read gives an empty block: its users never write that back.
@@ -172,6 +174,14 @@ void MidiCntrState::loadFavorites()
         favourites = std::move (content.bytes);
     else if (content.status == FileReadStatus::missing || content.status == FileReadStatus::folder)
         favourites.setSize (favouritesSize, true);
+}
+
+bool MidiCntrState::saveFavorites()
+{
+    if (favourites.getSize() != favouritesSize)
+        return false;
+    return !writeOwnFile (qor.fileProblems, favoritesFile(), favourites.getData(), favourites.getSize()).has_value() &&
+           qor.fileProblems.mayWrite (favoritesFile());
 }
 
 juce::Array<FileProblem> MidiCntrState::saveFilesAtShutdown()

@@ -39,6 +39,9 @@ public:
     void loadOrSaveSettings (int mode);
     void setDefaultSettings();
     void loadFavorites();
+    // Replaces the favourites file with the favourites block, when the block has the file's
+    // one length (96 bytes); false when nothing was written.
+    bool saveFavorites();
 
     // Writes the settings and the user bank files that changed, as the program does when it
     // closes, and returns the files that could not be written (their previous versions are

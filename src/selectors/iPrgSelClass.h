@@ -1,55 +1,104 @@
 #pragma once
 
+#include "../widgets/BigKnob.h"
 #include "../widgets/ControlListeners.h"
+#include "../widgets/LCD_Comp.h"
 #include "../widgets/StsBut.h"
 #include "../widgets/StsGrid_Prg.h"
-#include "BankButtons.h"
+#include "FavoriteCont.h"
 #include "SelectorCodes.h"
+#include "SelectorKeypad.h"
 
 class MidiCntrState;
 
-// The program selector of one channel: the program grid with its bank buttons. Every word its
-// grid queues goes to its listeners unchanged; a double click in the grid asks for the program
-// window (kind 25).
+// The program selector of one channel: the program grid, a display of the channel's program
+// with a keypad and a knob, bank and category filters, the action buttons and the favourites.
+// It never selects a program itself: every choice goes to its listeners as a ControlEvent
+// word (the grid's own words unchanged), and the main editor answers with setChannelProgram.
+//
+// The children keep fixed places from the screen's top-left corner, whatever its size.
 class iPrgSelClass final : public juce::Component,
-                           public juce::ChangeListener,
+                           public PrGridListener,
                            public stsbutListener,
-                           public PrGridListener
+                           public juce::ChangeListener
 {
 public:
-    static constexpr int userBank = BankButtons::userBank;
+    // Places in the action group: EDIT, INFO and PARAMETERS share an id, CLOSE and FAVORITES
+    // another, so the place tells them apart.
+    enum ActionPlace
+    {
+        editAction,
+        infoAction,
+        closeAction,
+        favouritesAction,
+        parametersAction
+    };
+    enum BankPlace
+    {
+        factoryBank,
+        userBank,
+        allBanks
+    };
+    static constexpr int categoryButtonCount = 11;
+    static constexpr int keypadButtonCount = 14;
 
     explicit iPrgSelClass (MidiCntrState* device);
     ~iPrgSelClass() override;
 
     void addListener (iPrgSelListener* listener) { listeners.add (listener); }
-    void removeListener (iPrgSelListener* listener) { listeners.remove (listener); }
 
-    // Places the children inside the content block.
+    // Puts every child at its home position.
     void layoutChildren();
-    // When channel is this selector's, shows the program as the channel's.
+    // When channel is this selector's, shows the program on the display (and drops a typed
+    // number).
     void setChannelProgram (int channel, int program);
+    // Builds the favourites popup (program favourites) as a hidden child.
+    void openFavorites();
+    FavoriteCont* getFavorites() const noexcept { return favourites.get(); }
 
+    void mouseDown (const juce::MouseEvent&) override {}
+    void mouseDrag (const juce::MouseEvent&) override {}
     void paint (juce::Graphics&) override;
     void resized() override {}
+    void prGridEvent (StsGrid_Prg* grid, int code, int id) override;
     void changeListenerCallback (juce::ChangeBroadcaster* source) override;
     void stsbutClicked (StsBut* source, int buttonId) override;
-    void prGridEvent (StsGrid_Prg* grid, int code, int id) override;
 
-    MidiCntrState* device;
+    StsBut* bankButton (int place) const noexcept { return bankButtons[place]; }
+    StsBut* actionButton (int place) const noexcept { return actionButtons[place]; }
+    // "1" to "9", "Clear", "0", "Enter", "+", "-", in this order.
+    StsBut* keypadButton (int place) const noexcept { return keypad[place]; }
+    StsBut* categoryButton (int category) const noexcept { return categoryButtons[category]; }
+
+    MidiCntrState* const device;
     StsGrid_Prg grid;
-    BankButtons bankButtons;
+    LCD_Comp display{ LCD_Comp::program, 280, 150 };
+    BigKnob knob;
+    // The channel (0 to 15) whose program the screen selects; written by the main editor.
     int channel = 0;
-    int program = 1;
-    int listMode = 4;
-    int listArg = 0;
     bool shown = false;
+    // The bounds the main editor stores when it hides the screen.
     juce::Rectangle<int> homeRectangle;
-    juce::Rectangle<int> contentBlock{ 0, 0, 950, 598 };
+    // What the grid was last asked to list.
+    Listing lastListing;
 
 private:
+    void buildButtons();
+    void buildKnob();
     void report (ControlEvent::Word word);
+    void reportComposed (int kind, int item, int value = 0);
+    void pressAction (int place);
+    void listAllAndSelect (int program);
+    void actOnFavourites (juce::ChangeBroadcaster* source);
+    // The program the control map holds for the channel (1 when it holds none).
+    int currentProgram() const;
+    bool isPresent (int program) const;
 
+    juce::OwnedArray<StsBut> actionButtons, bankButtons, keypad, categoryButtons;
+    FilterChoice filters;
+    int bankGroup = 0, categoryGroup = 0;
+    std::unique_ptr<FavoriteCont> favourites;
+    juce::Rectangle<int> gridRectangle;
     ControlListenerList<iPrgSelListener> listeners;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (iPrgSelClass)

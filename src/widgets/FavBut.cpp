@@ -7,6 +7,9 @@ FavBut::FavBut()
     display->setBounds (1, 1, 212, 103);
     display->favouriteMode = true;
     display->addChangeListener (this);
+    // Presses on the picture are the slot's own: taken through the display's change messages,
+    // a quick tap's press and release would arrive as one message, read as the release alone.
+    display->setInterceptsMouseClicks (false, false);
     setSize (214, 105);
 }
 
@@ -19,9 +22,31 @@ FavBut::~FavBut()
 void FavBut::setObject (int id, int category, const juce::String& name, const juce::String& text2, int lcdMode,
                         const juce::String& text4)
 {
+    const auto& d = *display;
+    const bool same = d.isVisible() == (id >= 1) && d.mode == lcdMode && d.number == id && d.category == category &&
+                      d.name == name && d.text2 == text2 && d.text4 == text4;
+    if (same)
+        return;
     display->setVisible (id >= 1);
     display->mode = lcdMode;
     display->setObjectInfo (id, category, 0, name, text2, {}, text4);
+}
+
+void FavBut::cancelHold() { stopTimer(); }
+
+void FavBut::tap()
+{
+    pressed();
+    released();
+}
+
+bool FavBut::areAncestorsVisible() const
+{
+    // The slot's own flag aside: a slot on its own (a test, the contact sheet) still holds.
+    for (auto* c = getParentComponent(); c != nullptr; c = c->getParentComponent())
+        if (!c->isVisible())
+            return false;
+    return true;
 }
 
 void FavBut::pressed()
@@ -53,6 +78,8 @@ void FavBut::changeListenerCallback (juce::ChangeBroadcaster* source)
 void FavBut::timerCallback()
 {
     stopTimer();
+    if (!areAncestorsVisible())
+        return;
     eventCode = LcdEventCode::held;
     sendChangeMessage();
 }

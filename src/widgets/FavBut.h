@@ -3,7 +3,8 @@
 #include "LCD_Comp.h"
 
 // One slot of the favourites popup: a framed object display that reports a press (501) and,
-// when the press is held for a second, 504.
+// when the press is held for a second, 504. A slot that stops being visible (its popup or its
+// screen hidden) lets a running hold lapse: nobody could see what it would reassign.
 class FavBut final : public juce::Component,
                      public juce::ChangeListener,
                      public juce::ChangeBroadcaster,
@@ -22,17 +23,27 @@ public:
     void changeListenerCallback (juce::ChangeBroadcaster* source) override;
     void timerCallback() override;
 
+    // Shows an object (a number below 1 hides the display); what is already shown is not
+    // painted again.
     void setObject (int id, int category, const juce::String& name, const juce::String& text2, int lcdMode,
                     const juce::String& text4);
+    // Stops a hold in progress, as a release does.
+    void cancelHold();
+    // A press and its release at once, from code (a recall the owner delays): reports 501 only.
+    void tap();
 
     // Owned by the button: a child that goes with it.
     std::unique_ptr<LCD_Comp> display;
     int eventCode = 0;
     bool highlighted = false;
+    // The favourite the slot holds, as its owner stored it.
+    int number = 0;
+    int kind = 0;
 
 private:
     void pressed();
     void released();
+    bool areAncestorsVisible() const;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (FavBut)
 };

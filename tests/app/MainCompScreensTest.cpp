@@ -115,12 +115,19 @@ TEST_F (MainCompScreens, ProgramSelectorHasTheMixerBandInProgramModeOnly)
     EXPECT_EQ (main.getProgramSelector()->getBounds(), juce::Rectangle<int> (16, 126, 992, 642));
 }
 
-TEST_F (MainCompScreens, ProgramSelectorCentresItsContentBlock)
+TEST_F (MainCompScreens, ProgramSelectorKeepsItsChildrenAtTheirPlacesInAnyWidth)
 {
     auto& main = makeEditor();
-    main.setSize (1200, 768);
-    main.openProgramSelector (true, 0, 1);
-    EXPECT_EQ (main.getProgramSelector()->contentBlock.getX(), 109);
+    for (int width : { 1024, 1200 })
+    {
+        main.setSize (width, 768);
+        main.openProgramSelector (true, 0, 1);
+        const auto& selector = *main.getProgramSelector();
+        EXPECT_EQ (selector.getWidth(), width - 32);
+        EXPECT_EQ (selector.grid.getBounds(), juce::Rectangle<int> (40, 24, 310, 544)) << width;
+        EXPECT_EQ (selector.keypadButton (11)->getBounds(), juce::Rectangle<int> (922, 136, 46, 34)) << width;
+        main.closeAllScreens();
+    }
 }
 
 TEST_F (MainCompScreens, SetupSelectorClosesTheMixerAndRefreshesItsPrograms)
@@ -266,7 +273,7 @@ TEST_F (MainCompScreens, WriteDialogListEndsAtItsFirstFinishOrCancel)
     EXPECT_EQ (main.getWriteDialog(), nullptr);
     EXPECT_FALSE (main.openFlags().writeDialog);
     // The finished write leaves the program selector on its user bank.
-    EXPECT_EQ (main.getProgramSelector()->bankButtons.current, BankButtons::userBank);
+    EXPECT_TRUE (main.getProgramSelector()->bankButton (iPrgSelClass::userBank)->isLit());
     settle();
 }
 

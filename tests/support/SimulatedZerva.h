@@ -68,6 +68,10 @@ public:
 
     // As a player on the instrument would (channels 0-15).
     void playProgramChange (int channel, int program);
+    // Program changes on one channel as a player turning the instrument's dial would send
+    // them: one after the other, gapMs apart (the program hears them at those times while the
+    // test goes on). The channel ends on the last one.
+    void playProgramBurst (int channel, const std::vector<int>& programs, int gapMs);
     void playController (int channel, int controller, int value);
     void playNote (int channel, int note, int velocity);
     void playPitchBend (int channel, int value);

@@ -134,3 +134,37 @@ TEST (FavouriteButton, EmptySlotsHideTheirDisplayAndTheFrameMarksTheCurrentOne)
             << highlighted;
     }
 }
+
+TEST (FavouriteButton, AHoldLapsesWhenThePopupIsHiddenAndAnUnchangedObjectIsNotRepainted)
+{
+    struct Codes : juce::ChangeListener
+    {
+        void changeListenerCallback (juce::ChangeBroadcaster* source) override
+        {
+            codes.add (static_cast<FavBut*> (source)->eventCode);
+        }
+        juce::Array<int> codes;
+    } codes;
+
+    juce::Component popup;
+    popup.setVisible (true);
+    FavBut button;
+    popup.addAndMakeVisible (button);
+    button.addChangeListener (&codes);
+
+    MouseDriver::press (button, 0, 0);
+    ASSERT_TRUE (pumpUntil ([&] { return codes.codes.size() == 1; }));
+    popup.setVisible (false); // a tap that switched the mode hid the popup
+    ASSERT_TRUE (pumpUntil ([&] { return !button.isTimerRunning(); }));
+    EXPECT_FALSE (pumpUntil ([&] { return codes.codes.size() > 1; }, 300));
+    EXPECT_EQ (codes.codes, juce::Array<int> ({ 501 }));
+    MouseDriver::release (button, 0, 0);
+
+    button.setObject (300, 1, "Grand", "PIANO", 0, "Plio");
+    button.display->showEntry = true; // a refill would clear it
+    button.setObject (300, 1, "Grand", "PIANO", 0, "Plio");
+    EXPECT_TRUE (button.display->showEntry);
+    button.setObject (301, 1, "Grand", "PIANO", 0, "Plio");
+    EXPECT_EQ (button.display->number, 301);
+    button.removeChangeListener (&codes);
+}
