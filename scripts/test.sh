@@ -61,10 +61,7 @@ TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
 # its own, as the harness runs them). Two at a time: under ThreadSanitizer a whole window runs
 # several times slower, and eight of them at once push the slowest past their deadlines.
 TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
-  ctest --test-dir "$tsan" --output-on-failure -j 2 -L window --repeat until-pass:2 \
-  -E 'ImportLayerCopiesTheLastLayerOfAThirtyTwoLayerProgram'
-# Left out there until the program selector stops coming back over an open layer copy panel
-# (it then takes the test's clicks when timing is slow); the test runs in the main suite.
+  ctest --test-dir "$tsan" --output-on-failure -j 2 -L window --repeat until-pass:2
 
 # Short fuzzing runs (clang and libFuzzer): the System Exclusive readers on their own, then
 # every reader of outside input on JUCE types with the engine's MIDI input path. The libraries
