@@ -23,16 +23,6 @@ protected:
     // The start-up panel's close switches to Program mode: the panels open after it.
     void SetUp() override { startInProgramMode(); }
 
-    // Scrolls a grid to the row of the object and clicks that row's name.
-    void clickGridRow (StsGrid& grid, int id)
-    {
-        const int row = grid.ids.indexOf (id);
-        ASSERT_GE (row, 0) << id;
-        grid.scrollTo (row - 4); // a row well below the caption bar and the mixer band
-
-        app.clickAt (grid, { 120, (row - grid.firstRow) * grid.rowHeight + grid.rowHeight / 2 });
-    }
-
     // Whether a press at the middle of the screen would reach it, not something in front.
     bool takesPressesAtItsMiddle (juce::Component& screen)
     {
