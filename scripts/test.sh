@@ -35,10 +35,7 @@ cmake --build "$build" -j "$jobs"
 stage "AddressSanitizer tests"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-# A test that fails is run once more and the log keeps both runs: the whole-program tests start
-# real X servers and processes, and one of them (a lost display during a loaded run) has been
-# seen to fail once in three full runs. A fault that repeats still fails the suite.
-ctest --test-dir "$build" --output-on-failure -j "$jobs" --repeat until-pass:2
+ctest --test-dir "$build" --output-on-failure -j "$jobs"
 
 # The other folders take the factory banks and skin images the first one generated, so they
 # build neither generator.
