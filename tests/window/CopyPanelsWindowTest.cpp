@@ -1,7 +1,6 @@
 #include "WindowFlow.h"
 
 #include "app/DraxonAudioProcessor.h"
-#include "events/ScreenCode.h"
 #include "midi/EventQueues.h"
 #include "panels/ChMixerComp.h"
 #include "format/ProgramLayout.h"
