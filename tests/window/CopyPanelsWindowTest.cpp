@@ -215,44 +215,62 @@ TEST_F (CopyPanelsInTheWindow, ImportLayerCopiesTheLastLayerOfAThirtyTwoLayerPro
 // Another screen takes over while a copy panel is open (the start-up panel's switch to Program
 // mode, a mode set from outside): the panel goes with the editor it belongs to, and the new
 // screen is the one in front.
-TEST_F (CopyPanelsInTheWindow, AScreenThatTakesOverClosesAnOpenLayerCopy)
+TEST_F (CopyPanelsInTheWindow, AScreenThatTakesOverClosesAnOpenCopyPanel)
 {
-    struct Case
-    {
-        const char* name;
-        std::function<void (WholeWindowHarness&)> takeOver;
-        std::function<juce::Component*(MainComp&)> screen;
-    };
-    const Case cases[] = {
-        { "Program mode set by the editor", [] (WholeWindowHarness& a) { a.mainComp().setMode (1); },
-          [] (MainComp& m) -> juce::Component* { return m.getProgramSelector(); } },
-        { "Multi mode set from outside",
-          [] (WholeWindowHarness& a)
-          {
-              a.processor().setParameterValue (DraxonAudioProcessor::playingModeRow, 2);
-              a.engine().postMidiEvent (MidiEventWord::arrangementApplied);
-          },
-          [] (MainComp& m) -> juce::Component* { return m.getMixer(); } },
-    };
     auto& main = app.mainComp();
-    for (const auto& c : cases)
+    const auto openLayerCopy = [&]
     {
-        SCOPED_TRACE (c.name);
         main.setMode (1);
         app.pumpFor (100);
         main.openProgramEditor (true, 0);
         main.getProgramEditor()->events.add (ControlEvent::make (copyKind, 1, 11, 0, 1));
         main.getProgramEditor()->sendChangeMessage();
-        ASSERT_TRUE (app.pumpUntil ([&] { return main.getLayerCopy() != nullptr; }));
+    };
+    const auto openZoneCopy = [&]
+    {
+        main.setMode (2);
+        app.pumpFor (100);
+        main.openSetupEditor (true, 1);
+        main.getSetupEditor()->events.add (ControlEvent::make (copyKind, 0, 114, 0, 1));
+        main.getSetupEditor()->sendChangeMessage();
+    };
+    const auto programMode = [&] { main.setMode (1); };
+    const auto multiModeFromOutside = [&]
+    {
+        app.processor().setParameterValue (DraxonAudioProcessor::playingModeRow, 2);
+        app.engine().postMidiEvent (MidiEventWord::arrangementApplied);
+    };
+    const auto selector = [&]() -> juce::Component* { return main.getProgramSelector(); };
+    const auto mixer = [&]() -> juce::Component* { return main.getMixer(); };
+    const auto layerPanel = [&]() -> juce::Component* { return main.getLayerCopy(); };
+    const auto zonePanel = [&]() -> juce::Component* { return main.getZoneCopy(); };
 
-        c.takeOver (app);
-        ASSERT_TRUE (app.pumpUntil ([&] { return main.getLayerCopy() == nullptr; })) << "the panel stays";
-        EXPECT_FALSE (main.openFlags().layerCopy);
-        auto* screen = c.screen (main);
+    struct Case
+    {
+        const char* name;
+        std::function<void()> open, takeOver;
+        std::function<juce::Component*()> panel, screen;
+    };
+    const Case cases[] = {
+        { "layer copy, Program mode set by the editor", openLayerCopy, programMode, layerPanel, selector },
+        { "layer copy, Multi mode set from outside", openLayerCopy, multiModeFromOutside, layerPanel, mixer },
+        { "zone copy, Program mode set by the editor", openZoneCopy, programMode, zonePanel, selector },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        c.open();
+        ASSERT_TRUE (app.pumpUntil ([&] { return c.panel() != nullptr && c.panel()->isShowing(); }));
+
+        c.takeOver();
+        ASSERT_TRUE (app.pumpUntil ([&] { return c.panel() == nullptr; })) << "the panel stays";
+        EXPECT_FALSE (main.openFlags().layerCopy || main.openFlags().zoneCopy);
+        auto* screen = c.screen();
         ASSERT_NE (screen, nullptr);
         EXPECT_TRUE (app.pumpUntil ([&] { return screen->isShowing(); }));
         EXPECT_TRUE (takesPressesAtItsMiddle (*screen));
-        EXPECT_FALSE (main.getProgramEditor()->isVisible());
-        app.screenshot ("layer copy", juce::String ("after the panel gave way: ") + c.name);
+        EXPECT_FALSE (main.getProgramEditor() != nullptr && main.getProgramEditor()->isVisible());
+        EXPECT_FALSE (main.getSetupEditor() != nullptr && main.getSetupEditor()->isVisible());
+        app.screenshot ("copy panels give way", c.name);
     }
 }
