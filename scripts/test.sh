@@ -35,10 +35,7 @@ cmake --build "$build" -j "$jobs"
 stage "AddressSanitizer tests"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-# A test that fails is run once more and the log keeps both runs: the whole-program tests start
-# real X servers and processes, and one of them (a lost display during a loaded run) has been
-# seen to fail once in three full runs. A fault that repeats still fails the suite.
-ctest --test-dir "$build" --output-on-failure -j "$jobs" --repeat until-pass:2
+ctest --test-dir "$build" --output-on-failure -j "$jobs"
 
 # The other folders take the factory banks and skin images the first one generated, so they
 # build neither generator.
@@ -61,10 +58,7 @@ TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
 # its own, as the harness runs them). Two at a time: under ThreadSanitizer a whole window runs
 # several times slower, and eight of them at once push the slowest past their deadlines.
 TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
-  ctest --test-dir "$tsan" --output-on-failure -j 2 -L window --repeat until-pass:2 \
-  -E 'ImportLayerCopiesTheLastLayerOfAThirtyTwoLayerProgram'
-# Left out there until the program selector stops coming back over an open layer copy panel
-# (it then takes the test's clicks when timing is slow); the test runs in the main suite.
+  ctest --test-dir "$tsan" --output-on-failure -j 2 -L window --repeat until-pass:2
 
 # Short fuzzing runs (clang and libFuzzer): the System Exclusive readers on their own, then
 # every reader of outside input on JUCE types with the engine's MIDI input path. The libraries

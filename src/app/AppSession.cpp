@@ -4,16 +4,24 @@
 #include "FileProblemNotice.h"
 #include "MainWindow.h"
 
-AppSession::AppSession (std::ostream& errorOutput, const std::function<void (MainWindow&)>& windowMade)
+AppSession::AppSession (std::ostream& errorOutput, const std::function<void (MainWindow&)>& windowMade,
+                        const std::function<void (AppSession&)>& canSave)
 {
     juce::LookAndFeel::setDefaultLookAndFeel (&lookAndFeel);
     processor = std::make_unique<DraxonAudioProcessor>();
     // The session writes the files itself, where it can tell the user what could not be written.
     processor->savesFilesWhenDestroyed = false;
+    // Made before the window, so that the session can save from then on; its message boxes go
+    // over whatever window there is when one is shown.
+    notice = std::make_unique<FileProblemNotice> (
+        [this] (const juce::String& title, const juce::String& message, std::function<void()> dismissed)
+        { FileProblemNotice::messageBoxOver (mainWindow.get()) (title, message, std::move (dismissed)); },
+        errorOutput);
+    if (canSave)
+        canSave (*this);
     mainWindow = std::make_unique<MainWindow> (*processor);
     if (windowMade)
         windowMade (*mainWindow);
-    notice = std::make_unique<FileProblemNotice> (FileProblemNotice::messageBoxOver (mainWindow.get()), errorOutput);
     notice->tellUnread (processor->getEngine().getFileProblems().unread());
 }
 

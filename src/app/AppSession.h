@@ -21,8 +21,11 @@ class AppSession final
 public:
     // The look and feel, the processor, the main window at its place, then the notice of the
     // files left unread at start. windowMade runs on the new window before anything is told
-    // over it (the start-up benchmark hooks the first paint there).
-    explicit AppSession (std::ostream& errorOutput, const std::function<void (MainWindow&)>& windowMade = nullptr);
+    // over it (the start-up benchmark hooks the first paint there). canSave runs as soon as
+    // saveFiles works, before the window is made: from the moment the window shows, an end
+    // that bypasses the message loop (the display lost) can still save.
+    explicit AppSession (std::ostream& errorOutput, const std::function<void (MainWindow&)>& windowMade = nullptr,
+                         const std::function<void (AppSession&)>& canSave = nullptr);
     // Ends as shutDown does when nobody ended the session before.
     ~AppSession();
 

@@ -8,7 +8,6 @@ namespace
     constexpr auto arrangementBankFileName = "preset bank.zervaarrbank";
 
     constexpr int bankSelectMsb = 0;
-    constexpr int modWheel = 1;
     constexpr int allNotesOff = 123;
 
     // The event-queue words of one MIDI message from the host; nothing for pressure, System

@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <dlfcn.h>
 #include <iostream>
+#include <mutex>
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -42,12 +43,17 @@ namespace
 
     extern "C" int handleDisplayLost (void*)
     {
+        // More than one thread can meet the broken connection: the first saves and ends the
+        // process, the others wait here for that end instead of saving alongside it.
+        static std::mutex oneSave;
+        oneSave.lock();
         const bool saved = displayLostAction != nullptr && displayLostAction();
         std::_Exit (saved ? 0 : 1);
     }
 
     // JUCE loads the X library itself and installs its own handler, which only stops the
-    // message loop; ours replaces it once the display is open.
+    // message loop; ours replaces it once the display is open, and JUCE installs its own only
+    // that once.
     void hookDisplayLoss (bool (*action)())
     {
         displayLostAction = action;
@@ -75,18 +81,23 @@ public:
     {
         // First of all: a logout during a slow start still ends in a normal quit.
         installTerminationHandlers();
-#ifdef ZERVA_FIRST_PAINT_PROBE
-        session = std::make_unique<AppSession> (std::cerr, [] (MainWindow& window) { attachFirstPaintProbe (window); });
-#else
-        session = std::make_unique<AppSession> (std::cerr);
-#endif
-        // The display is open once the window exists.
+        // The display opens here, before the window: a display lost the moment the window
+        // shows then saves and ends like any later loss, not by the X library's own exit.
+        juce::Desktop::getInstance().getDisplays();
         hookDisplayLoss (
             []
             {
                 auto* app = dynamic_cast<OskelEditorApplication*> (getInstance());
                 return app != nullptr && app->saveFiles (false);
             });
+        const auto canSave = [this] (AppSession& s) { sessionUnderWay = &s; };
+#ifdef ZERVA_FIRST_PAINT_PROBE
+        session = std::make_unique<AppSession> (
+            std::cerr, [] (MainWindow& window) { attachFirstPaintProbe (window); }, canSave);
+#else
+        session = std::make_unique<AppSession> (std::cerr, nullptr, canSave);
+#endif
+        sessionUnderWay = nullptr;
         startTimer (200);
     }
 
@@ -116,9 +127,11 @@ private:
     // the program then ends with a failure status. True when everything was saved.
     bool saveFiles (bool quitAfterwards)
     {
-        if (session == nullptr)
+        // While the session is being made (its window already showing) it saves all the same.
+        auto* current = session != nullptr ? session.get() : sessionUnderWay;
+        if (current == nullptr)
             return true;
-        const bool saved = session->saveFiles (quitAfterwards,
+        const bool saved = current->saveFiles (quitAfterwards,
                                                [quitAfterwards]
                                                {
                                                    if (quitAfterwards)
@@ -139,6 +152,7 @@ private:
     }
 
     std::unique_ptr<AppSession> session;
+    AppSession* sessionUnderWay = nullptr; // from when it can save until session holds it
     bool quitting = false;
 };
 

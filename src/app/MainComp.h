@@ -220,6 +220,9 @@ private:
 
     // Screen helpers
     void closeProgramEditorsForPanel();
+    // The zone and layer copy panels belong to the editors: they go when the editors give way
+    // to another screen, or they would stay open, out of reach, under that screen.
+    void closeCopyPanels();
     void closeOneEditor (ProgramEditorBase& editor, bool& openFlag, bool clearFlag);
     void refreshMixerPrograms();
     void openBrowser (ObjectBrowser& browser, bool& openFlag, bool show, int channel, int objectId,

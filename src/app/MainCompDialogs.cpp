@@ -123,11 +123,7 @@ void MainComp::openZoneCopy (bool show, int zone)
     open.zoneCopy = show;
     if (!show)
     {
-        // The panel's own change message brings us here: it goes once that call is over.
-        if (zoneCopy != nullptr)
-            zoneCopy->removeChangeListener (this);
-        if (zoneCopy != nullptr)
-            deleteRetiredLater (std::move (zoneCopy));
+        closeCopyPanels();
         if (setupEditor != nullptr)
         {
             open.setupEditor = true;
@@ -160,10 +156,7 @@ void MainComp::openLayerCopy (bool show, int channel, int layer, int)
     open.layerCopy = show;
     if (!show)
     {
-        if (layerCopy != nullptr)
-            layerCopy->removeChangeListener (this);
-        if (layerCopy != nullptr)
-            deleteRetiredLater (std::move (layerCopy));
+        closeCopyPanels();
         if (programEditor != nullptr)
         {
             open.programEditor = !ProgramEditorBase::isOrganProgram (engine, channel);
@@ -189,6 +182,22 @@ void MainComp::openLayerCopy (bool show, int channel, int layer, int)
         programEditor->setBounds (-4000, -3000, 50, 50);
     }
     layerCopy->showOver (area[0], area[2]);
+}
+
+void MainComp::closeCopyPanels()
+{
+    // A panel's own change message may be the caller: each goes once that call is over.
+    open.zoneCopy = open.layerCopy = false;
+    if (zoneCopy != nullptr)
+    {
+        zoneCopy->removeChangeListener (this);
+        deleteRetiredLater (std::move (zoneCopy));
+    }
+    if (layerCopy != nullptr)
+    {
+        layerCopy->removeChangeListener (this);
+        deleteRetiredLater (std::move (layerCopy));
+    }
 }
 
 void MainComp::openLibraryManager (bool)

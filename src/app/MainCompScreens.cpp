@@ -90,6 +90,7 @@ void MainComp::closeAllScreens()
         openSetupEditor (false, 0, false);
     if (open.programEditor || open.organEditor)
         closeProgramEditorsForPanel();
+    closeCopyPanels();
     if (open.vptViewer)
     {
         open.vptViewer = false;

@@ -12,8 +12,8 @@ namespace
         { LibClass::save, "SAVE", false, 90 },
         { LibClass::clearAll, "CLEAR ALL", false, 170 },
         { LibClass::apply, "APPLY", true, 100 },
-        { LibClass::rename, "RENAME", true, 200 },
-        { LibClass::remove, "DELETE", true, 280 },
+        { LibClass::renameEntry, "RENAME", true, 200 },
+        { LibClass::removeEntry, "DELETE", true, 280 },
         { LibClass::addCurrent, "ADD CURRENT", true, 360 },
     };
 
@@ -76,9 +76,13 @@ void LibClass::updateButtons()
 {
     const auto hasRows = list->getNumRows() > 0;
     const auto hasSelection = hasRows && list->selectedEntry >= 0;
-    const std::pair<int, bool> wanted[] = { { load, true },          { addCurrent, true },    { save, hasRows },
-                                            { clearAll, hasRows },   { apply, hasSelection }, { rename, hasSelection },
-                                            { remove, hasSelection } };
+    const std::pair<int, bool> wanted[] = { { load, true },
+                                            { addCurrent, true },
+                                            { save, hasRows },
+                                            { clearAll, hasRows },
+                                            { apply, hasSelection },
+                                            { renameEntry, hasSelection },
+                                            { removeEntry, hasSelection } };
     if (hasRows)
     {
         preview->empty = true;
@@ -150,13 +154,13 @@ void LibClass::libButtonClicked (LibBut* pressed, int)
                     processor.setCurrentProgramStateInformation (payload.getData(), (int) payload.getSize());
             }
             break;
-        case rename:
+        case renameEntry:
             if (entry != nullptr)
-                openNameDialog ("Rename " + entryName (*entry) + ":", entryName (*entry), rename);
+                openNameDialog ("Rename " + entryName (*entry) + ":", entryName (*entry), renameEntry);
             return;
-        case remove:
+        case removeEntry:
             if (entry != nullptr)
-                openConfirmDialog ("Delete " + entryName (*entry) + " ?", {}, remove);
+                openConfirmDialog ("Delete " + entryName (*entry) + " ?", {}, removeEntry);
             break;
         case addCurrent: openNameDialog ("Arrangement name:", "Untitled", addCurrent); return;
         default: return;
@@ -184,7 +188,7 @@ void LibClass::textMessageResult (int mode, int pressedId)
             list->saveLibraryFile();
         clearLibrary();
     }
-    else if (mode == remove && yes)
+    else if (mode == removeEntry && yes)
     {
         if (juce::isPositiveAndBelow (list->selectedEntry, list->getNumEntries()))
         {
@@ -193,7 +197,7 @@ void LibClass::textMessageResult (int mode, int pressedId)
             list->selectedEntry = keep; // the entry that moves up into its place is the selected one
         }
     }
-    else if (mode == rename && yes)
+    else if (mode == renameEntry && yes)
     {
         if (text.isNotEmpty() && selectedEntry() != nullptr)
             list->renameEntry (list->selectedEntry, text);

@@ -22,8 +22,8 @@ public:
         save = 1209,
         clearAll = 1205,
         apply = 1206,
-        rename = 1203,
-        remove = 1204,
+        renameEntry = 1203,
+        removeEntry = 1204,
         addCurrent = 1207
     };
 

@@ -11,7 +11,7 @@ namespace
         { Plugin_Bank::loadBank, "LOAD BANK", false, 10 },
         { Plugin_Bank::saveBank, "SAVE BANK", false, 50 },
         { Plugin_Bank::apply, "APPLY", true, 80 },
-        { Plugin_Bank::rename, "RENAME", true, 140 },
+        { Plugin_Bank::renameSlot, "RENAME", true, 140 },
         { Plugin_Bank::setCurrent, "SET CURRENT", true, 180 },
         { Plugin_Bank::loadPreset, "LOAD PRESET", false, 90 },
         { Plugin_Bank::savePreset, "SAVE PRESET", false, 130 },
@@ -156,11 +156,11 @@ void Plugin_Bank::libButtonClicked (LibBut* pressed, int)
             if (hasSlot)
                 processor.setCurrentProgram (slot);
             break;
-        case rename:
+        case renameSlot:
             if (hasSlot)
             {
                 const auto name = list->slotName (slot).trim();
-                openNameDialog ("Rename " + name + ":", name, rename);
+                openNameDialog ("Rename " + name + ":", name, renameSlot);
             }
             break;
         case setCurrent:
@@ -194,7 +194,7 @@ void Plugin_Bank::textMessageResult (int mode, int pressedId)
     const auto slot = selectedSlot();
     const auto yes = pressedId == TextInputCont::okId, no = pressedId == TextInputCont::noId;
 
-    if (mode == rename && yes && slot >= 0)
+    if (mode == renameSlot && yes && slot >= 0)
     {
         if (text.isNotEmpty())
         {

@@ -22,7 +22,7 @@ public:
         loadBank = 1211,
         saveBank = 1209,
         apply = 1206,
-        rename = 1203,
+        renameSlot = 1203,
         setCurrent = 1216,
         loadPreset = 1222,
         savePreset = 1220

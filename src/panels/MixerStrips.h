@@ -19,7 +19,7 @@ public:
     NameSlot (int mode, int index);
 
     // Splits a program name over the two name lines; the caller repaints.
-    void setName (const juce::String& name);
+    void setName (const juce::String& name) override;
 
     void mouseDown (const juce::MouseEvent&) override;
     void mouseUp (const juce::MouseEvent&) override;

@@ -5,6 +5,7 @@
 #include "../model/BankClasses.h"
 #include "../model/ObjectDataMessage.h"
 #include "../selectors/SelectorCodes.h"
+#include "../widgets/SmallWidgets.h"
 
 namespace
 {
@@ -56,12 +57,7 @@ Prg_Copy::Prg_Copy (MidiCntrState* d, int ch, int layer)
     addAndMakeVisible (closeButton);
     closeButton.setButtonBounds (820, listArea.getBottom() + 20, 80, 36);
 
-    statusLabel.setFont (juce::Font ("Arial", 14.0f, juce::Font::bold));
-    statusLabel.setJustificationType (juce::Justification::centredLeft);
-    statusLabel.setEditable (false, false, false);
-    statusLabel.setColour (juce::Label::textColourId, juce::Colour (0xffdcdcdc));
-    statusLabel.setColour (juce::TextEditor::textColourId, juce::Colour (0xff000000));
-    statusLabel.setColour (juce::TextEditor::backgroundColourId, juce::Colour (0x00000000));
+    styleStatusLine (statusLabel, juce::Font ("Arial", 14.0f, juce::Font::bold));
     statusLabel.setBounds (listArea.getX() + 20, 50, 500, 24);
     addChildComponent (statusLabel);
 

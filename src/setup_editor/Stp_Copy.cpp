@@ -4,6 +4,7 @@
 #include "../model/BankClasses.h"
 #include "../model/ObjMultiClass.h"
 #include "../selectors/SelectorCodes.h"
+#include "../widgets/SmallWidgets.h"
 
 namespace
 {
@@ -44,12 +45,7 @@ Stp_Copy::Stp_Copy (MidiCntrState* d, int zone)
     addAndMakeVisible (setupGrid);
     setupGrid.addChangeListener (this);
 
-    statusLabel.setFont (juce::Font ("Arial", 15.0f, juce::Font::plain));
-    statusLabel.setJustificationType (juce::Justification::centredLeft);
-    statusLabel.setEditable (false, false, false);
-    statusLabel.setColour (juce::Label::textColourId, juce::Colour (0xffdcdcdc));
-    statusLabel.setColour (juce::TextEditor::textColourId, juce::Colour (0xff000000));
-    statusLabel.setColour (juce::TextEditor::backgroundColourId, juce::Colour (0x00000000));
+    styleStatusLine (statusLabel, juce::Font ("Arial", 15.0f, juce::Font::plain));
     statusLabel.setBounds (overviewX + 20, 606, 439, 24);
     addChildComponent (statusLabel);
 

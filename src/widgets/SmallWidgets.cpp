@@ -99,3 +99,13 @@ void ContainerClass::paint (juce::Graphics& g)
     if (filled)
         g.fillAll (fillColour);
 }
+
+void styleStatusLine (juce::Label& label, const juce::Font& font)
+{
+    label.setFont (font);
+    label.setJustificationType (juce::Justification::centredLeft);
+    label.setEditable (false, false, false);
+    label.setColour (juce::Label::textColourId, juce::Colour (0xffdcdcdc));
+    label.setColour (juce::TextEditor::textColourId, juce::Colour (0xff000000));
+    label.setColour (juce::TextEditor::backgroundColourId, juce::Colour (0x00000000));
+}

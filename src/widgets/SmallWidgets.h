@@ -91,3 +91,7 @@ public:
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ContainerClass)
 };
+
+// Gives a panel's one-line status its look: light grey text in the font given, on nothing,
+// never edited by the user.
+void styleStatusLine (juce::Label& label, const juce::Font& font);

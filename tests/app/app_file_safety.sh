@@ -41,7 +41,8 @@ stop_display() {
 
 window_shown() { xwininfo -root -tree 2>/dev/null | grep -q "\"$1\""; }
 
-# Starts the program and waits until its main window is up (its start-up work is then done).
+# Starts the program and waits until its main window is up and then a little longer (its
+# start-up work is then done); "at-once" returns as soon as the window shows.
 start_app() {
   : >"$log"
   ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" "$app" >"$log" 2>&1 &
@@ -52,7 +53,7 @@ start_app() {
     sleep 0.1
   done
   window_shown "Zerva Controller" || fail "the program's window did not show"
-  sleep 0.5
+  [ "${1:-}" = at-once ] || sleep 0.5
 }
 
 # Waits for the program to end and keeps its exit status in $status.
@@ -115,6 +116,14 @@ wait_app; [ "$status" = 0 ] || fail "a lost display ended the program with statu
 [ "$(size M_ProgramData.dat)" = 5806078 ] || fail "lost display: program bank not saved"
 [ -f "$folder/M_Alg_Data.dat" ] || fail "lost display: algorithm bank not saved"
 [ "$(grep -o '\^|' "$folder/marvolenipzerva.dat" | wc -l)" = 87 ] || fail "lost display: settings not saved"
+
+# A display lost the moment the window shows, while the program is still starting, saves too.
+start_display
+start_app at-once
+rm "$folder/M_Alg_Data.dat"
+stop_display
+wait_app; [ "$status" = 0 ] || fail "a display lost at start ended the program with status $status"
+[ -f "$folder/M_Alg_Data.dat" ] || fail "display lost at start: algorithm bank not saved"
 
 # 5. A full disk: a first run on a small file system cannot save the setups; the user is told,
 # no partial file is left, and the program ends with a failure status.

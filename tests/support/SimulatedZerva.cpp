@@ -249,6 +249,7 @@ void SimulatedZerva::followParameterChange (const Bytes& m)
 
     run.count = 0;
     const int value = run.bytes[5] * 128 + run.bytes[6] - 8192;
+    parametersSent[{ m[0] & 0x0F, { run.bytes[0], run.bytes[1], run.bytes[2], run.bytes[3], run.bytes[4] } }] = value;
     if (std::equal (std::begin (playingModeAddress), std::end (playingModeAddress), run.bytes.begin()) &&
         (value == 1 || value == 2))
         mode = value;
@@ -263,6 +264,13 @@ std::optional<int> SimulatedZerva::tableEdit (int channel, int entry, int field)
     const std::lock_guard<std::mutex> lock (mutex);
     const auto found = tableEdits.find ({ channel, entry * 4 + field });
     return found != tableEdits.end() ? std::optional<int> (found->second) : std::nullopt;
+}
+
+std::optional<int> SimulatedZerva::parameterSent (int channel, const ParameterAddress& address) const
+{
+    const std::lock_guard<std::mutex> lock (mutex);
+    const auto found = parametersSent.find ({ channel, address });
+    return found != parametersSent.end() ? std::optional<int> (found->second) : std::nullopt;
 }
 
 int SimulatedZerva::currentSetup() const

@@ -136,6 +136,10 @@ public:
     // The last value a parameter table edit sent for an entry of a channel's program (field 1
     // the entry value, 2 its controller number); nothing when none was sent.
     std::optional<int> tableEdit (int channel, int entry, int field) const;
+    // The last value the program sent for a parameter of a channel: its address is the send
+    // mode, part, kind, block and field, as the seven-controller run carries them.
+    using ParameterAddress = std::array<int, 5>;
+    std::optional<int> parameterSent (int channel, const ParameterAddress& address) const;
 
     const juce::String inputId, outputId;
 
@@ -177,6 +181,7 @@ private:
     ParameterRun parameterRuns[16];
     void followParameterChange (const Bytes& message); // under the mutex
     std::map<std::pair<int, int>, int> tableEdits;     // (channel, entry x 4 + field) -> value
+    std::map<std::pair<int, ParameterAddress>, int> parametersSent;
 
     // The live values of the channels (SimulatedZervaLive.cpp), under the mutex.
     void followController (const Bytes& message);

@@ -1,39 +1,34 @@
-#include <gtest/gtest.h>
+#include "WindowFlow.h"
 
-#include "app/AppBar.h"
+#include "app/DraxonAudioProcessor.h"
+#include "midi/EventQueues.h"
+#include "panels/ChMixerComp.h"
 #include "format/ProgramLayout.h"
 #include "model/BankClasses.h"
 #include "model/ObjMultiClass.h"
 #include "program_editor/Prg_Copy.h"
 #include "program_editor/ProgramEdit.h"
+#include "selectors/iPrgSelClass.h"
 #include "setup_editor/SetupEdit.h"
 #include "setup_editor/Stp_Copy.h"
-#include "support/WholeWindowHarness.h"
 
 // The zone and layer copy panels in the whole window, asked for as the editors ask for them,
 // driven by the mouse, and checked at the simulated instrument.
-class CopyPanelsInTheWindow : public ::testing::Test
+class CopyPanelsInTheWindow : public WindowFlow
 {
 protected:
     static constexpr int copyKind = 22;
 
-    void SetUp() override
+    // The start-up panel's close switches to Program mode: the panels open after it.
+    void SetUp() override { startInProgramMode(); }
+
+    // Whether a press at the middle of the screen would reach it, not something in front.
+    bool takesPressesAtItsMiddle (juce::Component& screen)
     {
-        app.start();
-        ASSERT_TRUE (app.waitUntilNothingIsModal());
+        auto& main = app.mainComp();
+        auto* hit = main.getComponentAt (main.getLocalPoint (&screen, screen.getLocalBounds().getCentre()));
+        return hit == &screen || screen.isParentOf (hit);
     }
-
-    // Scrolls a grid to the row of the object and clicks that row's name.
-    void clickGridRow (StsGrid& grid, int id)
-    {
-        const int row = grid.ids.indexOf (id);
-        ASSERT_GE (row, 0) << id;
-        grid.scrollTo (row - 4); // a row well below the caption bar and the mixer band
-
-        app.clickAt (grid, { 120, (row - grid.firstRow) * grid.rowHeight + grid.rowHeight / 2 });
-    }
-
-    WholeWindowHarness app;
 };
 
 //==============================================================================
@@ -147,7 +142,6 @@ TEST_F (CopyPanelsInTheWindow, ImportLayerCopiesTheLastLayerOfAThirtyTwoLayerPro
 {
     auto& main = app.mainComp();
     auto& engine = app.engine();
-    app.click (main.getAppBar().tab (AppBar::programTab));
     app.pumpFor (300); // the selector's own first selection settles before EDIT
     const int channel = 0;
     ASSERT_FALSE (ProgramEditorBase::isOrganProgram (engine, channel));
@@ -179,20 +173,20 @@ TEST_F (CopyPanelsInTheWindow, ImportLayerCopiesTheLastLayerOfAThirtyTwoLayerPro
     EXPECT_TRUE (panel.layerList.buttons[31]->isVisible());
     app.screenshot ("layer copy", "a 32-layer source chosen");
 
-    // The scroll bar's end reaches the last layer. (Moved as a thumb drag moves it: in this
-    // sequence the program selector can come back over the panel; see the branch's report.)
-    panel.scrollBar.position = panel.scrollBar.maximum;
-    panel.scrollBar.sendChangeMessage();
-    ASSERT_TRUE (app.pumpUntil ([&] { return panel.scrollBar.position == panel.scrollBar.maximum; }))
-        << panel.scrollBar.position << " of " << panel.scrollBar.maximum;
+    // The thumb dragged to the bar's end brings the last layer into sight.
+    auto& bar = panel.scrollBar;
+    const int thumbMiddle = bar.thumbStart() + bar.thumbLength / 2;
+    app.drag (bar, { bar.getWidth() / 2, thumbMiddle }, { bar.getWidth() / 2, bar.getHeight() + 40 });
+    ASSERT_TRUE (app.pumpUntil ([&] { return bar.position == bar.maximum; })) << bar.position << " of " << bar.maximum;
     auto& last = *panel.layerList.buttons[31];
     EXPECT_TRUE (app.pumpUntil ([&] { return last.getBottom() <= panel.layerList.getHeight(); }))
         << "layer 32 in sight";
+    EXPECT_EQ (main.getProgramSelector() != nullptr && main.getProgramSelector()->isVisible(), false)
+        << "nothing comes back over the panel";
     app.screenshot ("layer copy", "scrolled to layer 32");
 
-    // The row reports its press as mouseDown does. (In this sequence the program selector can
-    // come back over the panel before the press; see the branch's report.)
-    last.sendChangeMessage();
+    // A press on the last row copies it.
+    app.clickAt (last, { 200, last.getHeight() / 2 });
     const auto sourceLayer = Prg_Copy::layerBlock (store.extractObject (source), 31);
     ASSERT_EQ ((int) sourceLayer.getSize(), ProgramLayout::layerSize);
     const Bytes expected ((const uint8_t*) sourceLayer.getData(),
@@ -211,9 +205,72 @@ TEST_F (CopyPanelsInTheWindow, ImportLayerCopiesTheLastLayerOfAThirtyTwoLayerPro
     EXPECT_TRUE (panel.statusLabel.getText().endsWith (" - Copied."));
     app.screenshot ("layer copy", "layer 32 copied into layer 3");
 
-    panel.stsbutClicked (&panel.closeButton, StsButId::close);
+    app.click (panel.closeButton);
     ASSERT_TRUE (app.pumpUntil ([&] { return main.getLayerCopy() == nullptr; }));
     EXPECT_TRUE (editor->isVisible());
     EXPECT_EQ (editor->channel, channel);
     app.screenshot ("layer copy", "after CLOSE, the program editor again");
+}
+
+// Another screen takes over while a copy panel is open (the start-up panel's switch to Program
+// mode, a mode set from outside): the panel goes with the editor it belongs to, and the new
+// screen is the one in front.
+TEST_F (CopyPanelsInTheWindow, AScreenThatTakesOverClosesAnOpenCopyPanel)
+{
+    auto& main = app.mainComp();
+    const auto openLayerCopy = [&]
+    {
+        main.setMode (1);
+        app.pumpFor (100);
+        main.openProgramEditor (true, 0);
+        main.getProgramEditor()->events.add (ControlEvent::make (copyKind, 1, 11, 0, 1));
+        main.getProgramEditor()->sendChangeMessage();
+    };
+    const auto openZoneCopy = [&]
+    {
+        main.setMode (2);
+        app.pumpFor (100);
+        main.openSetupEditor (true, 1);
+        main.getSetupEditor()->events.add (ControlEvent::make (copyKind, 0, 114, 0, 1));
+        main.getSetupEditor()->sendChangeMessage();
+    };
+    const auto programMode = [&] { main.setMode (1); };
+    const auto multiModeFromOutside = [&]
+    {
+        app.processor().setParameterValue (DraxonAudioProcessor::playingModeRow, 2);
+        app.engine().postMidiEvent (MidiEventWord::arrangementApplied);
+    };
+    const auto selector = [&]() -> juce::Component* { return main.getProgramSelector(); };
+    const auto mixer = [&]() -> juce::Component* { return main.getMixer(); };
+    const auto layerPanel = [&]() -> juce::Component* { return main.getLayerCopy(); };
+    const auto zonePanel = [&]() -> juce::Component* { return main.getZoneCopy(); };
+
+    struct Case
+    {
+        const char* name;
+        std::function<void()> open, takeOver;
+        std::function<juce::Component*()> panel, screen;
+    };
+    const Case cases[] = {
+        { "layer copy, Program mode set by the editor", openLayerCopy, programMode, layerPanel, selector },
+        { "layer copy, Multi mode set from outside", openLayerCopy, multiModeFromOutside, layerPanel, mixer },
+        { "zone copy, Program mode set by the editor", openZoneCopy, programMode, zonePanel, selector },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        c.open();
+        ASSERT_TRUE (app.pumpUntil ([&] { return c.panel() != nullptr && c.panel()->isShowing(); }));
+
+        c.takeOver();
+        ASSERT_TRUE (app.pumpUntil ([&] { return c.panel() == nullptr; })) << "the panel stays";
+        EXPECT_FALSE (main.openFlags().layerCopy || main.openFlags().zoneCopy);
+        auto* screen = c.screen();
+        ASSERT_NE (screen, nullptr);
+        EXPECT_TRUE (app.pumpUntil ([&] { return screen->isShowing(); }));
+        EXPECT_TRUE (takesPressesAtItsMiddle (*screen));
+        EXPECT_FALSE (main.getProgramEditor() != nullptr && main.getProgramEditor()->isVisible());
+        EXPECT_FALSE (main.getSetupEditor() != nullptr && main.getSetupEditor()->isVisible());
+        app.screenshot ("copy panels give way", c.name);
+    }
 }

@@ -110,7 +110,7 @@ TEST_F (LibraryWindow, RenameAndStoreAskForANameAndCancelChangesNothing)
     auto& content = open();
     auto& page = *content.getPresetBankPage();
     pressRow (page.getList(), 0);
-    app.click (*page.button (Plugin_Bank::rename));
+    app.click (*page.button (Plugin_Bank::renameSlot));
     ASSERT_NE (page.getDialog(), nullptr);
     EXPECT_EQ (page.getDialog()->title.getText(), "Rename EDM:");
     EXPECT_EQ (page.getDialog()->textField.getText(), "EDM");
@@ -119,7 +119,7 @@ TEST_F (LibraryWindow, RenameAndStoreAskForANameAndCancelChangesNothing)
     answer (page.getDialog(), TextInputCont::cancelId);
     EXPECT_EQ (slotName (0), "EDM");
 
-    app.click (*page.button (Plugin_Bank::rename));
+    app.click (*page.button (Plugin_Bank::renameSlot));
     page.getDialog()->textField.setText ("Techno");
     answer (page.getDialog(), TextInputCont::okId);
     EXPECT_EQ (slotName (0), "Techno");
@@ -149,7 +149,7 @@ TEST_F (LibraryWindow, BankAndPresetFilesGoThroughTheFileDialog)
     ASSERT_EQ (folder.getChildFile ("all.fxb").getSize(), 19387);
 
     // A changed slot: loading a bank asks first; NO loads without saving.
-    app.click (*page.button (Plugin_Bank::rename));
+    app.click (*page.button (Plugin_Bank::renameSlot));
     page.getDialog()->textField.setText ("Changed");
     answer (page.getDialog(), TextInputCont::okId);
     files.answers.add (folder.getChildFile ("all.fxb"));
@@ -191,16 +191,16 @@ TEST_F (LibraryWindow, TheLibraryPageAddsAppliesRenamesAndDeletesEntries)
     ASSERT_EQ (list.getNumEntries(), 4);
     EXPECT_EQ (entryName (*list.getEntry (3)), "Mine");
 
-    app.click (*page.button (LibClass::rename));
+    app.click (*page.button (LibClass::renameEntry));
     page.getDialog()->textField.setText ("Boom Bap");
     answer (page.getDialog(), TextInputCont::okId);
     EXPECT_EQ (entryName (*list.getEntry (1)), "Boom Bap");
 
-    app.click (*page.button (LibClass::remove));
+    app.click (*page.button (LibClass::removeEntry));
     EXPECT_EQ (page.getDialog()->title.getText(), "Delete Boom Bap ?");
     answer (page.getDialog(), TextInputCont::cancelId);
     EXPECT_EQ (list.getNumEntries(), 4);
-    app.click (*page.button (LibClass::remove));
+    app.click (*page.button (LibClass::removeEntry));
     answer (page.getDialog(), TextInputCont::okId);
     EXPECT_EQ (list.getNumEntries(), 3);
     EXPECT_EQ (entryName (*list.getEntry (1)), "Rock");

@@ -7,6 +7,7 @@
 #include "app/AppFoot.h"
 #include "support/WholeWindowHarness.h"
 #include "widgets/StsBut.h"
+#include "widgets/StsGrid.h"
 
 // What the whole-window flows share: the program on the simulated instrument's ports, the
 // caption bar's tabs, buttons found by their text, and what the instrument received.
@@ -42,6 +43,16 @@ protected:
     }
 
     juce::String footerText() { return app.mainComp().getFooter().getStatusText(); }
+
+    // Scrolls a grid to the row of the object and clicks that row's name.
+    void clickGridRow (StsGrid& grid, int id)
+    {
+        const int row = grid.ids.indexOf (id);
+        ASSERT_GE (row, 0) << id;
+        grid.scrollTo (row - 4); // a row well below the caption bar and the mixer band
+
+        app.clickAt (grid, { 120, (row - grid.firstRow) * grid.rowHeight + grid.rowHeight / 2 });
+    }
 
     // The count of messages the instrument has received, to look at what follows later.
     size_t mark() const { return app.sentToInstrument().size(); }

@@ -1,0 +1,264 @@
+#include "WindowFlow.h"
+
+#include "midi/MidiCntrState.h"
+#include "model/BankClasses.h"
+#include "panels/MixerStrips.h"
+#include "program_editor/ProgramEdit.h"
+#include "program_editor/ProgramVuxEdit.h"
+#include "selectors/iPrgSelClass.h"
+#include "widgets/MarvolenCont.h"
+#include "widgets/i_Control.h"
+#include "widgets/i_Grid.h"
+
+// The program editor as the main window opens and closes it, and the value entry panel as the
+// editor asks for it, driven by the mouse and checked at the simulated instrument. Only the
+// editors' shell is relied on here (which class opens, CLOSE, the value entry word), not their
+// pages.
+class ProgramEditorShell : public WindowFlow
+{
+protected:
+    static constexpr int organMarkByte = 157;
+
+    void SetUp() override { startInProgramMode(); }
+
+    static bool isOrganRecord (const juce::MemoryBlock& program)
+    {
+        return program.getSize() > organMarkByte && program[organMarkByte] == 'x';
+    }
+
+    // Chooses a channel as the player does, on its slot of the mixer band over the selector.
+    void chooseChannel (int channel)
+    {
+        auto* slot = app.find<NameSlot> (
+            [&] (NameSlot& s) { return s.mode == NameSlot::headerMode && s.index == channel && s.isShowing(); });
+        ASSERT_NE (slot, nullptr) << "channel " << channel + 1 << " on the mixer band";
+        app.click (*slot);
+        ASSERT_TRUE (app.pumpUntil (
+            [&]
+            {
+                auto* selector = app.mainComp().getProgramSelector();
+                return selector != nullptr && selector->isShowing() && selector->channel == channel;
+            }));
+    }
+
+    // Picks, in the selector's list, the first program that is (or is not) an organ program, and
+    // waits until the channel plays it.
+    int pickProgram (int channel, bool organ)
+    {
+        auto& selector = *app.mainComp().getProgramSelector();
+        auto& store = app.engine().qor.programBank->store;
+        for (const int id : selector.grid.ids)
+            if (isOrganRecord (store.extractObject (id)) == organ)
+            {
+                clickGridRow (selector.grid, id);
+                app.pumpUntil ([&] { return ProgramEditorBase::isOrganProgram (app.engine(), channel) == organ; });
+                return id;
+            }
+        return 0;
+    }
+
+    // The selector's EDIT, as the selector reports it.
+    void edit (int channel, int program)
+    {
+        app.mainComp().programSelectorEvent (
+            ControlEvent::make (SelectorEventKind::edit, 0, SelectorTypeCode::programs, channel, program));
+    }
+
+    StsBut* closeButtonOf (juce::Component& editor)
+    {
+        return app.find<StsBut> ([&] (StsBut& b)
+                                 { return b.getText() == "CLOSE" && b.isShowing() && editor.isParentOf (&b); });
+    }
+};
+
+//==============================================================================
+TEST_F (ProgramEditorShell, EditOpensTheEditorThatFitsTheProgramAndCloseGoesBackToTheSelector)
+{
+    struct Case
+    {
+        const char* name;
+        int channel;
+        bool organ;
+    };
+    const Case cases[] = { { "an ordinary program on channel 1", 0, false },
+                           { "an organ program on channel 3", 2, true } };
+
+    auto& main = app.mainComp();
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        chooseChannel (c.channel);
+        const int program = pickProgram (c.channel, c.organ);
+        ASSERT_NE (program, 0) << "the factory bank holds such a program";
+        ASSERT_EQ (ProgramEditorBase::isOrganProgram (app.engine(), c.channel), c.organ);
+
+        edit (c.channel, program);
+        ProgramEditorBase* opened = c.organ ? static_cast<ProgramEditorBase*> (main.getOrganEditor())
+                                            : static_cast<ProgramEditorBase*> (main.getProgramEditor());
+        ASSERT_NE (opened, nullptr);
+        ASSERT_TRUE (app.pumpUntil ([&] { return opened->isShowing(); }));
+        EXPECT_EQ (opened->channel, c.channel);
+        EXPECT_FALSE (main.getProgramSelector()->isVisible());
+        ProgramEditorBase* other = c.organ ? static_cast<ProgramEditorBase*> (main.getProgramEditor())
+                                           : static_cast<ProgramEditorBase*> (main.getOrganEditor());
+        EXPECT_TRUE (other == nullptr || !other->isVisible()) << "one editor at a time";
+        EXPECT_EQ (c.organ ? main.openFlags().organEditor : main.openFlags().programEditor, true);
+        app.screenshot ("program editor", juce::String ("EDIT on ") + c.name);
+
+        auto* close = closeButtonOf (*opened);
+        ASSERT_NE (close, nullptr);
+        app.click (*close);
+        ASSERT_TRUE (app.pumpUntil ([&] { return main.getProgramSelector()->isShowing(); }));
+        EXPECT_EQ (main.getProgramSelector()->channel, app.engine().currentChannel.load() - 1)
+            << "the selector of the current channel";
+        EXPECT_EQ (main.getProgramSelector()->channel, c.channel);
+        EXPECT_FALSE (opened->isVisible());
+        EXPECT_FALSE (main.openFlags().programEditor || main.openFlags().organEditor);
+        app.screenshot ("program editor", juce::String ("CLOSE after ") + c.name);
+    }
+}
+
+//==============================================================================
+namespace
+{
+    // What an editor page does with its controls towards the main window: a control's request
+    // for value entry becomes the editor's held control and its value entry word.
+    class StandInPage final : public juce::Component,
+                              public juce::ChangeListener
+    {
+    public:
+        explicit StandInPage (ProgramEditorBase& e)
+            : editor (e)
+        {
+        }
+        ~StandInPage() override
+        {
+            for (auto* control : controls)
+                control->removeChangeListener (this);
+        }
+
+        MarvolenCont& add (std::unique_ptr<MarvolenCont> control)
+        {
+            control->addChangeListener (this);
+            addAndMakeVisible (*control);
+            return *controls.add (control.release());
+        }
+
+        void changeListenerCallback (juce::ChangeBroadcaster* source) override
+        {
+            for (auto* control : controls)
+                if (source == control)
+                {
+                    const auto words = control->events;
+                    control->events.clearQuick();
+                    for (const auto word : words)
+                        if (ControlEvent::kind (word) == MarvolenContEventKind::valueEntryRequest)
+                        {
+                            editor.heldControl = control;
+                            editor.events.add (ControlEvent::make (MarvolenContEventKind::valueEntryRequest,
+                                                                   control->subIndex, 0, editor.channel, 0));
+                            editor.sendChangeMessage();
+                        }
+                }
+        }
+
+    private:
+        ProgramEditorBase& editor;
+        juce::OwnedArray<MarvolenCont> controls;
+    };
+} // namespace
+
+// A layer's key map (0 to 8,191, picked on the keypad) and the program's output pan (-64 to
+// 64, picked in the list): the panel sets the control and the instrument receives the value at
+// the control's address.
+TEST_F (ProgramEditorShell, ValueEntrySetsAControlFromItsListAndTheInstrumentReceivesIt)
+{
+    struct Case
+    {
+        const char* label;
+        int subIndex, group, sendMode, kind, block, field, min, max, formatCode, look;
+        bool pickOnKeypad; // the largest listed value typed; else the sixth row clicked in the list
+    };
+    const Case cases[] = {
+        { "Key Map 1", 0, 355, 2, 10, 0, 10, 0, 8191, 2700, MarvolenContLook::bareText, true },
+        { "Out Pan", 58, 122, 1, 1, 0, 22, -64, 64, 107, MarvolenContLook::knob, false },
+    };
+
+    auto& main = app.mainComp();
+    const int channel = 0;
+    chooseChannel (channel);
+    const int program = pickProgram (channel, false);
+    ASSERT_NE (program, 0);
+    edit (channel, program);
+    auto* editor = main.getProgramEditor();
+    ASSERT_NE (editor, nullptr);
+    ASSERT_TRUE (app.pumpUntil ([&] { return editor->isShowing(); }));
+
+    StandInPage page (*editor);
+    page.setBounds (40, 200, 400, 120);
+    editor->addAndMakeVisible (page);
+
+    for (size_t i = 0; i < std::size (cases); ++i)
+    {
+        const auto& c = cases[i];
+        SCOPED_TRACE (c.label);
+        auto& control = page.add (std::make_unique<MarvolenCont> (&app.engine()));
+        control.label = c.label;
+        control.subIndex = (uint8_t) c.subIndex;
+        control.group = (uint16_t) c.group;
+        control.sendMode = (uint8_t) c.sendMode;
+        control.kind = c.kind;
+        control.block = c.block;
+        control.field = c.field;
+        control.channel = (uint8_t) channel;
+        control.formatCode = c.formatCode;
+        control.min = c.min;
+        control.max = c.max;
+        control.value = c.min;
+        control.setupControl (20 + 200 * (int) i, 10, c.look == MarvolenContLook::knob ? 60 : 150,
+                              c.look == MarvolenContLook::knob ? 80 : 20, c.look);
+
+        // A narrow box asks for the panel on a press, a knob on a double click.
+        if (c.look == MarvolenContLook::knob)
+            app.doubleClickAt (control, control.getLocalBounds().getCentre());
+        else
+            app.click (control);
+        ASSERT_TRUE (
+            app.pumpUntil ([&] { return main.getValueEntry() != nullptr && main.getValueEntry()->isShowing(); }));
+        auto& panel = *main.getValueEntry();
+        auto& list = *panel.grid;
+        ASSERT_GT (list.rowCount, 0);
+        EXPECT_EQ (panel.nameLabel->getText(), c.label);
+        app.screenshot ("value entry", juce::String ("opened for ") + c.label);
+
+        int picked = 0;
+        if (c.pickOnKeypad)
+        {
+            picked = list.values.getLast();
+            for (const auto digit : juce::String (picked))
+                app.click (*app.find<StsBut> (
+                    [&] (StsBut& b)
+                    { return b.getText() == juce::String::charToString (digit) && panel.isParentOf (&b); }));
+            app.click (*app.find<StsBut> ([&] (StsBut& b) { return b.getText() == "ENTER" && panel.isParentOf (&b); }));
+        }
+        else
+        {
+            const int row = list.top + 5;
+            ASSERT_LT (row, list.rowCount);
+            picked = list.values[row];
+            app.clickAt (list, { 40, (row - list.top) * list.rowHeight + list.rowHeight / 2 });
+        }
+
+        const SimulatedZerva::ParameterAddress address{ c.sendMode, 0, c.kind, c.block, c.field };
+        EXPECT_TRUE (app.pumpUntil ([&] { return app.instrument().parameterSent (channel, address) == picked; }))
+            << "picked " << picked << ", the instrument holds "
+            << app.instrument().parameterSent (channel, address).value_or (-99999);
+        EXPECT_EQ (control.value, picked);
+        EXPECT_EQ (panel.valueLabel->getText(), app.engine().qor.formatValue (c.formatCode, picked));
+        app.screenshot ("value entry", juce::String (c.label) + ": " + juce::String (picked) + " picked");
+
+        // A press beside the column puts the panel away.
+        app.clickAt (panel, { 100, 400 });
+        ASSERT_TRUE (app.pumpUntil ([&] { return !panel.isShowing(); }));
+    }
+}
