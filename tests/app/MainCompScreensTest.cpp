@@ -88,12 +88,14 @@ TEST_F (MainCompScreens, BrowserOpenedTwiceMakesItsButtonsOnceAndReloadsItsGrid)
     main.openKeymapSelector (true, 0, 1);
     auto& browser = *main.getKeymapSelector();
     auto* firstGrid = browser.grid.get();
-    ASSERT_EQ (browser.buttons.size(), 2);
+    const int buttons = ObjectBrowser::builtCategoryCount + 2;
+    ASSERT_EQ (browser.categoryButtons.size(), buttons);
     main.openKeymapSelector (false, 0, 0);
     main.openKeymapSelector (true, 0, 2);
-    EXPECT_EQ (browser.buttons.size(), 2);
+    EXPECT_EQ (browser.categoryButtons.size(), buttons);
     EXPECT_NE (browser.grid.get(), firstGrid);
-    EXPECT_EQ (browser.allButton->getBounds(), juce::Rectangle<int> (370, 136, 54, 34));
+    // Placed on the content block, which a 992-wide area starts at 21.
+    EXPECT_EQ (browser.allButton->getBounds(), juce::Rectangle<int> (21 + 370, 136, 54, 34));
     EXPECT_EQ (browser.grid->selectedId, 2);
 }
 

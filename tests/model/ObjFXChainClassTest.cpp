@@ -149,10 +149,18 @@ TEST_F (ChainBank, CategoryIndexCountsEachEffectOfAFamily)
     EXPECT_TRUE (family ("Echo").isEmpty());
     EXPECT_TRUE (family ("Drums").isEmpty());
 
-    // Built once: a changed bank does not change the lists.
-    bank.store.replaceObject (4, chainRecord ({ { 1 } }));
+    // A chain received into the bank joins its family at the next build.
+    bank.store.replaceObject (4, chainRecord ({ { 4 } }));
     bank.buildCategoryIndex();
-    EXPECT_EQ (family ("Reverb"), juce::Array<int> ({ 1, 1 }));
+    EXPECT_EQ (family ("Reverb"), juce::Array<int> ({ 1, 1, 4 }));
+
+    // A bank loaded in its place leaves none of the old chains behind.
+    BankImageBuilder other (156);
+    other.object (9, chainRecord ({ { 400 } }));
+    load (other);
+    bank.buildCategoryIndex();
+    EXPECT_TRUE (family ("Reverb").isEmpty());
+    EXPECT_EQ (family ("Chorus"), juce::Array<int> ({ 9 }));
 }
 
 //==============================================================================
