@@ -173,7 +173,10 @@ void StsGrid::moveSelection (int delta)
         repaint();
         postEvent (GridEventKind::select);
     }
-    postEvent (GridEventKind::commit);
+    // A step beyond an end re-commits the selected row; with no row selected (a fresh filter,
+    // an empty list) there is nothing listed to commit, and the last number may not be listed.
+    if (selectedRow >= 0)
+        postEvent (GridEventKind::commit);
 }
 
 void StsGrid::selectObject (int id, bool alsoCommit)
