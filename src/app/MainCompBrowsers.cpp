@@ -32,10 +32,8 @@ void MainComp::openBrowser (ObjectBrowser& browser, bool& openFlag, bool show, i
     // would otherwise pile another pair on the browser.
     if (withButtons && browser.allButton == nullptr)
     {
-        browser.idButton = browser.categoryButtons.add (new StsBut ({}, 25, false, 20, 12.0f));
-        browser.allButton = browser.categoryButtons.add (new StsBut ("ALL", 200, false, 20, 12.0f));
-        browser.addChildComponent (browser.idButton);
-        browser.addChildComponent (browser.allButton);
+        browser.idButton = &browser.appendCategoryButton ({}, 25);
+        browser.allButton = &browser.appendCategoryButton ("ALL", 200);
         browser.allButton->addButtonListener (&browser);
     }
     if (withButtons)

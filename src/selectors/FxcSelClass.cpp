@@ -2,7 +2,7 @@
 
 #include "../midi/MidiCntrState.h"
 #include "ButtonShadows.h"
-#include "KeypadInterim.h"
+#include "SelectorKeypad.h"
 
 namespace
 {
@@ -98,6 +98,8 @@ FxcSelClass::FxcSelClass (MidiCntrState* d)
     all->homeX = 370;
     all->homeY = 242;
     all->setButtonBounds (0, 0, 68, 34);
+
+    filterChoice.addGroup (juce::Array<StsBut*> (filters.begin(), filters.size()));
 
     // "------" is drawn like its neighbours but hears nothing.
     for (int place = 0; place < filters.size(); ++place)
@@ -216,7 +218,7 @@ void FxcSelClass::changeListenerCallback (juce::ChangeBroadcaster* source)
     }
     else if (source == &knob && grid != nullptr)
     {
-        grid->moveSelection (knob.direction > 0 ? 1 : -1);
+        SelectorKeypad::step (*grid, knob.direction);
     }
 }
 
@@ -228,7 +230,10 @@ void FxcSelClass::stsbutClicked (StsBut* source, int)
     if (filters.contains (source))
         return pressFilter (*source);
     if (keypad.contains (source))
-        return SelectorKeypad::press (source->getButtonId(), display, *grid);
+    {
+        Listing listed;
+        return SelectorKeypad::press (source->getButtonId(), display, *grid, listed);
+    }
     if (source == closeButton)
     {
         events.add (ControlEvent::make (SelectorEventKind::close, 0, 0, 0, 0));
@@ -241,18 +246,9 @@ void FxcSelClass::stsbutClicked (StsBut* source, int)
 
 void FxcSelClass::pressFilter (StsBut& button)
 {
-    const int place = filters.indexOf (&button);
-    if (auto* lit = filters[litFilter]; lit != nullptr && lit->isLit())
-        lit->setLit (false);
-    litFilter = place;
-    if (!button.isLit())
-        button.setLit (true);
-
+    litFilter = filterChoice.press (&button).place;
     if (button.getButtonId() == 200)
-    {
-        grid->loadObjectList (4, 0);
-        return;
-    }
+        return grid->loadObjectList (4, 0);
 
     auto& bank = *device->qor.fxChainBank;
     bank.buildCategoryIndex();

@@ -6,6 +6,7 @@
 #include "../widgets/StsBut.h"
 #include "../widgets/StsGrid.h"
 #include "SelectorCodes.h"
+#include "SelectorKeypad.h"
 
 class MidiCntrState;
 
@@ -66,6 +67,8 @@ public:
     StsBut* selectNoneButton = nullptr;
 
 private:
+    FilterChoice filterChoice;
+
     void pressFilter (StsBut& button);
     void selectNone();
     void placeButtons (const juce::OwnedArray<StsBut>& list);

@@ -2,7 +2,7 @@
 
 #include "../midi/MidiCntrState.h"
 #include "ButtonShadows.h"
-#include "KeypadInterim.h"
+#include "SelectorKeypad.h"
 
 namespace
 {
@@ -127,7 +127,7 @@ void ObjectBrowser::showAt (int x, int y, int width, int height)
 
     const int x0 = (width - contentWidth) / 2;
     contentBlock = { x0, 0, contentWidth, contentHeight };
-    display.setBounds (x0 + lcdX, lcdY, display.getWidth(), display.getHeight());
+    display.setBounds (x0 + lcdX, lcdY, display.width, display.height);
     lcdBackdrop = display.getBounds().withSize (320, 84);
     if (grid != nullptr)
     {
@@ -151,6 +151,13 @@ void ObjectBrowser::park (juce::Point<int> parking)
     shown = false;
     setVisible (false);
     setBounds (parking.x, parking.y, 50, 50);
+}
+
+StsBut& ObjectBrowser::appendCategoryButton (const juce::String& text, int id)
+{
+    auto* button = categoryButtons.add (new StsBut (text, id, false, 20, 12.0f));
+    addChildComponent (button);
+    return *button;
 }
 
 void ObjectBrowser::showObject (int number)
@@ -196,7 +203,7 @@ void ObjectBrowser::changeListenerCallback (juce::ChangeBroadcaster* source)
     }
     else if (source == &knob && grid != nullptr)
     {
-        grid->moveSelection (knob.direction > 0 ? 1 : -1);
+        SelectorKeypad::step (*grid, knob.direction);
     }
 }
 
@@ -208,7 +215,11 @@ void ObjectBrowser::stsbutClicked (StsBut* source, int)
     if (categoryButtons.contains (source))
         return pressCategory (*source);
     if (keypad.contains (source))
-        return SelectorKeypad::press (source->getButtonId(), display, *grid);
+    {
+        // Enter lists every object, which the browser does not record as its filter.
+        Listing listed;
+        return SelectorKeypad::press (source->getButtonId(), display, *grid, listed);
+    }
     if (source == okButton)
     {
         events.add (ControlEvent::make (SelectorEventKind::close, 0, 0, 0, 0));
@@ -218,18 +229,18 @@ void ObjectBrowser::stsbutClicked (StsBut* source, int)
 
 void ObjectBrowser::pressCategory (StsBut& button)
 {
-    if (auto* lit = categoryButtons[litCategory]; lit != nullptr && lit->isLit())
+    // The list grows with the opener's buttons, so the lit place is kept here rather than in
+    // a fixed group of buttons.
+    if (auto* lit = categoryButtons[litCategory]; lit != nullptr && lit != &button)
         lit->setLit (false);
     litCategory = categoryButtons.indexOf (&button);
-    if (!button.isLit())
-        button.setLit (true);
+    button.setLit (true);
 
     const int id = button.getButtonId();
-    if (id == allId)
-        listMode = 4, listArg = 0;
-    else if (id < 100)
-        listMode = 1, listArg = id;
-    else
-        listMode = categoryListMode (typeCode), listArg = id - 100;
+    Listing listing;
+    if (id != allId)
+        listing = id < 100 ? Listing{ 1, id } : Listing{ categoryListMode (typeCode), id - 100 };
+    listMode = listing.mode;
+    listArg = listing.value;
     grid->loadObjectList (listMode, listArg);
 }

@@ -6,6 +6,7 @@
 #include "../widgets/StsBut.h"
 #include "../widgets/StsGrid.h"
 #include "SelectorCodes.h"
+#include "SelectorKeypad.h"
 
 class MidiCntrState;
 
@@ -76,6 +77,9 @@ public:
     // The id-25 and "ALL" buttons that the first opening appends to the category buttons.
     StsBut* idButton = nullptr;
     StsBut* allButton = nullptr;
+
+    // Appends a button to the category buttons, as its opener does.
+    StsBut& appendCategoryButton (const juce::String& text, int id);
 
 private:
     void pressCategory (StsBut& button);

@@ -82,6 +82,20 @@ TEST_F (MainCompScreens, ClosingABrowserBringsBackThePreviousScreen)
     EXPECT_EQ (engine().currentScreen, ScreenCode::mixer);
 }
 
+TEST_F (MainCompScreens, HidingABrowserLaidOutAgainKeepsItHidden)
+{
+    auto& main = makeEditor();
+    main.closeAllScreens();
+    main.openKeymapSelector (true, 0, 1);
+    main.layoutScreens();
+    ASSERT_EQ (engine().previousScreen, ScreenCode::keyMaps);
+
+    main.openKeymapSelector (false, 0, 0);
+    EXPECT_FALSE (main.getKeymapSelector()->isVisible());
+    EXPECT_FALSE (main.getKeymapSelector()->shown);
+    EXPECT_FALSE (main.openFlags().keymapSelector);
+}
+
 TEST_F (MainCompScreens, BrowserOpenedTwiceMakesItsButtonsOnceAndReloadsItsGrid)
 {
     auto& main = makeEditor();
