@@ -31,6 +31,17 @@ namespace
     constexpr int gridX = 36, gridY = 36;
     constexpr int knobX = 660, knobY = 28;
 
+    // A chain with two effects of one family stands in the family's list twice, side by side
+    // (the index walks the chains in order); the player picks it from one row.
+    juce::Array<int> withoutRepeats (const juce::Array<int>& chains)
+    {
+        juce::Array<int> rows;
+        for (const int chain : chains)
+            if (rows.isEmpty() || rows.getLast() != chain)
+                rows.add (chain);
+        return rows;
+    }
+
     juce::String slotName (int slot)
     {
         switch (slot)
@@ -254,7 +265,7 @@ void FxcSelClass::pressFilter (StsBut& button)
     bank.buildCategoryIndex();
     for (int f = 0; f < FxEffectCodes::familyCount; ++f)
         if (button.getText() == FxEffectCodes::familyName (f))
-            return grid->showIdList (bank.familyLists[f]);
+            return grid->showIdList (withoutRepeats (bank.familyLists[f]));
 }
 
 void FxcSelClass::selectNone()

@@ -183,10 +183,10 @@ void ObjectBrowser::paint (juce::Graphics& g)
     drawBlackBackdrop (g, lcdBackdrop.getX(), lcdBackdrop.getY(), lcdBackdrop.getWidth(), lcdBackdrop.getHeight(),
                        display.getWidth(), display.getHeight());
 
-    // The title names which kind of object the player is browsing.
+    // The title, in the free band above the grid, names what the player is browsing.
     g.setColour (juce::Colour (0xffd0a304));
     g.setFont (juce::Font ("Arial", 14.0f, juce::Font::bold));
-    g.drawText (title, gridFrame.getX(), lcdBackdrop.getY(), lcdBackdrop.getX() - gridFrame.getX() - 8, 20,
+    g.drawText (title, gridFrame.getX(), gridFrame.getY() - 34, gridFrame.getWidth(), 20,
                 juce::Justification::centredLeft, true);
 
     for (auto* list : { &categoryButtons, &commands, &keypad })

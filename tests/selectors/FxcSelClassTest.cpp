@@ -13,7 +13,7 @@ namespace
     constexpr int reverbPreset = 4, delayPreset = 450;
 
     // A selector opened as the main editor opens it, on a small chain bank: 1 a reverb, 2 a
-    // delay, 45 both.
+    // delay, 45 a reverb, a delay and another reverb.
     class FxChainSelector : public ::testing::Test
     {
     public:
@@ -22,7 +22,7 @@ namespace
             BankImageBuilder chains (156);
             chains.object (1, chain ({ { reverbPreset } }, "Hall"))
                 .object (2, chain ({ { delayPreset } }, "Tape Delay"))
-                .object (45, chain ({ { reverbPreset }, { delayPreset } }, "Hall Echo"));
+                .object (45, chain ({ { reverbPreset }, { delayPreset }, { reverbPreset } }, "Hall Echo"));
             bank().store.parseImage (156, chains.build(), 8192);
         }
 
@@ -190,6 +190,7 @@ TEST_F (FxChainSelector, FamiliesFollowChainsReceivedAfterTheFirstFilter)
 {
     open (0, 0, 1);
     press (filter ("Reverb"));
+    // Chain 45 holds two reverbs and stands in one row.
     EXPECT_EQ (selector.grid->ids, juce::Array<int> ({ 1, 45 }));
 
     bank().store.replaceObject (2, chain ({ { reverbPreset } }, "Plate"));
