@@ -55,10 +55,8 @@ namespace
 } // namespace
 
 FxcSelClass::FxcSelClass (MidiCntrState* d)
-    : device (d)
+    : SelectorScreen (d, LCD_Comp::effectChain, 212, 103)
 {
-    setOpaque (true);
-
     addChildComponent (display);
     display.setObjectInfo (0, 0, 0, {}, {}, {}, {});
     display.setBounds (0, 0, 212, 103);
@@ -77,7 +75,6 @@ FxcSelClass::FxcSelClass (MidiCntrState* d)
     }
 
     addChildComponent (knob);
-    knob.addChangeListener (this);
     knob.setBounds (0, 0, 120, 120);
     knob.setVisible (true);
 
@@ -123,22 +120,6 @@ FxcSelClass::FxcSelClass (MidiCntrState* d)
     for (auto* list : { &keypad, &filters })
         for (auto* button : *list)
             button->setButtonBounds (button->homeX, button->homeY, button->getWidth(), button->getHeight());
-}
-
-FxcSelClass::~FxcSelClass()
-{
-    if (grid != nullptr)
-        grid->removeChangeListener (this);
-    knob.removeChangeListener (this);
-}
-
-StsGrid& FxcSelClass::replaceGrid (ObjStore* store)
-{
-    if (grid != nullptr)
-        grid->removeChangeListener (this);
-    grid = std::make_unique<StsGrid> (store);
-    addAndMakeVisible (*grid);
-    return *grid;
 }
 
 void FxcSelClass::placeButtons (const juce::OwnedArray<StsBut>& list)
@@ -219,20 +200,6 @@ void FxcSelClass::paint (juce::Graphics& g)
         drawButtonShadows (g, *list);
 }
 
-void FxcSelClass::changeListenerCallback (juce::ChangeBroadcaster* source)
-{
-    if (grid != nullptr && source == grid.get())
-    {
-        events.addArray (grid->events);
-        grid->events.clearQuick();
-        sendChangeMessage();
-    }
-    else if (source == &knob && grid != nullptr)
-    {
-        SelectorKeypad::step (*grid, knob.direction);
-    }
-}
-
 void FxcSelClass::stsbutClicked (StsBut* source, int)
 {
     if (source == nullptr || grid == nullptr)
@@ -240,17 +207,10 @@ void FxcSelClass::stsbutClicked (StsBut* source, int)
 
     if (filters.contains (source))
         return pressFilter (*source);
-    if (keypad.contains (source))
-    {
-        Listing listed;
-        return SelectorKeypad::press (source->getButtonId(), display, *grid, listed);
-    }
-    if (source == closeButton)
-    {
-        events.add (ControlEvent::make (SelectorEventKind::close, 0, 0, 0, 0));
-        sendChangeMessage();
+    if (pressKeypad (source))
         return;
-    }
+    if (source == closeButton)
+        return queueClose();
     if (source == selectNoneButton)
         selectNone();
 }

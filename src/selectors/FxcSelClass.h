@@ -1,24 +1,13 @@
 #pragma once
 
-#include "../widgets/BigKnob.h"
-#include "../widgets/ControlListeners.h"
-#include "../widgets/LCD_Comp.h"
-#include "../widgets/StsBut.h"
-#include "../widgets/StsGrid.h"
-#include "SelectorCodes.h"
-#include "SelectorKeypad.h"
-
-class MidiCntrState;
+#include "SelectorScreen.h"
 
 // The FX chain selector of one slot (Insert, AUX 1 or AUX 2) of a channel: the chain grid, a
 // keypad, steppers and a knob that move through it, and filter buttons that narrow it to the
 // chains holding an effect of one family. Its opener builds its grid for each opening; the
 // words of the grid go to its event list, which the main editor reads and empties. It sends
 // nothing to the instrument itself.
-class FxcSelClass final : public juce::Component,
-                          public juce::ChangeListener,
-                          public stsbutListener,
-                          public juce::ChangeBroadcaster
+class FxcSelClass final : public SelectorScreen
 {
 public:
     static constexpr int blockWidth = 1010;
@@ -26,43 +15,31 @@ public:
     static constexpr int allPlace = 18;
 
     explicit FxcSelClass (MidiCntrState* device);
-    ~FxcSelClass() override;
 
     // Records channel, slot and chain and the screen code, places the children on the content
     // block centred in width, retitles the display and shows the screen at the bounds.
     void showAt (int channel, int slot, int x, int y, int width, int height, int chainId);
     // Records the chain; shows it and the title when channel and slot are this selector's.
     void setTitle (int channel, int slot, int chain);
-    // Replaces the grid with a fresh one on the given store (the selector listens to it).
-    StsGrid& replaceGrid (ObjStore* store);
-
     // "Ch. 3   AUX 1": the channel (0-15) and the slot's name.
     static juce::String titleFor (int channel, int slot);
 
-    void mouseDown (const juce::MouseEvent&) override {}
-    void mouseDrag (const juce::MouseEvent&) override {}
     void paint (juce::Graphics&) override;
     void resized() override;
-    void changeListenerCallback (juce::ChangeBroadcaster* source) override;
     void stsbutClicked (StsBut* source, int buttonId) override;
 
-    MidiCntrState* device;
     int channel = 0;
     int slot = 0;
     int chainId = 0;
     int slotTypeCode = 0;
-    bool shown = false;
     int litFilter = 0;
     juce::Rectangle<int> contentBlock{ 0, 0, blockWidth, blockHeight };
     juce::Rectangle<int> gridFrame;
     juce::Point<int> lcdCorner;
-    juce::Array<ControlEvent::Word> events;
 
-    LCD_Comp display{ LCD_Comp::effectChain, 212, 103 };
-    BigKnob knob;
-    std::unique_ptr<StsGrid> grid;
-    // The twelve keys, next and previous; the 18 family buttons and ALL; CLOSE and SELECT NONE.
-    juce::OwnedArray<StsBut> keypad, filters, commands;
+    // The 18 family buttons and ALL; CLOSE and SELECT NONE. The keypad holds the twelve keys,
+    // then next and previous.
+    juce::OwnedArray<StsBut> filters, commands;
     StsBut* closeButton = nullptr;
     StsBut* selectNoneButton = nullptr;
 

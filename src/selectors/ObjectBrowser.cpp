@@ -61,12 +61,10 @@ void ObjectBrowser::setHome (StsBut& button, juce::Rectangle<int> home)
 }
 
 ObjectBrowser::ObjectBrowser (MidiCntrState* d, int code, const juce::String& screenTitle)
-    : device (d)
+    : SelectorScreen (d, LCD_Comp::compact, 212, 103)
     , screenCode (code)
     , title (screenTitle)
 {
-    setOpaque (true);
-
     for (const auto& spec : commandSpecs)
     {
         auto* button = commands.add (new StsBut (spec.label, spec.id, false, 20, spec.fontHeight));
@@ -78,7 +76,6 @@ ObjectBrowser::ObjectBrowser (MidiCntrState* d, int code, const juce::String& sc
     okButton = commands.getLast();
 
     addChildComponent (knob);
-    knob.addChangeListener (this);
     knob.setBounds (knobHome);
     knob.setVisible (true);
 
@@ -99,22 +96,6 @@ ObjectBrowser::ObjectBrowser (MidiCntrState* d, int code, const juce::String& sc
     }
 
     addChildComponent (display);
-}
-
-ObjectBrowser::~ObjectBrowser()
-{
-    if (grid != nullptr)
-        grid->removeChangeListener (this);
-    knob.removeChangeListener (this);
-}
-
-StsGrid& ObjectBrowser::replaceGrid (ObjStore* store)
-{
-    if (grid != nullptr)
-        grid->removeChangeListener (this);
-    grid = std::make_unique<StsGrid> (store);
-    addAndMakeVisible (*grid);
-    return *grid;
 }
 
 void ObjectBrowser::showAt (int x, int y, int width, int height)
@@ -193,20 +174,6 @@ void ObjectBrowser::paint (juce::Graphics& g)
         drawButtonShadows (g, *list);
 }
 
-void ObjectBrowser::changeListenerCallback (juce::ChangeBroadcaster* source)
-{
-    if (grid != nullptr && source == grid.get())
-    {
-        events.addArray (grid->events);
-        grid->events.clearQuick();
-        sendChangeMessage();
-    }
-    else if (source == &knob && grid != nullptr)
-    {
-        SelectorKeypad::step (*grid, knob.direction);
-    }
-}
-
 void ObjectBrowser::stsbutClicked (StsBut* source, int)
 {
     if (source == nullptr || grid == nullptr)
@@ -214,17 +181,10 @@ void ObjectBrowser::stsbutClicked (StsBut* source, int)
 
     if (categoryButtons.contains (source))
         return pressCategory (*source);
-    if (keypad.contains (source))
-    {
-        // Enter lists every object, which the browser does not record as its filter.
-        Listing listed;
-        return SelectorKeypad::press (source->getButtonId(), display, *grid, listed);
-    }
+    if (pressKeypad (source))
+        return;
     if (source == okButton)
-    {
-        events.add (ControlEvent::make (SelectorEventKind::close, 0, 0, 0, 0));
-        sendChangeMessage();
-    }
+        queueClose();
 }
 
 void ObjectBrowser::pressCategory (StsBut& button)
