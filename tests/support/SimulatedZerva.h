@@ -194,11 +194,6 @@ private:
     void turnOwnController (int channel, int controller, int value);
     std::map<std::pair<int, int>, int> controllerValues; // (channel, controller)
     std::map<std::pair<int, int>, int> stripValues;      // (channel, strip position)
-    // The value of the strip parameter a channel last received, by its five address bytes;
-    // nothing when none came. The chain of FX slot 0 (Insert), 1 (AUX 1) or 2 (AUX 2) is one.
-    using StripAddress = ParameterAddress;
-    std::optional<int> stripParameter (int channel, const StripAddress& address) const;
-    std::optional<int> fxChain (int channel, int slot) const;
 
     using ObjectKey = std::pair<int, int>;
     std::map<ObjectKey, std::optional<Bytes>> storedObjects; // nothing = removed
