@@ -3,6 +3,7 @@
 #include "app/AboutPanel.h"
 #include "app/AppBar.h"
 #include "format/ArrangementFormat.h"
+#include "format/ArrangementLibrary.h"
 #include "library/FileMan.h"
 #include "library/Lib_Manager_Comp.h"
 #include "model/FileLocations.h"
@@ -309,5 +310,31 @@ TEST_F (LibraryWindow, TheListsScrollByTheirBarAndWheelAndNumberTheirPlaces)
     // A double click selects the row under it as well.
     app.doubleClickAt (list, { 40, 3 * 34 + 17 });
     ASSERT_TRUE (app.pumpUntil ([&] { return list.selectedEntry == 64 - list.visibleRows() + 3; }));
+    close (content);
+}
+
+TEST_F (LibraryWindow, AnEntryOfAnotherModelPreviewsAsProgramZeroEverywhere)
+{
+    std::vector<uint8_t> foreign (329, 0x11);
+    const juce::String otherTag ("OtherModelSettings!");
+    std::copy (otherTag.toRawUTF8(), otherTag.toRawUTF8() + otherTag.length(), foreign.begin());
+    const auto image = ArrangementLibrary::writeLibrary (
+        { ArrangementLibrary::makeEntry (U"Borrowed", foreign.data(), foreign.size()) });
+    const auto file = app.home().home().getChildFile ("borrowed.zervaarrlib");
+    ASSERT_TRUE (file.replaceWithData (image.data(), image.size()));
+
+    auto& content = open();
+    app.click (*content.button (Lib_Manager_Comp::libraryPage));
+    auto& page = *content.getLibraryPage();
+    files.answers.add (file);
+    app.click (*page.button (LibClass::load));
+    ASSERT_TRUE (app.pumpUntil ([&] { return page.getList().getNumEntries() == 1; }));
+
+    pressRow (page.getList(), 0);
+    ASSERT_TRUE (app.pumpUntil ([&] { return page.getPreview().isVisible(); }));
+    const auto& preview = page.getPreview();
+    EXPECT_EQ (preview.title, "Borrowed");
+    for (int c = 0; c < 16; ++c)
+        EXPECT_EQ (preview.numbers[c], "0000") << c;
     close (content);
 }
