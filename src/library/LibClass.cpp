@@ -24,9 +24,9 @@ namespace
     }
 } // namespace
 
-LibClass::LibClass (juce::AudioProcessor& p, const juce::String& libraryPath, LibPreview::ProgramNamer namer)
+LibClass::LibClass (juce::AudioProcessor& p, const juce::String& libraryPath, LibPreview::ProgramLookup lookup)
     : processor (p)
-    , programNamer (std::move (namer))
+    , programLookup (std::move (lookup))
     , list (std::make_unique<StsFile> (libraryPath))
     , preview (std::make_unique<LibPreview>())
 {
@@ -58,8 +58,7 @@ void LibClass::paint (juce::Graphics& g) { LibPageParts::paintPage (g, getWidth(
 
 void LibClass::resized()
 {
-    LibPageParts::layOut (*list, StsFile::rowHeight, buttons, libraryButtons, std::size (libraryButtons), getWidth(),
-                          getHeight());
+    LibPageParts::layOut (*list, buttons, libraryButtons, std::size (libraryButtons), getWidth(), getHeight());
     if (dialog != nullptr && dialog->isVisible())
         dialog->setBounds (getLocalBounds());
     updateButtons();
@@ -98,18 +97,21 @@ void LibClass::showPreview()
     const auto* entry = selectedEntry();
     if (entry == nullptr)
         return;
-    // Only a whole arrangement can be shown; anything else stays out of the processor and view.
-    const auto record = recordOfPayload (entryPayload (*entry));
-    if (!record)
-        return;
-    preview->setBounds (list->getRight() + 10, list->getY(), 340, 520);
-    preview->showRecord (*record, entryName (*entry), programNamer);
+    preview->setBounds (list->getRight() + 10, list->getY(), LibPreview::width, LibPreview::height);
+    // An entry that holds no whole arrangement shows program 0 on every channel.
+    std::array<int, 16> programs{};
+    if (const auto record = recordOfPayload (entryPayload (*entry)))
+        preview->showRecord (*record, entryName (*entry), programLookup);
+    else
+        preview->showPrograms (programs, entryName (*entry), programLookup);
 }
 
 void LibClass::changeListenerCallback (juce::ChangeBroadcaster* source)
 {
     if (source != list.get())
         return;
+    // Every report asks for the same refresh, so what the list reported is not read.
+    list->events.clearQuick();
     updateButtons();
     showPreview();
 }

@@ -27,7 +27,7 @@ public:
         addCurrent = 1207
     };
 
-    LibClass (juce::AudioProcessor& processor, const juce::String& libraryPath, LibPreview::ProgramNamer namer);
+    LibClass (juce::AudioProcessor& processor, const juce::String& libraryPath, LibPreview::ProgramLookup lookup);
     ~LibClass() override;
 
     void paint (juce::Graphics& g) override;
@@ -52,7 +52,7 @@ private:
     void openNameDialog (const juce::String& title, const juce::String& text, int mode);
 
     juce::AudioProcessor& processor;
-    LibPreview::ProgramNamer programNamer;
+    LibPreview::ProgramLookup programLookup;
     std::unique_ptr<StsFile> list;
     std::unique_ptr<LibPreview> preview;
     std::unique_ptr<TextInputCont> dialog;

@@ -20,10 +20,13 @@ namespace LibPageParts
         }
     }
 
-    void layOut (juce::Component& list, int rowHeight, juce::OwnedArray<LibBut>& buttons, const ButtonPlace* places,
-                 size_t count, int width, int height)
+    void layOut (EntryList& list, juce::OwnedArray<LibBut>& buttons, const ButtonPlace* places, size_t count, int width,
+                 int height)
     {
-        list.setBounds (20, 10, 334, (height - 20) - ((height - 20) % rowHeight));
+        constexpr int listWidth = 302;
+        list.listWidth = listWidth;
+        list.setBounds (20, 10, listWidth + EntryList::thumbWidth - 4,
+                        (height - 20) - ((height - 20) % EntryList::rowHeight));
         for (size_t i = 0; i < count && (int) i < buttons.size(); ++i)
         {
             const auto& place = places[i];
@@ -41,37 +44,4 @@ namespace LibPageParts
         return nullptr;
     }
 
-    int scrolledFirstRow (int firstRow, int rowCount, int visibleHeight, int rowHeight, float wheelDeltaY)
-    {
-        const auto visibleRows = juce::jmax (1, visibleHeight / rowHeight);
-        const auto lastFirstRow = juce::jmax (0, rowCount - visibleRows);
-        const auto step = wheelDeltaY < 0 ? 1 : (wheelDeltaY > 0 ? -1 : 0);
-        return juce::jlimit (0, lastFirstRow, firstRow + step);
-    }
-
-    void paintRows (juce::Graphics& g, juce::Rectangle<int> area, int rowHeight, int firstRow, int rowCount,
-                    int selectedRow, const std::function<juce::String (int row)>& textOf)
-    {
-        g.fillAll (juce::Colour (0xFF373535));
-        g.setFont (juce::Font (15.0f));
-        for (int row = juce::jmax (0, firstRow); row < rowCount; ++row)
-        {
-            const auto rowArea = area.withY ((row - firstRow) * rowHeight).withHeight (rowHeight);
-            if (rowArea.getY() > area.getBottom())
-                break;
-            if (row == selectedRow)
-            {
-                g.setColour (juce::Colour (0xFF5A5656));
-                g.fillRect (rowArea.reduced (2, 1));
-            }
-            g.setColour (juce::Colour (0xFFEDE9E9));
-            g.drawText (textOf (row), rowArea.reduced (10, 0), juce::Justification::centredLeft, true);
-        }
-    }
-
-    int rowAt (int y, int firstRow, int rowCount, int rowHeight)
-    {
-        const auto row = firstRow + y / rowHeight;
-        return y >= 0 && juce::isPositiveAndBelow (row, rowCount) ? row : -1;
-    }
 } // namespace LibPageParts

@@ -1,15 +1,48 @@
 #include "LibPreview.h"
 
+#include "../skin/SkinImage.h"
+#include "../widgets/CategoryPictures.h"
+
+namespace
+{
+    constexpr int channels = 16;
+    constexpr int iconWidth = 49, iconHeight = 24, cellWidth = 50, cellHeight = 25;
+    constexpr int titleHeight = 32;
+    const juce::Colour background (0xFF373535), frameColour (0xFF7B7F94);
+    const juce::Colour textColour (0xFFEEEEEE), numberColour (0xDDEEEEEE);
+} // namespace
+
+LibPreview::LibPreview()
+    : iconStrip (ZERVA_SKIN (category_icons_png))
+{
+    for (int c = 1; c <= channels; ++c)
+    {
+        channelLabels.add (juce::String (c) + ".");
+        numbers.add ({});
+        names.add ({});
+    }
+}
+
 juce::String LibPreview::numberText (int program) { return juce::String (program).paddedLeft ('0', 4); }
 
-void LibPreview::showRecord (const ArrangementFormat::Record& record, const juce::String& name,
-                             const ProgramNamer& namer)
+juce::Point<int> LibPreview::iconCell (int category, int variant)
 {
-    for (size_t c = 0; c < 16; ++c)
+    // The same picture as the program lists give the program, so that one program looks the
+    // same in every view.
+    return CategoryPictures::cellFor (category, variant);
+}
+
+void LibPreview::showPrograms (const std::array<int, 16>& programs, const juce::String& name,
+                               const ProgramLookup& lookup)
+{
+    for (int c = 0; c < channels; ++c)
     {
-        const auto program = ArrangementFormat::readField (record.data(), record.size(), ArrangementFormat::fields[c]);
-        numbers[c] = numberText (program);
-        names[c] = namer != nullptr ? namer (program) : juce::String();
+        const auto program = programs[(size_t) c];
+        const auto facts = lookup != nullptr ? lookup (program) : ProgramFacts();
+        numbers.set (c, numberText (program));
+        names.set (c, facts.name);
+        categories[(size_t) c] = (uint8_t) facts.category;
+        variants[(size_t) c] = (uint8_t) facts.variant;
     }
     title = name;
     empty = false;
@@ -19,25 +52,43 @@ void LibPreview::showRecord (const ArrangementFormat::Record& record, const juce
         setVisible (true);
 }
 
+void LibPreview::showRecord (const ArrangementFormat::Record& record, const juce::String& name,
+                             const ProgramLookup& lookup)
+{
+    std::array<int, 16> programs{};
+    for (size_t c = 0; c < programs.size(); ++c)
+        programs[c] = ArrangementFormat::readField (record.data(), record.size(), ArrangementFormat::fields[c]);
+    showPrograms (programs, name, lookup);
+}
+
 void LibPreview::paint (juce::Graphics& g)
 {
-    g.fillAll (juce::Colour (0xFF2A2828));
-    g.setColour (juce::Colour (0xFF0A0A0A));
-    g.drawRect (getLocalBounds());
+    g.fillAll (background);
     if (empty)
         return;
-    g.setColour (juce::Colour (0xFFEDE9E9));
-    g.setFont (juce::Font (17.0f, juce::Font::bold));
-    g.drawText (title.trimEnd(), 10, 6, getWidth() - 20, 24, juce::Justification::centredLeft, true);
-    g.setFont (juce::Font (14.0f));
-    const auto rowHeight = juce::jmax (1, (getHeight() - 40) / 16);
-    for (int c = 0; c < 16; ++c)
+    const auto w = getWidth();
+    g.setFont (juce::Font ("Arial", 16.0f, juce::Font::plain));
+    g.setColour (juce::Colours::white);
+    g.drawText (title, 12, 2, w, titleHeight - 2, juce::Justification::centredLeft, true);
+
+    for (int i = 0; i < channels; ++i)
     {
-        const auto y = 36 + c * rowHeight;
-        g.setColour (juce::Colour (0xFF9C9898));
-        g.drawText ("CH " + juce::String (c + 1), 10, y, 44, rowHeight, juce::Justification::centredLeft);
-        g.setColour (juce::Colour (0xFFEDE9E9));
-        g.drawText (numbers[(size_t) c], 56, y, 44, rowHeight, juce::Justification::centredLeft);
-        g.drawText (names[(size_t) c], 104, y, getWidth() - 114, rowHeight, juce::Justification::centredLeft, true);
+        const auto top = titleHeight + rowPitch * i;
+        g.setColour (frameColour);
+        g.drawRect (0, top, w, rowPitch - 4, 1);
+        const auto cell = iconCell (categories[(size_t) i], variants[(size_t) i]);
+        if (CategoryPictures::isOnSheet (cell))
+            g.drawImage (iconStrip, 36, top + 1, iconWidth, iconHeight, cell.x * cellWidth, cell.y * cellHeight,
+                         iconWidth, iconHeight);
+    }
+    for (int i = 0; i < channels; ++i)
+    {
+        const auto rowTop = titleHeight - 2 + rowPitch * i;
+        g.setColour (textColour);
+        g.drawText (channelLabels[i], 2, rowTop, 24, rowPitch, juce::Justification::centredRight, true);
+        g.setColour (numberColour);
+        g.drawText (numbers[i], 96, rowTop, 240, rowPitch, juce::Justification::centredLeft, true);
+        g.setColour (textColour);
+        g.drawText (names[i], 138, rowTop, 300, rowPitch, juce::Justification::centredLeft, true);
     }
 }

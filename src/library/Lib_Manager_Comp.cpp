@@ -15,8 +15,18 @@ Lib_Manager_Comp::Lib_Manager_Comp (juce::AudioProcessor& p, MidiCntrState& e)
     : processor (p)
     , engine (e)
 {
-    programNamer = [&bank = engine.qor] (int program)
-    { return bank.programBank != nullptr ? bank.programBank->programName (program) : juce::String(); };
+    programLookup = [&bank = engine.qor] (int program)
+    {
+        LibPreview::ProgramFacts facts;
+        if (const auto* programs = bank.programBank; programs != nullptr)
+        {
+            // The store answers empty and 0 for a number it holds no whole program for.
+            facts.name = programs->programName (program);
+            facts.category = programs->store.categoryByte (program) & 0xFF;
+            facts.variant = programs->store.secondCategoryByte (program) & 0xFF;
+        }
+        return facts;
+    };
 
     const std::pair<const char*, int> buttons[] = { { "DONE", done },
                                                     { "PRESET BANK", presetBankPage },
@@ -96,7 +106,7 @@ void Lib_Manager_Comp::buildLibraryPage()
     presetBankView = nullptr;
     if (libraryPageView == nullptr)
     {
-        libraryPageView = std::make_unique<LibClass> (processor, defaultLibraryFile().getFullPathName(), programNamer);
+        libraryPageView = std::make_unique<LibClass> (processor, defaultLibraryFile().getFullPathName(), programLookup);
         addAndMakeVisible (*libraryPageView);
         pageName = "LIBRARY";
         repaint();
@@ -110,7 +120,7 @@ void Lib_Manager_Comp::buildPresetBankPage()
     if (presetBankView == nullptr)
     {
         presetBankView =
-            std::make_unique<Plugin_Bank> (processor, defaultLibraryFile().getFullPathName(), programNamer);
+            std::make_unique<Plugin_Bank> (processor, defaultLibraryFile().getFullPathName(), programLookup);
         addAndMakeVisible (*presetBankView);
         pageName = "PRESET BANK";
         repaint();

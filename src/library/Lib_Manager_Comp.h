@@ -57,7 +57,7 @@ private:
 
     juce::AudioProcessor& processor;
     MidiCntrState& engine;
-    LibPreview::ProgramNamer programNamer;
+    LibPreview::ProgramLookup programLookup;
     std::unique_ptr<KeyPlayClass> keyPlayer;
     std::unique_ptr<WinMovCan> captionTools;
     juce::OwnedArray<LibBut> pageButtons;

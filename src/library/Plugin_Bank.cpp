@@ -26,9 +26,9 @@ namespace
     }
 } // namespace
 
-Plugin_Bank::Plugin_Bank (juce::AudioProcessor& p, const juce::String& path, LibPreview::ProgramNamer namer)
+Plugin_Bank::Plugin_Bank (juce::AudioProcessor& p, const juce::String& path, LibPreview::ProgramLookup lookup)
     : processor (p)
-    , programNamer (std::move (namer))
+    , programLookup (std::move (lookup))
     , list (std::make_unique<Plugin_File> (p, path))
     , preview (std::make_unique<LibPreview>())
     , libraryPath (path)
@@ -51,8 +51,7 @@ void Plugin_Bank::paint (juce::Graphics& g) { LibPageParts::paintPage (g, getWid
 
 void Plugin_Bank::resized()
 {
-    LibPageParts::layOut (*list, Plugin_File::rowHeight, buttons, bankButtons, std::size (bankButtons), getWidth(),
-                          getHeight());
+    LibPageParts::layOut (*list, buttons, bankButtons, std::size (bankButtons), getWidth(), getHeight());
     if (dialog != nullptr && dialog->isVisible())
         dialog->setBounds (getLocalBounds());
     updateButtons();
@@ -77,14 +76,16 @@ void Plugin_Bank::showPreview()
     const auto record = list->record (slot);
     if (!record)
         return;
-    preview->setBounds (list->getRight() + 10, list->getY(), 340, 520);
-    preview->showRecord (*record, list->slotName (slot), programNamer);
+    preview->setBounds (list->getRight() + 10, list->getY(), LibPreview::width, LibPreview::height);
+    preview->showRecord (*record, list->slotName (slot), programLookup);
 }
 
 void Plugin_Bank::changeListenerCallback (juce::ChangeBroadcaster* source)
 {
     if (source != list.get())
         return;
+    // Every report asks for the same refresh, so what the list reported is not read.
+    list->events.clearQuick();
     updateButtons();
     showPreview();
 }

@@ -28,7 +28,7 @@ public:
         savePreset = 1220
     };
 
-    Plugin_Bank (juce::AudioProcessor& processor, const juce::String& libraryPath, LibPreview::ProgramNamer namer);
+    Plugin_Bank (juce::AudioProcessor& processor, const juce::String& libraryPath, LibPreview::ProgramLookup lookup);
     ~Plugin_Bank() override;
 
     void paint (juce::Graphics& g) override;
@@ -48,14 +48,14 @@ public:
     LibBut* button (int id) const;
 
 private:
-    int selectedSlot() const noexcept { return list->selectedRow; }
+    int selectedSlot() const noexcept { return list->selectedEntry; }
     void openNameDialog (const juce::String& title, const juce::String& text, int mode);
     void loadPresetInto (int slot);
     void savePresetOf (int slot);
     void storeName (int slot, const juce::String& name);
 
     juce::AudioProcessor& processor;
-    LibPreview::ProgramNamer programNamer;
+    LibPreview::ProgramLookup programLookup;
     std::unique_ptr<Plugin_File> list;
     std::unique_ptr<LibPreview> preview;
     std::unique_ptr<TextInputCont> dialog;

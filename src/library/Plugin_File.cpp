@@ -4,7 +4,6 @@
 #include "../format/PresetBank.h"
 #include "../model/FileLocations.h"
 #include "../model/SafeFiles.h"
-#include "LibPageParts.h"
 
 namespace
 {
@@ -35,6 +34,8 @@ Plugin_File::Plugin_File (juce::AudioProcessor& p, const juce::String& path)
     : libraryPath (path)
     , processor (p)
 {
+    for (int slot = 0; slot < ArrangementFormat::recordCount; ++slot)
+        rowMap.add (slot);
 }
 
 Plugin_File::~Plugin_File() { savePresetBank (defaultPresetBankFile()); }
@@ -118,36 +119,10 @@ juce::String Plugin_File::slotName (int slot) const
     return juce::String (reinterpret_cast<const char*> (arrangement->data()), ArrangementFormat::nameLength).trimEnd();
 }
 
-void Plugin_File::paint (juce::Graphics& g)
+juce::String Plugin_File::rowName (int slot) const
 {
-    juce::MemoryBlock state;
-    processor.getStateInformation (state);
-    LibPageParts::paintRows (
-        g, getLocalBounds(), rowHeight, firstVisibleRow, ArrangementFormat::recordCount, selectedRow,
-        [&state] (int row)
-        {
-            const auto offset = recordOffset (row);
-            const auto name =
-                state.getSize() >= offset + ArrangementFormat::recordSize
-                    ? juce::String (static_cast<const char*> (state.getData()) + offset, ArrangementFormat::nameLength)
-                    : juce::String();
-            return juce::String (row + 1) + "  " + name.trimEnd();
-        });
-}
-
-void Plugin_File::mouseDown (const juce::MouseEvent& e)
-{
-    const auto row = LibPageParts::rowAt (e.y, firstVisibleRow, ArrangementFormat::recordCount, rowHeight);
-    if (row < 0)
-        return;
-    selectedRow = row;
-    repaint();
-    sendChangeMessage();
-}
-
-void Plugin_File::mouseWheelMove (const juce::MouseEvent&, const juce::MouseWheelDetails& wheel)
-{
-    firstVisibleRow = LibPageParts::scrolledFirstRow (firstVisibleRow, ArrangementFormat::recordCount, getHeight(),
-                                                      rowHeight, wheel.deltaY);
-    repaint();
+    const auto arrangement = record (slot);
+    if (!arrangement)
+        return {};
+    return juce::String (reinterpret_cast<const char*> (arrangement->data()), ArrangementFormat::nameLength);
 }

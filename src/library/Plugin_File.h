@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "../format/ArrangementFormat.h"
+#include "EntryList.h"
 
 // The default preset bank file: "zervaPresetBank.dat" in the program's folder.
 juce::File defaultPresetBankFile();
@@ -12,8 +13,7 @@ juce::File defaultPresetBankFile();
 // The PRESET BANK page's slot list: the processor's 64 arrangements, one row each, and their
 // bank and preset files. The arrangements live in the processor and are reached through its
 // state operations only. Destroying the list saves them to the default preset bank file.
-class Plugin_File final : public juce::Component,
-                          public juce::ChangeBroadcaster
+class Plugin_File final : public EntryList
 {
 public:
     Plugin_File (juce::AudioProcessor& processor, const juce::String& libraryPath);
@@ -36,17 +36,12 @@ public:
     void setRecord (int slot, const ArrangementFormat::Record& newRecord);
     juce::String slotName (int slot) const;
 
-    static constexpr int rowHeight = 34;
-    int selectedRow = -1;
-    int firstVisibleRow = 0;
-    bool modified = false;
     juce::String libraryPath;
 
-    void paint (juce::Graphics& g) override;
-    void mouseDown (const juce::MouseEvent& e) override;
-    void mouseWheelMove (const juce::MouseEvent& e, const juce::MouseWheelDetails& wheel) override;
-
 private:
+    // The record's 24 name characters as they stand.
+    juce::String rowName (int slot) const override;
+
     juce::AudioProcessor& processor;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Plugin_File)

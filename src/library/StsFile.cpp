@@ -3,7 +3,6 @@
 #include "../format/ArrangementLibrary.h"
 #include "../model/SafeFiles.h"
 #include "FileMan.h"
-#include "LibPageParts.h"
 
 namespace
 {
@@ -50,9 +49,9 @@ void StsFile::rebuildRows()
     selectedRow = -1;
     firstVisibleRow = 0;
     scrollPosition = 0;
-    rows.clearQuick();
+    rowMap.clearQuick();
     for (int i = 0; i < entries.size(); ++i)
-        rows.add (i);
+        rowMap.add (i);
     repaint();
 }
 
@@ -61,7 +60,7 @@ void StsFile::addEntry (const juce::String& name, const juce::MemoryBlock& paylo
     const auto entry = ArrangementLibrary::makeEntry (codesOf (name), bytesOf (payload), payload.getSize());
     entries.add (new juce::MemoryBlock (entry.data(), entry.size()));
     modified = true;
-    rows.add (entries.size() - 1);
+    rowMap.add (entries.size() - 1);
     repaint();
 }
 
@@ -151,30 +150,8 @@ void StsFile::clearEntries()
     rebuildRows();
 }
 
-void StsFile::paint (juce::Graphics& g)
+juce::String StsFile::rowName (int entry) const
 {
-    LibPageParts::paintRows (g, getLocalBounds(), rowHeight, firstVisibleRow, rows.size(), selectedRow,
-                             [this] (int row)
-                             {
-                                 const auto* entry = entries[rows[row]];
-                                 return entry != nullptr ? entryName (*entry) : juce::String();
-                             });
-}
-
-void StsFile::mouseDown (const juce::MouseEvent& e)
-{
-    const auto row = LibPageParts::rowAt (e.y, firstVisibleRow, rows.size(), rowHeight);
-    if (row < 0)
-        return;
-    selectedRow = row;
-    selectedEntry = rows[row];
-    repaint();
-    sendChangeMessage();
-}
-
-void StsFile::mouseWheelMove (const juce::MouseEvent&, const juce::MouseWheelDetails& wheel)
-{
-    firstVisibleRow =
-        LibPageParts::scrolledFirstRow (firstVisibleRow, rows.size(), getHeight(), rowHeight, wheel.deltaY);
-    repaint();
+    const auto* block = entries[entry];
+    return block != nullptr ? entryName (*block) : juce::String();
 }

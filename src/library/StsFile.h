@@ -1,12 +1,11 @@
 #pragma once
 
-#include <juce_gui_basics/juce_gui_basics.h>
+#include "EntryList.h"
 
 // The LIBRARY page's entry list: the entries of one arrangement library in memory, the rows
 // that show them, the selection, and the library's file operations. Entries are opaque
 // (a 300-byte name header and a payload); the file layout is in format/ArrangementLibrary.
-class StsFile final : public juce::Component,
-                      public juce::ChangeBroadcaster
+class StsFile final : public EntryList
 {
 public:
     explicit StsFile (const juce::String& libraryPath);
@@ -35,25 +34,13 @@ public:
     void renameEntry (int index, const juce::String& name);
     void deleteEntry (int index);
     void clearEntries();
-    int getNumRows() const noexcept { return rows.size(); }
-    int entryOfRow (int row) const noexcept { return rows[row]; }
 
-    int selectedRow = -1;
-    int selectedEntry = -1;
-    int firstVisibleRow = 0;
-    int scrollPosition = 0;
-    bool modified = false;
     juce::String libraryPath;
 
-    void paint (juce::Graphics& g) override;
-    void mouseDown (const juce::MouseEvent& e) override;
-    void mouseWheelMove (const juce::MouseEvent& e, const juce::MouseWheelDetails& wheel) override;
-
-    static constexpr int rowHeight = 34;
-
 private:
+    juce::String rowName (int entry) const override;
+
     juce::OwnedArray<juce::MemoryBlock> entries;
-    juce::Array<int> rows;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (StsFile)
 };

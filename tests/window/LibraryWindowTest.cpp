@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "app/AboutPanel.h"
 #include "app/AppBar.h"
 #include "format/ArrangementFormat.h"
+#include "format/ArrangementLibrary.h"
 #include "library/FileMan.h"
 #include "library/Lib_Manager_Comp.h"
 #include "model/FileLocations.h"
@@ -34,12 +36,17 @@ namespace
         {
             app.start();
             ASSERT_TRUE (app.waitUntilNothingIsModal());
+            // The start-up panel covers the whole window, caption bar included, until the
+            // player clicks it away.
+            if (auto* about = app.find<AboutPanel>())
+                app.click (*about);
+            ASSERT_TRUE (app.pumpUntil ([&] { return app.find<AboutPanel>() == nullptr; }));
         }
 
-        // The caption bar's settings command, as its settings button reports it.
+        // The caption bar's settings button, clicked.
         Lib_Manager_Comp& open()
         {
-            app.mainComp().handleAppBarCommand (AppBarCommand::library);
+            app.click (app.mainComp().getAppBar().settingsButton);
             EXPECT_TRUE (app.pumpUntil ([&] { return app.mainComp().getLibraryWindow() != nullptr; }));
             auto& content = *app.mainComp().getLibraryWindow()->getContent();
             app.pumpFor (100);
@@ -84,9 +91,6 @@ TEST_F (LibraryWindow, OpensOnThePresetBankPageOverTheMainWindow)
     EXPECT_EQ (content.button (Lib_Manager_Comp::done)->getBounds(), juce::Rectangle<int> (904, 728, 100, 34));
     app.screenshot ("library", "the PRESET BANK page as the library manager opens");
 
-    // A second open brings the same window forward.
-    app.mainComp().openLibraryManager (true);
-    EXPECT_EQ (app.mainComp().getLibraryWindow(), window);
     close (content);
 }
 
@@ -222,4 +226,115 @@ TEST_F (LibraryWindow, TheLibraryPageAddsAppliesRenamesAndDeletesEntries)
     ASSERT_EQ (reopened.getNumEntries(), 3);
     EXPECT_EQ (entryName (*reopened.getEntry (2)), "Mine");
     close (again);
+}
+
+TEST_F (LibraryWindow, TheSettingsButtonBringsTheOpenWindowForward)
+{
+    auto& content = open();
+    auto* window = app.mainComp().getLibraryWindow();
+    // The library window lies over the caption bar; the main window is brought forward, as a
+    // user would click it, to reach the button again.
+    app.window().toFront (true);
+    app.click (app.mainComp().getAppBar().settingsButton);
+    ASSERT_TRUE (app.pumpUntil ([&] { return window->isShowing() && content.pageName == "PRESET BANK"; }));
+    app.pumpFor (200);
+    EXPECT_EQ (app.mainComp().getLibraryWindow(), window);
+    close (content);
+}
+
+TEST_F (LibraryWindow, TheHeaderStripMovesTheWindowAndTheRestDoesNot)
+{
+    auto& content = open();
+    auto* window = app.mainComp().getLibraryWindow();
+    const auto start = window->getPosition();
+
+    app.moveMouse (content, { 500, 19 });
+    EXPECT_EQ (content.getMouseCursor(), juce::MouseCursor (juce::MouseCursor::DraggingHandCursor));
+    app.moveMouse (content, { 500, 20 });
+    EXPECT_EQ (content.getMouseCursor(), juce::MouseCursor (juce::MouseCursor::NormalCursor));
+
+    app.drag (content, { 500, 19 }, { 540, 49 });
+    ASSERT_TRUE (app.pumpUntil ([&] { return window->getPosition() == start + juce::Point<int> (40, 30); }));
+    EXPECT_EQ (window->getWidth(), 1024);
+    app.screenshot ("library", "the library manager moved by its header strip");
+
+    const auto moved = window->getPosition();
+    app.drag (content, { 500, 20 }, { 540, 60 });
+    app.pumpFor (100);
+    EXPECT_EQ (window->getPosition(), moved);
+    close (content);
+}
+
+TEST_F (LibraryWindow, TheCloseToolClosesOnReleaseAndThePageSaves)
+{
+    auto& content = open();
+    app.click (*content.button (Lib_Manager_Comp::libraryPage));
+    ASSERT_NE (content.getLibraryPage(), nullptr);
+    auto* tools = app.find<WinMovCan> ([&] (WinMovCan& t) { return content.isParentOf (&t); });
+    ASSERT_NE (tools, nullptr);
+
+    app.press (*tools, { 8, 10 });
+    app.pumpFor (100);
+    EXPECT_NE (app.mainComp().getLibraryWindow(), nullptr); // nothing happens before the release
+    app.release (*tools, { 8, 10 });
+    ASSERT_TRUE (app.pumpUntil ([&] { return app.mainComp().getLibraryWindow() == nullptr; }));
+    EXPECT_TRUE (Lib_Manager_Comp::defaultLibraryFile().existsAsFile());
+}
+
+TEST_F (LibraryWindow, TheListsScrollByTheirBarAndWheelAndNumberTheirPlaces)
+{
+    auto& content = open();
+    auto& list = content.getPresetBankPage()->getList();
+    ASSERT_EQ (list.getNumRows(), 64);
+    ASSERT_TRUE (list.canScroll());
+
+    app.wheel (list, { 100, 100 }, -3.0f);
+    ASSERT_TRUE (app.pumpUntil ([&] { return list.scrollPosition == 1; }));
+    // A press on the track below the thumb steps at once and repeats while held.
+    app.press (list, { list.listWidth + 10, list.getHeight() - 10 });
+    ASSERT_TRUE (app.pumpUntil ([&] { return list.scrollPosition >= 5; }));
+    app.release (list, { list.listWidth + 10, list.getHeight() - 10 });
+    const auto stopped = list.scrollPosition;
+    app.pumpFor (500);
+    EXPECT_EQ (list.scrollPosition, stopped);
+
+    // The thumb dragged past the end of the track shows the last rows.
+    const auto travel = list.getHeight() - EntryList::thumbHeight;
+    const auto thumbTop = list.scrollPosition * travel / (64 - list.visibleRows());
+    app.drag (list, { list.listWidth + 10, thumbTop + 20 }, { list.listWidth + 10, list.getHeight() + 200 });
+    ASSERT_TRUE (app.pumpUntil ([&] { return list.scrollPosition == 64 - list.visibleRows(); }));
+    pressRow (list, 0);
+    EXPECT_EQ (list.selectedEntry, 64 - list.visibleRows());
+    app.screenshot ("library", "the slot list scrolled to its end, its top row selected");
+
+    // A double click selects the row under it as well.
+    app.doubleClickAt (list, { 40, 3 * 34 + 17 });
+    ASSERT_TRUE (app.pumpUntil ([&] { return list.selectedEntry == 64 - list.visibleRows() + 3; }));
+    close (content);
+}
+
+TEST_F (LibraryWindow, AnEntryOfAnotherModelPreviewsAsProgramZeroEverywhere)
+{
+    std::vector<uint8_t> foreign (329, 0x11);
+    const juce::String otherTag ("OtherModelSettings!");
+    std::copy (otherTag.toRawUTF8(), otherTag.toRawUTF8() + otherTag.length(), foreign.begin());
+    const auto image = ArrangementLibrary::writeLibrary (
+        { ArrangementLibrary::makeEntry (U"Borrowed", foreign.data(), foreign.size()) });
+    const auto file = app.home().home().getChildFile ("borrowed.zervaarrlib");
+    ASSERT_TRUE (file.replaceWithData (image.data(), image.size()));
+
+    auto& content = open();
+    app.click (*content.button (Lib_Manager_Comp::libraryPage));
+    auto& page = *content.getLibraryPage();
+    files.answers.add (file);
+    app.click (*page.button (LibClass::load));
+    ASSERT_TRUE (app.pumpUntil ([&] { return page.getList().getNumEntries() == 1; }));
+
+    pressRow (page.getList(), 0);
+    ASSERT_TRUE (app.pumpUntil ([&] { return page.getPreview().isVisible(); }));
+    const auto& preview = page.getPreview();
+    EXPECT_EQ (preview.title, "Borrowed");
+    for (int c = 0; c < 16; ++c)
+        EXPECT_EQ (preview.numbers[c], "0000") << c;
+    close (content);
 }

@@ -142,9 +142,6 @@ namespace ShellImages
     {
         const auto w = image.getWidth(), h = image.getHeight();
         g.fillAll (juce::Colour (0xFF1D1D1D));
-        g.setGradientFill (juce::ColourGradient (juce::Colour (0xFF262525), 0.0f, 2.0f, juce::Colour (0xFF1A1A1A), 0.0f,
-                                                 (float) h - 2.0f, false));
-        g.fillRect (2, 2, w - 2, h - 4);
         g.setColour (juce::Colour (0xFF4A4747));
         g.fillRect (0, 0, 2, h);
         g.setColour (juce::Colour (0xFF353333));
@@ -157,7 +154,7 @@ namespace ShellImages
     void libButtonCap (juce::Graphics& g, juce::Image& image)
     {
         const auto w = image.getWidth(), h = image.getHeight();
-        g.fillAll (juce::Colour (0xFF1C1C1C));
+        g.fillAll (juce::Colour (0xFF1D1D1D));
         g.setColour (juce::Colour (0xFF353333));
         g.fillRect (0, 0, w - 2, 2);
         g.setColour (juce::Colour (0xFF0A0A0A));
