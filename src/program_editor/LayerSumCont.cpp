@@ -229,6 +229,11 @@ void ButtonLayerClass::changeListenerCallback (juce::ChangeBroadcaster* source)
         }
         if (kind != MarvolenContEventKind::valueChanged)
             continue;
+        // The layer's bytes take what was sent, so that a reload before the instrument's
+        // answer (another layer's reply) does not show the old value.
+        if (auto* buffer = device->qor.editBuffers[control->channel])
+            buffer->editLayerData (layerIndex, [&] (juce::MemoryBlock& layer)
+                                   { rowControls[index].source.write (layer, control->value); });
         // The partner only shows the new bound: the instrument orders the zone itself.
         if (control == keyZoneLow && keyZoneLow->value >= keyZoneHigh->value)
             keyZoneHigh->setParamValue (keyZoneLow->value);

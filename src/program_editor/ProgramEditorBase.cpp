@@ -144,7 +144,9 @@ void ProgramEditorBase::queueEvent (int kind, int item, int ch, int value)
 
 void ProgramEditorBase::passValueEntry (juce::Array<ControlEvent::Word>& pageEvents, MarvolenCont* control)
 {
-    if (const auto request = firstValueEntryRequest (pageEvents))
+    // A request whose control cannot be named would leave the main editor nothing to open.
+    const auto request = firstValueEntryRequest (pageEvents);
+    if (request && control != nullptr)
     {
         events.add (*request);
         heldControl = control;

@@ -91,7 +91,8 @@ protected:
     // Fills the LCD, the FX page and the window's own pages, without asking the instrument.
     void reload();
     void requestProgram();
-    // Moves a page's first value-entry request into the queue.
+    // Moves a page's first value-entry request into the queue; nothing is queued when the
+    // page names no control.
     void passValueEntry (juce::Array<ControlEvent::Word>& pageEvents, MarvolenCont* control);
 
 private:
