@@ -259,7 +259,8 @@ LayerSumCont::LayerSumCont (MidiCntrState* d)
     placeRows();
 
     addAndMakeVisible (scrollBar);
-    scrollBar.setupScroll (910, 20, 50, 300, ScrollBarStyle::dragField, 0);
+    // The image bar rather than a bare drag field: players read it as a scroll bar.
+    scrollBar.setupScroll (910, 20, 50, 300, ScrollBarStyle::imageBar, 0);
     scrollBar.maximum = 1300;
     scrollBar.wheelStep = 20;
     scrollBar.addChangeListener (this);

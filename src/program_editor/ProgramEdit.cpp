@@ -28,9 +28,7 @@ ProgramEdit::ProgramEdit (MidiCntrState* d)
     addAndMakeVisible (layerList);
     layerList.setBounds (10, 290, 1000, 400);
     layerList.addChangeListener (this);
-    // CLOSE sits over the list's lower right corner.
-    for (auto* button : commandButtons)
-        button->toFront (false);
+    bringButtonsToFront();
 }
 
 ProgramEdit::~ProgramEdit()

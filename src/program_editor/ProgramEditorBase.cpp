@@ -110,6 +110,12 @@ void ProgramEditorBase::reload()
     loadPages();
 }
 
+void ProgramEditorBase::bringButtonsToFront()
+{
+    for (auto* button : commandButtons)
+        button->toFront (false);
+}
+
 void ProgramEditorBase::showFirstPage()
 {
     arpPage = nullptr;

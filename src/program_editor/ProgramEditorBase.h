@@ -88,6 +88,8 @@ protected:
     // A button of the window's own beyond CLOSE, INFO, ARP and WRITE.
     virtual void ownButtonClicked (int) {}
 
+    // CLOSE stands over the lower right corner of the window's big pages.
+    void bringButtonsToFront();
     // Fills the LCD, the FX page and the window's own pages, without asking the instrument.
     void reload();
     void requestProgram();

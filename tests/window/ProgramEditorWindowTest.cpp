@@ -313,4 +313,8 @@ TEST_F (ProgramEditorInTheWindow, TheSixteenFootDrawbarSendsItsControllerAndFoll
     app.instrument().playController (channel + 1, 12, 90);
     app.pumpFor (200);
     EXPECT_EQ (sixteen.getValue(), 30) << "another channel's controller 12";
+    auto& close = *editor.commandButtons[0];
+    EXPECT_EQ (app.mainComp().getComponentAt (app.mainComp().getLocalPoint (&close, juce::Point<int> (30, 18))), &close)
+        << "CLOSE stands in front of the drawbar panel";
+    app.screenshot ("program editor", "the organ editor, 16' at 30");
 }
