@@ -92,8 +92,22 @@ public:
         const juce::ScopedLock sl (lock);
         return edit (programData);
     }
+    // Changes one layer's bytes in place, under the lock and without a change message: the
+    // editor keeps the layer in step with what it sent. Nothing for a layer outside 0..31.
+    template <typename Edit> void editLayerData (int layer, Edit&& edit)
+    {
+        const juce::ScopedLock sl (lock);
+        if (juce::isPositiveAndBelow (layer, layerCount))
+            edit (layers.getUnchecked (layer)->layerData);
+    }
     // A copy of one layer's bytes; empty for a layer outside 0..31.
     juce::MemoryBlock getLayerData (int layer) const;
+
+    // Counts each change code as it is announced (under the lock). Change messages coalesce:
+    // a listener that compares these counts with the ones it saw last misses no code.
+    void announce (int code);
+    static constexpr int announcedCodes = 64;
+    std::array<uint32_t, announcedCodes> announcements() const;
 
     FxParamLists fxParams;
     SubObjProgramCommClass common;
@@ -107,6 +121,7 @@ public:
 
 private:
     juce::MemoryBlock programData;
+    std::array<uint32_t, announcedCodes> announcedCounts{};
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ObjProgramEditClass)
 };
