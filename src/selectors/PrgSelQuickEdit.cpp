@@ -59,7 +59,7 @@ namespace
         switch (handle)
         {
             case Handle::brown: return ZERVA_SKIN (drawbar_brown_png);
-            case Handle::white: return ZERVA_SKIN (drawbar_white_png);
+            case Handle::white: return ZERVA_SKIN (drawbar_png);
             case Handle::black: return ZERVA_SKIN (drawbar_black_png);
         }
         return {};

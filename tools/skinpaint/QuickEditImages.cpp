@@ -2,7 +2,7 @@
 #include "SkinTable.h"
 
 // The program window's quick-edit panel: the band behind the channel's live controls, the organ
-// panel with its switch wells and drawbar slots, and the drawbar handles in their three colours.
+// panel with its switch wells and drawbar slots (the handles are the editor's own drawbars).
 // The window stretches parts of both pictures (the band's right column, the separator
 // strip, the organ panel's right column), so those parts carry no marks a stretch would smear.
 namespace QuickEditImages
@@ -33,28 +33,6 @@ namespace QuickEditImages
             g.fillRect (0, separatorTop + 3, width, 1);
             g.setColour (juce::Colour (0x30ffffff));
             g.fillRect (0, separatorTop + 4, width, 1);
-        }
-
-        // A drawbar handle: the shaft with its stop marks from the slot down, then the head.
-        void handle (juce::Graphics& g, juce::Colour headLight, juce::Colour headDark, juce::Colour mark)
-        {
-            g.setGradientFill (juce::ColourGradient (juce::Colour (0xff8a8c92), 12.0f, 0.0f, juce::Colour (0xff2a2b2e),
-                                                     20.0f, 0.0f, false));
-            g.fillRect (12.0f, 0.0f, 8.0f, 101.0f);
-            g.setColour (juce::Colour (0x60000000));
-            for (int i = 1; i <= 8; ++i)
-                g.fillRect (12.0f, (float) i * 11.5f, 8.0f, 1.0f);
-
-            const auto head = juce::Rectangle<float> (1.0f, 100.0f, 30.0f, 50.0f);
-            g.setGradientFill (juce::ColourGradient (headLight, head.getX(), head.getY(), headDark, head.getRight(),
-                                                     head.getBottom(), false));
-            g.fillRoundedRectangle (head, 5.0f);
-            g.setColour (juce::Colour (0x50ffffff));
-            g.fillRoundedRectangle (head.getX() + 3.0f, head.getY() + 2.0f, head.getWidth() - 6.0f, 6.0f, 3.0f);
-            g.setColour (juce::Colour (0xff141210));
-            g.drawRoundedRectangle (head.reduced (0.5f), 5.0f, 1.0f);
-            g.setColour (mark);
-            g.fillRoundedRectangle (head.getX() + 6.0f, head.getY() + 20.0f, 18.0f, 3.0f, 1.5f);
         }
     } // namespace
 
@@ -112,20 +90,5 @@ namespace QuickEditImages
             g.setColour (juce::Colour (0xff020202));
             g.fillRoundedRectangle (x + 8.0f, railTop + 4.0f, (float) drawbarWidth - 16.0f, (float) h - railTop, 3.0f);
         }
-    }
-
-    void drawbarBrown (juce::Graphics& g, juce::Image&)
-    {
-        handle (g, juce::Colour (0xff8a5a34), juce::Colour (0xff4a2c16), amber.darker (0.3f));
-    }
-
-    void drawbarWhite (juce::Graphics& g, juce::Image&)
-    {
-        handle (g, juce::Colour (0xfff4efe6), juce::Colour (0xffbdb6a8), juce::Colour (0xff3a3632));
-    }
-
-    void drawbarBlack (juce::Graphics& g, juce::Image&)
-    {
-        handle (g, juce::Colour (0xff3c3c40), juce::Colour (0xff0c0c0e), juce::Colour (0xffdcdcdc));
     }
 } // namespace QuickEditImages

@@ -127,7 +127,4 @@ namespace QuickEditImages
 {
     void panel (juce::Graphics&, juce::Image&);
     void organPanel (juce::Graphics&, juce::Image&);
-    void drawbarBrown (juce::Graphics&, juce::Image&);
-    void drawbarWhite (juce::Graphics&, juce::Image&);
-    void drawbarBlack (juce::Graphics&, juce::Image&);
 } // namespace QuickEditImages
