@@ -41,11 +41,9 @@ SetupPage::SetupPage (MidiCntrState* d)
     setOpaque (true);
 }
 
-SetupPage::~SetupPage()
-{
-    for (auto* control : reported)
-        control->removeChangeListener (this);
-}
+// The controls belong to the page's own lists, which are gone by now, and took their listener
+// lists with them.
+SetupPage::~SetupPage() = default;
 
 void SetupPage::paint (juce::Graphics& g) { g.fillAll (juce::Colour (0xff191919)); }
 
