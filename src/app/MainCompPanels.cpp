@@ -140,7 +140,9 @@ void MainComp::openSetupEditor (bool show, int setupNumber, bool returnToMulti)
     {
         const auto area = contentArea();
         bringToFront (editor);
-        editor.loadSetup (setupNumber, area[0], area[1], area[2], area[3]);
+        // Without a number of its own the editor shows the setup the instrument plays.
+        editor.loadSetup (setupNumber >= 1 ? setupNumber : editor.reportedSetupNumber(), area[0], area[1], area[2],
+                          area[3]);
         return;
     }
 

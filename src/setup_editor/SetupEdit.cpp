@@ -281,8 +281,15 @@ void SetupEdit::setupBufferChanged()
     {
         if (page != nullptr)
             page->setupReplied (code, currentZone);
-        if (code == SetupReply::header && currentZone >= SetupZoneCount::of (setup).usable())
-            selectZone (currentZone);
+        // A new header may change the zone count: the buttons follow it at once.
+        if (code == SetupReply::header)
+        {
+            const int count = SetupZoneCount::of (setup).usable();
+            if (currentZone >= count)
+                selectZone (currentZone);
+            else
+                showZoneButtons (count, currentZone);
+        }
         if (SetupReply::isZone (code) && receiving)
             rereadStep();
     }
