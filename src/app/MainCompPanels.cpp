@@ -140,9 +140,7 @@ void MainComp::openSetupEditor (bool show, int setupNumber, bool returnToMulti)
     {
         const auto area = contentArea();
         bringToFront (editor);
-        // Without a number of its own the editor shows the setup the instrument plays.
-        editor.loadSetup (setupNumber >= 1 ? setupNumber : editor.reportedSetupNumber(), area[0], area[1], area[2],
-                          area[3]);
+        editor.loadSetup (setupNumber, area[0], area[1], area[2], area[3]);
         return;
     }
 

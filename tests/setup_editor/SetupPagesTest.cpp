@@ -20,7 +20,6 @@ protected:
     void SetUp() override
     {
         SetupEditFixture::SetUp();
-        zerva.setSilent (true);
         setZoneCount (5);
     }
 

@@ -52,11 +52,13 @@ protected:
     // Lets every request of the editor be answered and every reply be shown.
     void settle()
     {
-        const auto before = app.instrument().answeredCount();
-        app.pumpFor (150);
-        app.pumpUntil ([&] { return app.instrument().answeredCount() >= before && editor()->progressBar == nullptr; },
-                       8000);
-        app.pumpFor (100);
+        app.pumpUntil (
+            [&] {
+                return app.instrument().answeredCount() >= (int) app.sentToInstrument().size() &&
+                       editor()->progressBar == nullptr;
+            },
+            8000);
+        app.pumpFor (200);
     }
 
     void showTab (int pageId)
@@ -206,7 +208,7 @@ TEST_F (SetupEditorInTheWindow, DuplicateAndDeleteEndWithTheInstrumentsSetup)
     ASSERT_TRUE (app.pumpUntil ([&] { return editor()->messageBox == nullptr; }, 6000));
     settle();
     EXPECT_EQ (app.instrument().setupZoneCount(), zones + 1);
-    EXPECT_TRUE (bufferMatchesInstrument());
+    EXPECT_TRUE (app.pumpUntil ([&] { return bufferMatchesInstrument(); }));
     EXPECT_TRUE (editor()->zoneButtons[juce::jmin (zones, 4)]->isVisible());
 
     // Delete zone 2: the zones after it move down and are read again.
@@ -219,7 +221,7 @@ TEST_F (SetupEditorInTheWindow, DuplicateAndDeleteEndWithTheInstrumentsSetup)
     ASSERT_TRUE (app.pumpUntil ([&] { return editor()->progressBar == nullptr; }, 6000));
     settle();
     EXPECT_EQ (app.instrument().setupZoneCount(), zones);
-    EXPECT_TRUE (bufferMatchesInstrument());
+    EXPECT_TRUE (app.pumpUntil ([&] { return bufferMatchesInstrument(); }));
     EXPECT_EQ (app.instrument().zoneCommands(), (std::vector<std::pair<int, int>>{ { 9, 2 }, { 10, 1 } }));
 }
 
@@ -235,7 +237,7 @@ TEST_F (SetupEditorInTheWindow, MixShowsSixteenZones)
     showTab (SetupPageId::common); // the header tells the editor
     showTab (SetupPageId::mix);
     ASSERT_EQ (SetupZoneCount::of (buffer()).raw, 16);
-    EXPECT_TRUE (bufferMatchesInstrument());
+    EXPECT_TRUE (app.pumpUntil ([&] { return bufferMatchesInstrument(); }));
     auto& mix = page<Setp_Mix>();
     EXPECT_TRUE (mix.scrollBar.isVisible());
     EXPECT_EQ (mix.scrollBar.maximum, 3);
