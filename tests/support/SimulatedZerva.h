@@ -169,6 +169,9 @@ private:
     };
     ParameterRun parameterRuns[16];
     void followParameterChange (const Bytes& message); // under the mutex
+    std::optional<ParameterRun> completedRun;          // the run the last message completed
+    // A zone parameter change (address 5, zone, kind, 0, field) goes into the current setup.
+    void applyZoneParameter (const ParameterRun& run);
 
     // The remote command controllers (115 first, 119 last) of the setup editor's zone commands.
     struct CommandRun

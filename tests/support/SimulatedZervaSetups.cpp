@@ -5,6 +5,7 @@
 #include "format/RecordFields.h"
 #include "format/SetupLayout.h"
 #include "format/ZoneWalk.h"
+#include "model/SubObjZone.h"
 
 namespace
 {
@@ -21,7 +22,53 @@ namespace
                               juce::jmax<int64_t> (1, walkZone (ByteView::of (data).from (starts.back())).end));
         return starts;
     }
+    // The zone parameters a parameter change addresses by kind and field, as zone parameter
+    // numbers of the zone's own bytes.
+    struct ZoneField
+    {
+        int kind, field, number;
+    };
+    constexpr ZoneField zoneFields[] = {
+        { 0, 0, 2 },   { 0, 1, 3 },   { 0, 2, 4 },   { 0, 3, 5 },   { 0, 8, 11 },  { 0, 9, 12 },
+        { 0, 10, 13 }, { 0, 11, 14 }, { 0, 14, 93 }, { 0, 15, 17 }, { 0, 16, 18 }, { 0, 17, 19 },
+        { 0, 18, 21 }, { 0, 23, 26 }, { 0, 25, 28 }, { 0, 34, 95 }, { 1, 0, 31 },  { 1, 1, 33 },
+        { 1, 2, 34 },  { 1, 3, 35 },  { 1, 4, 36 },  { 1, 5, 37 },  { 1, 6, 38 },
+    };
+    constexpr int zoneAddress = 5;
 } // namespace
+
+void SimulatedZerva::applyZoneParameter (const ParameterRun& run)
+{
+    const auto& b = run.bytes;
+    const int zone = b[1], kind = b[2], field = b[4];
+    if (b[0] != zoneAddress || b[3] != 0)
+        return;
+    const auto row = std::find_if (std::begin (zoneFields), std::end (zoneFields),
+                                   [&] (const ZoneField& f) { return f.kind == kind && f.field == field; });
+    if (row == std::end (zoneFields))
+        return;
+
+    auto data = setupBytes();
+    if (data.getSize() <= (size_t) SetupLayout::firstZone)
+        return;
+    const auto starts = zoneStarts (data, (uint8_t) data[SetupLayout::zoneCount.offset]);
+    if (zone >= (int) starts.size() - 1)
+        return;
+
+    // The model's own zone accessor writes the field where the program reads it.
+    const auto start = (size_t) starts[(size_t) zone], end = (size_t) starts[(size_t) zone + 1];
+    juce::CriticalSection zoneLock;
+    subObjZone edited (zoneLock);
+    edited.setIndexedZoneData (juce::MemoryBlock (static_cast<const char*> (data.getData()) + start, end - start));
+    edited.setZoneParam (row->number, b[5] * 128 + b[6] - 8192);
+    const auto bytes = edited.getZoneData();
+    if (bytes.getSize() != end - start)
+        return;
+    data.copyFrom (bytes.getData(), (int) start, bytes.getSize());
+
+    const std::lock_guard<std::mutex> lock (mutex);
+    setupEdits[setup] = data;
+}
 
 std::optional<std::pair<int, int>> SimulatedZerva::followRemoteCommand (const Bytes& m)
 {

@@ -135,6 +135,14 @@ TEST_F (SetupEditorInTheWindow, EveryTabShowsItsPageAndEditsReachTheInstrument)
     EXPECT_EQ (juce::StringArray (volumeSent.begin() + volumeSent.size() - 7, 7),
                paramChange ({ 5, 0, 0, 0, 23 }, volume.value));
 
+    // The instrument keeps the edits: zone 1 read back shows them.
+    app.click (*editor()->zoneButtons[1]);
+    settle();
+    app.click (*editor()->zoneButtons[0]);
+    settle();
+    EXPECT_TRUE (zonePage.active);
+    EXPECT_EQ (zonePage.controls[Setp_Zone::volume]->value, volume.value);
+
     // Zone 2: the page reads it and addresses it.
     app.click (*editor()->zoneButtons[1]);
     settle();
