@@ -126,6 +126,15 @@ MarvolenCont& SetupPage::addControl (juce::OwnedArray<MarvolenCont>& list, const
     return c;
 }
 
+void SetupPage::addPageScrollBar (LscrollClass& bar, int maximum)
+{
+    bar.setupScroll (60, 448, 700, 30, ScrollBarStyle::dragField, 1);
+    bar.mode = LscrollClass::segmentMode;
+    bar.maximum = maximum;
+    bar.addChangeListener (this);
+    addAndMakeVisible (bar);
+}
+
 void SetupPage::styleNameBox (MarvolenCont& control)
 {
     control.image1 = ZERVA_SKIN (wide_box_181_png);

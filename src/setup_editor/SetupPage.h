@@ -6,6 +6,7 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include "../events/ControlEvent.h"
+#include "../widgets/LscrollClass.h"
 #include "../widgets/MarvolenCont.h"
 
 class MidiCntrState;
@@ -115,6 +116,9 @@ protected:
 
     // Builds a control from its row for zone part, as a hidden child the page listens to.
     MarvolenCont& addControl (juce::OwnedArray<MarvolenCont>& list, const SetupControlRow& row, int part = 0);
+    // The segmented bar along the page's foot that picks one of several column pages
+    // (0 to maximum); the page hears its changes in otherChange.
+    void addPageScrollBar (LscrollClass& bar, int maximum);
     // The look of the boxes that show an object's number and name.
     static void styleNameBox (MarvolenCont& control);
     // Draws the captions of the visible controls whose page draws them: a 200-pixel box

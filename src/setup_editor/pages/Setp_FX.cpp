@@ -52,11 +52,7 @@ Setp_FX::Setp_FX (MidiCntrState* d)
     addColumnRow (aux2SendRow);
     addBus (busRows[1]);
 
-    scrollBar.setupScroll (60, 448, 700, 30, ScrollBarStyle::dragField, 1);
-    scrollBar.mode = LscrollClass::segmentMode;
-    scrollBar.maximum = 1;
-    scrollBar.addChangeListener (this);
-    addAndMakeVisible (scrollBar);
+    addPageScrollBar (scrollBar, 1);
     showColumnPage (0);
 
     const int zones = SetupZoneCount::of (setup()).usable();

@@ -42,11 +42,7 @@ Setp_Mix::Setp_Mix (MidiCntrState* d)
     for (auto* c : reported)
         c->setBackgroundImage (background);
 
-    scrollBar.setupScroll (60, 448, 700, 30, ScrollBarStyle::dragField, 1);
-    scrollBar.mode = LscrollClass::segmentMode;
-    scrollBar.maximum = 2;
-    scrollBar.addChangeListener (this);
-    addAndMakeVisible (scrollBar);
+    addPageScrollBar (scrollBar, 2);
     showZonePage (0);
 }
 
