@@ -223,9 +223,13 @@ TEST_F (SetupEditorInTheWindow, DuplicateAndDeleteEndWithTheInstrumentsSetup)
     app.click (*editor()->zoneButtons[1]);
     settle();
     command (SetupEdit::deleteZoneId);
+    app.screenshot ("setup editor", "DELETE ZONE asks");
+    // A slow instrument leaves the bar on show long enough for a picture.
+    app.instrument().setReplyDelay (400);
     app.click (*editor()->messageBox->okButton);
     ASSERT_TRUE (app.pumpUntil ([&] { return editor()->progressBar != nullptr; }, 4000));
     app.screenshot ("setup editor", "DELETE ZONE: the zones read again");
+    app.instrument().setReplyDelay (0);
     ASSERT_TRUE (app.pumpUntil ([&] { return editor()->progressBar == nullptr; }, 6000));
     settle();
     EXPECT_EQ (app.instrument().setupZoneCount(), zones);
