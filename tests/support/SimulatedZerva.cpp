@@ -102,14 +102,23 @@ void SimulatedZerva::receive (const juce::MidiMessage& message)
 {
     const auto bytes = bytesOf (message);
     bool quiet = false;
+    std::optional<std::pair<int, int>> command;
+    std::optional<ParameterRun> run;
     {
         const std::lock_guard<std::mutex> lock (mutex);
         log.push_back (bytes);
         silent = silent || answersLeft == 0;
         quiet = silent;
+        completedRun.reset();
         followParameterChange (bytes);
         followController (bytes);
+        run = completedRun;
+        command = followRemoteCommand (bytes);
     }
+    if (command)
+        applyZoneCommand (command->first, command->second);
+    if (run)
+        applyZoneParameter (*run);
     arrived.notify_all();
 
     if (quiet)
@@ -248,6 +257,7 @@ void SimulatedZerva::followParameterChange (const Bytes& m)
         return;
 
     run.count = 0;
+    completedRun = run;
     const int value = run.bytes[5] * 128 + run.bytes[6] - 8192;
     parametersSent[{ m[0] & 0x0F, { run.bytes[0], run.bytes[1], run.bytes[2], run.bytes[3], run.bytes[4] } }] = value;
     if (std::equal (std::begin (playingModeAddress), std::end (playingModeAddress), run.bytes.begin()) &&

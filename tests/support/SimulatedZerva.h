@@ -100,6 +100,10 @@ public:
     void setLayerCount (int channel, int count);
     // How often the program asked for the channel's program (F0 07 46 03 00 02 00 00 ch 00 00 00 F7).
     int programRequestsFor (int channel) const;
+    // The zone count of the current setup as the instrument holds it now.
+    int setupZoneCount() const;
+    // The zone commands the instrument has carried out (9 duplicate, 10 delete), with their zone.
+    std::vector<std::pair<int, int>> zoneCommands() const;
     // 1 Program mode, 2 Multi mode, as the program last set it.
     int playingMode() const;
 
@@ -201,6 +205,22 @@ private:
     std::map<std::pair<int, int>, int> stripValues;      // (channel, strip position)
     // A program parameter the program sent goes into the channel's program (under the mutex).
     void applyProgramParameter (int channel, const std::array<int, 7>& address, int value);
+    std::optional<ParameterRun> completedRun; // the run the last message completed
+    // A zone parameter change (address 5, zone, kind, 0, field) goes into the current setup.
+    void applyZoneParameter (const ParameterRun& run);
+
+    // The remote command controllers (115 first, 119 last) of the setup editor's zone commands.
+    struct CommandRun
+    {
+        std::array<int, 9> bytes{};
+        int count = 0;
+    };
+    CommandRun commandRun;
+    std::vector<std::pair<int, int>> takenZoneCommands;
+    // Returns the finished command and its value, under the mutex.
+    std::optional<std::pair<int, int>> followRemoteCommand (const Bytes& message);
+    void applyZoneCommand (int command, int zone);
+    std::map<std::pair<int, int>, int> tableEdits; // (channel, entry x 4 + field) -> value
 
     using ObjectKey = std::pair<int, int>;
     std::map<ObjectKey, std::optional<Bytes>> storedObjects; // nothing = removed
