@@ -66,7 +66,7 @@ protected:
     {
         int n = 0;
         for (const auto& m : juce::StringArray::fromTokens (sent, " ", ""))
-            n += m.startsWith ("F0074603") && m.substring (10) == "0B00000000000000F7" ? 1 : 0;
+            n += m.startsWith ("F0074603") && m.substring (10) == "0B000000000000F7" ? 1 : 0;
         return juce::String (n);
     }
 
