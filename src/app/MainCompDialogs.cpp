@@ -144,7 +144,7 @@ void MainComp::openZoneCopy (bool show, int zone)
     }
     if (setupEditor != nullptr)
     {
-        setupEditor->arpPage = nullptr;
+        setupEditor->dropArpPage();
         setupEditor->homeRectangle = setupEditor->getBounds();
         setupEditor->isOpen = false;
         setupEditor->setVisible (false);

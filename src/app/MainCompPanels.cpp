@@ -144,7 +144,7 @@ void MainComp::openSetupEditor (bool show, int setupNumber, bool returnToMulti)
         return;
     }
 
-    editor.arpPage = nullptr;
+    editor.dropArpPage();
     editor.isOpen = false;
     parkScreen (editor, { -4150, -3000 });
     if (!returnToMulti)

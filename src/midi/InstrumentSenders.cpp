@@ -100,7 +100,7 @@ bool MidiCntrState::storeZone (const juce::MemoryBlock& zone, int zoneIndex)
         if (stored.getSize() > (size_t) zoneNumberByte)
             stored[zoneNumberByte] = previous.getSize() > (size_t) zoneNumberByte ? previous[zoneNumberByte] : 0;
         target.setZoneData (stored);
-        setup.lastReply = zoneIndex;
+        setup.noteReply (zoneIndex);
     }
     setup.sendChangeMessage();
 

@@ -131,7 +131,7 @@ void MidiCntrState::storeDataReply (const SysexDispatch::DataReply& reply)
             }
             setup.common.setCommonData (blockOf (common));
         }
-        setup.lastReply = reply.code;
+        setup.noteReply (reply.code);
     }
     setup.sendChangeMessage();
 }

@@ -85,6 +85,24 @@ int ObjMultiClass::zonesInData() const
     return juce::jmin (zoneCount, ByteView::of (setupData).read (0, SL::zoneCount));
 }
 
+void ObjMultiClass::noteReply (int code)
+{
+    constexpr int kept = 64;
+    const juce::ScopedLock sl (lock);
+    lastReply = code;
+    if (pendingReplies.size() >= kept)
+        pendingReplies.removeRange (0, pendingReplies.size() - kept + 1);
+    pendingReplies.add (code);
+}
+
+juce::Array<int> ObjMultiClass::takeReplies()
+{
+    const juce::ScopedLock sl (lock);
+    juce::Array<int> taken;
+    taken.swapWith (pendingReplies);
+    return taken;
+}
+
 void ObjMultiClass::indexZones()
 {
     const juce::ScopedLock sl (lock);

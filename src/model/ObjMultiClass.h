@@ -67,6 +67,12 @@ public:
     juce::Array<uint8_t> resendFlags;
     int lastReply = 0;
     juce::Array<int> zoneOffsets;
+
+    // Records what a store replaced (0-15 a zone, 16 the header, 17 the common part), under
+    // the lock, before the change message. Change messages coalesce, so the codes queue up
+    // until the listener takes them; an untaken queue keeps only the latest codes.
+    void noteReply (int code);
+    juce::Array<int> takeReplies();
     juce::Array<int> zoneLengths;
 
 private:
@@ -74,6 +80,7 @@ private:
     void indexZonesLocked();
 
     juce::MemoryBlock setupData;
+    juce::Array<int> pendingReplies;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ObjMultiClass)
 };

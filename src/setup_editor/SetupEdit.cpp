@@ -4,50 +4,312 @@
 #include "../midi/MidiCntrState.h"
 #include "../model/BankClasses.h"
 #include "../selectors/SelectorCodes.h"
-#include "../widgets/ScreenPlaceholder.h"
+#include "../widgets/Message_Box.h"
+
+namespace
+{
+    constexpr int closeKind = 13;
+    constexpr int valueEntryKind = 19;
+    constexpr int writeKind = 20;
+    constexpr int importKind = 22;
+    constexpr int setupSelectRow = 2304;
+    constexpr int buttonBody = 20;
+
+    struct Tab
+    {
+        const char* label;
+        int pageId;
+    };
+    constexpr Tab tabs[] = { { "ZONE", SetupPageId::zone },        { "MIX", SetupPageId::mix },
+                             { "COMMON", SetupPageId::common },    { "MULTI FX", SetupPageId::multiFx },
+                             { "WHEEL", SetupPageId::wheel },      { "SW PEDAL", SetupPageId::swPedal },
+                             { "CC PEDAL", SetupPageId::ccPedal }, { "SWITCH", SetupPageId::switches },
+                             { "SLIDER", SetupPageId::slider },    { "KNOB", SetupPageId::knob },
+                             { "ARP", SetupPageId::arp } };
+
+    struct Command
+    {
+        const char* label;
+        int id;
+        juce::Rectangle<int> bounds;
+        juce::uint32 labelColour;
+    };
+    // DUPLICATE and DELETE ZONE wait outside the window: their commands exist, no click reaches them.
+    const Command commands[] = {
+        { "CLOSE", StsButId::close, { 906, 643, 60, 38 }, 0xffffffff },
+        { "WRITE", StsButId::write, { 140, 14, 100, 38 }, 0xffffffff },
+        { "IMPORT ZONE", SetupEdit::importZoneId, { 580, 14, 100, 38 }, 0xffffffff },
+        { "DUPLICATE", StsButId::duplicate, { -860, 14, 100, 38 }, 0xffffffff },
+        { "DELETE ZONE", SetupEdit::deleteZoneId, { -860, 14, 100, 38 }, 0xffffffff },
+    };
+
+    const juce::Rectangle<int> lcdHome{ 14, 14, 212, 103 };
+    const juce::Rectangle<int> pageBounds{ 110, 160, 840, 500 };
+
+    void paintShadow (juce::Graphics& g, const StsBut& b)
+    {
+        const auto r = b.getBounds();
+        g.setColour (juce::Colour (0x6c000000));
+        g.fillRoundedRectangle ((float) r.getX() + 2.0f, (float) (r.getY() + (r.getHeight() - buttonBody) / 2 + 2),
+                                (float) r.getWidth(), (float) buttonBody + 3.0f, 3.0f);
+    }
+} // namespace
 
 SetupEdit::SetupEdit (MidiCntrState* d)
     : device (d)
 {
-    const std::pair<const char*, int> commands[] = { { "CLOSE", StsButId::close }, { "WRITE", StsButId::write } };
-    for (const auto& [text, id] : commands)
+    auto addButton = [this] (juce::OwnedArray<StsBut>& list, const juce::String& text, int id, juce::Rectangle<int> r,
+                             juce::uint32 colour)
     {
-        auto* button = commandButtons.add (new StsBut (text, id, false, 20, 12.0f));
+        auto* button = list.add (new StsBut (text, id, false, buttonBody, 12.0f));
+        button->labelColour = juce::Colour (colour);
+        button->setButtonBounds (r.getX(), r.getY(), r.getWidth(), r.getHeight());
         button->addButtonListener (this);
         addAndMakeVisible (button);
-    }
+        return button;
+    };
+
+    for (int i = 0; i < 5; ++i)
+        addButton (zoneButtons, juce::String (i + 1), i, { 114 + 52 * i, 130, 48, 30 }, 0xddffffff);
+    for (int k = 0; k < (int) std::size (tabs); ++k)
+        addButton (tabButtons, tabs[k].label, tabs[k].pageId, { 10, 160 + 39 * k, 87, 38 }, 0xfff0f0f0);
+    for (const auto& c : commands)
+        addButton (commandButtons, c.label, c.id, c.bounds, c.labelColour)->noPressedLook = c.id != StsButId::close;
+
+    lcd = std::make_unique<LCD_Comp> (LCD_Comp::setup, lcdHome.getWidth(), lcdHome.getHeight());
+    lcd->setObjectInfo (0, 0, 0, "Nam", {}, {}, {});
+    lcd->setBounds (lcdHome);
+    addAndMakeVisible (*lcd);
+
+    setOpaque (true);
     setVisible (false);
+    buildPage (0, SetupPageId::zone);
+    device->qor.setupEditBuffer->addChangeListener (this);
 }
 
-void SetupEdit::loadSetup (int number, int x, int y, int width, int height)
+SetupEdit::~SetupEdit()
 {
-    contentBlock = { (width - blockWidth) / 2, 0, blockWidth, blockHeight };
-    for (int i = 0; i < commandButtons.size(); ++i)
-        commandButtons[i]->setButtonBounds (contentBlock.getRight() - 120, 40 + 46 * i, 100, 36);
+    device->qor.setupEditBuffer->removeChangeListener (this);
+    if (progressBar != nullptr)
+        progressBar->removeChangeListener (this);
+    if (messageBox != nullptr)
+        messageBox->removeMsgListener (this);
+    deletePage();
+}
+
+StsBut* SetupEdit::commandButton (int id) const
+{
+    for (auto* b : commandButtons)
+        if (b->getButtonId() == id)
+            return b;
+    return nullptr;
+}
+
+int SetupEdit::reportedSetupNumber() const { return juce::jmax (1, device->controlMap.value (setupSelectRow)); }
+
+bool SetupEdit::outputOpen() const
+{
+    const auto* ports = device->getPortHolder();
+    return ports != nullptr && ports->outputOpen.load();
+}
+
+void SetupEdit::queue (ControlEvent::Word word)
+{
+    events.add (word);
+    sendChangeMessage();
+}
+
+void SetupEdit::sendRequest (const juce::MemoryBlock& request)
+{
+    device->sendSysex (request.getData(), (int) request.getSize());
+}
+
+//==============================================================================
+void SetupEdit::loadSetup (int setupNumber, int x, int y, int width, int height)
+{
     device->recordScreen (ScreenCode::setupEditor);
-    currentZone = 0;
-    setupNumber = number;
     isOpen = true;
+    selectZone (0);
+    if (currentPageId != SetupPageId::zone)
+        buildPage (currentZone, SetupPageId::zone);
+
+    lcd->setBounds (lcdHome.getX() + 280, lcdHome.getY(), lcd->width, lcd->height);
+    lcdBackdrop = { lcd->getX(), lcd->getY(), 280, 150 };
+
+    const auto common = device->qor.setupEditBuffer->common.getCommonData();
+    const auto* bytes = static_cast<const uint8_t*> (common.getData());
+    constexpr int nameLength = 20, pictureColumnByte = 53;
+    juce::String name;
+    for (int i = 0; i < juce::jmin (nameLength, (int) common.getSize()); ++i)
+        if (bytes[i] != 0)
+            name += juce::String::charToString ((juce::juce_wchar) bytes[i]);
+    const int pictureColumn = common.getSize() > (size_t) pictureColumnByte ? bytes[pictureColumnByte] : 0;
+    lcd->setObjectInfo (setupNumber, pictureColumn, 0, name, {}, {}, {});
+
     setVisible (true);
     setBounds (x, y, width, height);
     repaint();
 }
 
-void SetupEdit::paint (juce::Graphics& g)
+void SetupEdit::selectZone (int zone)
 {
-    const auto number = setupNumber >= 1 ? juce::String (setupNumber) : juce::String();
-    paintScreenPlaceholder (g, contentBlock, "MULTI EDIT",
-                            number + "  " + device->qor.setupBank->setupName (setupNumber).trim());
+    const auto count = SetupZoneCount::of (*device->qor.setupEditBuffer).usable();
+    // No zones at all still leaves a zone of the buffer's sixteen current.
+    currentZone = count > zone ? juce::jmax (0, zone) : juce::jmax (0, count - 1);
+    showZoneButtons (count, currentZone);
+
+    const bool askForZone = page == nullptr || page->zoneSelected (currentZone);
+    if (askForZone)
+    {
+        sendRequest (makeSetupZoneRequest (currentZone));
+        repaint();
+    }
 }
 
-void SetupEdit::stsbutClicked (StsBut*, int buttonId)
+void SetupEdit::showZoneButtons (int count, int zone)
 {
-    if (buttonId == StsButId::close)
-        events.add (ControlEvent::make (13, 0, SelectorTypeCode::setups, 0, 0));
-    else if (buttonId == StsButId::write)
-        events.add (
-            ControlEvent::make (20, 0, SelectorTypeCode::setups, 0, juce::jmax (1, device->controlMap.value (2304))));
-    else
+    for (int i = 0; i < zoneButtons.size(); ++i)
+    {
+        zoneButtons[i]->setVisible (count > i);
+        zoneButtons[i]->setLit (i == zone);
+    }
+    // Exactly these counts: a setup keeps at least four zones and holds at most sixteen.
+    commandButton (deleteZoneId)->setVisible (count != 4);
+    commandButton (StsButId::duplicate)->setVisible (count != 16);
+}
+
+void SetupEdit::deletePage()
+{
+    if (page != nullptr)
+        page->removeChangeListener (this);
+    page = nullptr;
+    arpPage = nullptr;
+}
+
+void SetupEdit::dropArpPage()
+{
+    arpPage = nullptr;
+    commandButton (StsButId::close)->setVisible (true);
+}
+
+void SetupEdit::buildPage (int zone, int pageId)
+{
+    deletePage();
+    commandButton (StsButId::close)->setVisible (true);
+    auto& setup = *device->qor.setupEditBuffer;
+    setup.addChangeListener (this);
+
+    if (pageId == SetupPageId::arp)
+    {
+        arpPage = std::make_unique<Edit_Arp>();
+        arpPage->setBounds (getLocalBounds());
+        addAndMakeVisible (*arpPage);
+    }
+    else if (auto make = setupPageMaker (pageId))
+    {
+        page = make (device);
+        addAndMakeVisible (*page);
+        page->setBounds (pageBounds);
+        page->placeContent();
+        setup.indexZones();
+        if (pageId != SetupPageId::mix)
+            page->showZone (zone);
+        page->addChangeListener (this);
+        if (pageId == SetupPageId::mix)
+            startReread (0, SetupZoneCount::of (setup).usable());
+        else
+            page->sendBuildRequest (zone);
+    }
+
+    currentPageId = pageId;
+    auto* close = commandButton (StsButId::close);
+    close->setAlwaysOnTop (false);
+    close->setAlwaysOnTop (true);
+}
+
+//==============================================================================
+void SetupEdit::stsbutClicked (StsBut* source, int id)
+{
+    if (const int zone = zoneButtons.indexOf (source); zone >= 0)
+        return selectZone (zone);
+    if (tabButtons.contains (source))
+        return buildPage (currentZone, id);
+    if (!commandButtons.contains (source))
         return;
-    sendChangeMessage();
+
+    const int number = reportedSetupNumber();
+    switch (id)
+    {
+        case StsButId::close: return queue (ControlEvent::make (closeKind, 0, 0, 0, 0));
+        case StsButId::write: return queue (ControlEvent::make (writeKind, 0, SelectorTypeCode::setups, 0, number));
+        case importZoneId:
+            return queue (ControlEvent::make (importKind, 0, SelectorTypeCode::setups, currentZone, number));
+        case StsButId::duplicate: return askToDuplicate();
+        case deleteZoneId: return askToDelete();
+        default: return;
+    }
+}
+
+void SetupEdit::changeListenerCallback (juce::ChangeBroadcaster* source)
+{
+    if (source == device->qor.setupEditBuffer)
+        return setupBufferChanged();
+    if (page != nullptr && source == page.get())
+        return forwardValueEntry (page->events, page->valueEntryControl());
+    if (progressBar != nullptr && source == progressBar.get())
+        return endReread();
+}
+
+void SetupEdit::forwardValueEntry (juce::Array<ControlEvent::Word>& source, MarvolenCont* control)
+{
+    const auto words = source;
+    source.clearQuick();
+    for (const auto word : words)
+    {
+        if (ControlEvent::kind (word) == valueEntryKind)
+        {
+            heldControl = control;
+            return queue (word);
+        }
+    }
+}
+
+void SetupEdit::setupBufferChanged()
+{
+    auto& setup = *device->qor.setupEditBuffer;
+    for (const int code : setup.takeReplies())
+    {
+        if (page != nullptr)
+            page->setupReplied (code, currentZone);
+        if (code == SetupReply::header && currentZone >= SetupZoneCount::of (setup).usable())
+            selectZone (currentZone);
+        if (SetupReply::isZone (code) && receiving)
+            rereadStep();
+    }
+}
+
+//==============================================================================
+void SetupEdit::paint (juce::Graphics& g)
+{
+    g.fillAll (juce::Colour (0xff191919));
+    drawBlackBackdrop (g, lcdBackdrop.getX(), lcdBackdrop.getY(), 280, 130, lcd->getWidth(), lcd->getHeight());
+
+    for (auto* b : zoneButtons)
+        if (b->isVisible())
+            paintShadow (g, *b);
+
+    const auto first = zoneButtons[0]->getBounds();
+    g.setColour (juce::Colours::white);
+    g.setFont (juce::Font ("Arial", 13.0f, juce::Font::plain));
+    g.drawText ("ZONE:", first.getX() - 60, first.getY(), 60, first.getHeight(), juce::Justification::centred, true);
+
+    for (auto* list : { &tabButtons, &commandButtons })
+        for (auto* b : *list)
+            if (b->isVisible())
+                paintShadow (g, *b);
+}
+
+void SetupEdit::resized()
+{
+    commandButton (StsButId::close)->setButtonBounds (getWidth() - 67, getHeight() - 46, 60, 36);
 }

@@ -2,40 +2,100 @@
 
 #include "../program_editor/arp/Edit_Arp.h"
 #include "../widgets/ControlListeners.h"
+#include "../widgets/LCD_Comp.h"
+#include "../widgets/MSGBListener.h"
 #include "../widgets/MarvolenCont.h"
+#include "../widgets/SmallWidgets.h"
 #include "../widgets/StsBut.h"
+#include "SetupPage.h"
 
 class MidiCntrState;
+class Message_Box;
 
-// The setup editor: the zones of the setup edit buffer. It reports close, value entry, write
-// and zone copy requests as words on its event list.
+// The setup editor: one zone of the setup edit buffer at a time, page by page. It keeps the
+// page in step with the buffer, asks the instrument for what the page shows, carries out the
+// zone commands, and reports close, value entry, write and zone import as words on its event
+// list for the main editor.
 class SetupEdit final : public juce::Component,
+                        public MSGBListener,
+                        public juce::ChangeListener,
                         public stsbutListener,
                         public juce::ChangeBroadcaster
 {
 public:
-    static constexpr int blockWidth = 950;
-    static constexpr int blockHeight = 516;
+    // The message ids of the zone commands' boxes.
+    enum ZoneBoxId
+    {
+        deleteBox = 27,
+        receivingBox = 28,
+        duplicateBox = 29
+    };
+
+    // The command buttons' ids besides CLOSE, WRITE and DUPLICATE.
+    static constexpr int importZoneId = 968;
+    static constexpr int deleteZoneId = 1116;
 
     explicit SetupEdit (MidiCntrState* device);
+    ~SetupEdit() override;
 
-    // Shows the setup (blank below 1) in a 950 x 516 block centred in the width.
     void loadSetup (int setupNumber, int x, int y, int width, int height);
+    void selectZone (int zone);
+    void buildPage (int zone, int pageId);
+    void deletePage();
+    // The main editor hides the window: the arpeggiator page goes, CLOSE comes back.
+    void dropArpPage();
 
     void paint (juce::Graphics&) override;
-    void resized() override {}
+    void resized() override;
+    void changeListenerCallback (juce::ChangeBroadcaster* source) override;
     void stsbutClicked (StsBut* source, int buttonId) override;
+    void messageBoxOk (Message_Box* box, int messageId) override;
+    void messageBoxCancel (Message_Box* box, int messageId) override;
+    void messageBoxTimeout (Message_Box* box, int messageId) override;
+
+    // The setup selected on the instrument, as WRITE and IMPORT ZONE report it.
+    int reportedSetupNumber() const;
+    SetupPage* getPage() const noexcept { return page.get(); }
+    StsBut* commandButton (int id) const;
 
     MidiCntrState* device;
     bool isOpen = false;
-    int setupNumber = 0;
     int currentZone = 0;
+    int currentPageId = 0;
+    bool receiving = false;
+    int rereadFirstZone = 0;
     juce::Rectangle<int> homeRectangle;
-    juce::Rectangle<int> contentBlock{ 0, 0, blockWidth, blockHeight };
+    juce::Rectangle<int> lcdBackdrop;
     juce::Array<ControlEvent::Word> events;
     MarvolenCont* heldControl = nullptr;
     std::unique_ptr<Edit_Arp> arpPage;
-    juce::OwnedArray<StsBut> commandButtons;
+    juce::OwnedArray<StsBut> commandButtons; // CLOSE, WRITE, IMPORT ZONE, DUPLICATE, DELETE ZONE
+    juce::OwnedArray<StsBut> zoneButtons;
+    juce::OwnedArray<StsBut> tabButtons;
+    std::unique_ptr<LCD_Comp> lcd;
+    std::unique_ptr<SetupPage> page;
+    std::unique_ptr<Message_Box> messageBox;
+    std::unique_ptr<progBarSM> progressBar;
+
+private:
+    void showZoneButtons (int count, int zone);
+    void queue (ControlEvent::Word word);
+    void sendRequest (const juce::MemoryBlock& request);
+    void setupBufferChanged();
+    void forwardValueEntry (juce::Array<ControlEvent::Word>& source, MarvolenCont* control);
+
+    // The zone commands (SetupEditZoneCommands.cpp).
+    void askToDuplicate();
+    void askToDelete();
+    void openBox (const juce::String& text, int messageId);
+    void closeBox();
+    void afterDuplicate();
+    void afterDelete();
+    void startReread (int firstZone, int segments);
+    void rereadStep();
+    void endReread();
+
+    bool outputOpen() const;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (SetupEdit)
 };

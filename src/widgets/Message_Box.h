@@ -32,6 +32,8 @@ public:
     void removeMsgListener (MSGBListener* listener);
 
     int getMessageId() const noexcept { return messageId; }
+    // The same box may go on as another message (a question that turns into a wait).
+    void setMessageId (int id) noexcept { messageId = id; }
     int getTextTop() const noexcept { return textTop; }
     const juce::String& getText() const noexcept { return text; }
     int listenerCount() const;

@@ -1,0 +1,152 @@
+#include "SetupPage.h"
+
+#include "../format/SysexDispatch.h"
+#include "../midi/MidiCntrState.h"
+#include "../model/BankClasses.h"
+#include "../skin/SkinImage.h"
+#include "../widgets/MarvolenCont.h"
+
+namespace
+{
+    // The count's place in the common part: the stored layout keeps it further on.
+    constexpr int countInStoredLayout = SysexDispatch::zoneCountByte;
+    constexpr int countInPlainLayout = 49;
+
+    int countByteOf (const ObjMultiClass& setup)
+    {
+        return setup.common.layoutFlag ? countInStoredLayout : countInPlainLayout;
+    }
+} // namespace
+
+SetupZoneCount SetupZoneCount::of (ObjMultiClass& setup)
+{
+    const juce::ScopedLock sl (setup.lock);
+    const auto common = setup.common.getCommonData();
+    const int at = countByteOf (setup);
+    if (common.getSize() <= (size_t) at)
+        return {};
+    return { (int) static_cast<const uint8_t*> (common.getData())[at], true };
+}
+
+void SetupZoneCount::write (ObjMultiClass& setup, int count)
+{
+    const juce::ScopedLock sl (setup.lock);
+    setup.common.writeField (u8Field ("zone count", countByteOf (setup)), juce::jlimit (0, 255, count));
+}
+
+//==============================================================================
+SetupPage::SetupPage (MidiCntrState* d)
+    : device (d)
+{
+    setOpaque (true);
+}
+
+SetupPage::~SetupPage()
+{
+    for (auto* control : reported)
+        control->removeChangeListener (this);
+}
+
+void SetupPage::paint (juce::Graphics& g) { g.fillAll (juce::Colour (0xff191919)); }
+
+void SetupPage::listenTo (MarvolenCont& control)
+{
+    reported.add (&control);
+    control.addChangeListener (this);
+}
+
+MarvolenCont* SetupPage::valueEntryControl() const { return reported[entryIndex]; }
+
+ObjMultiClass& SetupPage::setup() const { return *device->qor.setupEditBuffer; }
+
+void SetupPage::sendZoneRequest (int zone) const
+{
+    const auto request = makeSetupZoneRequest (zone);
+    device->sendSysex (request.getData(), (int) request.getSize());
+}
+
+bool SetupPage::zoneSelected (int zone)
+{
+    showZone (zone);
+    return true;
+}
+
+void SetupPage::setupReplied (int code, int currentZone)
+{
+    if (code == currentZone)
+        showZone (currentZone);
+}
+
+void SetupPage::sendBuildRequest (int zone) { sendZoneRequest (zone); }
+
+void SetupPage::changeListenerCallback (juce::ChangeBroadcaster* source)
+{
+    const int index = reported.indexOf (dynamic_cast<MarvolenCont*> (source));
+    if (index < 0)
+        return otherChange (source);
+
+    auto& control = *reported.getUnchecked (index);
+    const auto queued = control.events;
+    for (const auto word : queued)
+    {
+        if (ControlEvent::kind (word) == MarvolenContEventKind::valueEntryRequest)
+        {
+            events.add (word);
+            entryIndex = index;
+            control.events.clearQuick();
+            sendChangeMessage();
+            return;
+        }
+    }
+    control.events.clearQuick();
+    for (const auto word : queued)
+        if (ControlEvent::kind (word) == MarvolenContEventKind::valueChanged)
+            valueChanged (control, index);
+}
+
+MarvolenCont& SetupPage::addControl (juce::OwnedArray<MarvolenCont>& list, const SetupControlRow& row, int part)
+{
+    auto& c = *list.add (new MarvolenCont (device));
+    addChildComponent (c);
+    c.label = row.label;
+    c.subIndex = (uint8_t) row.subIndex;
+    c.formatCode = row.formatCode;
+    c.min = row.min;
+    c.max = row.max;
+    c.value = row.initial;
+    c.group = (uint16_t) row.group;
+    c.selector = row.selector;
+    c.sendMode = (uint8_t) row.sendMode;
+    c.kind = row.kind;
+    c.block = row.block;
+    c.field = row.field;
+    c.part = (uint8_t) part;
+    c.hideLabel = row.ownerDrawsLabel;
+    c.setupControl (row.x, row.y, row.width, row.height, row.look);
+    listenTo (c);
+    return c;
+}
+
+void SetupPage::styleNameBox (MarvolenCont& control)
+{
+    control.image1 = ZERVA_SKIN (wide_box_181_png);
+    control.valueColour = juce::Colours::white;
+    control.valueFontStyle = juce::Font::bold;
+    control.valueJustification = juce::Justification::centred;
+}
+
+void SetupPage::drawOwnerCaptions (juce::Graphics& g, const juce::OwnedArray<MarvolenCont>& controls)
+{
+    if (controls.isEmpty())
+        return;
+    g.setFont (juce::Font ("Arial", 12.0f, juce::Font::plain));
+    g.setColour (controls[0]->labelColour);
+    for (auto* c : controls)
+    {
+        if (!c->isVisible() || !c->hideLabel)
+            continue;
+        const auto r = c->getBounds().toFloat();
+        g.drawText (c->label, (int) (r.getX() + r.getWidth() / 2 - 100), (int) (r.getY() - 16), 200, 12,
+                    juce::Justification::centred, false);
+    }
+}
