@@ -72,7 +72,7 @@ protected:
                  cc (0x72, field),    cc (0x76, word >> 7), cc (0x77, word & 0x7f) };
     }
 
-    juce::String zoneRequest (int zone) const
+    juce::String zoneRequest (int zone)
     {
         return "F0074603" +
                juce::String::toHexString (app.engine().getPortHolder()->sysexDeviceId)
