@@ -41,11 +41,9 @@ SetupPage::SetupPage (MidiCntrState* d)
     setOpaque (true);
 }
 
-SetupPage::~SetupPage()
-{
-    for (auto* control : reported)
-        control->removeChangeListener (this);
-}
+// The controls belong to the page's own lists, which are gone by now, and took their listener
+// lists with them.
+SetupPage::~SetupPage() = default;
 
 void SetupPage::paint (juce::Graphics& g) { g.fillAll (juce::Colour (0xff191919)); }
 
@@ -59,11 +57,12 @@ MarvolenCont* SetupPage::valueEntryControl() const { return reported[entryIndex]
 
 ObjMultiClass& SetupPage::setup() const { return *device->qor.setupEditBuffer; }
 
-void SetupPage::sendZoneRequest (int zone) const
+void SetupPage::sendSetupRequest (const juce::MemoryBlock& request) const
 {
-    const auto request = makeSetupZoneRequest (zone);
     device->sendSysex (request.getData(), (int) request.getSize());
 }
+
+void SetupPage::sendZoneRequest (int zone) const { sendSetupRequest (makeSetupZoneRequest (zone)); }
 
 bool SetupPage::zoneSelected (int zone)
 {
@@ -135,7 +134,7 @@ void SetupPage::styleNameBox (MarvolenCont& control)
     control.valueJustification = juce::Justification::centred;
 }
 
-void SetupPage::drawOwnerCaptions (juce::Graphics& g, const juce::OwnedArray<MarvolenCont>& controls)
+void SetupPage::drawOwnerCaptions (juce::Graphics& g, const juce::Array<MarvolenCont*>& controls)
 {
     if (controls.isEmpty())
         return;

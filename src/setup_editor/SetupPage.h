@@ -6,9 +6,9 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include "../events/ControlEvent.h"
+#include "../widgets/MarvolenCont.h"
 
 class MidiCntrState;
-class MarvolenCont;
 class ObjMultiClass;
 
 // The page ids of the setup editor; a tab carries its page's id as its button id.
@@ -119,10 +119,11 @@ protected:
     static void styleNameBox (MarvolenCont& control);
     // Draws the captions of the visible controls whose page draws them: a 200-pixel box
     // centred over each control, ending 4 pixels above it.
-    static void drawOwnerCaptions (juce::Graphics& g, const juce::OwnedArray<MarvolenCont>& controls);
+    static void drawOwnerCaptions (juce::Graphics& g, const juce::Array<MarvolenCont*>& controls);
 
     ObjMultiClass& setup() const;
     void sendZoneRequest (int zone) const;
+    void sendSetupRequest (const juce::MemoryBlock& request) const;
 
     juce::Array<MarvolenCont*> reported;
 

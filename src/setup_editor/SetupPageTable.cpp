@@ -2,6 +2,9 @@
 #include "SetupPage.h"
 
 #include "pages/BlockPage.h"
+#include "pages/Setp_Common.h"
+#include "pages/Setp_FX.h"
+#include "pages/Setp_Mix.h"
 #include "pages/Setp_Ribbon.h"
 #include "pages/Setp_Riff.h"
 #include "pages/Setp_Zone.h"
@@ -21,6 +24,9 @@ namespace
 
     const PageRow pageRows[] = {
         { SetupPageId::zone, make<Setp_Zone> },
+        { SetupPageId::common, make<Setp_Common> },
+        { SetupPageId::multiFx, make<Setp_FX> },
+        { SetupPageId::mix, make<Setp_Mix> },
         // The pages of controller assignment blocks, and those no tab reaches.
         { SetupPageId::wheel, make<Setp_Wheel> },
         { SetupPageId::slider, make<Setp_Sliders> },

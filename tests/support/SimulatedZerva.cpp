@@ -102,13 +102,17 @@ void SimulatedZerva::receive (const juce::MidiMessage& message)
 {
     const auto bytes = bytesOf (message);
     bool quiet = false;
+    std::optional<std::pair<int, int>> command;
     {
         const std::lock_guard<std::mutex> lock (mutex);
         log.push_back (bytes);
         silent = silent || answersLeft == 0;
         quiet = silent;
         followParameterChange (bytes);
+        command = followRemoteCommand (bytes);
     }
+    if (command)
+        applyZoneCommand (command->first, command->second);
     arrived.notify_all();
 
     if (quiet)

@@ -84,6 +84,10 @@ public:
     Bytes currentSetupBytes() const;
     // Zone z (0-15) of the current setup as the instrument holds it now.
     Bytes setupZoneBytes (int zone) const;
+    // The zone count of the current setup as the instrument holds it now.
+    int setupZoneCount() const;
+    // The zone commands the instrument has carried out (9 duplicate, 10 delete), with their zone.
+    std::vector<std::pair<int, int>> zoneCommands() const;
     // 1 Program mode, 2 Multi mode, as the program last set it.
     int playingMode() const;
 
@@ -165,7 +169,19 @@ private:
     };
     ParameterRun parameterRuns[16];
     void followParameterChange (const Bytes& message); // under the mutex
-    std::map<std::pair<int, int>, int> tableEdits;     // (channel, entry x 4 + field) -> value
+
+    // The remote command controllers (115 first, 119 last) of the setup editor's zone commands.
+    struct CommandRun
+    {
+        std::array<int, 9> bytes{};
+        int count = 0;
+    };
+    CommandRun commandRun;
+    std::vector<std::pair<int, int>> takenZoneCommands;
+    // Returns the finished command and its value, under the mutex.
+    std::optional<std::pair<int, int>> followRemoteCommand (const Bytes& message);
+    void applyZoneCommand (int command, int zone);
+    std::map<std::pair<int, int>, int> tableEdits; // (channel, entry x 4 + field) -> value
 
     using ObjectKey = std::pair<int, int>;
     std::map<ObjectKey, std::optional<Bytes>> storedObjects; // nothing = removed

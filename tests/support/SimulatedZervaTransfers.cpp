@@ -214,7 +214,12 @@ void SimulatedZerva::storeNamed (const Bytes& m)
     const bool program = m[5] == 0x02;
     const int type = program ? ObjTypeCode::program : ObjTypeCode::setup;
     const int number = m[6] * 128 + m[7];
-    auto source = objectRecord (type, program ? channelProgram (m[8] & 0x0F) : currentSetup());
+    // A setup is stored as the instrument plays it, with the zones the program sent and the
+    // zone commands it carried out.
+    auto source =
+        program ? objectRecord (type, channelProgram (m[8] & 0x0F)) : std::optional<Bytes> (currentSetupBytes());
+    if (source && source->empty())
+        source.reset();
     if (!source)
         return;
 

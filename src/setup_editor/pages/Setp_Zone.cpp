@@ -204,7 +204,7 @@ void Setp_Zone::renderBackground (juce::Graphics& g) const
     g.setColour (juce::Colour (0xffdddddd));
     g.setFont (juce::Font ("Arial", 14.0f, juce::Font::bold));
     g.drawText ("Zone " + juce::String (zone + 1), 44, 16, 90, 14, juce::Justification::centredLeft, false);
-    drawOwnerCaptions (g, controls);
+    drawOwnerCaptions (g, reported);
 }
 
 void Setp_Zone::paint (juce::Graphics& g) { renderBackground (g); }

@@ -1,0 +1,137 @@
+#include "SetupEditFixture.h"
+
+#include "events/ControlEvent.h"
+#include "selectors/SelectorCodes.h"
+
+namespace
+{
+    constexpr int closeId = StsButId::close;
+} // namespace
+
+TEST_F (SetupEditFixture, ZoneSelectionStaysInsideTheSetupsZones)
+{
+    struct Case
+    {
+        int zoneCountByte, requested, expectedZone;
+        const char* buttons;
+    };
+    const Case cases[] = {
+        { 3, 1, 1, "1 2 3" },
+        { 3, 4, 2, "1 2 3" },         // past the last zone: the last one
+        { 0, 2, 0, "" },              // no zones at all: zone 1 of the buffer, no button
+        { 200, 12, 12, "1 2 3 4 5" }, // an instrument byte above 16 counts 16 zones
+        { 200, 40, 15, "1 2 3 4 5" },
+    };
+    for (const auto& c : cases)
+    {
+        setZoneCount (c.zoneCountByte);
+        editor->selectZone (c.requested);
+        EXPECT_EQ (editor->currentZone, c.expectedZone) << c.zoneCountByte << " zones, zone " << c.requested;
+        EXPECT_EQ (visibleZoneButtons().joinIntoString (" "), c.buttons) << c.zoneCountByte << " zones";
+    }
+}
+
+TEST_F (SetupEditFixture, DuplicateAndDeleteHideAtTheirLimits)
+{
+    struct Case
+    {
+        int count;
+        bool duplicateShown, deleteShown;
+    };
+    for (const auto& c : { Case{ 3, true, true }, Case{ 4, true, false }, Case{ 5, true, true }, Case{ 15, true, true },
+                           Case{ 16, false, true }, Case{ 40, false, true } })
+    {
+        setZoneCount (c.count);
+        editor->selectZone (0);
+        EXPECT_EQ (editor->commandButton (StsButId::duplicate)->isVisible(), c.duplicateShown) << c.count;
+        EXPECT_EQ (editor->commandButton (SetupEdit::deleteZoneId)->isVisible(), c.deleteShown) << c.count;
+    }
+}
+
+TEST_F (SetupEditFixture, AZoneButtonAsksForTheZoneOrTheCommonPartsByPage)
+{
+    setZoneCount (5);
+    EXPECT_EQ (sentAfter ([&] { editor->zoneButtons[1]->click(); }), zoneRequest (1));
+
+    editor->buildPage (editor->currentZone, SetupPageId::common);
+    drain();
+    EXPECT_EQ (sentAfter ([&] { editor->zoneButtons[2]->click(); }), headerRequest + " " + globalRequest);
+
+    editor->buildPage (editor->currentZone, SetupPageId::multiFx);
+    drain();
+    EXPECT_EQ (sentAfter ([&] { editor->zoneButtons[0]->click(); }), commonRequest);
+}
+
+TEST_F (SetupEditFixture, EachPageAsksForWhatItShowsWhenBuilt)
+{
+    setZoneCount (5);
+    editor->selectZone (2);
+    drain();
+    struct Case
+    {
+        int pageId;
+        juce::String sent;
+    };
+    const Case cases[] = {
+        { SetupPageId::zone, zoneRequest (2) },
+        { SetupPageId::common, headerRequest + " " + zoneRequest (0) }, // zone 1 whatever zone shows
+        { SetupPageId::multiFx, commonRequest },
+        { 7, "" },
+        { 10, "" },
+        { 16, "" },
+        { 19, "" },
+    };
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ (sentAfter ([&] { editor->buildPage (editor->currentZone, c.pageId); }), c.sent) << c.pageId;
+        EXPECT_EQ (editor->currentPageId, c.pageId);
+        EXPECT_EQ (editor->getPage() != nullptr, c.sent.isNotEmpty()) << c.pageId;
+        EXPECT_TRUE (editor->commandButton (closeId)->isAlwaysOnTop());
+    }
+}
+
+TEST_F (SetupEditFixture, WriteAndImportReportTheSetupAndTheZone)
+{
+    setZoneCount (5);
+    editor->selectZone (2);
+    struct Case
+    {
+        int setupRowValue, expectedNumber;
+    };
+    for (const auto& c : { Case{ 37, 37 }, Case{ 0, 1 } })
+    {
+        engine->controlMap.setValue (2304, c.setupRowValue);
+        editor->events.clear();
+        editor->commandButton (StsButId::write)->click();
+        editor->commandButton (SetupEdit::importZoneId)->click();
+        ASSERT_EQ (editor->events.size(), 2);
+        EXPECT_EQ (editor->events[0], ControlEvent::make (20, 0, SelectorTypeCode::setups, 0, c.expectedNumber));
+        EXPECT_EQ (editor->events[1], ControlEvent::make (22, 0, SelectorTypeCode::setups, 2, c.expectedNumber));
+    }
+}
+
+TEST_F (SetupEditFixture, AHeaderWithFewerZonesMakesTheLastZoneCurrent)
+{
+    setZoneCount (5);
+    editor->selectZone (4);
+    setZoneCount (2);
+    announce (SetupReply::header);
+    EXPECT_EQ (editor->currentZone, 1);
+    EXPECT_EQ (visibleZoneButtons().joinIntoString (" "), "1 2");
+    EXPECT_TRUE (editor->zoneButtons[1]->isLit());
+}
+
+TEST_F (SetupEditFixture, AValueEntryRequestOfAPageControlReachesTheMainEditor)
+{
+    auto* page = editor->getPage();
+    ASSERT_NE (page, nullptr);
+    auto* control = page->getChildComponent (3); // MIDI Bank on the zone page
+    auto* bank = dynamic_cast<MarvolenCont*> (control);
+    ASSERT_NE (bank, nullptr);
+    bank->postValueEntryRequest (bank->subIndex, 0);
+    juce::MessageManager::getInstance()->runDispatchLoopUntil (50);
+    ASSERT_EQ (editor->events.size(), 1);
+    EXPECT_EQ (ControlEvent::kind (editor->events[0]), 19);
+    EXPECT_EQ (editor->heldControl, bank);
+    EXPECT_TRUE (bank->events.isEmpty());
+}

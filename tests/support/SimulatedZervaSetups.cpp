@@ -1,0 +1,105 @@
+// The simulated instrument's zone commands: the setup editor duplicates and deletes zones of
+// the current setup by remote command controllers.
+#include "SimulatedZerva.h"
+
+#include "format/RecordFields.h"
+#include "format/SetupLayout.h"
+#include "format/ZoneWalk.h"
+
+namespace
+{
+    constexpr int commandControllers[] = { 115, 111, 112, 113, 114, 116, 117, 118, 119 };
+    constexpr int duplicateCommand = 9, deleteCommand = 10;
+    constexpr int zoneNumberByte = 3;
+
+    // Where each zone of a setup starts, and where the last one ends.
+    std::vector<int64_t> zoneStarts (const juce::MemoryBlock& data, int zones)
+    {
+        std::vector<int64_t> starts{ SetupLayout::firstZone };
+        for (int z = 0; z < zones && starts.back() < (int64_t) data.getSize(); ++z)
+            starts.push_back (starts.back() +
+                              juce::jmax<int64_t> (1, walkZone (ByteView::of (data).from (starts.back())).end));
+        return starts;
+    }
+} // namespace
+
+std::optional<std::pair<int, int>> SimulatedZerva::followRemoteCommand (const Bytes& m)
+{
+    if (m.size() != 3 || (m[0] & 0xF0) != 0xB0)
+        return std::nullopt;
+    const auto slot = std::find (std::begin (commandControllers), std::end (commandControllers), m[1]) -
+                      std::begin (commandControllers);
+    if (slot != commandRun.count)
+    {
+        commandRun.count = 0;
+        if (slot != 0)
+            return std::nullopt;
+    }
+    commandRun.bytes[(size_t) slot] = m[2];
+    if (++commandRun.count < (int) std::size (commandControllers))
+        return std::nullopt;
+    commandRun.count = 0;
+    const auto& b = commandRun.bytes;
+    if (b[0] != 4)
+        return std::nullopt;
+    return std::make_pair (b[2], (b[3] - 64) * 128 + b[4]);
+}
+
+void SimulatedZerva::applyZoneCommand (int command, int zone)
+{
+    auto data = setupBytes();
+    if (data.getSize() <= (size_t) SetupLayout::firstZone)
+        return;
+    const int count = (uint8_t) data[SetupLayout::zoneCount.offset];
+    const auto starts = zoneStarts (data, count);
+    const int zones = (int) starts.size() - 1;
+    if (zone < 0 || zone >= zones)
+        return;
+
+    const auto* bytes = static_cast<const char*> (data.getData());
+    juce::MemoryBlock edited;
+    if (command == duplicateCommand && count < 16)
+    {
+        edited.append (bytes, (size_t) starts[(size_t) zones]);
+        const auto copyAt = edited.getSize();
+        edited.append (bytes + starts[(size_t) zone], (size_t) (starts[(size_t) zone + 1] - starts[(size_t) zone]));
+        if (edited.getSize() > copyAt + zoneNumberByte)
+            edited[copyAt + zoneNumberByte] = (char) zones;
+        edited.append (bytes + starts[(size_t) zones], data.getSize() - (size_t) starts[(size_t) zones]);
+        edited[SetupLayout::zoneCount.offset] = (char) (count + 1);
+    }
+    else if (command == deleteCommand && count > 1)
+    {
+        edited.append (bytes, (size_t) starts[(size_t) zone]);
+        // The zones after it move down one place and take their new numbers.
+        for (int z = zone + 1; z < zones; ++z)
+        {
+            const auto at = edited.getSize();
+            edited.append (bytes + starts[(size_t) z], (size_t) (starts[(size_t) z + 1] - starts[(size_t) z]));
+            if (edited.getSize() > at + zoneNumberByte)
+                edited[at + zoneNumberByte] = (char) (z - 1);
+        }
+        edited.append (bytes + starts[(size_t) zones], data.getSize() - (size_t) starts[(size_t) zones]);
+        edited[SetupLayout::zoneCount.offset] = (char) (count - 1);
+    }
+    else
+    {
+        return;
+    }
+
+    const std::lock_guard<std::mutex> lock (mutex);
+    setupEdits[setup] = edited;
+    takenZoneCommands.emplace_back (command, zone);
+}
+
+int SimulatedZerva::setupZoneCount() const
+{
+    const auto data = setupBytes();
+    return data.getSize() > (size_t) SetupLayout::zoneCount.offset ? (uint8_t) data[SetupLayout::zoneCount.offset] : 0;
+}
+
+std::vector<std::pair<int, int>> SimulatedZerva::zoneCommands() const
+{
+    const std::lock_guard<std::mutex> lock (mutex);
+    return takenZoneCommands;
+}
