@@ -164,8 +164,11 @@ TEST_F (SetupAssignInTheWindow, OneFieldOfEachBlockKindSendsItsParameter)
     clickAndExpect (active, parameterMessage (5, 0, 6, 0, 0, activeValue));
     EXPECT_EQ (riff.field (Setp_Riff::loop).isVisible(), activeValue != 0);
     if (activeValue == 0)
+    {
+        app.pumpFor (600); // a second press this soon would be a double click, asking for value entry
         app.click (active);
-    app.pumpFor (100);
+    }
+    ASSERT_TRUE (app.pumpUntil ([&] { return riff.field (Setp_Riff::loop).isVisible(); }));
     app.screenshot ("setup assignments", "riff (no tab), built directly, active");
 }
 

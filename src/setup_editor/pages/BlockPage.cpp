@@ -114,8 +114,6 @@ BlockPage::~BlockPage()
 {
     if (scrollBar != nullptr)
         scrollBar->removeChangeListener (this);
-    // The blocks go before the frame's destructor runs: it must not reach their fields.
-    reported.clear();
 }
 
 void BlockPage::placeContent() { moveBlocks(); }

@@ -41,12 +41,7 @@ Setp_Ribbon::Setp_Ribbon (MidiCntrState* d)
     }
 }
 
-Setp_Ribbon::~Setp_Ribbon()
-{
-    sections.removeChangeListener (this);
-    // The blocks go before the frame's destructor runs: it must not reach their fields.
-    reported.clear();
-}
+Setp_Ribbon::~Setp_Ribbon() { sections.removeChangeListener (this); }
 
 void Setp_Ribbon::placeContent()
 {
@@ -68,13 +63,7 @@ void Setp_Ribbon::update()
     repaint();
 }
 
-void Setp_Ribbon::sendHeaderRequest() const
-{
-    if (device == nullptr)
-        return;
-    const auto request = makeSetupHeaderRequest();
-    device->sendSysex (request.getData(), (int) request.getSize());
-}
+void Setp_Ribbon::sendHeaderRequest() const { sendSetupRequest (makeSetupHeaderRequest()); }
 
 void Setp_Ribbon::sendBuildRequest (int) { sendHeaderRequest(); }
 

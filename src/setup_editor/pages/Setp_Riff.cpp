@@ -72,8 +72,6 @@ Setp_Riff::~Setp_Riff()
 {
     for (auto* bar : { rootBar.get(), triggerBar.get(), releaseBar.get() })
         bar->removeChangeListener (this);
-    // The fields go before the frame's destructor runs: it must not reach them.
-    reported.clear();
 }
 
 void Setp_Riff::updateFromZone (int zone)
@@ -168,5 +166,5 @@ void Setp_Riff::paint (juce::Graphics& g)
         return;
     g.setColour (juce::Colour (0x33aaaaaa));
     g.drawRoundedRectangle (50.0f, 276.0f, 750.0f, 150.0f, 10.0f, 2.0f);
-    drawOwnerCaptions (g, controls);
+    drawOwnerCaptions (g, reported);
 }
