@@ -71,6 +71,10 @@ TEST_F (RiffPageTest, ActiveDecidesWhatTheZonesRiffShows)
 
     storeRiff (3, { 0, 40, 60, 0 });
     auto page = build (3);
+    // The bars start 60 pixels right of their Low field, as wide as the keyboard picture.
+    EXPECT_EQ (page->triggerBar->getBounds(), juce::Rectangle<int> (110, 92, 505, 35));
+    EXPECT_EQ (page->releaseBar->getBounds(), juce::Rectangle<int> (110, 140, 505, 35));
+    EXPECT_EQ (page->rootBar->getBounds(), juce::Rectangle<int> (110, 188, 505, 35));
     edit (page->field (Setp_Riff::active), 1);
     EXPECT_EQ (visibleOf (page->controls), "0 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20");
     EXPECT_TRUE (page->rootBar->isVisible());

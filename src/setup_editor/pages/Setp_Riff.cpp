@@ -13,19 +13,20 @@ namespace
         return { label, subIndex, 35, 0, 5, 6, 0, field, min, max, initial, format, look, x, y, w, h, pageDrawsLabel };
     }
 
+    // The four LED toggles are 100 wide, not 90, so that "Rec Channel" fits beside its LED.
     const SetupControlRow riffFields[] = {
         riffRow ("Active", 1, 0, 778, 0, 1, 0, 40, 30, 70, 34, Look::ledToggle, false),
         riffRow ("Song", 4, 1, 2300, 1, 8191, 1, 230, 20, 180, 38, Look::wideBox, false),
         riffRow ("Loop", 6, 2, 321, 1, 2, 1, 216, 302, 100, 24, Look::valueBox, true),
-        riffRow ("Rec Channel", 7, 3, 778, 0, 1, 0, 70, 310, 90, 22, Look::ledToggle, false),
-        riffRow ("Transpose", 8, 4, 778, 0, 1, 0, 70, 280, 90, 22, Look::ledToggle, false),
+        riffRow ("Rec Channel", 7, 3, 778, 0, 1, 0, 70, 310, 100, 22, Look::ledToggle, false),
+        riffRow ("Transpose", 8, 4, 778, 0, 1, 0, 70, 280, 100, 22, Look::ledToggle, false),
         riffRow ("Root Note", 9, 5, 777, 0, 127, 0, 50, 188, 50, 24, Look::listBox, true),
         riffRow ("Trigger Low", 10, 6, 777, 0, 127, 0, 50, 92, 50, 24, Look::listBox, true),
         riffRow ("Trigger High", 11, 7, 777, 0, 127, 0, 626, 92, 50, 24, Look::listBox, true),
         riffRow ("Release Low", 12, 8, 777, 0, 127, 0, 50, 140, 50, 24, Look::listBox, true),
         riffRow ("Release High", 13, 9, 777, 0, 127, 0, 626, 140, 50, 24, Look::listBox, true),
-        riffRow ("Cond Rel", 14, 10, 778, 0, 1, 0, 70, 340, 90, 22, Look::ledToggle, false),
-        riffRow ("Local", 15, 11, 778, 0, 1, 0, 70, 370, 90, 22, Look::ledToggle, false),
+        riffRow ("Cond Rel", 14, 10, 778, 0, 1, 0, 70, 340, 100, 22, Look::ledToggle, false),
+        riffRow ("Local", 15, 11, 778, 0, 1, 0, 70, 370, 100, 22, Look::ledToggle, false),
         riffRow ("Sync Zone", 16, 12, 355, 0, 35, 0, 702, 76, 100, 40, Look::valueBox, false),
         riffRow ("Sync Type", 17, 13, 357, 0, 10, 0, 700, 124, 100, 40, Look::valueBox, false),
         riffRow ("Rel Sync Zone", 18, 24, 355, 0, 35, 0, 700, 172, 100, 40, Look::valueBox, false),
@@ -42,6 +43,7 @@ namespace
 
     constexpr int tempoFromBpm = 1;
     constexpr int barWidth = 505;
+    constexpr int barHeight = 35;
     constexpr int barOffset = 60; // the bars start this far right of their Low field
 } // namespace
 
@@ -62,7 +64,7 @@ Setp_Riff::Setp_Riff (MidiCntrState* d)
     for (const auto& [bar, from] : bars)
     {
         addChildComponent (*bar);
-        bar->setTopLeftPosition (field (from).getX() + barOffset, field (from).getY());
+        bar->setBounds (field (from).getX() + barOffset, field (from).getY(), barWidth, barHeight);
     }
     for (auto* bar : { rootBar.get(), triggerBar.get(), releaseBar.get() })
         bar->addChangeListener (this);
