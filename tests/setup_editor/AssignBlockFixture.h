@@ -3,6 +3,7 @@
 #include "format/ZoneTestData.h"
 #include "midi/MidiEngineFixture.h"
 #include "model/ObjMultiClass.h"
+#include "widgets/MarvolenCont.h"
 
 // An engine whose output goes to the simulated instrument, its setup edit buffer holding
 // sixteen zones with every controller entry and switch slot in full.
@@ -23,6 +24,13 @@ protected:
     }
 
     subObjZone& zone (int z) { return *setup->zones[z]; }
+
+    // A user's edit of a field (the field sends it), and its page's reaction to it.
+    static void edit (MarvolenCont& field, int value)
+    {
+        field.setParamValueNotify (value, true, true);
+        field.dispatchPendingMessages();
+    }
 
     // The visible fields of a block or page, as their indexes joined by blanks.
     template <typename Fields> static juce::String visibleOf (const Fields& controls)

@@ -34,13 +34,6 @@ protected:
         page->showZone (z);
         return page;
     }
-
-    // A user's edit of a field, and the page's reaction to it.
-    static void edit (MarvolenCont& field, int value)
-    {
-        field.setParamValueNotify (value, true, true);
-        field.dispatchPendingMessages();
-    }
 };
 
 TEST_F (RiffPageTest, ActiveDecidesWhatTheZonesRiffShows)
@@ -155,12 +148,6 @@ protected:
         page->placeContent();
         page->showZone (0);
         return page;
-    }
-
-    static void edit (MarvolenCont& field, int value)
-    {
-        field.setParamValueNotify (value, true, true);
-        field.dispatchPendingMessages();
     }
 
     static juce::String visibleBlocks (const Setp_Ribbon& page) { return visibleOf (page.blocks); }

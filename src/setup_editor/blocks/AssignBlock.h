@@ -59,6 +59,13 @@ struct BlockFieldRow
     bool secondSend = false;
 };
 
+// Key k (0 to 7) of a block's chord: subIndex 10 + k, field byte 21 + k, shown in Chord mode.
+constexpr BlockFieldRow chordKeyField (int k, int lowest, int firstX, int spacing, int y)
+{
+    constexpr const char* names[] = { "Key 1", "Key 2", "Key 3", "Key 4", "Key 5", "Key 6", "Key 7", "Key 8" };
+    return { names[k], 10 + k, 21 + k, 363, lowest, 127, lowest, firstX + spacing * k, y, 44, ShownIn::chord };
+}
+
 // The address every field of a block shares: where its value is read (group) and what its
 // parameter message carries.
 struct BlockAddress

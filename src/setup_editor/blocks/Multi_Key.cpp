@@ -8,11 +8,7 @@ namespace
     constexpr auto above = LabelPlace::above;
     constexpr auto left = LabelPlace::leftBy64;
 
-    constexpr BlockFieldRow chordKey (int k)
-    {
-        constexpr const char* names[] = { "Key 1", "Key 2", "Key 3", "Key 4", "Key 5", "Key 6", "Key 7", "Key 8" };
-        return { names[k], 10 + k, 21 + k, 363, -1, 127, -1, 388 + 47 * k, 32, 44, chord, above };
-    }
+    constexpr BlockFieldRow chordKey (int k) { return chordKeyField (k, -1, 388, 47, 32); }
 
     const BlockFieldRow keyFields[] = {
         { "Mode", 7, 17, 382, -1, 1, -1, 106, 11, 80, ShownIn::always, LabelPlace::leftBy40 },

@@ -7,11 +7,7 @@ namespace
     constexpr auto above = LabelPlace::above;
     constexpr auto left = LabelPlace::leftBy64;
 
-    constexpr BlockFieldRow chordKey (int k)
-    {
-        constexpr const char* names[] = { "Key 1", "Key 2", "Key 3", "Key 4", "Key 5", "Key 6", "Key 7", "Key 8" };
-        return { names[k], 10 + k, 21 + k, 363, 0, 127, 0, 318 + 52 * k, 28, 44, chord, above };
-    }
+    constexpr BlockFieldRow chordKey (int k) { return chordKeyField (k, 0, 318, 52, 28); }
 
     // Velocity and Destination share their place: a mode shows one of them.
     const BlockFieldRow switchFields[] = {

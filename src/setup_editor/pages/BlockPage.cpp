@@ -64,24 +64,48 @@ namespace
         1,
         1
     };
-    const BlockPage::Layout padsLayout{ Kind::switchBlock, {}, 840, 0, 1, 1 };
+    const BlockPage::Layout emptyLayout{ Kind::switchBlock, {}, 840, 0, 1, 1 };
 
     // Twelve key triggers, controllers 18 to 29; one scroll step moves the list two pixels.
-    BlockPage::Layout keyTriggerLayout()
+    const BlockPage::Layout keyTriggerLayout{ Kind::key,
+                                              { { "Key 1", 18 },
+                                                { "Key 2", 19 },
+                                                { "Key 3", 20 },
+                                                { "Key 4", 21 },
+                                                { "Key 5", 22 },
+                                                { "Key 6", 23 },
+                                                { "Key 7", 24 },
+                                                { "Key 8", 25 },
+                                                { "Key 9", 26 },
+                                                { "Key 10", 27 },
+                                                { "Key 11", 28 },
+                                                { "Key 12", 29 } },
+                                              780,
+                                              440,
+                                              1,
+                                              2 };
+
+    struct PageLayout
     {
-        static const juce::StringArray titles = []
-        {
-            juce::StringArray t;
-            for (int i = 1; i <= 12; ++i)
-                t.add ("Key " + juce::String (i));
-            return t;
-        }();
-        BlockPage::Layout layout{ Kind::key, {}, 780, 440, 1, 2 };
-        for (int i = 0; i < titles.size(); ++i)
-            layout.blocks.push_back ({ titles[i].toRawUTF8(), 18 + i });
-        return layout;
-    }
+        int pageId;
+        const BlockPage::Layout& layout;
+    };
+    const PageLayout pageLayouts[] = {
+        { SetupPageId::wheel, wheelLayout },         { SetupPageId::slider, sliderLayout },
+        { SetupPageId::ccPedal, ccPedalLayout },     { SetupPageId::knob, knobLayout },
+        { SetupPageId::pressure, pressureLayout },   { SetupPageId::switches, switchLayout },
+        { SetupPageId::swPedal, pedalSwitchLayout }, { SetupPageId::pads, emptyLayout },
+        { SetupPageId::keyTrig, keyTriggerLayout },
+    };
 } // namespace
+
+const BlockPage::Layout& blockPageLayout (int pageId)
+{
+    for (const auto& row : pageLayouts)
+        if (row.pageId == pageId)
+            return row.layout;
+    return emptyLayout;
+}
 
 BlockPage::BlockPage (MidiCntrState* d, const Layout& layout)
     : SetupPage (d)
@@ -185,41 +209,4 @@ void BlockPage::otherChange (juce::ChangeBroadcaster* source)
         scrollPosition = juce::jmin (rowHeight * (upper ? q + 1 : q), rowHeight * juce::jmax (0, blockCount - 1));
     }
     moveBlocks();
-}
-
-Setp_Wheel::Setp_Wheel (MidiCntrState* d)
-    : BlockPage (d, wheelLayout)
-{
-}
-Setp_Sliders::Setp_Sliders (MidiCntrState* d)
-    : BlockPage (d, sliderLayout)
-{
-}
-Setp_CCPedal::Setp_CCPedal (MidiCntrState* d)
-    : BlockPage (d, ccPedalLayout)
-{
-}
-Setp_Knobs::Setp_Knobs (MidiCntrState* d)
-    : BlockPage (d, knobLayout)
-{
-}
-Setp_Pressure::Setp_Pressure (MidiCntrState* d)
-    : BlockPage (d, pressureLayout)
-{
-}
-Setp_Switches::Setp_Switches (MidiCntrState* d)
-    : BlockPage (d, switchLayout)
-{
-}
-Setp_PedalSW::Setp_PedalSW (MidiCntrState* d)
-    : BlockPage (d, pedalSwitchLayout)
-{
-}
-Setp_Pads::Setp_Pads (MidiCntrState* d)
-    : BlockPage (d, padsLayout)
-{
-}
-Setp_KeyTrig::Setp_KeyTrig (MidiCntrState* d)
-    : BlockPage (d, keyTriggerLayout())
-{
 }

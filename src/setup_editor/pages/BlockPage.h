@@ -67,58 +67,26 @@ private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (BlockPage)
 };
 
-// The pages of blocks, by the ids of the window's page table.
-class Setp_Wheel final : public BlockPage
+// The layout of the page of blocks with this page id; an empty page for any other id.
+const BlockPage::Layout& blockPageLayout (int pageId);
+
+// The pages of blocks, one class per page id of the window's page table.
+template <int pageId> class BlockPageOf final : public BlockPage
 {
 public:
-    explicit Setp_Wheel (MidiCntrState* device);
+    explicit BlockPageOf (MidiCntrState* d)
+        : BlockPage (d, blockPageLayout (pageId))
+    {
+    }
 };
 
-class Setp_Sliders final : public BlockPage
-{
-public:
-    explicit Setp_Sliders (MidiCntrState* device);
-};
-
-class Setp_CCPedal final : public BlockPage
-{
-public:
-    explicit Setp_CCPedal (MidiCntrState* device);
-};
-
-class Setp_Knobs final : public BlockPage
-{
-public:
-    explicit Setp_Knobs (MidiCntrState* device);
-};
-
-class Setp_Pressure final : public BlockPage
-{
-public:
-    explicit Setp_Pressure (MidiCntrState* device);
-};
-
-class Setp_Switches final : public BlockPage
-{
-public:
-    explicit Setp_Switches (MidiCntrState* device);
-};
-
-class Setp_PedalSW final : public BlockPage
-{
-public:
-    explicit Setp_PedalSW (MidiCntrState* device);
-};
-
+using Setp_Wheel = BlockPageOf<SetupPageId::wheel>;
+using Setp_Sliders = BlockPageOf<SetupPageId::slider>;
+using Setp_CCPedal = BlockPageOf<SetupPageId::ccPedal>;
+using Setp_Knobs = BlockPageOf<SetupPageId::knob>;
+using Setp_Pressure = BlockPageOf<SetupPageId::pressure>;
+using Setp_Switches = BlockPageOf<SetupPageId::switches>;
+using Setp_PedalSW = BlockPageOf<SetupPageId::swPedal>;
 // The pads have no assignment the editor offers: an empty page that still follows the zone.
-class Setp_Pads final : public BlockPage
-{
-public:
-    explicit Setp_Pads (MidiCntrState* device);
-};
-
-class Setp_KeyTrig final : public BlockPage
-{
-public:
-    explicit Setp_KeyTrig (MidiCntrState* device);
-};
+using Setp_Pads = BlockPageOf<SetupPageId::pads>;
+using Setp_KeyTrig = BlockPageOf<SetupPageId::keyTrig>;
