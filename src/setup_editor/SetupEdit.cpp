@@ -144,7 +144,8 @@ void SetupEdit::loadSetup (int setupNumber, int x, int y, int width, int height)
         if (bytes[i] != 0)
             name += juce::String::charToString ((juce::juce_wchar) bytes[i]);
     const int pictureColumn = common.getSize() > (size_t) pictureColumnByte ? bytes[pictureColumnByte] : 0;
-    lcd->setObjectInfo (setupNumber, pictureColumn, 0, name, {}, {}, {});
+    // Callers that know no number (a panel returning to the editor) get the instrument's setup.
+    lcd->setObjectInfo (setupNumber >= 1 ? setupNumber : reportedSetupNumber(), pictureColumn, 0, name, {}, {}, {});
 
     setVisible (true);
     setBounds (x, y, width, height);
@@ -281,8 +282,15 @@ void SetupEdit::setupBufferChanged()
     {
         if (page != nullptr)
             page->setupReplied (code, currentZone);
-        if (code == SetupReply::header && currentZone >= SetupZoneCount::of (setup).usable())
-            selectZone (currentZone);
+        // A new header may change the zone count: the buttons follow it at once.
+        if (code == SetupReply::header)
+        {
+            const int count = SetupZoneCount::of (setup).usable();
+            if (currentZone >= count)
+                selectZone (currentZone);
+            else
+                showZoneButtons (count, currentZone);
+        }
         if (SetupReply::isZone (code) && receiving)
             rereadStep();
     }

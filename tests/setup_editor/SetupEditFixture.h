@@ -6,7 +6,8 @@
 #include "widgets/Message_Box.h"
 
 // A setup editor on an engine whose ports lead to the simulated instrument, with the setup
-// edit buffer's zones and zone count set as a test needs them.
+// edit buffer's zones and zone count set as a test needs them. The instrument stays silent:
+// the tests play its replies through the buffer.
 class SetupEditFixture : public MidiEngineFixture
 {
 protected:
@@ -15,6 +16,9 @@ protected:
     void SetUp() override
     {
         start();
+        // A silent instrument lets the test play every reply itself: none arrives late, in the
+        // middle of what the test checks.
+        zerva.setSilent (true);
         openZervaPorts();
         editor = std::make_unique<SetupEdit> (engine.get());
         editor->setBounds (0, 0, 992, 704);

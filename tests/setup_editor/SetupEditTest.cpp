@@ -145,3 +145,28 @@ TEST_F (SetupEditFixture, AValueEntryRequestOfAPageControlReachesTheMainEditor)
     EXPECT_EQ (editor->heldControl, bank);
     EXPECT_TRUE (bank->events.isEmpty());
 }
+
+TEST_F (SetupEditFixture, TheLcdShowsTheSetupsNameAndNumber)
+{
+    auto common = setup().common.getCommonData();
+    for (int i = 0; i < 20; ++i)
+        common[i] = 0;
+    common[0] = 'A';
+    common[1] = 'B';
+    common[3] = 'C'; // a zero byte is skipped, it does not end the name
+    setup().common.setCommonData (common);
+    engine->controlMap.setValue (2304, 12);
+
+    struct Case
+    {
+        int given, shown;
+    };
+    for (const auto& c : { Case{ 7, 7 }, Case{ 0, 12 } }) // no number: the setup the instrument plays
+    {
+        editor->loadSetup (c.given, 16, 64, 992, 704);
+        EXPECT_EQ (editor->lcd->name, "ABC");
+        EXPECT_EQ (editor->lcd->number, c.shown) << c.given;
+    }
+    EXPECT_EQ (editor->lcd->getPosition(), juce::Point<int> (294, 14));
+    EXPECT_EQ (editor->currentPageId, SetupPageId::zone);
+}

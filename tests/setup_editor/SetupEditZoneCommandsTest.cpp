@@ -20,11 +20,8 @@ namespace
 class SetupZoneCommands : public SetupEditFixture
 {
 protected:
-    // The instrument stays silent: the test plays its replies, so that they cannot overwrite the
-    // buffer it checks.
     void withZones (int count, int current)
     {
-        zerva.setSilent (true);
         setZoneCount (count);
         markZones (juce::jmin (count, 16));
         editor->selectZone (current);
