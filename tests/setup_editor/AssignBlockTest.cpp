@@ -237,3 +237,40 @@ TEST_F (AssignBlockTest, RibbonSectionsAddressTheirOwnBytesAndEntries)
         EXPECT_EQ (visibleOf (block.controls), "0 1 2 3 4 5 6 7 8");
     }
 }
+
+TEST_F (AssignBlockTest, LabelsAreDrawnOnlyForTheFieldsTheModeShows)
+{
+    // Bright caption pixels in a box where one label, and nothing else, is drawn.
+    auto captionPixels = [] (ModeBlock& block, juce::Rectangle<int> box)
+    {
+        juce::Image image (juce::Image::ARGB, block.getWidth(), block.getHeight(), true);
+        juce::Graphics g (image);
+        block.paintEntireComponent (g, false);
+        int bright = 0;
+        for (int y = box.getY(); y < box.getBottom(); ++y)
+            for (int x = box.getX(); x < box.getRight(); ++x)
+                bright += image.getPixelAt (x, y).getBrightness() > 0.7f ? 1 : 0;
+        return bright;
+    };
+
+    struct Case
+    {
+        Kind kind;
+        int mode;
+        juce::Rectangle<int> box;
+        bool drawn;
+    };
+    const juce::Rectangle<int> sliderDestination (230, 15, 72, 12), switchVelocity (242, 11, 50, 12);
+    const Case cases[] = {
+        { Kind::slider, -1, sliderDestination, false },   { Kind::slider, 0, sliderDestination, true },
+        { Kind::switchBlock, -1, switchVelocity, false }, { Kind::switchBlock, 0, switchVelocity, false },
+        { Kind::switchBlock, 1, switchVelocity, true },
+    };
+    for (const auto& c : cases)
+    {
+        auto block = makeBlock (c.kind, engine.get(), 9);
+        block->setBounds (0, 0, 840, 76);
+        block->setMode (c.mode, false);
+        EXPECT_EQ (captionPixels (*block, c.box) > 0, c.drawn) << nameOf (c.kind) << " in mode " << c.mode;
+    }
+}
