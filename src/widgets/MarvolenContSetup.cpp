@@ -39,6 +39,10 @@ namespace
     };
     constexpr NumberedGroup numberedGroups[] = { { 13, 3000 }, { 17, 3300 }, { 19, 3100 }, { 23, 3400 }, { 25, 3200 } };
 
+    // The zone's tail fields (riff, tempo) are numbered from 256; a control's subIndex, one
+    // byte, holds the number past that.
+    constexpr int firstTailNumber = 256;
+
     // Zone parameters (group 43) that a control may write back; the zone writes each where
     // getZoneParam reads it, the 16-bit ones high byte first.
     constexpr int writableZoneNumbers[] = { 2,  3,  4,  11, 12, 13, 14, 17, 18, 19, 21,
@@ -141,7 +145,7 @@ void MarvolenCont::readParamFromSetup (int zone)
             case Zone::entry: read = z.getEntryParam (subIndex); break;
             case Zone::slot: read = z.getSlotParam (subIndex); break;
             case Zone::head: read = z.getZoneParam (subIndex); break;
-            case Zone::tail: read = z.getParam35 (subIndex); break;
+            case Zone::tail: read = z.getParam35 (firstTailNumber + subIndex); break;
             case Zone::arpeggiator: read = z.getParam470 (subIndex); break;
             case Zone::none: break;
         }
