@@ -85,6 +85,7 @@ void MidiCntrState::storeDataReply (const SysexDispatch::DataReply& reply)
                 if (reply.target == ReplyTarget::programReplyData)
                     buffer.replyData = blockOf (reply.payload);
                 buffer.lastReply = reply.code;
+                buffer.announce (reply.code);
             }
             buffer.sendChangeMessage();
             return;

@@ -75,8 +75,22 @@ void ObjProgramEditClass::setLayerData (const juce::MemoryBlock& block, int laye
         const juce::ScopedLock sl (lock);
         assignBytes (layers.getUnchecked (layer)->layerData, block);
         lastReply = layer;
+        announce (layer);
     }
     sendChangeMessage();
+}
+
+void ObjProgramEditClass::announce (int code)
+{
+    const juce::ScopedLock sl (lock);
+    if (juce::isPositiveAndBelow (code, announcedCodes))
+        ++announcedCounts[(size_t) code];
+}
+
+std::array<uint32_t, ObjProgramEditClass::announcedCodes> ObjProgramEditClass::announcements() const
+{
+    const juce::ScopedLock sl (lock);
+    return announcedCounts;
 }
 
 int ObjProgramEditClass::vptBlockSize() const

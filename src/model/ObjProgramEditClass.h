@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 // One group of FX parameters (AUX 1, AUX 2, Insert or the program's named controllers).
@@ -88,6 +90,12 @@ public:
     // A copy of one layer's bytes; empty for a layer outside 0..31.
     juce::MemoryBlock getLayerData (int layer) const;
 
+    // Counts each change code as it is announced (under the lock). Change messages coalesce:
+    // a listener that compares these counts with the ones it saw last misses no code.
+    void announce (int code);
+    static constexpr int announcedCodes = 64;
+    std::array<uint32_t, announcedCodes> announcements() const;
+
     FxParamLists fxParams;
     SubObjProgramCommClass common;
     juce::OwnedArray<SubObjLayerClass> layers;
@@ -100,6 +108,7 @@ public:
 
 private:
     juce::MemoryBlock programData;
+    std::array<uint32_t, announcedCodes> announcedCounts{};
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ObjProgramEditClass)
 };

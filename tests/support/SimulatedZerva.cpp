@@ -253,6 +253,7 @@ void SimulatedZerva::followParameterChange (const Bytes& m)
     // A parameter table edit of the channel's program: entry value (field 1) or controller (2).
     if (run.bytes[0] == 1 && run.bytes[1] == 0 && run.bytes[2] == tableKind && (run.bytes[4] == 1 || run.bytes[4] == 2))
         tableEdits[{ m[0] & 0x0F, run.bytes[3] * 4 + run.bytes[4] }] = value;
+    followArpParameter (m[0] & 0x0F, run.bytes, value);
 }
 
 std::optional<int> SimulatedZerva::tableEdit (int channel, int entry, int field) const
@@ -436,6 +437,8 @@ std::vector<Bytes> SimulatedZerva::answersTo (const Bytes& m)
             replies.push_back (programLayerReply (channel, layer));
         return replies;
     }
+    if (command == 0x02 && sub == 6 && channel < 16)
+        return answerArpRequest (channel);
     if (command == 0x04 && sub == 3)
         return { channelProgramsReply() };
     if (command == 0x04 && sub <= 2)
