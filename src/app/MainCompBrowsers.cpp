@@ -178,7 +178,7 @@ void MainComp::openFxSelectorFromEditor (bool show, int slot, int channel, int c
             editors[i]->open (channel, contentArea());
 }
 
-void MainComp::openFxEditPopup (bool show, int, int, int)
+void MainComp::openFxEditPopup (bool show, int slot, int channel, int chainNumber)
 {
     auto& engine = audioProcessor.getEngine();
     const auto area = contentArea();
@@ -190,6 +190,9 @@ void MainComp::openFxEditPopup (bool show, int, int, int)
             addAndMakeVisible (*fxEditPopup);
             fxEditPopup->addChangeListener (this);
         }
+        fxEditPopup->slot = slot;
+        fxEditPopup->channel = channel;
+        fxEditPopup->chainNumber = chainNumber;
         bringToFront (*fxEditPopup);
         fxEditPopup->shown = true;
         engine.recordScreen (ScreenCode::fxEditPopup);

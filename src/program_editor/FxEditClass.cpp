@@ -14,6 +14,7 @@ FxEditClass::FxEditClass (MidiCntrState* d)
     {
         button->addButtonListener (this);
         button->setButtonBounds (0, 0, 60, 20);
+        button->labelColour = juce::Colours::white;
         button->setVisible (true);
     }
 }
@@ -26,15 +27,16 @@ void FxEditClass::paint (juce::Graphics& g)
         g.fillAll (juce::Colour (0xff191919));
 }
 
+// CLOSE keeps to the popup's own lower right corner, wherever the popup is placed.
 void FxEditClass::resized()
 {
-    if (auto* button = buttons[currentButton])
+    if (auto* button = buttons[closeIndex])
         button->setButtonBounds (getWidth() - 70, getHeight() - 50, 60, 36);
 }
 
 void FxEditClass::stsbutClicked (StsBut* source, int)
 {
-    if (source != &closeButton)
+    if (source != buttons[closeIndex])
         return;
     events.add (ControlEvent::make (13, 0, 0, 0, 0));
     sendChangeMessage();

@@ -6,8 +6,9 @@
 
 class MidiCntrState;
 
-// The FX edit popup that the FX chain selector's EDIT opens over the content area. CLOSE
-// reports kind 13.
+// The FX edit popup that the FX chain selector's EDIT opens over the content area: an empty
+// object display and CLOSE, which reports kind 13. It keeps the slot it was opened for, edits
+// nothing and swallows presses on its surface.
 class FxEditClass final : public juce::Component,
                           public juce::ChangeListener,
                           public stsbutListener,
@@ -17,17 +18,22 @@ public:
     explicit FxEditClass (MidiCntrState* device);
     ~FxEditClass() override;
 
+    void mouseDown (const juce::MouseEvent&) override {}
+    void mouseDrag (const juce::MouseEvent&) override {}
     void paint (juce::Graphics&) override;
     void resized() override;
     void changeListenerCallback (juce::ChangeBroadcaster*) override {}
     void stsbutClicked (StsBut* source, int buttonId) override;
 
     MidiCntrState* device;
+    int channel = 0;
+    int slot = 0; // 0 Insert, 3 AUX 1, 6 AUX 2
+    int chainNumber = 0;
     bool shown = false;
     juce::Array<ControlEvent::Word> events;
     LCD_Comp display{ -1, 212, 103 };
     StsBut closeButton{ "CLOSE", 0, false, 20, 12.0f };
-    int currentButton = 0;
+    int closeIndex = 0;
     juce::Array<StsBut*> buttons;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (FxEditClass)

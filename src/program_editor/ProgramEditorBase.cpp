@@ -2,46 +2,71 @@
 
 #include "../midi/MidiCntrState.h"
 #include "../model/BankClasses.h"
-#include "../selectors/SelectorCodes.h"
-#include "../widgets/ScreenPlaceholder.h"
+#include "ProgramControlTable.h"
 
 namespace
 {
     // The byte of a program record that marks an organ-mode program with an 'x'.
     constexpr size_t organMarkByte = 157;
+    constexpr int channelCount = 16;
+    // Every channel's entry of the processor's channel number list: the LCD's number.
+    constexpr int channelNumber = 1;
 
-    struct CommandButton
+    // A program name: bytes 1-127 taken as characters, the others skipped without ending it.
+    juce::String programName (const juce::MemoryBlock& data)
     {
-        const char* text;
-        int id;
-        int kind; // the word the button reports, 0 for none yet
-    };
-
-    const CommandButton commands[] = {
-        { "CLOSE", StsButId::close, 13 },
-        { "INFO", StsButId::info, 16 },
-        { "ARP", StsButId::arp, 0 },
-        { "WRITE", StsButId::write, 20 },
-    };
+        juce::String name;
+        const auto bytes = ByteView::of (data);
+        for (int i = 0; i < 20; ++i)
+            if (const int c = bytes.byte (i); c >= 1 && c <= 127)
+                name += juce::String::charToString ((juce::juce_wchar) c);
+        return name;
+    }
 } // namespace
 
-ProgramEditorBase::ProgramEditorBase (MidiCntrState* d, bool isOrgan, int code, const juce::String& screenTitle)
+ProgramEditorBase::ProgramEditorBase (MidiCntrState* d, bool isOrgan, int code, const ButtonPlace* places,
+                                      int placeCount, juce::Point<int> lcdAt, juce::Point<int> fxPageAt)
     : device (d)
     , organ (isOrgan)
     , screenCode (code)
-    , title (screenTitle)
     , fxPage (d)
 {
-    for (const auto& command : commands)
+    setOpaque (true);
+    addAndMakeVisible (fxPage);
+    fxPage.setTopLeftPosition (fxPageAt);
+    fxPage.addChangeListener (this);
+
+    for (int i = 0; i < placeCount; ++i)
     {
-        auto* button = commandButtons.add (new StsBut (command.text, command.id, false, 20, 12.0f));
+        const auto& place = places[i];
+        auto* button = commandButtons.add (new StsBut (place.text, place.id, false, 20, 12.0f));
+        button->noPressedLook = !place.pressedLook;
+        button->labelColour = juce::Colours::white;
+        button->setButtonBounds (place.x, place.y, place.width, place.height);
         button->addButtonListener (this);
         addAndMakeVisible (button);
     }
+
+    addAndMakeVisible (lcd);
+    lcd.setObjectInfo (0, 0, 0, "Nam", "", "", "");
+    lcd.setTopLeftPosition (lcdAt);
+
+    for (int c = 0; c < channelCount; ++c)
+        if (auto* buffer = device->qor.editBuffers[c])
+        {
+            seenAnnouncements[(size_t) c] = buffer->announcements();
+            buffer->addChangeListener (this);
+        }
     setVisible (false);
 }
 
-ProgramEditorBase::~ProgramEditorBase() = default;
+ProgramEditorBase::~ProgramEditorBase()
+{
+    for (int c = 0; c < channelCount; ++c)
+        if (auto* buffer = device->qor.editBuffers[c])
+            buffer->removeChangeListener (this);
+    fxPage.removeChangeListener (this);
+}
 
 bool ProgramEditorBase::isOrganProgram (MidiCntrState& engine, int ch)
 {
@@ -54,40 +79,155 @@ bool ProgramEditorBase::isOrganProgram (MidiCntrState& engine, int ch)
 
 void ProgramEditorBase::open (int ch, const juce::Array<int>& area)
 {
-    if (isOrganProgram (*device, ch) != organ)
+    if (!juce::isPositiveAndBelow (ch, channelCount) || isOrganProgram (*device, ch) != organ)
         return;
     channel = ch;
-    const int width = area.size() >= 3 ? area[2] : 0;
-    contentBlock = { (width - blockWidth) / 2, 0, blockWidth, blockHeight };
-    for (int i = 0; i < commandButtons.size(); ++i)
-        commandButtons[i]->setButtonBounds (contentBlock.getRight() - 120, 40 + 46 * i, 100, 36);
     isOpen = true;
     setAlwaysOnTop (false);
     setAlwaysOnTop (true);
     device->recordScreen (screenCode);
     setVisible (true);
-    fxPage.refresh (ch);
-    if (area.size() >= 4)
-        setBounds (area[0], area[1], area[2], area[3]);
+    const int width = area.size() >= 3 ? area[2] : 0;
+    contentBlock = { (width - blockWidth) / 2, 0, blockWidth, blockHeight };
+    reload();
+    requestProgram();
+    setBounds (area[0], area[1], area[2], area[3]);
     repaint();
+}
+
+void ProgramEditorBase::refresh (int ch)
+{
+    if (ch != channel)
+        return;
+    reload();
+    requestProgram();
+}
+
+void ProgramEditorBase::reload()
+{
+    loadDisplay();
+    fxPage.refresh (channel);
+    loadPages();
+}
+
+void ProgramEditorBase::showFirstPage()
+{
+    arpPage = nullptr;
+    if (auto* close = commandButtons[0])
+        close->setVisible (true);
+}
+
+void ProgramEditorBase::loadDisplay()
+{
+    auto* buffer = device->qor.editBuffers[channel];
+    const auto data = buffer != nullptr ? buffer->getProgramData() : juce::MemoryBlock();
+    const auto bytes = ByteView::of (data);
+    const int category = bytes.signedByte (30);
+    lcd.setObjectInfo (channelNumber, category, bytes.signedByte (31), programName (data),
+                       programCategoryName (category), "Ch. " + juce::String (channel + 1), organ ? "Vux" : "Plio");
+}
+
+void ProgramEditorBase::requestProgram()
+{
+    const auto request = makeProgramRequest (channel);
+    if (!request.isEmpty())
+        device->sendSysex (request.getData(), (int) request.getSize());
+}
+
+int ProgramEditorBase::programNumber() const { return juce::jmax (1, device->controlMap.value (channel * 16 + 11)); }
+
+void ProgramEditorBase::queueEvent (int kind, int item, int ch, int value)
+{
+    events.add (EditorEventKind::programWord (kind, item, ch, value));
+    sendChangeMessage();
+}
+
+void ProgramEditorBase::passValueEntry (juce::Array<ControlEvent::Word>& pageEvents, MarvolenCont* control)
+{
+    if (const auto request = firstValueEntryRequest (pageEvents))
+    {
+        events.add (*request);
+        heldControl = control;
+        pageEvents.clearQuick();
+        sendChangeMessage();
+        return;
+    }
+    pageEvents.clearQuick();
 }
 
 void ProgramEditorBase::paint (juce::Graphics& g)
 {
     if (!isOpen)
         return;
-    const int program = juce::jmax (1, device->controlMap.value (channel * 16 + 11));
-    paintScreenPlaceholder (g, contentBlock, title + "  -  Channel " + juce::String (channel + 1),
-                            juce::String (program) + "  " + device->qor.programBank->store.objectName (program).trim());
+    g.fillAll (juce::Colour (0xff191919));
+    g.setColour (juce::Colour (0x6c000000));
+    constexpr int body = 20;
+    for (auto* button : commandButtons)
+        if (button->isVisible())
+        {
+            const auto b = button->getBounds();
+            g.fillRoundedRectangle ((float) b.getX() + 2, (float) (b.getY() + (b.getHeight() - body) / 2 + 2),
+                                    (float) b.getWidth(), (float) (body + 3), 3.0f);
+        }
 }
 
 void ProgramEditorBase::stsbutClicked (StsBut*, int buttonId)
 {
-    for (const auto& command : commands)
-        if (command.id == buttonId && command.kind != 0)
-        {
-            const int program = juce::jmax (1, device->controlMap.value (channel * 16 + 11));
-            events.add (ControlEvent::make (command.kind, 0, SelectorTypeCode::programs, channel, program));
-            sendChangeMessage();
-        }
+    switch (buttonId)
+    {
+        case StsButId::close: queueEvent (EditorEventKind::close, 0, channel, programNumber()); break;
+        case StsButId::info: queueEvent (EditorEventKind::info, 0, channel, programNumber()); break;
+        case StsButId::write: queueEvent (EditorEventKind::write, 0, channel, programNumber()); break;
+        case StsButId::arp: openArpPage(); break;
+        default: ownButtonClicked (buttonId); break;
+    }
+}
+
+void ProgramEditorBase::openArpPage()
+{
+    if (arpPage == nullptr)
+    {
+        arpPage = std::make_unique<Edit_Arp>();
+        addChildComponent (*arpPage);
+    }
+    arpPage->setBounds (getLocalBounds());
+    arpPage->setVisible (true);
+    arpPage->toFront (false);
+}
+
+void ProgramEditorBase::changeListenerCallback (juce::ChangeBroadcaster* source)
+{
+    if (source == &fxPage)
+        return passValueEntry (fxPage.events, fxPage.controls[fxPage.entryIndex]);
+    if (passOwnValueEntry (source))
+        return;
+
+    for (int c = 0; c < channelCount; ++c)
+    {
+        auto* buffer = device->qor.editBuffers[c];
+        if (buffer == nullptr || source != buffer)
+            continue;
+        const auto now = buffer->announcements();
+        auto& seen = seenAnnouncements[(size_t) c];
+        for (size_t code = 0; code < now.size(); ++code)
+            if (now[code] != seen[code])
+                followEditBuffer (c, (int) code);
+        seen = now;
+        return;
+    }
+}
+
+void ProgramEditorBase::followEditBuffer (int ch, int code)
+{
+    // A layer reply reloads what is shown but does not ask again: the answer to that request
+    // would be layer replies once more, without end.
+    if (ch != channel)
+        return;
+    if (code <= lastLayerCode && !organ)
+        reload();
+    if (code == commonChangedCode)
+    {
+        fxPage.refresh (channel);
+        commonChanged();
+    }
 }

@@ -1,43 +1,67 @@
 #pragma once
 
+#include <array>
+
 #include "../widgets/ControlListeners.h"
+#include "../widgets/LCD_Comp.h"
 #include "../widgets/MarvolenCont.h"
 #include "../widgets/StsBut.h"
+#include "EditorEventKind.h"
 #include "ProgComm_FXCont.h"
 #include "arp/Edit_Arp.h"
 
 class MidiCntrState;
 
-// What the ordinary and the organ-mode program editor share towards the main editor: the
-// channel they edit, the words they report (close, info, value entry, write, copy), their
-// FX page, their arpeggiator page and their command buttons (CLOSE first).
+// What the ordinary and the organ-mode program editor share: the channel they edit, the LCD,
+// the FX page, the command buttons (CLOSE first), the arpeggiator page they lay over
+// themselves, and the words they queue for the main editor (close, info, value entry, write,
+// layer copy). Both follow the 16 program edit buffers.
 class ProgramEditorBase : public juce::Component,
                           public stsbutListener,
+                          public juce::ChangeListener,
                           public juce::ChangeBroadcaster
 {
 public:
     static constexpr int blockWidth = 950;
     static constexpr int blockHeight = 516;
+    // The highest change code of an edit buffer that names a replaced layer.
+    static constexpr int lastLayerCode = 31;
+    static constexpr int commonChangedCode = 32;
 
-    ProgramEditorBase (MidiCntrState* device, bool organ, int screenCode, const juce::String& title);
-    ~ProgramEditorBase() override;
+    struct ButtonPlace
+    {
+        const char* text;
+        int id;
+        int x, y, width, height;
+        bool pressedLook;
+    };
 
     // True when the channel's program is an organ-mode program.
     static bool isOrganProgram (MidiCntrState& engine, int ch);
 
-    // Shows the channel's program; returns at once for the other kind of program.
+    ~ProgramEditorBase() override;
+
+    // Shows the channel's program and asks the instrument for it; returns at once for the
+    // other kind of program.
     void open (int channel, const juce::Array<int>& area);
-    // Back to the editor's first page.
-    void showFirstPage() {}
+    // Reloads the window from the channel's edit buffer and asks the instrument for the
+    // program; nothing unless ch is the window's channel.
+    void refresh (int ch);
+    // Back to the editor's first page: the arpeggiator page goes.
+    void showFirstPage();
+
+    // Appends kind x 2^48 + item x 2^32 + 11 x 2^20 + channel x 2^16 + value and says so.
+    void queueEvent (int kind, int item, int ch, int value);
+    // The channel's program row as the main editor reports it: at least 1.
+    int programNumber() const;
 
     void paint (juce::Graphics&) override;
-    void resized() override {}
     void stsbutClicked (StsBut* source, int buttonId) override;
+    void changeListenerCallback (juce::ChangeBroadcaster* source) override;
 
     MidiCntrState* device;
     const bool organ;
     const int screenCode;
-    const juce::String title;
     int channel = 0;
     bool isOpen = false;
     juce::Rectangle<int> homeRectangle;
@@ -45,9 +69,39 @@ public:
     juce::Array<ControlEvent::Word> events;
     // The control whose value entry was asked for last.
     MarvolenCont* heldControl = nullptr;
+    LCD_Comp lcd{ -1, 212, 103 };
     ProgComm_FXCont fxPage;
     std::unique_ptr<Edit_Arp> arpPage;
     juce::OwnedArray<StsBut> commandButtons;
+
+protected:
+    ProgramEditorBase (MidiCntrState* device, bool organ, int screenCode, const ButtonPlace* buttons, int buttonCount,
+                       juce::Point<int> lcdAt, juce::Point<int> fxPageAt);
+
+    // The window's own pages for its channel (the LCD and the FX page are loaded already).
+    virtual void loadPages() {}
+    // Passes on a value-entry request of a page of the window's own; false when source is
+    // none of its pages.
+    virtual bool passOwnValueEntry (juce::ChangeBroadcaster*) { return false; }
+    // The program's common part changed: the FX page is reloaded already.
+    virtual void commonChanged() {}
+    // A button of the window's own beyond CLOSE, INFO, ARP and WRITE.
+    virtual void ownButtonClicked (int) {}
+
+    // Fills the LCD, the FX page and the window's own pages, without asking the instrument.
+    void reload();
+    void requestProgram();
+    // Moves a page's first value-entry request into the queue.
+    void passValueEntry (juce::Array<ControlEvent::Word>& pageEvents, MarvolenCont* control);
+
+private:
+    void loadDisplay();
+    void openArpPage();
+    void followEditBuffer (int ch, int code);
+
+    // The change codes each edit buffer had announced when the window last looked: change
+    // messages coalesce, so the window counts instead of reading the last code alone.
+    std::array<std::array<uint32_t, 64>, 16> seenAnnouncements{};
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ProgramEditorBase)
 };

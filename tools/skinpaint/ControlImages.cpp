@@ -134,24 +134,43 @@ namespace ControlImages
     void smallSwitch (juce::Graphics& g, juce::Image& image) { switchFace (g, image, false); }
     void smallSwitchPressed (juce::Graphics& g, juce::Image& image) { switchFace (g, image, true); }
 
-    void drawbar (juce::Graphics& g, juce::Image&)
+    // A drawbar with its footage stops 1 to 8 engraved on the shaft and a head of the given
+    // colours (light, dark) with a contrasting mark.
+    void drawbarWithHead (juce::Graphics& g, juce::Colour light, juce::Colour dark, juce::Colour mark)
     {
-        // Shaft from the slot down to the head, then the head with its engraved stop marks.
         g.setGradientFill (juce::ColourGradient (juce::Colour (0xff8a8c92), 12.0f, 0.0f, juce::Colour (0xff2a2b2e),
                                                  20.0f, 0.0f, false));
         g.fillRect (12.0f, 0.0f, 8.0f, 101.0f);
-        g.setColour (juce::Colour (0x60000000));
+        g.setFont (juce::Font (8.0f, juce::Font::bold));
         for (int i = 1; i <= 8; ++i)
+        {
+            g.setColour (juce::Colour (0x60000000));
             g.fillRect (12.0f, i * 11.5f, 8.0f, 1.0f);
+            g.setColour (juce::Colour (0xffd8d8d8));
+            g.drawText (juce::String (9 - i), 12, (int) (i * 11.5f) - 10, 8, 10, juce::Justification::centred, false);
+        }
 
         const auto head = juce::Rectangle<float> (1.0f, 100.0f, 30.0f, 50.0f);
-        g.setGradientFill (juce::ColourGradient (juce::Colour (0xffeee6d6), head.getX(), head.getY(),
-                                                 juce::Colour (0xffb9ae98), head.getRight(), head.getBottom(), false));
+        g.setGradientFill (
+            juce::ColourGradient (light, head.getX(), head.getY(), dark, head.getRight(), head.getBottom(), false));
         g.fillRoundedRectangle (head, 5.0f);
-        g.setColour (juce::Colour (0xff4a4032));
+        g.setColour (juce::Colour (0xff1e1a14));
         g.drawRoundedRectangle (head.reduced (0.5f), 5.0f, 1.0f);
-        g.setColour (amber.darker (0.5f));
+        g.setColour (mark);
         g.fillRoundedRectangle (head.getX() + 6.0f, head.getY() + 20.0f, 18.0f, 3.0f, 1.5f);
+    }
+
+    void drawbar (juce::Graphics& g, juce::Image&)
+    {
+        drawbarWithHead (g, juce::Colour (0xffeee6d6), juce::Colour (0xffb9ae98), amber.darker (0.5f));
+    }
+    void drawbarBrown (juce::Graphics& g, juce::Image&)
+    {
+        drawbarWithHead (g, juce::Colour (0xff9a5a32), juce::Colour (0xff4e2812), juce::Colour (0xffe8d2b0));
+    }
+    void drawbarBlack (juce::Graphics& g, juce::Image&)
+    {
+        drawbarWithHead (g, juce::Colour (0xff4a4a4e), juce::Colour (0xff101012), juce::Colour (0xffd0d0d0));
     }
 
     void boxBody (juce::Graphics& g, juce::Image& image) { boxPiece (g, image, -8.0f, 26.0f); }

@@ -44,6 +44,8 @@ const std::vector<SkinImageRow>& skinImageTable()
         { "image_switch.png", 34, 11, ControlImages::smallSwitch },
         { "image_switch_pressed.png", 34, 11, ControlImages::smallSwitchPressed },
         { "drawbar.png", 32, 151, ControlImages::drawbar },
+        { "drawbar_brown.png", 32, 151, ControlImages::drawbarBrown },
+        { "drawbar_black.png", 32, 151, ControlImages::drawbarBlack },
         // Parameter control looks
         { "pbox_body.png", 10, 24, ControlImages::boxBody },
         { "pbox_left.png", 10, 24, ControlImages::boxLeftEnd },

@@ -55,6 +55,8 @@ namespace ControlImages
     void smallSwitch (juce::Graphics&, juce::Image&);
     void smallSwitchPressed (juce::Graphics&, juce::Image&);
     void drawbar (juce::Graphics&, juce::Image&);
+    void drawbarBrown (juce::Graphics&, juce::Image&);
+    void drawbarBlack (juce::Graphics&, juce::Image&);
     void boxBody (juce::Graphics&, juce::Image&);
     void boxLeftEnd (juce::Graphics&, juce::Image&);
     void boxRightEnd (juce::Graphics&, juce::Image&);

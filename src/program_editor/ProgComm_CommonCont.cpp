@@ -1,0 +1,368 @@
+#include "ProgComm_CommonCont.h"
+
+#include "../midi/MidiCntrState.h"
+#include "ProgramControlTable.h"
+
+namespace
+{
+    using L = ByteSource;
+    namespace Look = MarvolenContLook;
+
+    // Mono Sample Xfade shows bit 3, Attack's bit: the instrument keeps no flag of its own for
+    // it that the program bytes would show, so it is never written back.
+    const ParamControlSpec commonControls[] = {
+        { "Pitch Bend Range Up",
+          37,
+          122,
+          0,
+          1,
+          1,
+          0,
+          3,
+          -123,
+          123,
+          -123,
+          104,
+          Look::valueBox,
+          810,
+          27,
+          60,
+          20,
+          { L::signedByte, 62 },
+          false },
+        { "Pitch Bend Range Dn",
+          53,
+          122,
+          6,
+          1,
+          1,
+          0,
+          19,
+          -123,
+          123,
+          -123,
+          104,
+          Look::valueBox,
+          810,
+          72,
+          60,
+          20,
+          { L::negatedByte, 78 },
+          false },
+        { "Rate",
+          38,
+          110,
+          0,
+          1,
+          1,
+          0,
+          4,
+          0,
+          127,
+          0,
+          103,
+          Look::valueBox,
+          664,
+          55,
+          90,
+          20,
+          { L::unsignedByte, 63 },
+          false },
+        { "Out Gain",
+          55,
+          122,
+          0,
+          1,
+          1,
+          0,
+          20,
+          -96,
+          24,
+          -96,
+          784,
+          Look::knob,
+          310,
+          10,
+          60,
+          80,
+          { L::signedByte, 80 },
+          true },
+        { "Out Pan Mode",
+          57,
+          122,
+          0,
+          1,
+          1,
+          0,
+          21,
+          0,
+          1,
+          0,
+          106,
+          Look::valueBox,
+          470,
+          27,
+          60,
+          20,
+          { L::unsignedByte, 82 },
+          false },
+        { "Out Pan",
+          58,
+          122,
+          0,
+          1,
+          1,
+          0,
+          22,
+          -64,
+          64,
+          -64,
+          107,
+          Look::knob,
+          390,
+          10,
+          60,
+          80,
+          { L::signedByte, 83 },
+          true },
+        { "Globals",
+          100,
+          100,
+          3,
+          1,
+          1,
+          0,
+          2,
+          0,
+          1,
+          0,
+          778,
+          Look::ledButton,
+          -230,
+          41,
+          70,
+          34,
+          { L::bit, 61, 2 },
+          true },
+        { "Monophonic",
+          102,
+          110,
+          1,
+          1,
+          1,
+          0,
+          24,
+          0,
+          1,
+          0,
+          778,
+          Look::ledToggle,
+          564,
+          7,
+          100,
+          20,
+          { L::bit, 61, 0 },
+          true },
+        { "Legato Play",
+          103,
+          110,
+          5,
+          1,
+          1,
+          0,
+          27,
+          0,
+          1,
+          0,
+          778,
+          Look::ledToggle,
+          664,
+          7,
+          100,
+          20,
+          { L::bit, 61, 4 },
+          true },
+        { "Portamento",
+          104,
+          110,
+          2,
+          1,
+          1,
+          0,
+          25,
+          0,
+          1,
+          0,
+          778,
+          Look::ledToggle,
+          564,
+          55,
+          100,
+          20,
+          { L::bit, 61, 1 },
+          true },
+        { "Attack", 105, 110, 4, 1, 1, 0, 26, 0, 1, 0, 778, Look::ledToggle, 564, 76, 63, 20, { L::bit, 61, 3 }, true },
+        { "Drum Remap",
+          40,
+          110,
+          0,
+          1,
+          1,
+          0,
+          6,
+          0,
+          2,
+          0,
+          109,
+          Look::valueBox,
+          470,
+          72,
+          60,
+          20,
+          { L::unsignedByte, 65 },
+          false },
+        { "Song",
+          8,
+          122,
+          0,
+          1,
+          0,
+          0,
+          2,
+          1,
+          8191,
+          1,
+          2300,
+          Look::wideBox,
+          570,
+          10,
+          170,
+          38,
+          { L::bigEndian16, 32 },
+          true },
+        { "Mono Sample Xfade",
+          103,
+          110,
+          5,
+          1,
+          1,
+          0,
+          28,
+          0,
+          1,
+          0,
+          778,
+          Look::ledToggle,
+          564,
+          31,
+          140,
+          20,
+          { L::mirrorBit, 61, 3 },
+          true },
+    };
+    static_assert (std::size (commonControls) == ProgComm_CommonCont::controlCount);
+
+    // The value boxes whose labels the page paints (Rate's label is painted by nobody).
+    constexpr int pageLabelled[] = { ProgComm_CommonCont::bendUp, ProgComm_CommonCont::bendDown,
+                                     ProgComm_CommonCont::outPanMode, ProgComm_CommonCont::drumRemap };
+} // namespace
+
+ProgComm_CommonCont::ProgComm_CommonCont (MidiCntrState* d)
+    : device (d)
+{
+    setOpaque (true);
+    setSize (pageWidth, pageHeight);
+    for (const auto& spec : commonControls)
+        addParamControl (*this, controls, device, spec);
+    controls[song]->setVisible (false);
+    useChainBoxLook (*controls[song]);
+
+    const auto background = renderBackground();
+    for (int i = 0; i < controls.size(); ++i)
+    {
+        auto* control = controls.getUnchecked (i);
+        control->addChangeListener (this);
+        control->setBackgroundImage (background);
+        control->setVisible (i != song);
+    }
+}
+
+ProgComm_CommonCont::~ProgComm_CommonCont()
+{
+    for (auto* control : controls)
+        control->removeChangeListener (this);
+}
+
+void ProgComm_CommonCont::refresh (int ch)
+{
+    channel = ch;
+    auto* buffer = device->qor.editBuffers[ch];
+    const auto data = buffer != nullptr ? buffer->getProgramData() : juce::MemoryBlock();
+    for (int i = 0; i < controls.size(); ++i)
+    {
+        auto* control = controls.getUnchecked (i);
+        control->channel = (uint8_t) ch;
+        control->setParamValue (commonControls[i].source.read (data));
+    }
+    updateVisibility();
+}
+
+void ProgComm_CommonCont::updateVisibility()
+{
+    const bool mono = controls[monophonic]->value == 1;
+    const bool glide = mono && controls[portamento]->value == 1;
+    for (const auto index : { portamento, legatoPlay, monoSampleXfade })
+        controls[index]->setVisible (mono);
+    for (const auto index : { rate, attack })
+        controls[index]->setVisible (glide);
+}
+
+juce::Image ProgComm_CommonCont::renderBackground() const
+{
+    juce::Image image (juce::Image::ARGB, pageWidth, pageHeight, true);
+    juce::Graphics g (image);
+    device->skin.drawFramedPanel (g, pageWidth, pageHeight, juce::Colour (0xff000000));
+
+    g.setColour (juce::Colour (0xffdddddd));
+    g.setFont (juce::Font ("Arial", 14.0f * scale, juce::Font::bold));
+    g.drawText ("Common", juce::Rectangle<int> (32, 12, 100, 12), juce::Justification::left, false);
+
+    g.setColour (juce::Colour (0xddffffff));
+    g.setFont (juce::Font ("Arial", 13.0f * scale, juce::Font::plain));
+    for (const auto index : pageLabelled)
+    {
+        const auto& spec = commonControls[index];
+        g.drawText (spec.label, juce::Rectangle<int> (spec.x + spec.width / 2 - 100, spec.y - 16, 200, 12),
+                    juce::Justification::centred, false);
+    }
+    return image;
+}
+
+void ProgComm_CommonCont::paint (juce::Graphics& g) { g.drawImageAt (renderBackground(), 0, 0); }
+
+void ProgComm_CommonCont::changeListenerCallback (juce::ChangeBroadcaster* source)
+{
+    const int index = indexOfBroadcaster (controls, source);
+    if (index < 0)
+        return;
+    auto* control = controls.getUnchecked (index);
+    if (const auto request = firstValueEntryRequest (control->events))
+    {
+        events.add (*request);
+        entryIndex = index;
+        control->events.clearQuick();
+        sendChangeMessage();
+        return;
+    }
+
+    // The control has sent its value; the edit buffer takes it too, so that a reload (a layer
+    // reply, a return from another screen) shows the edit rather than the old program.
+    const bool edited = !control->events.isEmpty();
+    control->events.clearQuick();
+    if (edited)
+        if (auto* buffer = device->qor.editBuffers[channel])
+            buffer->editProgramData ([&] (juce::MemoryBlock& data)
+                                     { return commonControls[index].source.write (data, control->value); });
+    if (index == monophonic || index == portamento)
+        updateVisibility();
+}
