@@ -495,9 +495,12 @@ void Arp_Cont::applyScrollRule()
     const int n = sequencer.getNumSteps();
     if (n > visibleSteps && sequencer.isVisible())
     {
-        scrollBar.setupScroll (14, sequencer.getBottom() + 10, 864, 30, ScrollBarStyle::dragField, 1);
+        // A bar with arrows and a thumb, where a bare drag field would leave the player an
+        // empty box with no sign of where the view is. The sequencer has just gone back to
+        // its first step, and so does the bar.
+        scrollBar.setupScroll (14, sequencer.getBottom() + 10, 864, 16, ScrollBarStyle::imageBar, 1);
         scrollBar.maximum = n - visibleSteps;
-        scrollBar.position = juce::jlimit (0, scrollBar.maximum, scrollBar.position);
+        scrollBar.position = 0;
         scrollBar.setVisible (true);
         scrollBar.repaint();
     }
