@@ -86,12 +86,14 @@ protected:
     {
         engine->arpTargetKind = (uint8_t) kind;
         engine->arpTargetIndex = (uint8_t) index;
-        page = std::make_unique<Edit_Arp> (*engine);
+        // What the page sends as it opens has arrived before the test looks at what follows.
+        openingRequest = sentAfter ([&] { page = std::make_unique<Edit_Arp> (*engine); });
         page->fillArea (992, 704);
         return *page;
     }
 
     std::unique_ptr<Edit_Arp> page;
+    juce::String openingRequest;
 };
 
 TEST_F (ArpPage, TheListCoversThePageAndListsTheFactoryBank)
@@ -154,6 +156,7 @@ TEST_F (ArpPage, HoldingTheTrackBelowTheThumbKeepsScrollingUntilRelease)
 TEST_F (ArpPage, ChoosingAPresetSendsItAndAsksForTheRecordWithTheListStillOpen)
 {
     auto& p = open (1, 3);
+    EXPECT_EQ (openingRequest, "F00746030002000003060000F7");
     auto& list = openList (p);
     list.events.add (ControlEvent::make (ArpPGrid::rowPressed, 0, 0, 0, 12));
     const auto sent = sentAfter ([&] { p.changeListenerCallback (&list); });
@@ -224,4 +227,35 @@ TEST_F (ArpPage, OnlyThePagesChannelFillsIt)
     p.panel.requestArpState();
     EXPECT_TRUE (pumpUntil ([&] { return p.panel.control (ArpControl::beats).value == 77; }));
     engine->qor.editBuffers[4]->removeChangeListener (&channel4);
+}
+
+// An answer cut off before its step count keeps the steps shown; no answer keeps everything.
+TEST_F (ArpPage, AShortStepAnswerLeavesTheStepsAsTheyWere)
+{
+    zerva.setArpRecord (3, SimulatedZerva::arpPresetRecord (12));
+    auto& p = open (1, 3);
+    ASSERT_TRUE (pumpUntil ([&] { return p.panel.sequencer.getNumSteps() == 20; }));
+    const int firstNote = p.panel.sequencer.noteRow.stepValue (0);
+
+    struct Heard final : juce::ChangeListener
+    {
+        void changeListenerCallback (juce::ChangeBroadcaster*) override { heard = true; }
+        bool heard = false;
+    } channel3;
+    auto& buffer = *engine->qor.editBuffers[3];
+    buffer.addChangeListener (&channel3);
+    const auto before = buffer.announcements()[36];
+    zerva.answerArpRequestsWith (SimulatedZerva::ArpAnswer::shortSteps);
+    p.panel.requestArpState();
+    ASSERT_TRUE (pumpUntil ([&] { return buffer.announcements()[36] == before + 1; }));
+    channel3.heard = false;
+    buffer.sendChangeMessage(); // heard after the reply's own message
+    ASSERT_TRUE (pumpUntil ([&] { return channel3.heard; }));
+    buffer.removeChangeListener (&channel3);
+
+    EXPECT_EQ (p.panel.control (ArpControl::mode).value, 1);
+    EXPECT_EQ (p.panel.control (ArpControl::numberSteps).value, 20);
+    EXPECT_EQ (p.panel.sequencer.getNumSteps(), 20);
+    EXPECT_EQ (p.panel.sequencer.noteRow.stepValue (0), firstNote);
+    EXPECT_TRUE (p.panel.sequencer.isVisible());
 }
