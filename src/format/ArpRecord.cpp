@@ -3,9 +3,9 @@
 namespace ArpRecord
 {
     View::View (const void* record, size_t recordSize) noexcept
-        : bytes (static_cast<const uint8_t*> (record) + headerSize)
-        , size (record != nullptr && recordSize > (size_t) headerSize ? recordSize - (size_t) headerSize : 0)
+        : size (record != nullptr && recordSize > (size_t) headerSize ? recordSize - (size_t) headerSize : 0)
     {
+        bytes = size > 0 ? static_cast<const uint8_t*> (record) + headerSize : nullptr;
     }
 
     int View::unsignedByte (int offset) const noexcept

@@ -35,8 +35,8 @@ namespace ArpRecord
         int mode() const noexcept;
 
     private:
-        const uint8_t* bytes;
         size_t size;
+        const uint8_t* bytes;
     };
 
     // The tempo word as the editor shows it: whole beats per minute (19 stands for "System",
