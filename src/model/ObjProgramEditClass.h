@@ -87,6 +87,14 @@ public:
         const juce::ScopedLock sl (lock);
         return edit (programData);
     }
+    // Changes one layer's bytes in place, under the lock and without a change message: the
+    // editor keeps the layer in step with what it sent. Nothing for a layer outside 0..31.
+    template <typename Edit> void editLayerData (int layer, Edit&& edit)
+    {
+        const juce::ScopedLock sl (lock);
+        if (juce::isPositiveAndBelow (layer, layerCount))
+            edit (layers.getUnchecked (layer)->layerData);
+    }
     // A copy of one layer's bytes; empty for a layer outside 0..31.
     juce::MemoryBlock getLayerData (int layer) const;
 

@@ -60,19 +60,20 @@ MarvolenCont* addParamControl (juce::Component& owner, juce::OwnedArray<Marvolen
     auto* control = list.add (new MarvolenCont (device));
     owner.addChildComponent (control);
     control->label = spec.label;
-    control->subIndex = (uint8_t) spec.subIndex;
-    control->group = (uint16_t) spec.group;
-    control->selector = spec.selector;
-    control->sendMode = (uint8_t) spec.sendMode;
-    control->kind = spec.kind;
-    control->block = spec.block;
-    control->field = spec.field;
-    control->min = spec.min;
-    control->max = spec.max;
-    control->value = spec.initial;
-    control->formatCode = spec.formatCode;
+    const auto& a = spec.address;
+    control->subIndex = (uint8_t) a.subIndex;
+    control->group = (uint16_t) a.group;
+    control->selector = a.selector;
+    control->sendMode = (uint8_t) a.sendMode;
+    control->kind = a.kind;
+    control->block = a.block;
+    control->field = a.field;
+    control->min = spec.shape.min;
+    control->max = spec.shape.max;
+    control->value = spec.shape.initial;
+    control->formatCode = spec.shape.formatCode;
     control->hideLabel = !spec.drawsOwnLabel;
-    control->setupControl (spec.x, spec.y, spec.width, spec.height, spec.look);
+    control->setupControl (spec.place.x, spec.place.y, spec.place.width, spec.place.height, spec.shape.look);
     return control;
 }
 
@@ -98,4 +99,17 @@ std::optional<ControlEvent::Word> firstValueEntryRequest (const juce::Array<Cont
         if (ControlEvent::kind (word) == MarvolenContEventKind::valueEntryRequest)
             return word;
     return std::nullopt;
+}
+
+ControlReport takeControlEvents (MarvolenCont& control, juce::Array<ControlEvent::Word>& pageEvents)
+{
+    const auto request = firstValueEntryRequest (control.events);
+    const bool edited = !control.events.isEmpty();
+    control.events.clearQuick();
+    if (request)
+    {
+        pageEvents.add (*request);
+        return ControlReport::valueEntry;
+    }
+    return edited ? ControlReport::edited : ControlReport::nothing;
 }

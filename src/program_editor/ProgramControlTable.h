@@ -35,10 +35,23 @@ struct ByteSource
 // One row of a page's control table: a parameter control's binding, look, bounds and source.
 struct ParamControlSpec
 {
+    struct Address
+    {
+        int subIndex, group, selector, sendMode, kind, block, field;
+    };
+    struct Shape
+    {
+        int min, max, initial, formatCode, look;
+    };
+    struct Place
+    {
+        int x, y, width, height;
+    };
+
     const char* label;
-    int subIndex, group, selector, sendMode, kind, block, field;
-    int min, max, initial, formatCode, look;
-    int x, y, width, height;
+    Address address;
+    Shape shape;
+    Place place;
     ByteSource source;
     bool drawsOwnLabel;
 };
@@ -52,6 +65,16 @@ void useChainBoxLook (MarvolenCont& control);
 
 // The index in controls of the control that broadcast source; -1 for none.
 int indexOfBroadcaster (const juce::OwnedArray<MarvolenCont>& controls, const juce::ChangeBroadcaster* source);
+
+// What a page does with the words a control queued, which it empties: a value-entry request
+// moves to the page's own list; otherwise it tells whether the user edited the value.
+enum class ControlReport
+{
+    nothing,
+    valueEntry,
+    edited
+};
+ControlReport takeControlEvents (MarvolenCont& control, juce::Array<ControlEvent::Word>& pageEvents);
 
 // The first value-entry request among a control's queued events, if any.
 std::optional<ControlEvent::Word> firstValueEntryRequest (const juce::Array<ControlEvent::Word>& events);

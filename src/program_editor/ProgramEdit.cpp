@@ -28,6 +28,7 @@ ProgramEdit::ProgramEdit (MidiCntrState* d)
     addAndMakeVisible (layerList);
     layerList.setBounds (10, 290, 1000, 400);
     layerList.addChangeListener (this);
+    bringButtonsToFront();
 }
 
 ProgramEdit::~ProgramEdit()

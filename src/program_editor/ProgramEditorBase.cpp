@@ -110,6 +110,12 @@ void ProgramEditorBase::reload()
     loadPages();
 }
 
+void ProgramEditorBase::bringButtonsToFront()
+{
+    for (auto* button : commandButtons)
+        button->toFront (false);
+}
+
 void ProgramEditorBase::showFirstPage()
 {
     arpPage = nullptr;
@@ -144,7 +150,9 @@ void ProgramEditorBase::queueEvent (int kind, int item, int ch, int value)
 
 void ProgramEditorBase::passValueEntry (juce::Array<ControlEvent::Word>& pageEvents, MarvolenCont* control)
 {
-    if (const auto request = firstValueEntryRequest (pageEvents))
+    // A request whose control cannot be named would leave the main editor nothing to open.
+    const auto request = firstValueEntryRequest (pageEvents);
+    if (request && control != nullptr)
     {
         events.add (*request);
         heldControl = control;

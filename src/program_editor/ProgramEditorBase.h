@@ -88,10 +88,13 @@ protected:
     // A button of the window's own beyond CLOSE, INFO, ARP and WRITE.
     virtual void ownButtonClicked (int) {}
 
+    // CLOSE stands over the lower right corner of the window's big pages.
+    void bringButtonsToFront();
     // Fills the LCD, the FX page and the window's own pages, without asking the instrument.
     void reload();
     void requestProgram();
-    // Moves a page's first value-entry request into the queue.
+    // Moves a page's first value-entry request into the queue; nothing is queued when the
+    // page names no control.
     void passValueEntry (juce::Array<ControlEvent::Word>& pageEvents, MarvolenCont* control);
 
 private:

@@ -21,6 +21,7 @@ ProgramVuxEdit::ProgramVuxEdit (MidiCntrState* d)
 {
     addAndMakeVisible (drawbars);
     drawbars.setBounds (14, 180, B3drawers::panelWidth, B3drawers::panelHeight);
+    bringButtonsToFront();
 }
 
 void ProgramVuxEdit::listTableControllers (const juce::MemoryBlock& program, juce::Array<int>& controllers,

@@ -84,6 +84,11 @@ public:
     Bytes currentSetupBytes() const;
     // Zone z (0-15) of the current setup as the instrument holds it now.
     Bytes setupZoneBytes (int zone) const;
+    // Makes the channel's program claim count layers (its layer count byte), as a damaged or
+    // future program might; the instrument still answers with the 32 layers it can hold.
+    void setLayerCount (int channel, int count);
+    // How often the program asked for the channel's program (F0 07 46 03 00 02 00 00 ch 00 00 00 F7).
+    int programRequestsFor (int channel) const;
     // 1 Program mode, 2 Multi mode, as the program last set it.
     int playingMode() const;
 
@@ -190,7 +195,9 @@ private:
     };
     ParameterRun parameterRuns[16];
     void followParameterChange (const Bytes& message); // under the mutex
-    std::map<std::pair<int, int>, int> tableEdits;     // (channel, entry x 4 + field) -> value
+    // A program parameter the program sent goes into the channel's program (under the mutex).
+    void applyProgramParameter (int channel, const std::array<int, 7>& address, int value);
+    std::map<std::pair<int, int>, int> tableEdits; // (channel, entry x 4 + field) -> value
 
     using ObjectKey = std::pair<int, int>;
     std::map<ObjectKey, std::optional<Bytes>> storedObjects; // nothing = removed
