@@ -110,17 +110,10 @@ ProgComm_CommonCont::ProgComm_CommonCont (MidiCntrState* d)
     setSize (pageWidth, pageHeight);
     for (const auto& spec : commonControls)
         addParamControl (*this, controls, device, spec);
-    controls[song]->setVisible (false);
     useChainBoxLook (*controls[song]);
-
-    const auto background = renderBackground();
-    for (int i = 0; i < controls.size(); ++i)
-    {
-        auto* control = controls.getUnchecked (i);
-        control->addChangeListener (this);
-        control->setBackgroundImage (background);
-        control->setVisible (i != song);
-    }
+    showPageControls (controls, *this, renderBackground());
+    // The song is kept in step with the program but never shown.
+    controls[song]->setVisible (false);
 }
 
 ProgComm_CommonCont::~ProgComm_CommonCont()

@@ -124,13 +124,7 @@ ProgComm_FXCont::ProgComm_FXCont (MidiCntrState* d)
     for (const auto index : { insertChain, aux1Chain, aux2Chain })
         useChainBoxLook (*controls[index]);
 
-    const auto background = renderBackground();
-    for (auto* control : controls)
-    {
-        control->addChangeListener (this);
-        control->setBackgroundImage (background);
-        control->setVisible (true);
-    }
+    showPageControls (controls, *this, renderBackground());
 }
 
 ProgComm_FXCont::~ProgComm_FXCont()

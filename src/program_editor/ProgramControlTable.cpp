@@ -77,6 +77,17 @@ MarvolenCont* addParamControl (juce::Component& owner, juce::OwnedArray<Marvolen
     return control;
 }
 
+void showPageControls (juce::OwnedArray<MarvolenCont>& controls, juce::ChangeListener& page,
+                       const juce::Image& background)
+{
+    for (auto* control : controls)
+    {
+        control->addChangeListener (&page);
+        control->setBackgroundImage (background);
+        control->setVisible (true);
+    }
+}
+
 void useChainBoxLook (MarvolenCont& control)
 {
     control.image1 = ZERVA_SKIN (wide_box_181_png);

@@ -60,6 +60,10 @@ struct ParamControlSpec
 MarvolenCont* addParamControl (juce::Component& owner, juce::OwnedArray<MarvolenCont>& list, MidiCntrState* device,
                                const ParamControlSpec& spec);
 
+// Shows a page's controls on the page's background, the page listening to each.
+void showPageControls (juce::OwnedArray<MarvolenCont>& controls, juce::ChangeListener& page,
+                       const juce::Image& background);
+
 // The FX chain and song boxes: white, bold, centred text on the 181 x 22 box image.
 void useChainBoxLook (MarvolenCont& control);
 

@@ -203,6 +203,25 @@ TEST (ProgramEditBuffer, SetLayerDataReplacesOneLayerAndTellsWhich)
     buffer.removeChangeListener (&listener);
 }
 
+TEST (ProgramEditBuffer, CountsEveryAnnouncedCodeThoughTheMessagesMerge)
+{
+    ObjProgramEditClass buffer;
+    buffer.setProgramData (makeProgram (3));
+    const auto before = buffer.announcements();
+    // Three layers and an arpeggiator notice before any message is delivered: one change
+    // message reaches a listener, the counts still name each code.
+    for (const int layer : { 0, 2, 2 })
+        buffer.setLayerData (filled (4, 1), layer);
+    buffer.announce (36);
+    buffer.announce (ObjProgramEditClass::announcedCodes); // beyond the counts: ignored
+    const auto after = buffer.announcements();
+    EXPECT_EQ (after[0] - before[0], 1u);
+    EXPECT_EQ (after[1] - before[1], 0u);
+    EXPECT_EQ (after[2] - before[2], 2u);
+    EXPECT_EQ (after[36] - before[36], 1u);
+    EXPECT_EQ (buffer.lastReply, 2) << "the last code alone would hide the others";
+}
+
 TEST (ProgramEditBuffer, ParamNameSearchesTheGroupsInOrder)
 {
     FxParamLists lists;

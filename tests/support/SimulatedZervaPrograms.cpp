@@ -47,11 +47,12 @@ namespace
         { 2, 10, 0, 7, Store::bigEndian, 138, 0 },  // key map 2
     };
 
-    void storeValue (juce::MemoryBlock& program, size_t at, const ParameterPlace& place, int value)
+    // False, changing nothing, when the program does not hold the place.
+    bool storeValue (juce::MemoryBlock& program, size_t at, const ParameterPlace& place, int value)
     {
         const size_t size = place.store == Store::bigEndian ? 2 : 1;
         if (program.getSize() < at + size)
-            return;
+            return false;
         auto* bytes = static_cast<uint8_t*> (program.getData()) + at;
         switch (place.store)
         {
@@ -62,6 +63,7 @@ namespace
                 bytes[1] = (uint8_t) (value & 0xFF);
                 break;
         }
+        return true;
     }
 } // namespace
 
@@ -81,8 +83,9 @@ void SimulatedZerva::applyProgramParameter (int channel, const std::array<int, 7
         const size_t at = sendMode == 1
                               ? (size_t) place.offset
                               : (size_t) (ProgramLayout::firstLayer + ProgramLayout::layerSize * part + place.offset);
-        storeValue (edited, at, place, value);
-        programEdits[{ channel, program }] = edited;
+        // A program the instrument does not hold keeps no edits.
+        if (storeValue (edited, at, place, value))
+            programEdits[{ channel, program }] = edited;
         return;
     }
 }
