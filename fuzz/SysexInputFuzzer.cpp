@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "format/ArpRecord.h"
 #include "format/InstrumentSysex.h"
 #include "format/SysexDispatch.h"
 
@@ -28,6 +29,12 @@ namespace
             SysexDispatch::writeIntoCommon (common, 0, reply->name);
             (void) SysexDispatch::acceptsZoneIndex (reply->index, common);
             (void) SysexDispatch::channelPrograms (reply->payload);
+
+            // An arpeggiator record, read as the editor reads it.
+            const ArpRecord::View arp (reply->payload.data(), reply->payload.size());
+            (void) arp.mode();
+            (void) ArpRecord::splitTempo (arp.tempoWord());
+            (void) ArpRecord::readSteps (arp);
         }
     }
 } // namespace

@@ -202,6 +202,12 @@ public:
     }
     ControlMap controlMap;
 
+    // What the arpeggiator editor edits: kind 1 a channel's program (index = channel 0-15),
+    // kind 13 a zone of the edited setup (index = zone). Its openers write both on the
+    // message thread before they build it; 0 until then.
+    uint8_t arpTargetKind = 0;
+    uint8_t arpTargetIndex = 0;
+
     GrowableList<int> bankSelectLsb;
     GrowableList<int> programChangeNumber;
     GrowableList<int> processorTableA;

@@ -179,8 +179,12 @@ void ProgramEditorBase::paint (juce::Graphics& g)
         }
 }
 
-void ProgramEditorBase::stsbutClicked (StsBut*, int buttonId)
+void ProgramEditorBase::stsbutClicked (StsBut* source, int buttonId)
 {
+    // The arpeggiator panel's CLOSE shares the editor CLOSE's id.
+    if (arpPage != nullptr && source == &arpPage->panel.closeButton)
+        return closeArpPage();
+
     switch (buttonId)
     {
         case StsButId::close: queueEvent (EditorEventKind::close, 0, channel, programNumber()); break;
@@ -191,22 +195,41 @@ void ProgramEditorBase::stsbutClicked (StsBut*, int buttonId)
     }
 }
 
+// A page that is still there keeps what it shows; only the target is written again. The page
+// follows the channel's edit buffer itself for the arpeggiator records it asked for.
 void ProgramEditorBase::openArpPage()
 {
+    device->arpTargetKind = 1;
+    device->arpTargetIndex = (uint8_t) channel;
     if (arpPage == nullptr)
     {
-        arpPage = std::make_unique<Edit_Arp>();
+        arpPage = std::make_unique<Edit_Arp> (*device);
         addChildComponent (*arpPage);
+        arpPage->panel.closeButton.addButtonListener (this);
+        arpPage->panel.addChangeListener (this);
     }
-    arpPage->setBounds (getLocalBounds());
+    arpPage->fillArea (getWidth(), getHeight());
     arpPage->setVisible (true);
     arpPage->toFront (false);
+}
+
+// The panel's CLOSE calls from inside its own press: the page leaves the editor at once and is
+// deleted once that press has been handled.
+void ProgramEditorBase::closeArpPage()
+{
+    std::shared_ptr<Edit_Arp> retired (arpPage.release());
+    removeChildComponent (retired.get());
+    retired->panel.removeChangeListener (this);
+    juce::MessageManager::callAsync ([retired] {});
+    showFirstPage();
 }
 
 void ProgramEditorBase::changeListenerCallback (juce::ChangeBroadcaster* source)
 {
     if (source == &fxPage)
         return passValueEntry (fxPage.events, fxPage.controls[fxPage.entryIndex]);
+    if (arpPage != nullptr && source == &arpPage->panel)
+        return passValueEntry (arpPage->panel.events, arpPage->panel.controls[arpPage->panel.valueEntryIndex]);
     if (passOwnValueEntry (source))
         return;
 

@@ -100,6 +100,7 @@ protected:
 private:
     void loadDisplay();
     void openArpPage();
+    void closeArpPage();
     void followEditBuffer (int ch, int code);
 
     // The change codes each edit buffer had announced when the window last looked: change

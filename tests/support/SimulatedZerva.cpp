@@ -267,6 +267,7 @@ void SimulatedZerva::followParameterChange (const Bytes& m)
     if (run.bytes[0] == 1 && run.bytes[1] == 0 && run.bytes[2] == tableKind && (run.bytes[4] == 1 || run.bytes[4] == 2))
         tableEdits[{ m[0] & 0x0F, run.bytes[3] * 4 + run.bytes[4] }] = value;
     followStripParameter (m[0] & 0x0F, run.bytes, value);
+    followArpParameter (m[0] & 0x0F, run.bytes, value);
     applyProgramParameter (m[0] & 0x0F, run.bytes, value);
 }
 
@@ -458,6 +459,8 @@ std::vector<Bytes> SimulatedZerva::answersTo (const Bytes& m)
             replies.push_back (programLayerReply (channel, layer));
         return replies;
     }
+    if (command == 0x02 && sub == 6 && channel < 16)
+        return answerArpRequest (channel);
     if (command == 0x04 && sub == 3)
         return { channelProgramsReply() };
     if (command == 0x04 && sub <= 2)

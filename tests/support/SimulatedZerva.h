@@ -155,9 +155,34 @@ public:
     std::optional<int> stripParameter (int channel, const StripAddress& address) const;
     std::optional<int> fxChain (int channel, int slot) const;
 
+    //==============================================================================
+    // The arpeggiator of each channel's program, kept as the program reads it: 4 header bytes,
+    // then the settings. The parameters the program sends change it, a preset sent to it
+    // replaces it, and the arp request (program data, sub-command 6) reads it.
+    Bytes arpRecord (int channel) const;
+    void setArpRecord (int channel, const Bytes& record);
+    // The record that preset n loads: every third preset a step sequence of 8 + n % 13 steps.
+    static Bytes arpPresetRecord (int preset);
+    Bytes arpReply (int channel) const;
+    // How the instrument answers the arp request.
+    enum class ArpAnswer
+    {
+        record,           // the channel's record
+        otherChannel,     // first the next channel's record, then the asked one
+        withLayerReplies, // the record with two layer replies right behind it
+        shortSteps,       // a step record cut off before its step count
+        nothing
+    };
+    void answerArpRequestsWith (ArpAnswer how);
+
     const juce::String inputId, outputId;
 
 private:
+    std::vector<Bytes> answerArpRequest (int channel);
+    void followArpParameter (int channel, const std::array<int, 7>& address, int value); // under the mutex
+    std::map<int, Bytes> arpRecords;
+    ArpAnswer arpAnswer = ArpAnswer::record;
+
     void receive (const juce::MidiMessage& message);
     Bytes identityReply() const;
     std::vector<Bytes> answersTo (const Bytes& message);

@@ -95,26 +95,43 @@ namespace bankgen
         settleCategory (record);
     }
 
+    // An arpeggiator preset is laid out as the instrument's arpeggiator record without its
+    // 4-byte header: settings first, then, for a step sequence, its notes, velocities,
+    // durations and beats, each list as long as the step count.
     void buildArpPreset (RecordWriter& record, Random& random, const FactoryContext&)
     {
         record.name (arpPresetName (random));
-        const std::size_t headerBytes = 12;
-        record.randomBytes (dataStart, dataStart + headerBytes, random, 0, 7);
-        record.u8 (dataStart, random.between (0, 5));                                     // mode
-        record.u8 (dataStart + 1, random.between (1, 4));                                 // octave range
-        record.u16 (dataStart + 2, random.between (60, 180));                             // tempo
-        record.u8 (dataStart + 4, (int) ((record.size() - dataStart - headerBytes) / 4)); // steps
+        const std::size_t d = dataStart;
+        const int dataSize = (int) (record.size() - d);
+        record.randomBytes (d, record.size(), random, 0, 7);
+        record.u8 (d + 4, random.between (24, 48));          // key zone low
+        record.u8 (d + 5, random.between (72, 108));         // key zone high
+        record.u8 (d + 6, 1);                                // on
+        record.u8 (d + 13, random.between (1, 16));          // beats
+        record.u8 (d + 15, random.between (20, 100));        // duration
+        record.u16 (d + 16, random.between (60, 180) * 100); // tempo in hundredths
+        record.u8 (d + 19, random.between (60, 127));        // fixed velocity
+        record.u8 (d + 21, random.between (-12, 12));        // shift amount
 
-        // Steps of note offset, velocity, gate and tie flag.
-        writeSteps (record, dataStart + headerBytes, 4, random,
-                    [&] (std::size_t at, int)
-                    {
-                        record.u8 (at, random.between (-12, 24));
-                        record.u8 (at + 1, random.between (40, 127));
-                        record.u8 (at + 2, random.between (10, 100));
-                        record.u8 (at + 3, random.percent (15) ? 1 : 0);
-                    });
-
+        const int stepRoom = (dataSize - 74) / 4;
+        const bool steps = stepRoom >= 4 && random.percent (40);
+        record.u8 (d + 41, steps ? 1 : 0); // classic or step sequence
+        if (!steps)
+        {
+            record.u8 (d + 51, 0);
+            settleCategory (record);
+            return;
+        }
+        const int n = random.between (4, std::min (stepRoom, 32));
+        record.u8 (d + 51, n);
+        for (int i = 0; i < n; ++i)
+        {
+            const std::size_t step = (std::size_t) i, count = (std::size_t) n;
+            record.u8 (d + 52 + step, random.between (-12, 24));
+            record.u8 (d + 58 + count + step, random.between (40, 127));
+            record.u8 (d + 64 + 2 * count + step, random.between (10, 100));
+            record.u8 (d + 74 + 3 * count + step, 1 << random.between (0, 4));
+        }
         settleCategory (record);
     }
 

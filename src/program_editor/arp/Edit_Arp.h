@@ -2,14 +2,52 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
-// The arpeggiator page that a program or setup editor opens over itself; closing the editor
-// deletes it.
-class Edit_Arp final : public juce::Component
+#include "ArpPresetChooser.h"
+#include "Arp_Cont.h"
+
+class MidiCntrState;
+
+// The arpeggiator page that a program or setup editor opens over its whole area: the panel,
+// and over it, while the user picks one, the preset chooser. Each preset chosen goes to the
+// instrument through the panel, which then asks for the whole record again.
+//
+// For a channel's program the page follows the channel's edit buffer itself and loads each
+// arpeggiator record stored there; a setup editor hands its zone's record to the panel.
+class Edit_Arp final : public juce::Component,
+                       public juce::ChangeListener,
+                       public juce::ChangeBroadcaster
 {
 public:
-    Edit_Arp() = default;
+    static constexpr int listRowHeight = 34;
 
-    void paint (juce::Graphics& g) override { g.fillAll (juce::Colour (0xff191919)); }
+    // The opener writes the target (MidiCntrState::arpTargetKind and arpTargetIndex) first.
+    explicit Edit_Arp (MidiCntrState& device);
+    ~Edit_Arp() override;
+
+    void paint (juce::Graphics&) override {}
+    void resized() override {}
+    void changeListenerCallback (juce::ChangeBroadcaster* source) override;
+
+    // Gives the page and its panel the bounds (0, 0, width, height).
+    void fillArea (int width, int height);
+
+    APC_Container* getChooser() const noexcept { return chooser.get(); }
+
+    MidiCntrState& device;
+    Arp_Cont panel;
+
+private:
+    void openChooser();
+    void closeChooser();
+    void retireChooser();
+    void readChooserEvents();
+    void takeStoredRecord();
+
+    std::unique_ptr<APC_Container> chooser;
+    // The edit buffer followed for a program target, and how many records it had announced
+    // when the page last looked.
+    juce::Component::SafePointer<juce::Component> followedBuffer;
+    uint32_t recordsSeen = 0;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Edit_Arp)
 };

@@ -1,0 +1,716 @@
+#include "Arp_Cont.h"
+
+#include "../../format/ArpRecord.h"
+#include "../../midi/MidiCntrState.h"
+#include "../../skin/SkinImage.h"
+
+namespace
+{
+    namespace C = ArpControl;
+    namespace Look = MarvolenContLook;
+    namespace B = ArpRecord::Byte;
+
+    constexpr int paramGroup = 470;
+    constexpr int setupKind = 13;
+
+    // How setArpData fills a control from the record.
+    enum class Read
+    {
+        none,
+        unsignedByte,
+        signedAmount,
+        mode,
+        tempoBeats,
+        tempoFraction,
+        zero
+    };
+
+    struct Box
+    {
+        int x, y, w, h;
+    };
+
+    struct ControlRow
+    {
+        int index;
+        const char* label;
+        int field;
+        int format;
+        int min, max, initial;
+        Box program, setup; // the setup target's place, where it differs
+        int look;
+        Read read;
+        int byte;
+    };
+
+    constexpr Box same{ 0, 0, 0, 0 };
+
+    // Negative coordinates park a control outside the panel: "Sync Type" has no use for a
+    // program, "Tempo" and "Fraction" none for a setup zone, which follows the setup's tempo.
+    constexpr ControlRow controlRows[] = {
+        { C::beats,
+          "Beats",
+          8,
+          504,
+          1,
+          384,
+          1,
+          { 700, 66, 110, 40 },
+          same,
+          Look::valueBox,
+          Read::unsignedByte,
+          B::beats },
+        { C::duration,
+          "Duration",
+          9,
+          509,
+          1,
+          100,
+          1,
+          { 162, 226, 60, 40 },
+          same,
+          Look::valueBox,
+          Read::unsignedByte,
+          B::duration },
+        { C::durationMode,
+          "Duration Mode",
+          26,
+          507,
+          0,
+          1,
+          0,
+          { 40, 226, 110, 40 },
+          same,
+          Look::valueBox,
+          Read::unsignedByte,
+          B::durationMode },
+        { C::durationPattern,
+          "Duration Pattern",
+          27,
+          513,
+          -1,
+          100,
+          -1,
+          { 162, 226, 130, 40 },
+          same,
+          Look::valueBox,
+          Read::unsignedByte,
+          B::durationPattern },
+        { C::keyZoneHigh,
+          "Key Zone High",
+          1,
+          518,
+          0,
+          127,
+          0,
+          { 605, 82, 60, 40 },
+          same,
+          Look::listBox,
+          Read::unsignedByte,
+          B::keyZoneHigh },
+        { C::keyZoneLow,
+          "Key Zone Low",
+          0,
+          518,
+          0,
+          127,
+          0,
+          { 40, 82, 60, 40 },
+          same,
+          Look::listBox,
+          Read::unsignedByte,
+          B::keyZoneLow },
+        { C::latch,
+          "Latch",
+          3,
+          501,
+          0,
+          9,
+          0,
+          { 700, 16, 110, 40 },
+          same,
+          Look::valueBox,
+          Read::unsignedByte,
+          B::latch },
+        { C::limitOption,
+          "Limit Option",
+          16,
+          506,
+          0,
+          6,
+          0,
+          { 840, 16, 110, 40 },
+          same,
+          Look::valueBox,
+          Read::unsignedByte,
+          B::limitOption },
+        { C::mode, "Mode", 28, 505, -1, 1, -1, { 360, 16, 110, 40 }, same, Look::valueBox, Read::mode, B::mode },
+        { C::numberSteps,
+          "Number Steps",
+          33,
+          0,
+          1,
+          48,
+          1,
+          { 700, 66, 110, 40 },
+          same,
+          Look::valueBox,
+          Read::none,
+          B::stepCount },
+        { C::playOrder,
+          "Play Order",
+          4,
+          502,
+          0,
+          8,
+          0,
+          { 460, 226, 110, 40 },
+          same,
+          Look::valueBox,
+          Read::unsignedByte,
+          B::playOrder },
+        { C::amount,
+          "Amount",
+          14,
+          512,
+          -88,
+          88,
+          -88,
+          { 162, 126, 60, 40 },
+          same,
+          Look::valueBox,
+          Read::signedAmount,
+          B::amount },
+        { C::shiftLimit,
+          "Shift Limit",
+          15,
+          0,
+          0,
+          60,
+          0,
+          { 460, 176, 110, 40 },
+          same,
+          Look::valueBox,
+          Read::unsignedByte,
+          B::shiftLimit },
+        { C::shiftMode,
+          "Shift Mode",
+          18,
+          508,
+          0,
+          1,
+          0,
+          { 40, 126, 110, 40 },
+          same,
+          Look::valueBox,
+          Read::unsignedByte,
+          B::shiftMode },
+        { C::shiftPattern,
+          "Shift Pattern",
+          29,
+          2400,
+          0,
+          8191,
+          0,
+          { 162, 126, 130, 40 },
+          same,
+          Look::valueBox,
+          Read::unsignedByte,
+          B::shiftPattern },
+        { C::state, "State", 2, 500, 0, 1, 0, { 74, 3, 80, 40 }, same, Look::ledToggle, Read::unsignedByte, B::state },
+        { C::tempo,
+          "Tempo",
+          24,
+          515,
+          19,
+          320,
+          19,
+          { 490, 16, 110, 40 },
+          { 460, -984, 110, 40 },
+          Look::valueBox,
+          Read::tempoBeats,
+          B::tempo },
+        { C::fraction,
+          "Fraction",
+          25,
+          516,
+          0,
+          99,
+          0,
+          { 600, 16, 70, 40 },
+          { -540, 16, 110, 40 },
+          Look::valueBox,
+          Read::tempoFraction,
+          B::tempo },
+        { C::velocity,
+          "Velocity",
+          11,
+          511,
+          0,
+          23,
+          0,
+          { 40, 176, 110, 40 },
+          same,
+          Look::valueBox,
+          Read::unsignedByte,
+          B::velocity },
+        { C::fixedVelocity,
+          "Fixed Velocity",
+          12,
+          0,
+          1,
+          127,
+          1,
+          { 162, 176, 110, 40 },
+          same,
+          Look::valueBox,
+          Read::unsignedByte,
+          B::fixedVelocity },
+        { C::velocityPattern,
+          "Velocity Pattern",
+          7,
+          2500,
+          0,
+          8191,
+          0,
+          { 162, 176, 130, 40 },
+          same,
+          Look::valueBox,
+          Read::unsignedByte,
+          B::velocityPattern },
+        { C::preset, "Arp Preset", 2, 2900, 1, 8191, 1, { 0, 0, 0, 0 }, same, -1, Read::none, 0 },
+        { C::syncType,
+          "Sync Type",
+          19,
+          519,
+          0,
+          2,
+          0,
+          { -500, 16, 110, 40 },
+          { 540, 16, 110, 40 },
+          Look::valueBox,
+          Read::zero,
+          0 },
+    };
+
+    // Which controls each layout shows; Classic's conditional ones follow their switch.
+    constexpr int alwaysInPlay[] = { C::keyZoneLow,  C::keyZoneHigh, C::state,    C::latch,
+                                     C::limitOption, C::tempo,       C::fraction, C::syncType };
+    constexpr int classicOnly[] = { C::beats, C::shiftLimit, C::shiftMode, C::velocity, C::durationMode };
+    constexpr int conditional[] = { C::playOrder,       C::amount,   C::shiftPattern,   C::fixedVelocity,
+                                    C::velocityPattern, C::duration, C::durationPattern };
+
+    int readValue (const ControlRow& row, const ArpRecord::View& d)
+    {
+        switch (row.read)
+        {
+            case Read::unsignedByte: return d.unsignedByte (row.byte);
+            case Read::signedAmount: return d.signedByte (row.byte);
+            case Read::mode: return d.mode();
+            case Read::tempoBeats: return ArpRecord::splitTempo (d.tempoWord()).beats;
+            case Read::tempoFraction: return ArpRecord::splitTempo (d.tempoWord()).fraction;
+            case Read::zero:
+            case Read::none: break;
+        }
+        return 0;
+    }
+} // namespace
+
+Arp_Cont::Arp_Cont (MidiCntrState& d)
+    : device (d)
+    , presetBox (&d)
+    , zoneStrip (505, 2)
+    , closeButton ("CLOSE", StsButId::close, false, 20, 12.0f)
+    , sequencer (d)
+{
+    setOpaque (true);
+    buildControls();
+}
+
+Arp_Cont::~Arp_Cont()
+{
+    stopTimer();
+    for (auto* c : controls)
+        c->removeChangeListener (this);
+    zoneStrip.removeChangeListener (this);
+    scrollBar.removeChangeListener (this);
+    sequencer.removeChangeListener (this);
+    controls.clear();
+}
+
+void Arp_Cont::buildControls()
+{
+    const bool setup = device.arpTargetKind == setupKind;
+    // The address is taken once: an owner builds a new page for another target.
+    const int sendMode = setup ? 5 : device.arpTargetKind;
+    const int channel = setup ? 0 : device.arpTargetIndex;
+    const int part = setup ? device.arpTargetIndex : 0;
+    const int kind = setup ? 5 : 6;
+
+    for (int i = 0; i < C::count; ++i)
+        addChildComponent (controls.add (new MarvolenCont (&device)));
+    addChildComponent (presetBox);
+
+    for (const auto& row : controlRows)
+    {
+        auto& c = *controls[row.index];
+        c.label = row.label;
+        c.subIndex = (uint8_t) row.index;
+        c.formatCode = row.format;
+        c.min = row.min;
+        c.max = row.max;
+        c.value = row.initial;
+        c.group = paramGroup;
+        c.sendMode = (uint8_t) sendMode;
+        c.channel = (uint8_t) channel;
+        c.part = (uint8_t) part;
+        c.kind = kind;
+        c.block = 0;
+        c.field = row.field;
+    }
+    controls[C::keyZoneLow]->dragDivisor = 4.0f;
+    controls[C::keyZoneHigh]->dragDivisor = 4.0f;
+
+    // The preset goes out with an address of its own; other target kinds send no preset.
+    auto& preset = *controls[C::preset];
+    preset.kind = setup ? 0 : 10;
+    preset.field = setup ? 37 : 2;
+    if (device.arpTargetKind != 1 && !setup)
+        preset.sendMode = 0;
+
+    for (auto* c : controls)
+        c->hideLabel = false;
+    controls[C::keyZoneLow]->hideLabel = true;
+    controls[C::keyZoneHigh]->hideLabel = true;
+
+    for (auto* c : controls)
+        c->addChangeListener (this);
+    controls[C::state]->setVisible (true);
+
+    presetBox.setupControl (160, 33, 170, 38, Look::wideBox);
+    presetBox.image1 = ZERVA_SKIN (wide_box_181_png);
+    presetBox.valueColour = juce::Colour (0xffffffff);
+    presetBox.valueJustification = juce::Justification::centred;
+    presetBox.label = "Arp Preset";
+    presetBox.subIndex = 93;
+    presetBox.formatCode = 2900;
+    presetBox.setRange (1, 8191);
+    presetBox.value = 1;
+    presetBox.group = paramGroup;
+    presetBox.sendMode = (uint8_t) sendMode;
+    presetBox.channel = (uint8_t) channel;
+    presetBox.part = (uint8_t) part;
+    presetBox.kind = 0;
+    presetBox.block = 0;
+    presetBox.field = 14;
+
+    for (const auto& row : controlRows)
+        if (row.look >= 0)
+        {
+            const auto& b = setup && row.setup.w != 0 ? row.setup : row.program;
+            controls[row.index]->setupControl (b.x, b.y, b.w, b.h, row.look);
+        }
+    controls[C::mode]->setVisible (true);
+
+    const auto low = controls[C::keyZoneLow]->getBounds();
+    zoneStrip.setBounds (low.getX() + 60, low.getY(), 505, 35);
+    addChildComponent (zoneStrip);
+    zoneStrip.addChangeListener (this);
+
+    closeButton.setButtonBounds (906, 603, 60, 36);
+    addAndMakeVisible (closeButton);
+
+    addChildComponent (sequencer);
+    sequencer.setBounds (10, 100, 600, 100);
+    sequencer.addChangeListener (this);
+
+    presetBox.setVisible (true);
+
+    addChildComponent (scrollBar);
+    scrollBar.setupScroll (10, 60, 600, 20, ScrollBarStyle::dragField, 0);
+    scrollBar.maximum = 1300;
+    scrollBar.addChangeListener (this);
+
+    if (setup)
+    {
+        controls[C::numberSteps]->passive = true;
+        controls[C::mode]->passive = true;
+        controls[C::mode]->setVisible (false);
+    }
+}
+
+void Arp_Cont::requestArpState()
+{
+    if (device.arpTargetKind == 1)
+    {
+        const uint8_t request[] = { 0,    0,    0,    0,   0x02, 0x00, 0x00, (uint8_t) (device.arpTargetIndex & 0x7f),
+                                    0x06, 0x00, 0x00, 0xf7 };
+        device.sendSysex (request, (int) sizeof (request));
+    }
+    else if (device.arpTargetKind == setupKind)
+    {
+        const auto request = makeSetupZoneRequest (device.arpTargetIndex);
+        if (request.getSize() > 0)
+            device.sendSysex (request.getData(), (int) request.getSize());
+    }
+}
+
+void Arp_Cont::setArpData (const juce::MemoryBlock& record)
+{
+    const ArpRecord::View d (record.getData(), record.getSize());
+    for (const auto& row : controlRows)
+        if (row.read != Read::none)
+            controls[row.index]->setParamValue (readValue (row, d));
+
+    const int modeValue = controls[C::mode]->value;
+    if (modeValue == 1)
+    {
+        // A record too short to hold the step count leaves the sequence as it was.
+        if (d.length() < B::firstNote)
+            return;
+        controls[C::numberSteps]->setParamValue (d.unsignedByte (B::stepCount));
+        applyLayout (1);
+
+        const auto steps = ArpRecord::readSteps (d);
+        const int n = (int) steps.notes.size();
+        const std::vector<int>* columns[] = { &steps.notes, &steps.velocities, &steps.durations, &steps.beats };
+        for (int r = 0; r < 4; ++r)
+        {
+            auto& row = *sequencer.rows[r];
+            for (int i = 0; i < n; ++i)
+                row.setStepValue (i, (*columns[r])[(size_t) i]);
+            row.setStepCount (n);
+        }
+        sequencer.setNumberOfSteps (n);
+        sequencer.setBounds (14, 130, visibleSteps * ArpSeqRow::stepWidth, SeqArp_Cont::rowsBottom);
+        sequencer.setVisible (true);
+        applyScrollRule();
+        return;
+    }
+    applyLayout (modeValue);
+}
+
+void Arp_Cont::applyScrollRule()
+{
+    const int n = sequencer.getNumSteps();
+    if (n > visibleSteps && sequencer.isVisible())
+    {
+        // A bar with arrows and a thumb, where a bare drag field would leave the player an
+        // empty box with no sign of where the view is. The sequencer has just gone back to
+        // its first step, and so does the bar.
+        scrollBar.setupScroll (14, sequencer.getBottom() + 10, 864, 16, ScrollBarStyle::imageBar, 1);
+        scrollBar.maximum = n - visibleSteps;
+        scrollBar.position = 0;
+        scrollBar.setVisible (true);
+        scrollBar.repaint();
+    }
+    else
+    {
+        scrollBar.setVisible (false);
+    }
+}
+
+void Arp_Cont::applyLayout (int modeValue)
+{
+    const bool off = modeValue < 0;
+    const bool classic = modeValue == 0;
+    const bool step = modeValue == 1;
+
+    sequencer.setVisible (step);
+    for (int k : alwaysInPlay)
+        controls[k]->setVisible (!off);
+    controls[C::numberSteps]->setVisible (step);
+    for (int k : classicOnly)
+        controls[k]->setVisible (classic);
+
+    if (classic)
+    {
+        const auto setPair = [this] (int switchIndex, int whenZero, int whenOne)
+        {
+            const int v = controls[switchIndex]->value;
+            if (v == 0 || v == 1)
+            {
+                controls[whenZero]->setVisible (v == 0);
+                controls[whenOne]->setVisible (v == 1);
+            }
+        };
+        setPair (C::shiftMode, C::amount, C::shiftPattern);
+        setPair (C::shiftMode, C::playOrder, C::shiftPattern);
+        setPair (C::durationMode, C::duration, C::durationPattern);
+        const int velocity = controls[C::velocity]->value;
+        controls[C::fixedVelocity]->setVisible (velocity == 5);
+        controls[C::velocityPattern]->setVisible (velocity == 6);
+    }
+    else
+    {
+        for (int k : conditional)
+            controls[k]->setVisible (false);
+    }
+
+    if (!off)
+    {
+        zoneStrip.lowKey = controls[C::keyZoneLow]->value;
+        zoneStrip.highKey = controls[C::keyZoneHigh]->value;
+    }
+    zoneStrip.setVisible (!off);
+    zoneStrip.repaint();
+    updateFractionVisibility();
+    repaint();
+}
+
+void Arp_Cont::updateFractionVisibility()
+{
+    const int modeValue = controls[C::mode]->value;
+    if (device.arpTargetKind == 1 && modeValue >= 0)
+        controls[C::fraction]->setVisible (controls[C::tempo]->value >= 20);
+}
+
+void Arp_Cont::changeListenerCallback (juce::ChangeBroadcaster* source)
+{
+    for (int k = 0; k < controls.size(); ++k)
+        if (source == controls[k])
+        {
+            if (handleControl (k))
+                followUp (k);
+            return;
+        }
+
+    if (source == &zoneStrip)
+    {
+        controls[C::keyZoneLow]->setParamValueNotify (zoneStrip.lowKey, true, true);
+        controls[C::keyZoneHigh]->setParamValueNotify (zoneStrip.highKey, true, true);
+    }
+    else if (source == &scrollBar)
+    {
+        sequencer.scrollToStep (scrollBar.position);
+    }
+}
+
+// Reads a control's words; false when the follow-up must not run.
+bool Arp_Cont::handleControl (int k)
+{
+    auto& c = *controls[k];
+    if (k == C::mode && device.arpTargetKind == setupKind)
+    {
+        // A zone's mode follows its preset; the words stay unread.
+        showHint();
+        return false;
+    }
+
+    for (auto word : c.events)
+    {
+        const int kind = ControlEvent::kind (word);
+        if (kind == MarvolenContEventKind::valueChanged && k == C::mode)
+            requestArpState();
+        if (kind == MarvolenContEventKind::valueEntryRequest)
+        {
+            if (!c.passive)
+            {
+                events.add (word);
+                valueEntryIndex = k;
+            }
+            c.events.clear();
+            if (!c.passive)
+                sendChangeMessage();
+            return false;
+        }
+    }
+    c.events.clear();
+    return true;
+}
+
+void Arp_Cont::followUp (int k)
+{
+    const auto show = [this] (int index, bool visible) { controls[index]->setVisible (visible); };
+    const int v = controls[k]->value;
+    switch (k)
+    {
+        case C::durationMode:
+            if (v == 0 || v == 1)
+            {
+                show (C::duration, v == 0);
+                show (C::durationPattern, v == 1);
+            }
+            break;
+        case C::velocity:
+            show (C::fixedVelocity, v == 5);
+            show (C::velocityPattern, v == 6);
+            break;
+        case C::shiftMode:
+            if (v == 0 || v == 1)
+            {
+                show (C::amount, v == 0);
+                show (C::shiftPattern, v == 1);
+            }
+            break;
+        case C::mode: applyLayout (v); break;
+        case C::numberSteps:
+            sequencer.setNumberOfSteps (v);
+            applyScrollRule();
+            requestArpState();
+            break;
+        case C::keyZoneLow:
+        case C::keyZoneHigh:
+            zoneStrip.lowKey = controls[C::keyZoneLow]->value;
+            zoneStrip.highKey = controls[C::keyZoneHigh]->value;
+            zoneStrip.repaint();
+            break;
+        case C::tempo: updateFractionVisibility(); break;
+        default: break;
+    }
+}
+
+void Arp_Cont::showHint()
+{
+    hint.reset();
+    const auto low = controls[C::keyZoneLow]->getBounds();
+    hint =
+        std::make_unique<juce::Label> ("new label", "The Arp Mode cannot be changed here. Select Arp Presets instead.");
+    hint->setFont (juce::Font (15.0f, juce::Font::plain));
+    hint->setJustificationType (juce::Justification::centred);
+    hint->setEditable (false, false, false);
+    hint->setColour (juce::Label::textColourId, juce::Colour (0xffffff00));
+    hint->setColour (juce::TextEditor::textColourId, juce::Colour (0xff000000));
+    hint->setColour (juce::TextEditor::backgroundColourId, juce::Colour (0x00000000));
+    hint->setBounds (low.getX() + 70, low.getY() - 25, 447, 24);
+    addAndMakeVisible (*hint);
+    startTimer (2000);
+}
+
+void Arp_Cont::timerCallback()
+{
+    stopTimer();
+    hint.reset();
+}
+
+void Arp_Cont::mouseDown (const juce::MouseEvent&) { requestArpState(); }
+
+void Arp_Cont::stsbutClicked (StsBut* button, int)
+{
+    if (button == &closeButton)
+        setVisible (false);
+}
+
+void Arp_Cont::resized() { closeButton.setButtonBounds (getWidth() - 67, getHeight() - 46, 60, 36); }
+
+void Arp_Cont::drawOwnLabel (juce::Graphics& g, const MarvolenCont& c, juce::Colour colour, float height)
+{
+    g.setColour (colour);
+    g.setFont (juce::Font ("Arial", height * fontScale, juce::Font::plain));
+    const int x = (int) c.layoutBounds.getX(), y = (int) c.layoutBounds.getY();
+    const int w = (int) c.layoutBounds.getWidth();
+    g.drawText (c.label, x + w / 2 - 100, y - 16, 200, 12, juce::Justification::centred, false);
+}
+
+void Arp_Cont::paint (juce::Graphics& g)
+{
+    device.skin.drawFramedPanel (g, getWidth(), getHeight(), juce::Colour (0x44000000));
+    g.setColour (juce::Colour (0xffdddddd));
+    g.setFont (juce::Font ("Arial", 14.0f * fontScale, juce::Font::bold));
+    g.drawText ("Arp", 44, 16, 90, 14, juce::Justification::centredLeft, false);
+
+    for (auto* c : controls)
+        if (c->isVisible() && c->hideLabel)
+            drawOwnLabel (g, *c, juce::Colour (0xffffffff), controls[0]->labelFontHeight);
+    drawOwnLabel (g, presetBox, presetBox.labelColour, presetBox.labelFontHeight);
+}

@@ -1,0 +1,59 @@
+#include "midi/MidiEngineFixture.h"
+#include "program_editor/ProgramEdit.h"
+#include "program_editor/ProgramVuxEdit.h"
+
+// Both program editors open the arpeggiator page for their channel and pass its value-entry
+// requests on to the main editor; the panel's CLOSE ends the page.
+class ArpPageInEditors : public MidiEngineFixture
+{
+protected:
+    void SetUp() override { start(); }
+
+    static StsBut& arpButton (ProgramEditorBase& editor)
+    {
+        for (auto* b : editor.commandButtons)
+            if (b->getText() == "ARP")
+                return *b;
+        ADD_FAILURE() << "no ARP button";
+        return *editor.commandButtons[0];
+    }
+
+    void check (ProgramEditorBase& editor, const char* name)
+    {
+        editor.channel = 5;
+        editor.setBounds (0, 0, 992, 704);
+        editor.stsbutClicked (&arpButton (editor), StsButId::arp);
+        ASSERT_NE (editor.arpPage, nullptr) << name;
+        EXPECT_EQ (engine->arpTargetKind, 1) << name;
+        EXPECT_EQ (engine->arpTargetIndex, 5) << name;
+        EXPECT_EQ (editor.arpPage->panel.getBounds(), editor.getLocalBounds()) << name;
+        EXPECT_EQ (editor.arpPage->panel.control (ArpControl::beats).channel, 5) << name;
+
+        // A value entry asked for on the panel reaches the editor's own list with the control.
+        auto& panel = editor.arpPage->panel;
+        auto& beats = panel.control (ArpControl::beats);
+        beats.postValueEntryRequest (ArpControl::beats, 5);
+        panel.changeListenerCallback (&beats);
+        editor.events.clearQuick();
+        editor.changeListenerCallback (&panel);
+        ASSERT_EQ (editor.events.size(), 1) << name;
+        EXPECT_EQ (ControlEvent::kind (editor.events[0]), MarvolenContEventKind::valueEntryRequest) << name;
+        EXPECT_EQ (editor.heldControl, &beats) << name;
+        EXPECT_TRUE (panel.events.isEmpty()) << name;
+
+        // The panel's CLOSE shares the editor CLOSE's id but only ends the page.
+        editor.events.clearQuick();
+        editor.stsbutClicked (&panel.closeButton, StsButId::close);
+        EXPECT_EQ (editor.arpPage, nullptr) << name;
+        EXPECT_TRUE (editor.events.isEmpty()) << name << ": the editor itself stays open";
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (20); // the retired page goes
+    }
+};
+
+TEST_F (ArpPageInEditors, BothEditorsOpenItForTheirChannelAndPassItsValueEntriesOn)
+{
+    ProgramEdit ordinary (engine.get());
+    check (ordinary, "ProgramEdit");
+    ProgramVuxEdit organ (engine.get());
+    check (organ, "ProgramVuxEdit");
+}
