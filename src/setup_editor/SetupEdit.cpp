@@ -187,6 +187,30 @@ void SetupEdit::deletePage()
     arpPage = nullptr;
 }
 
+// The panel's CLOSE calls from inside its own press: the page leaves the window at once and is
+// deleted once that press has been handled.
+void SetupEdit::retireArpPage()
+{
+    std::shared_ptr<Edit_Arp> retired (arpPage.release());
+    removeChildComponent (retired.get());
+    retired->panel.removeChangeListener (this);
+    juce::MessageManager::callAsync ([retired] {});
+}
+
+// The zone's arpeggiator block with the four bytes before it, as the panel reads a record;
+// a block the zone's bytes do not hold (in whole or in part) gives what is there, or nothing.
+juce::MemoryBlock SetupEdit::zoneArpRecord (int zone) const
+{
+    const auto& setup = *device->qor.setupEditBuffer;
+    if (!juce::isPositiveAndBelow (zone, setup.zones.size()) || !setup.zones[zone]->hasBlockIndex())
+        return {};
+    const auto index = setup.zones[zone]->getBlockIndex();
+    const auto bytes = setup.zones[zone]->getZoneData();
+    const int start = juce::jmax (0, index.arpBase - 4);
+    const int end = juce::jmin ((int) bytes.getSize(), index.tail + 5);
+    return copyBlockRange (bytes, start, end - start);
+}
+
 void SetupEdit::dropArpPage()
 {
     arpPage = nullptr;
@@ -202,9 +226,15 @@ void SetupEdit::buildPage (int zone, int pageId)
 
     if (pageId == SetupPageId::arp)
     {
-        arpPage = std::make_unique<Edit_Arp>();
-        arpPage->setBounds (getLocalBounds());
+        // The page asks for the zone itself; its record comes with each reply for that zone.
+        device->arpTargetKind = 13;
+        device->arpTargetIndex = (uint8_t) zone;
+        arpPage = std::make_unique<Edit_Arp> (*device);
+        arpPage->panel.closeButton.addButtonListener (this);
+        arpPage->panel.addChangeListener (this);
         addAndMakeVisible (*arpPage);
+        arpPage->fillArea (getWidth(), getHeight());
+        commandButton (StsButId::close)->setVisible (false);
     }
     else if (auto make = setupPageMaker (pageId))
     {
@@ -231,6 +261,11 @@ void SetupEdit::buildPage (int zone, int pageId)
 //==============================================================================
 void SetupEdit::stsbutClicked (StsBut* source, int id)
 {
+    if (arpPage != nullptr && source == &arpPage->panel.closeButton)
+    {
+        retireArpPage();
+        return buildPage (currentZone, 0);
+    }
     if (const int zone = zoneButtons.indexOf (source); zone >= 0)
         return selectZone (zone);
     if (tabButtons.contains (source))
@@ -259,6 +294,8 @@ void SetupEdit::changeListenerCallback (juce::ChangeBroadcaster* source)
         return forwardValueEntry (page->events, page->valueEntryControl());
     if (progressBar != nullptr && source == progressBar.get())
         return endReread();
+    if (arpPage != nullptr && source == &arpPage->panel)
+        return forwardValueEntry (arpPage->panel.events, arpPage->panel.controls[arpPage->panel.valueEntryIndex]);
 }
 
 void SetupEdit::forwardValueEntry (juce::Array<ControlEvent::Word>& source, MarvolenCont* control)
@@ -282,6 +319,9 @@ void SetupEdit::setupBufferChanged()
     {
         if (page != nullptr)
             page->setupReplied (code, currentZone);
+        if (arpPage != nullptr && code == currentZone)
+            if (const auto record = zoneArpRecord (currentZone); !record.isEmpty())
+                arpPage->panel.setArpData (record);
         // A new header may change the zone count: the buttons follow it at once.
         if (code == SetupReply::header)
         {

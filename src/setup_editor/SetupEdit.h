@@ -44,6 +44,8 @@ public:
     void deletePage();
     // The main editor hides the window: the arpeggiator page goes, CLOSE comes back.
     void dropArpPage();
+    // The record the arpeggiator page reads for a zone: empty when the zone holds no block.
+    juce::MemoryBlock zoneArpRecord (int zone) const;
 
     void paint (juce::Graphics&) override;
     void resized() override;
@@ -78,6 +80,7 @@ public:
     std::unique_ptr<progBarSM> progressBar;
 
 private:
+    void retireArpPage();
     void showZoneButtons (int count, int zone);
     void queue (ControlEvent::Word word);
     void sendRequest (const juce::MemoryBlock& request);
