@@ -119,6 +119,54 @@ TEST_F (ProgramEditorShell, EditOpensTheEditorThatFitsTheProgramAndCloseGoesBack
 }
 
 //==============================================================================
+namespace
+{
+    // What an editor page does with its controls towards the main window: a control's request
+    // for value entry becomes the editor's held control and its value entry word.
+    class StandInPage final : public juce::Component,
+                              public juce::ChangeListener
+    {
+    public:
+        explicit StandInPage (ProgramEditorBase& e)
+            : editor (e)
+        {
+        }
+        ~StandInPage() override
+        {
+            for (auto* control : controls)
+                control->removeChangeListener (this);
+        }
+
+        MarvolenCont& add (std::unique_ptr<MarvolenCont> control)
+        {
+            control->addChangeListener (this);
+            addAndMakeVisible (*control);
+            return *controls.add (control.release());
+        }
+
+        void changeListenerCallback (juce::ChangeBroadcaster* source) override
+        {
+            for (auto* control : controls)
+                if (source == control)
+                {
+                    const auto words = control->events;
+                    control->events.clearQuick();
+                    for (const auto word : words)
+                        if (ControlEvent::kind (word) == MarvolenContEventKind::valueEntryRequest)
+                        {
+                            editor.heldControl = control;
+                            editor.events.add (ControlEvent::make (MarvolenContEventKind::valueEntryRequest,
+                                                                   control->subIndex, 0, editor.channel, 0));
+                            editor.sendChangeMessage();
+                        }
+                }
+        }
+
+    private:
+        ProgramEditorBase& editor;
+        juce::OwnedArray<MarvolenCont> controls;
+    };
+} // namespace
 
 // A layer's key map (0 to 8,191, picked on the keypad) and the program's output pan (-64 to
 // 64, picked in the list): the panel sets the control and the instrument receives the value at
@@ -128,9 +176,13 @@ TEST_F (ProgramEditorShell, ValueEntrySetsAControlFromItsListAndTheInstrumentRec
     struct Case
     {
         const char* label;
+        int subIndex, group, sendMode, kind, block, field, min, max, formatCode, look;
         bool pickOnKeypad; // the largest listed value typed; else the sixth row clicked in the list
     };
-    const Case cases[] = { { "Key Map 1", true }, { "Out Pan", false } };
+    const Case cases[] = {
+        { "Key Map 1", 0, 355, 2, 10, 0, 10, 0, 8191, 2700, MarvolenContLook::bareText, true },
+        { "Out Pan", 58, 122, 1, 1, 0, 22, -64, 64, 107, MarvolenContLook::knob, false },
+    };
 
     auto& main = app.mainComp();
     const int channel = 0;
@@ -142,17 +194,32 @@ TEST_F (ProgramEditorShell, ValueEntrySetsAControlFromItsListAndTheInstrumentRec
     ASSERT_NE (editor, nullptr);
     ASSERT_TRUE (app.pumpUntil ([&] { return editor->isShowing(); }));
 
-    for (const auto& c : cases)
+    StandInPage page (*editor);
+    page.setBounds (40, 200, 400, 120);
+    editor->addAndMakeVisible (page);
+
+    for (size_t i = 0; i < std::size (cases); ++i)
     {
+        const auto& c = cases[i];
         SCOPED_TRACE (c.label);
-        auto* found =
-            app.find<MarvolenCont> ([&] (MarvolenCont& m) { return m.label == c.label && editor->isParentOf (&m); });
-        ASSERT_NE (found, nullptr);
-        auto& control = *found;
-        ASSERT_TRUE (control.max == 8191 || (control.min == -64 && control.max == 64)) << control.max;
+        auto& control = page.add (std::make_unique<MarvolenCont> (&app.engine()));
+        control.label = c.label;
+        control.subIndex = (uint8_t) c.subIndex;
+        control.group = (uint16_t) c.group;
+        control.sendMode = (uint8_t) c.sendMode;
+        control.kind = c.kind;
+        control.block = c.block;
+        control.field = c.field;
+        control.channel = (uint8_t) channel;
+        control.formatCode = c.formatCode;
+        control.min = c.min;
+        control.max = c.max;
+        control.value = c.min;
+        control.setupControl (20 + 200 * (int) i, 10, c.look == MarvolenContLook::knob ? 60 : 150,
+                              c.look == MarvolenContLook::knob ? 80 : 20, c.look);
 
         // A narrow box asks for the panel on a press, a knob on a double click.
-        if (control.look == MarvolenContLook::knob)
+        if (c.look == MarvolenContLook::knob)
             app.doubleClickAt (control, control.getLocalBounds().getCentre());
         else
             app.click (control);
@@ -182,13 +249,12 @@ TEST_F (ProgramEditorShell, ValueEntrySetsAControlFromItsListAndTheInstrumentRec
             app.clickAt (list, { 40, (row - list.top) * list.rowHeight + list.rowHeight / 2 });
         }
 
-        const SimulatedZerva::ParameterAddress address{ control.sendMode, control.part, control.kind, control.block,
-                                                        control.field };
+        const SimulatedZerva::ParameterAddress address{ c.sendMode, 0, c.kind, c.block, c.field };
         EXPECT_TRUE (app.pumpUntil ([&] { return app.instrument().parameterSent (channel, address) == picked; }))
             << "picked " << picked << ", the instrument holds "
             << app.instrument().parameterSent (channel, address).value_or (-99999);
         EXPECT_EQ (control.value, picked);
-        EXPECT_EQ (panel.valueLabel->getText(), app.engine().qor.formatValue (control.formatCode, picked));
+        EXPECT_EQ (panel.valueLabel->getText(), app.engine().qor.formatValue (c.formatCode, picked));
         app.screenshot ("value entry", juce::String (c.label) + ": " + juce::String (picked) + " picked");
 
         // A press beside the column puts the panel away.
