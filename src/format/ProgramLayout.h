@@ -36,6 +36,20 @@ namespace ProgramLayout
     constexpr RecordField layerTag = textField ("layer tag LayerRFU", layerSize - 8, 8);
     constexpr const char* layerTagText = "LayerRFU";
 
+    // Fields of one layer record, offsets from the layer's start.
+    namespace Layer
+    {
+        constexpr RecordField keyZoneLow = s8Field ("key zone low", 2);
+        constexpr RecordField keyZoneHigh = s8Field ("key zone high", 3);
+        constexpr RecordField flags = u8Field ("flags", 7);
+        constexpr int secondKeyMapFlag = 0x20;
+        constexpr RecordField secondKeyMap = u16Field ("second key map", 138);
+        constexpr RecordField firstKeyMap = u16Field ("first key map", 142);
+        constexpr int maxKeyMap = 8191;
+        constexpr RecordField level = s8Field ("level", 208); // dB, -96 to 24
+        constexpr RecordField name = textField ("layer name", 290, 20);
+    } // namespace Layer
+
     // The table block starts after the zero byte behind the last layer; a full program has none.
     constexpr int vptStart (int layers) noexcept
     {

@@ -1,5 +1,7 @@
 #include "ControllerMessages.h"
 
+#include <tuple>
+
 namespace
 {
     constexpr int paramControllers[] = { 110, 111, 112, 113, 114, 118, 119 };
@@ -87,18 +89,17 @@ namespace ControllerMessages
         if (matches (a, 1, 1, 0, 19) && part == 0 && selector == 6)
             return -value;
 
-        if (matches (a, 1, 5, 0, 0) && part == 0 && value == 1) // output switches, bits 0-2 of byte 108
+        // Output switches (bits 0-2 of byte 108) and the flags of byte 61 (bits 0-4): the instrument
+        // takes the whole byte, so clearing one flag must still send the others as they stand.
+        for (const auto& [kind, field, index, selectors] : { std::tuple{ 5, 0, 108, 3 }, std::tuple{ 1, 2, 61, 5 } })
         {
-            const int byte = byteAt (data, 108);
-            return selector >= 1 && selector <= 3 ? storePacked (data, 108, byte | (1 << (selector - 1)))
-                                                  : storePacked (data, 108, byte);
-        }
-
-        if (matches (a, 1, 1, 0, 2) && part == 0 && value == 1) // bits 0-4 of byte 61
-        {
-            const int byte = byteAt (data, 61);
-            return selector >= 1 && selector <= 5 ? storePacked (data, 61, byte | (1 << (selector - 1)))
-                                                  : storePacked (data, 61, byte);
+            if (!matches (a, 1, kind, 0, field) || part != 0 || (value != 0 && value != 1))
+                continue;
+            const int byte = byteAt (data, index);
+            if (selector < 1 || selector > selectors)
+                return storePacked (data, index, byte);
+            const int bit = 1 << (selector - 1);
+            return storePacked (data, index, value == 1 ? (byte | bit) : (byte & ~bit));
         }
 
         for (const auto& [field, index] : { std::pair{ 2, 111 }, std::pair{ 3, 112 } }) // AUX level + switch

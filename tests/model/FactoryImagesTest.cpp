@@ -134,6 +134,39 @@ TEST (FactoryImages, ProgramRecordsHaveTheirHeaderLayersAndCategories)
     EXPECT_TRUE (layerCounts.count (32) == 1 && layerCounts.count (1) == 1);
 }
 
+TEST (FactoryImages, ProgramLayersHoldFieldsThePlayerCanRead)
+{
+    ObjStore programs, keyMaps;
+    programs.parseImage (138, FactoryImages::image (138), 8191);
+    keyMaps.parseImage (133, FactoryImages::image (133), 8192);
+
+    const auto bigEndian = [] (const uint8_t* at) { return (int) (int16_t) ((at[0] << 8) | at[1]); };
+    for (const int id : programs.listIds (4, 0))
+    {
+        const auto record = programs.extractObject (id);
+        const auto* b = bytesOf (record);
+        const int layers = (int8_t) b[60];
+        for (int layer = 0; layer < layers; ++layer)
+        {
+            const auto* l = b + 249 + 318 * layer;
+            const int low = (int8_t) l[2], high = (int8_t) l[3], level = (int8_t) l[208];
+            EXPECT_TRUE (0 <= low && low <= high && high <= 127) << id << " layer " << layer;
+            EXPECT_TRUE (level >= -96 && level < 24) << id << " layer " << layer << ": level " << level;
+
+            const juce::String name ((const char*) l + 290, 20);
+            EXPECT_TRUE (name.containsOnly (" ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-'") &&
+                         name.trim().isNotEmpty())
+                << id << " layer " << layer;
+
+            EXPECT_GT (keyMaps.objectSize (bigEndian (l + 142)), 0) << id << " layer " << layer;
+            if ((l[7] & 0x20) != 0)
+            {
+                EXPECT_GT (keyMaps.objectSize (bigEndian (l + 138)), 0) << id << " layer " << layer;
+            }
+        }
+    }
+}
+
 TEST (FactoryImages, SetupRecordsHoldFiveZones)
 {
     ObjStore store;

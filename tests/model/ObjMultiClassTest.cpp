@@ -243,6 +243,23 @@ TEST (FactorySetups, SetupOneZonePositions)
     }
 }
 
+TEST (FactorySetups, EveryZoneShowsAFactoryProgram)
+{
+    auto& qor = FactoryModel::get();
+    ObjMultiClass buffer;
+    for (const int id : qor.setupBank->store.listIds (0, 0))
+    {
+        if (qor.setupBank->store.objectSize (id) <= 0)
+            continue;
+        qor.setupBank->loadSetup (id, buffer);
+        for (int z = 0; z < 5; ++z)
+        {
+            const int program = buffer.zones[z]->getZoneParam (93);
+            EXPECT_GT (qor.programBank->store.objectSize (program), 0) << id << " zone " << z << ": " << program;
+        }
+    }
+}
+
 TEST (FactorySetups, EverySetupDecodes)
 {
     auto& qor = FactoryModel::get();

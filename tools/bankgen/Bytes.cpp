@@ -24,6 +24,12 @@ namespace bankgen
             throw std::logic_error (std::string ("field ") + field.name + " cannot hold a number");
     }
 
+    int RecordWriter::at (std::size_t index) const
+    {
+        require (index, 1);
+        return bytes[index];
+    }
+
     void RecordWriter::u8 (std::size_t at, int value)
     {
         require (at, 1);

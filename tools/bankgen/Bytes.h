@@ -30,6 +30,9 @@ namespace bankgen
         void put (const RecordField& field, int value);
         void put (std::size_t base, const RecordField& field, int value);
 
+        // A byte already written, so that a builder can derive a field from the filler it drew.
+        int at (std::size_t index) const;
+
         void u8 (std::size_t at, int value);
         void u16 (std::size_t at, int value);
         void u32 (std::size_t at, std::uint32_t value);

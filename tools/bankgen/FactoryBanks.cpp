@@ -122,6 +122,7 @@ namespace bankgen
         FactoryContext context;
         context.programIds = plans.at (138).recordIds();
         context.fxChainIds = plans.at (156).recordIds();
+        context.keyMapIds = plans.at (133).recordIds();
 
         std::vector<FactoryImage> images;
 

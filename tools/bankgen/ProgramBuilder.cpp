@@ -6,7 +6,9 @@
 #include "format/ProgramLayout.h"
 
 #include <algorithm>
+#include <iterator>
 #include <stdexcept>
+#include <string>
 
 namespace bankgen
 {
@@ -117,14 +119,39 @@ namespace bankgen
             record.put (PL::organMark, shape.organ ? PL::organMarkCharacter : 0);
         }
 
-        void writeLayer (RecordWriter layer, int index, Random& random)
+        // Names a player gives the layers of a program.
+        constexpr const char* layerNames[] = {
+            "Body",         "Hammer",  "Air",      "Sub Octave", "Bright Pad", "Strings Hi", "Bell Tone",
+            "Breath Noise", "Release", "Warm Pad", "Sine Bass",  "Choir Ah",   "Brass Stab", "Reed",
+            "Pluck",        "Click",   "Shimmer",  "Low Drone",  "Key Off",    "Tine",
+        };
+
+        // The fields the editor shows are made from the filler already drawn for them, so that
+        // every later record of the bank keeps the bytes it had.
+        void writeLayer (RecordWriter layer, int index, Random& random, const FactoryContext& context)
         {
+            namespace LL = PL::Layer;
             const auto trailerAt = (std::size_t) PL::layerTag.offset;
             layer.randomBytes (0, trailerAt, random, 0, 127);
             layer.u8 (0, index);
             const int low = random.between (0, 60);
-            layer.u8 (1, low);
-            layer.u8 (2, random.between (low + 24, 127));
+            layer.put (LL::keyZoneLow, low);
+            layer.put (LL::keyZoneHigh, random.between (low + 24, 127));
+
+            const auto drawn = [&] (const RecordField& field) { return layer.at ((std::size_t) field.offset); };
+            const auto keyMap = [&] (const RecordField& field)
+            {
+                const int pick = drawn (field) * 128 + layer.at ((std::size_t) field.offset + 1);
+                return context.keyMapIds.empty() ? pick % (LL::maxKeyMap + 1)
+                                                 : context.keyMapIds[(std::size_t) pick % context.keyMapIds.size()];
+            };
+            layer.put (LL::firstKeyMap, keyMap (LL::firstKeyMap));
+            layer.put (LL::secondKeyMap, keyMap (LL::secondKeyMap));
+            layer.put (LL::level, -(drawn (LL::level) % 25));
+
+            std::string name = layerNames[(std::size_t) drawn (LL::name) % std::size (layerNames)];
+            name.resize ((std::size_t) LL::name.size, ' ');
+            layer.text ((std::size_t) LL::name.offset, name);
             layer.text (trailerAt, PL::layerTagText);
         }
 
@@ -290,7 +317,7 @@ namespace bankgen
 
         for (int i = 0; i < shape.layers; ++i)
             writeLayer (record.part ((std::size_t) (PL::firstLayer + PL::layerSize * i), (std::size_t) PL::layerSize),
-                        i, random);
+                        i, random, context);
 
         if (shape.layers != PL::maxLayers)
             record.u8 ((std::size_t) PL::vptStart (shape.layers) - 1, 0);

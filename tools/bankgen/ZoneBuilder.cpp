@@ -50,6 +50,14 @@ namespace bankgen
             return row->field;
         }
 
+        const RecordField& programAssignField()
+        {
+            const auto* row = findRow (ZoneFields::headFields, 93);
+            if (row == nullptr || row->base != ZoneFields::Base::tail)
+                throw std::logic_error ("no zone program field in the tail");
+            return row->field;
+        }
+
         // Further controllers a zone sends after level and pan.
         const std::vector<int> tailControllers{ 1, 11, 64, 71, 74, 91, 93, 5, 65, 72, 73 };
 
@@ -219,6 +227,9 @@ namespace bankgen
         {
             zone.randomBytes (tail + 1, tail + (std::size_t) ZL::tailEntryCount.offset, random, 0, 63);
             zone.u16 (tail + ZL::tailTempo.offset, random.between (60, 180) * 100);
+            // The program the setup editor shows for the zone lies among the tail's filler; it
+            // names the program that the zone's first entry plays.
+            zone.put (tail, programAssignField(), shape.firstProgram);
             zone.u16 (tail + ZL::tailEntryCount.offset, shape.tailEntries);
 
             std::size_t at = tail + (std::size_t) ZL::tailEntries;
