@@ -1,6 +1,5 @@
 #include "ParDes.h"
 
-#include <climits>
 #include <cstdio>
 #include <cstring>
 
@@ -23,15 +22,7 @@ juce::String ParDes::noteName (int noteNumber)
 
 juce::String ParDes::keyRateText (int value) { return ValueScales::keyRate.text (value); }
 
-juce::String ParDes::centsText (int value)
-{
-    if (value >= 0)
-        return ValueScales::cents.text (value);
-
-    // Pitch offsets read the same either side of zero; the widest downward one is as wide as the widest upward.
-    const auto up = ValueScales::cents.text (value == INT_MIN ? INT_MAX : -value);
-    return up.isEmpty() ? up : "-" + up;
-}
+juce::String ParDes::centsText (int value) { return ValueScales::cents.text (value); }
 
 juce::String ParDes::msText (int value) { return ValueScales::milliseconds.text (value); }
 

@@ -60,7 +60,7 @@ struct DisplayScale
 namespace ValueScales
 {
     extern const DisplayScale keyRate;      // " Key/s"
-    extern const DisplayScale cents;        // " ct", 0 to 123
+    extern const DisplayScale cents;        // " ct"
     extern const DisplayScale milliseconds; // " mS", 0 to 255
     extern const DisplayScale envelopeTime; // " mS", 0 to 255 up to 3 seconds
     extern const DisplayScale smallNumber;  // no unit, 0 to 151

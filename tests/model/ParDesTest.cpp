@@ -56,7 +56,7 @@ TEST (ParDesText, KeyRatesFollowEachPieceOfTheScale)
                  "keyRateText");
 }
 
-TEST (ParDesText, CentsReadAlikeEitherSideOfZero)
+TEST (ParDesText, CentsAreNotMirroredAroundZero)
 {
     expectTexts (&ParDes::centsText,
                  { { 0, "0 ct" },
@@ -80,24 +80,25 @@ TEST (ParDesText, CentsReadAlikeEitherSideOfZero)
                    { 122, "6700 ct" },
                    { 123, "7200 ct" },
                    { 124, "" },
-                   // a downward offset reads as the upward one below zero
-                   { -1, "-1 ct" },
                    { -19, "-19 ct" },
-                   { -20, "-22 ct" },
-                   { -21, "-24 ct" },
-                   { -34, "-50 ct" },
-                   { -35, "-55 ct" },
-                   { -38, "-70 ct" },
-                   { -46, "-110 ct" },
-                   { -52, "-170 ct" },
+                   { -20, "-20 ct" },
+                   { -21, "-22 ct" },
+                   { -34, "-48 ct" },
+                   { -35, "-50 ct" },
+                   { -44, "-95 ct" },
+                   { -45, "-100 ct" },
+                   { -54, "-190 ct" },
+                   { -55, "-200 ct" },
+                   { -64, "-380 ct" },
+                   { -65, "-400 ct" },
+                   { -76, "-950 ct" },
                    { -77, "-1000 ct" },
                    { -117, "-5000 ct" },
                    { -118, "-5300 ct" },
-                   { -119, "-5500 ct" },
-                   { -121, "-6500 ct" },
+                   { -119, "-5200 ct" },
                    { -123, "-7200 ct" },
-                   { -124, "" },
-                   { INT_MIN, "" } },
+                   // 500 v overflows 32 bits here; the text must still be the true product
+                   { INT_MIN, "-1073741769700 ct" } },
                  "centsText");
 }
 
