@@ -34,7 +34,7 @@ void MainComp::showScreen (int screenCode, bool show, int type, int channel, int
             aboutPanel->setBounds (getLocalBounds());
             aboutPanel->setAlwaysOnTop (true);
             aboutPanel->addChangeListener (this);
-            aboutPanel->enterModalState (true, nullptr, false);
+            aboutPanel->showModal();
         }
         else if (aboutPanel != nullptr)
         {
