@@ -117,7 +117,8 @@ TEST_F (MainCompScreens, ProgramSelectorHasTheMixerBandInProgramModeOnly)
     EXPECT_EQ (main.getMixer()->getBounds(), juce::Rectangle<int> (16, 64, 992, 62));
     EXPECT_EQ (engine().currentScreen, ScreenCode::programSelector);
     EXPECT_EQ (engine().previousScreen, ScreenCode::mixer);
-    EXPECT_EQ (main.getProgramSelector()->getBounds(), juce::Rectangle<int> (16, 126, 992, 642));
+    // Above the footer's row.
+    EXPECT_EQ (main.getProgramSelector()->getBounds(), juce::Rectangle<int> (16, 126, 992, 622));
 }
 
 TEST_F (MainCompScreens, ProgramSelectorCentresItsContentBlock)
