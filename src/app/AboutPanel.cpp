@@ -13,6 +13,23 @@ namespace
     };
 } // namespace
 
+class AboutPanel::ModalOnceShowing final : public juce::ComponentMovementWatcher
+{
+public:
+    explicit ModalOnceShowing (AboutPanel& p)
+        : juce::ComponentMovementWatcher (&p)
+        , panel (p)
+    {
+    }
+
+    void componentMovedOrResized (bool, bool) override {}
+    void componentPeerChanged() override { panel.enterModalIfShowing(); }
+    void componentVisibilityChanged() override { panel.enterModalIfShowing(); }
+
+private:
+    AboutPanel& panel;
+};
+
 AboutPanel::AboutPanel (MidiCntrState* e, int checkDelayMs)
     : engine (e)
     , webLink ("Visit Webpage", juce::URL (webPage))
@@ -43,6 +60,7 @@ AboutPanel::AboutPanel (MidiCntrState* e, int checkDelayMs)
 
 AboutPanel::~AboutPanel()
 {
+    modalWatcher = nullptr;
     stopTimer();
     if (scanPanel != nullptr)
         scanPanel->removeChangeListener (this);
@@ -53,6 +71,23 @@ void AboutPanel::disarm()
     if (timerArmed)
         stopTimer();
     timerArmed = false;
+}
+
+void AboutPanel::showModal()
+{
+    modalWanted = true;
+    if (modalWatcher == nullptr)
+        modalWatcher = std::make_unique<ModalOnceShowing> (*this);
+    setVisible (true);
+    enterModalIfShowing();
+}
+
+void AboutPanel::enterModalIfShowing()
+{
+    if (!modalWanted || !isShowing())
+        return;
+    modalWanted = false;
+    enterModalState (true, nullptr, false);
 }
 
 void AboutPanel::mouseDown (const juce::MouseEvent&) { sendChangeMessage(); }

@@ -31,6 +31,9 @@ public:
     void runConnectionCheck();
     // Stops a check that has not run yet.
     void disarm();
+    // Shows the panel and makes it modal with the keyboard focus, at once when it is on
+    // screen, else as soon as it comes on screen.
+    void showModal();
 
     MIDI_scan* getScanPanel() const noexcept { return scanPanel.get(); }
     int leftEdge() const noexcept { return (getWidth() - 1024) / 2; }
@@ -40,7 +43,15 @@ public:
     bool timerArmed = false;
 
 private:
+    class ModalOnceShowing;
+
     void timerCallback() override { runConnectionCheck(); }
+    void enterModalIfShowing();
+
+    // Made modal off screen, the panel would be dropped from the modal state at once and could
+    // not take the focus: this waits for it to come on screen.
+    std::unique_ptr<ModalOnceShowing> modalWatcher;
+    bool modalWanted = false;
 
     std::unique_ptr<MIDI_scan> scanPanel;
     // A scan panel that reported waits here until its own call has returned.

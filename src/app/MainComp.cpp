@@ -114,7 +114,11 @@ juce::Array<int> MainComp::contentArea() const { return { 16, 64, getWidth() - 3
 
 juce::Rectangle<int> MainComp::keyStripRestBounds() const
 {
-    return { 16, 315, juce::jmax (getWidth(), 1024) - 32, 460 };
+    // Raised in an editor too short for it at its usual place, so that its keys end at the
+    // editor's bottom; never over the caption bar.
+    constexpr int usualTop = 315, stripHeight = 460;
+    const int top = juce::jlimit (64, usualTop, getHeight() - stripHeight);
+    return { 16, top, juce::jmax (getWidth(), 1024) - 32, stripHeight };
 }
 
 void MainComp::layoutScreens()

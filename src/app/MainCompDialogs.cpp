@@ -80,9 +80,9 @@ void MainComp::openWriteDialog (bool show, int objectType, int channel, int numb
         if (programSelector != nullptr)
         {
             auto* user = programSelector->bankButton (iPrgSelClass::userBank);
+            // The bank press reloads the list, so it comes before the selection it would clear.
             programSelector->stsbutClicked (user, 0);
             programSelector->grid.selectObject (number, true);
-            programSelector->stsbutClicked (user, 0);
         }
     }
     else if (writtenType == SelectorTypeCode::setups)
@@ -95,7 +95,6 @@ void MainComp::openWriteDialog (bool show, int objectType, int channel, int numb
             auto* user = setupSelector->bankButtons[StpSelClass::userBank];
             setupSelector->stsbutClicked (user, StpSelClass::userBank);
             setupSelector->grid.selectObject (number, true);
-            setupSelector->stsbutClicked (user, StpSelClass::userBank);
         }
     }
 }

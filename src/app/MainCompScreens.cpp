@@ -11,6 +11,8 @@ void MainComp::showScreen (int screenCode, bool show, int type, int channel, int
         engine.keyStripShown = show;
         if (show)
         {
+            // Its place follows the editor's height, which may have changed while it was hidden.
+            keyStrip->setBounds (keyStripRestBounds());
             layoutScreens();
             updateChannelLabel();
         }
@@ -34,7 +36,7 @@ void MainComp::showScreen (int screenCode, bool show, int type, int channel, int
             aboutPanel->setBounds (getLocalBounds());
             aboutPanel->setAlwaysOnTop (true);
             aboutPanel->addChangeListener (this);
-            aboutPanel->enterModalState (true, nullptr, false);
+            aboutPanel->showModal();
         }
         else if (aboutPanel != nullptr)
         {
@@ -273,7 +275,8 @@ void MainComp::openProgramSelector (bool show, int channel, int program)
         bringToFront (selector);
         engine.recordScreen (ScreenCode::programSelector);
         selector.layoutChildren();
-        selector.setBounds (area[0], area[1] + 62, area[2], area[3] - 62);
+        // It ends above the footer's row, as the layout places it, so ON-LINE stays readable.
+        selector.setBounds (area[0], area[1] + 62, area[2], area[3] - 82);
         selector.setVisible (true);
         selector.repaint();
     }

@@ -57,7 +57,7 @@ void MainComp::buildSurface()
         aboutPanel->setBounds (0, 0, 1024, 768);
         aboutPanel->setAlwaysOnTop (true);
         aboutPanel->addChangeListener (this);
-        aboutPanel->enterModalState (true, nullptr, false);
+        aboutPanel->showModal();
     }
     engine.aboutShown = true;
 

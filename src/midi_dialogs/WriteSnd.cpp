@@ -128,7 +128,8 @@ void WriteSnd::show (int newMode, int contentWidth)
         button->setButtonBounds (button->homeX + m, button->homeY + 110, button->getWidth(), button->getHeight());
     displayBox = { m - 150, 120, displayBoxWidth, displayBoxHeight };
     display.setTopLeftPosition (displayBox.getX(), displayBox.getY() + (displayBoxHeight - display.getHeight()) / 2);
-    grid.setBounds (m + 160, 143, gridHome.getWidth(), gridHome.getHeight());
+    // Level with the display box, so that the list and its frame end inside the dialog's panel.
+    grid.setBounds (m + 160, 120, gridHome.getWidth(), gridHome.getHeight());
     message.setBounds (m + 314, 560, 260, 60);
 
     const int destination = defaultDestination();

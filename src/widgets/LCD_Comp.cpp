@@ -123,9 +123,12 @@ void LCD_Comp::paint (juce::Graphics& g)
     if (mode == program)
     {
         const juce::Colour gold (0xffd0a304);
-        text (categoryLine (category, subCategory), gold, 12.0f, false, { cx + 4, cy + 104, 108, 13 });
+        // Below the picture; a favourite slot is no taller than its picture, so there the
+        // lines stand on the picture's lowest rows.
+        const int lowerLineY = favouriteMode ? height - 14 : cy + 104;
+        text (categoryLine (category, subCategory), gold, 12.0f, false, { cx + 4, lowerLineY, 108, 13 });
         text (text3, gold, 12.0f, false, { cx + 4, cy - 14, 130, 14 });
-        text (text4, gold, 12.0f, false, { cx, cy + 104, 204, 14 }, juce::Justification::centredRight);
+        text (text4, gold, 12.0f, false, { cx, lowerLineY, 204, 14 }, juce::Justification::centredRight);
     }
 
     text (name, juce::Colour (0xffeeeeee), 17.0f, true, { cx + 50, cy + 32, 200, 12 });

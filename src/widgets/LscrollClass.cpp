@@ -105,11 +105,13 @@ void LscrollClass::mouseDown (const juce::MouseEvent& e)
         const int start = thumbStart();
         lastAction = changing;
         const int w = (int) width, h = (int) height;
+        // The arrow zones are as long as the arrow images, so a thumb at either end can
+        // still be grabbed where it is drawn.
         if (horizontal())
         {
-            if (e.x < h)
+            if (e.x < arrowSize)
                 scrollBy (-1);
-            else if (e.x > w - h)
+            else if (e.x >= w - arrowSize)
                 scrollBy (1);
             else if (e.x < start)
                 scrollBy (-pageStep);
@@ -120,10 +122,10 @@ void LscrollClass::mouseDown (const juce::MouseEvent& e)
         }
         else
         {
-            // The arrow zones are squares of the bar's thickness and step a whole page.
-            if (e.y < w)
+            // The vertical arrows step a whole page.
+            if (e.y < arrowSize)
                 scrollBy (-pageStep);
-            else if (e.y > h - w)
+            else if (e.y >= h - arrowSize)
                 scrollBy (pageStep);
             else if (e.y < start)
                 scrollBy (-pageStep);

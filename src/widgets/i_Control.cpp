@@ -257,8 +257,12 @@ void i_Control::keypadInput (int buttonId)
             const auto entry = entryLabel->getText();
             if (entry.isEmpty())
                 break;
-            const int wanted = juce::jmax (0, leadingInteger (entry));
-            const int row = grid->values.indexOf (wanted);
+            // A negative number the list does not hold still looks for 0, as it always has
+            // for the controls that start there.
+            const int typed = leadingInteger (entry);
+            int row = grid->values.indexOf (typed);
+            if (row < 0 && typed < 0)
+                row = grid->values.indexOf (0);
             if (row >= 0 && row < rows)
                 selectRowAndPick (row);
             slider->setValue (grid->selected);

@@ -17,7 +17,9 @@ TEST_F (MainCompLayout, FirstEditorShowsTheModalAboutPanelAndASecondDoesNot)
     auto* about = first.getAboutPanel();
     ASSERT_NE (about, nullptr);
     EXPECT_EQ (about->getBounds(), juce::Rectangle<int> (0, 0, 1024, 768));
-    EXPECT_TRUE (about->isCurrentlyModal());
+    // It becomes modal once it is on screen, which a headless editor never is.
+    EXPECT_TRUE (about->isVisible());
+    EXPECT_FALSE (about->isCurrentlyModal());
     EXPECT_TRUE (about->isAlwaysOnTop());
     EXPECT_TRUE (about->startUpPanel);
     EXPECT_TRUE (engine().aboutShown);
@@ -34,9 +36,11 @@ TEST_F (MainCompLayout, FixedSurfaceIsPlacedForTheSize)
     auto& main = makeEditor();
     struct Case
     {
-        int width, height;
+        int width, height, keyStripTop;
     };
-    for (const auto size : { Case{ 1024, 768 }, Case{ 1200, 900 }, Case{ 900, 700 } })
+    // The keyboard strip rises in an editor too short for it at 315, so that its keys end at
+    // the editor's bottom.
+    for (const auto size : { Case{ 1024, 768, 308 }, Case{ 1200, 900, 315 }, Case{ 900, 700, 240 } })
     {
         SCOPED_TRACE (juce::String (size.width) + " x " + juce::String (size.height));
         main.setSize (size.width, size.height);
@@ -46,7 +50,8 @@ TEST_F (MainCompLayout, FixedSurfaceIsPlacedForTheSize)
         EXPECT_EQ (main.getFooter().getBounds(), juce::Rectangle<int> (16, 740, 1028, 20));
         EXPECT_EQ (main.getSidePanel (0).getBounds(), juce::Rectangle<int> (0, 0, 16, size.height));
         EXPECT_EQ (main.getSidePanel (1).getBounds(), juce::Rectangle<int> (size.width - 16, 0, 16, size.height));
-        EXPECT_EQ (main.keyStripRestBounds(), juce::Rectangle<int> (16, 315, juce::jmax (size.width, 1024) - 32, 460));
+        EXPECT_EQ (main.keyStripRestBounds(),
+                   juce::Rectangle<int> (16, size.keyStripTop, juce::jmax (size.width, 1024) - 32, 460));
         EXPECT_EQ (main.contentArea(), juce::Array<int> ({ 16, 64, size.width - 32, size.height - 64 }));
     }
 }
@@ -122,7 +127,8 @@ TEST_F (MainCompLayout, NarrowEditorStillGetsAFullWidthKeyboardStrip)
     auto& main = makeEditor();
     main.setSize (800, 700);
     main.showScreen (ScreenCode::keyboardStrip, true, 0, 0, 0);
-    EXPECT_EQ (main.getKeyStrip().getBounds(), juce::Rectangle<int> (16, 315, 992, 460));
+    // Raised so that its keys end at the editor's bottom.
+    EXPECT_EQ (main.getKeyStrip().getBounds(), juce::Rectangle<int> (16, 240, 992, 460));
 }
 
 TEST_F (MainCompLayout, AboutPanelKeepsTheSidePanelsWhereTheyAre)

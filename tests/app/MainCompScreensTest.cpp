@@ -2,6 +2,8 @@
 // selector's mixer band.
 #include "MainCompFixture.h"
 
+#include <functional>
+
 #include "panels/ChMixerComp.h"
 #include "panels/kontrols.h"
 #include "selectors/KmpSelClass.h"
@@ -10,8 +12,12 @@
 #include "selectors/iPrgSelClass.h"
 #include "setup_editor/SetupEdit.h"
 #include "midi_dialogs/WriteSnd.h"
+#include "model/BankClasses.h"
+#include "model/ObjStore.h"
+#include "model/QorClass.h"
 #include "program_editor/ProgramEdit.h"
 #include "widgets/KeyBrd.h"
+#include "widgets/StsGrid.h"
 
 class MainCompScreens : public MainCompFixture
 {
@@ -128,7 +134,8 @@ TEST_F (MainCompScreens, ProgramSelectorHasTheMixerBandInProgramModeOnly)
     EXPECT_EQ (main.getMixer()->getBounds(), juce::Rectangle<int> (16, 64, 992, 62));
     EXPECT_EQ (engine().currentScreen, ScreenCode::programSelector);
     EXPECT_EQ (engine().previousScreen, ScreenCode::mixer);
-    EXPECT_EQ (main.getProgramSelector()->getBounds(), juce::Rectangle<int> (16, 126, 992, 642));
+    // Above the footer's row.
+    EXPECT_EQ (main.getProgramSelector()->getBounds(), juce::Rectangle<int> (16, 126, 992, 622));
 }
 
 TEST_F (MainCompScreens, ProgramSelectorKeepsItsChildrenAtTheirPlacesInAnyWidth)
@@ -323,5 +330,50 @@ TEST_F (MainCompScreens, ProgramWindowOpensBelowTheBandAndClosesToTheMixerInProg
         EXPECT_FALSE (window->isVisible());
         EXPECT_EQ (window->getBounds(), juce::Rectangle<int> (-3600, -3000, 50, 50));
         EXPECT_EQ (main.openFlags().mixer, c.mixerOpens) << c.mode;
+    }
+}
+
+TEST_F (MainCompScreens, AFinishedWriteLeavesTheWrittenObjectSelectedInTheUserBank)
+{
+    struct Case
+    {
+        int type;
+        std::function<StsGrid*(MainComp&)> openSelector;
+        std::function<ObjStore&(MidiCntrState&)> store;
+    };
+    const Case cases[] = {
+        { SelectorTypeCode::programs,
+          [] (MainComp& m) -> StsGrid*
+          {
+              m.openProgramSelector (true, 0, 1);
+              return &m.getProgramSelector()->grid;
+          },
+          [] (MidiCntrState& e) -> ObjStore& { return e.qor.programBank->store; } },
+        { SelectorTypeCode::setups,
+          [] (MainComp& m) -> StsGrid*
+          {
+              m.openSetupSelector (true, 0, 1);
+              return &m.getSetupSelector()->grid;
+          },
+          [] (MidiCntrState& e) -> ObjStore& { return e.qor.setupBank->store; } },
+    };
+    auto& main = makeEditor();
+    for (const auto& c : cases)
+    {
+        // The written object stands in the user bank, as the read-back leaves it.
+        auto& store = c.store (engine());
+        const int written = 4100;
+        store.replaceObject (written, store.extractObject (store.listIds (1, 0)[0]));
+
+        main.openWriteDialog (true, c.type, 0, 1, 20);
+        auto* dialog = main.getWriteDialog();
+        ASSERT_NE (dialog, nullptr);
+        dialog->events.add (ControlEvent::make (26, 0, c.type, 0, written));
+        auto* grid = c.openSelector (main);
+        main.changeListenerCallback (dialog);
+        EXPECT_EQ (grid->selectedId, written) << "type " << c.type;
+        ASSERT_GE (grid->selectedRow, 0) << "type " << c.type;
+        EXPECT_EQ (grid->ids[grid->selectedRow], written) << "type " << c.type;
+        settle();
     }
 }

@@ -75,7 +75,9 @@ TEST_F (WriteDialog, TheFirstFreeUserNumberIsTheDefaultDestination)
     EXPECT_EQ (d.findButton (WriteSnd::writeId)->getBounds().getTopLeft(), juce::Point<int> (743, 519));
     EXPECT_EQ (d.getDisplayBox().getPosition(), juce::Point<int> (119, 120));
     EXPECT_TRUE (d.getDisplayBox().contains (d.getDisplay().getBounds().withWidth (212)));
-    EXPECT_EQ (d.getGrid().getBounds(), juce::Rectangle<int> (429, 143, 274, 612));
+    EXPECT_EQ (d.getGrid().getBounds(), juce::Rectangle<int> (429, 120, 274, 612));
+    // The list with its 4-pixel frame ends inside the panel, which ends at 740.
+    EXPECT_LE (d.getGrid().getBottom() + 4, 740);
 }
 
 TEST_F (WriteDialog, TheGridOffersOnlyNumbersTheInstrumentStores)

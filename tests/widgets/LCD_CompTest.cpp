@@ -2,6 +2,7 @@
 
 #include "MouseDriver.h"
 #include "support/TempHome.h"
+#include "widgets/CategoryPictures.h"
 #include "widgets/FavBut.h"
 #include "widgets/LCD_Comp.h"
 
@@ -167,4 +168,31 @@ TEST (FavouriteButton, AHoldLapsesWhenThePopupIsHiddenAndAnUnchangedObjectIsNotR
     button.setObject (301, 1, "Grand", "PIANO", 0, "Plio");
     EXPECT_EQ (button.display->number, 301);
     button.removeChangeListener (&codes);
+}
+
+// A slot's display is no taller than its picture: the category line (lower left) and the mark
+// line (lower right) must still land inside it.
+TEST (FavouriteButton, TheCategoryAndMarkLinesShowWithinTheSlot)
+{
+    auto lowerRows = [] (int category, const juce::String& mark, juce::Rectangle<int> area)
+    {
+        FavBut button;
+        button.setObject (5, category, "Grand", "", LCD_Comp::program, mark);
+        const auto image = button.display->createComponentSnapshot (button.display->getLocalBounds());
+        return image.getClippedImage (area).createCopy();
+    };
+    auto same = [] (const juce::Image& a, const juce::Image& b)
+    {
+        for (int y = 0; y < a.getHeight(); ++y)
+            for (int x = 0; x < a.getWidth(); ++x)
+                if (a.getPixelAt (x, y) != b.getPixelAt (x, y))
+                    return false;
+        return true;
+    };
+    const juce::Rectangle<int> lowerLeft (0, 103 - 14, 106, 14), lowerRight (106, 103 - 14, 106, 14);
+
+    // Two categories on the same picture, so that only their lines tell them apart.
+    ASSERT_EQ (CategoryPictures::cellFor (20, 0), CategoryPictures::cellFor (14, 0));
+    EXPECT_FALSE (same (lowerRows (20, {}, lowerLeft), lowerRows (14, {}, lowerLeft))) << "the category line";
+    EXPECT_FALSE (same (lowerRows (20, {}, lowerRight), lowerRows (20, "FAV 3", lowerRight))) << "the mark line";
 }

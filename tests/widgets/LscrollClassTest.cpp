@@ -99,6 +99,36 @@ TEST (ScrollBar, DraggingTheThumbFollowsThePointerAndEveryReleaseReports)
     EXPECT_FALSE (bar.dragging);
 }
 
+TEST (ScrollBar, AThumbAtEitherEndOfAWideBarIsGrabbedWhereItIsDrawn)
+{
+    // The bar is wider than its 16-pixel arrow images, as in the copy panels' lists.
+    struct Case
+    {
+        int position, pressY;
+        bool grabs;
+        int positionAfter;
+    };
+    const Case cases[] = {
+        { 0, 16 + 3, true, 0 },           // just below the up arrow: the thumb's upper part
+        { 0, 16 + 30, true, 0 },          // the thumb's lower part
+        { 0, 10, false, 0 },              // the up arrow itself
+        { 100, 400 - 16 - 3, true, 100 }, // just above the down arrow: the thumb's lower part
+        { 100, 395, false, 100 },         // the down arrow itself
+        { 50, 390, false, 60 },
+    };
+    for (const auto& c : cases)
+    {
+        LscrollClass bar;
+        bar.setupScroll (0, 0, 36, 400, ScrollBarStyle::imageBar, 0);
+        bar.maximum = 100;
+        bar.position = c.position;
+        MouseDriver::press (bar, 18, c.pressY);
+        EXPECT_EQ (bar.dragging, c.grabs) << "press at " << c.pressY << " from " << c.position;
+        EXPECT_EQ (bar.position, c.positionAfter) << "press at " << c.pressY << " from " << c.position;
+        MouseDriver::release (bar, 18, c.pressY);
+    }
+}
+
 TEST (ScrollBar, TheRangeBarMovesItsBandWithinTheScale)
 {
     LscrollClass bar;

@@ -165,6 +165,31 @@ TEST_F (ValueEntry, EnterSelectsTheTypedRowAndAppliesIt)
     EXPECT_EQ (sentValues (1), "0");
 }
 
+TEST_F (ValueEntry, EnterPicksATypedNegativeValueOnAControlThatHasIt)
+{
+    struct Case
+    {
+        std::vector<const char*> keys;
+        int value;
+    };
+    const Case cases[] = {
+        { { "2", "0", "-", "ENTER" }, -20 }, { { "6", "4", "-", "ENTER" }, -64 }, { { "1", "-", "ENTER" }, -1 },
+        { { "6", "4", "ENTER" }, 64 },       { { "6", "5", "-", "ENTER" }, 0 }, // below the range: 0, as for a control
+                                                                                // from 0
+    };
+    for (const auto& c : cases)
+    {
+        auto control = makeControl (-64, 64, 30);
+        panel->openFor (control.get());
+        for (auto* k : c.keys)
+            press ({ k });
+        deliver();
+        EXPECT_EQ (control->value, c.value) << c.keys.size() << " keys, expected " << c.value;
+        EXPECT_EQ (panel->grid->texts[panel->grid->selected], juce::String (c.value));
+        panel->setVisible (false);
+    }
+}
+
 TEST_F (ValueEntry, IncrementAndDecrementStepThroughTheList)
 {
     auto control = makeControl (-2, 2, 0);

@@ -188,6 +188,7 @@ TEST_F (PortsAndTransfers, AWriteAskedByTheProgramEditorIsStoredAndReadBack)
         app.pumpUntil ([&] { return main.getWriteDialog() != nullptr && main.getWriteDialog()->isShowing(); }));
     auto& dialog = *main.getWriteDialog();
     EXPECT_TRUE (app.pumpUntil ([&] { return dialog.getDisplay().number == 4096; })) << "the first free user number";
+    EXPECT_LE (dialog.getY() + dialog.getGrid().getBottom(), main.getHeight()) << "the list ends inside the window";
     app.screenshot ("write", "WRITE in the program editor: the write dialog");
 
     app.click (*dialog.findButton (WriteSnd::renameId));

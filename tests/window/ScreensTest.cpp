@@ -27,7 +27,14 @@ TEST_F (Screens, ProgramAndMultiSwitchTheModeTheTabsAndTheSelector)
     auto& main = app.mainComp();
     ASSERT_NE (main.getProgramSelector(), nullptr);
     EXPECT_TRUE (main.getProgramSelector()->isShowing()) << "Program mode shows the program selector";
-    app.screenshot ("tabs", "PROGRAM: the program selector under the mixer band");
+    // The footer's connection text is not covered by the selector.
+    ASSERT_TRUE (app.pumpUntil ([&] { return footerText().endsWith ("ON-LINE"); }));
+    auto& footer = main.getFooter();
+    auto* atText = main.getComponentAt (footer.getPosition() + juce::Point<int> (40, 9));
+    EXPECT_TRUE (atText == &footer || footer.isParentOf (atText))
+        << (atText != nullptr ? atText->getName() + " covers it" : juce::String ("nothing there"));
+    EXPECT_LE (main.getProgramSelector()->getBottom(), footer.getY());
+    app.screenshot ("tabs", "PROGRAM: the program selector under the mixer band, ON-LINE below it");
 
     auto from = mark();
     clickTab (AppBar::multiTab);
@@ -60,6 +67,7 @@ TEST_F (Screens, KeysShowsTheStripAndItsWheelsPlayTheCurrentChannel)
     ASSERT_TRUE (app.pumpUntil ([&] { return strip.isShowing(); }));
     EXPECT_TRUE (app.engine().keyStripShown);
     EXPECT_EQ (strip.getBounds(), main.keyStripRestBounds());
+    EXPECT_LE (strip.getBottom(), main.getHeight()) << "the keys end inside the window";
     app.screenshot ("keys", "KEYS: the keyboard strip with its wheels");
 
     const int channel = app.engine().currentChannel.load();

@@ -58,6 +58,36 @@ TEST_F (StartUp, TheAboutTabShowsThePanelUntilItIsClicked)
     EXPECT_FALSE (sentSince (from).contains ("B07701")) << "no mode is sent again";
 }
 
+// From the moment the window shows, the start-up panel is modal and holds the keyboard focus,
+// so nothing beneath it answers until it has closed, and the harness waits for it.
+TEST_F (StartUp, TheStartUpPanelIsModalFromTheStartUntilItCloses)
+{
+    // A silent instrument keeps the panel up until its notice is clicked away.
+    app.instrument().setSilent (true);
+    app.start();
+    auto* about = app.mainComp().getAboutPanel();
+    ASSERT_NE (about, nullptr);
+    EXPECT_TRUE (about->isCurrentlyModal()) << "modal as soon as the window shows";
+    EXPECT_TRUE (about->hasKeyboardFocus (true)) << "the focus taken once on screen";
+    EXPECT_FALSE (app.waitUntilNothingIsModal (300)) << "the harness waits for the panel";
+    EXPECT_EQ (app.mainComp().getAboutPanel(), about);
+
+    MIDI_scan* scan = nullptr;
+    ASSERT_TRUE (app.pumpUntil (
+        [&]
+        {
+            scan = app.find<MIDI_scan>();
+            return scan != nullptr && scan->isNoticeShown();
+        },
+        10000));
+    EXPECT_TRUE (about->isCurrentlyModal()) << "still modal while the scan runs";
+    app.screenshot ("start-up", "the start-up panel, modal, with its notice");
+    app.click (*scan);
+    EXPECT_TRUE (app.waitUntilNothingIsModal());
+    EXPECT_EQ (app.mainComp().getAboutPanel(), nullptr);
+    EXPECT_TRUE (app.pumpUntil ([&] { return tab (AppBar::programTab).isLit(); }));
+}
+
 TEST_F (StartUp, TheScanFindsTheInstrumentBehindAnotherPairOfPorts)
 {
     // The saved ports lead to a synthesizer that never answers; the instrument sits behind
