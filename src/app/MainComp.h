@@ -210,6 +210,7 @@ private:
     void routeAboutPanel();
     void routeLibraryWindow();
     void routeMixerEvents();
+    void routeKeymapBrowserEvents();
     void routeFxChainSelectorEvents();
     void routeFxEditPopupEvents();
     void routeEditorEvents (ProgramEditorBase* programEditorSource, bool setupEditorSource);

@@ -18,9 +18,11 @@ void MainComp::openBrowser (ObjectBrowser& browser, bool& openFlag, bool show, i
     openFlag = show;
     if (!show)
     {
-        browser.shown = false;
-        parkScreen (browser, parking);
-        layoutBrowsers (audioProcessor.getEngine().previousScreen);
+        browser.park (parking);
+        // Once the browser was laid out again both screen codes are its own: bringing back
+        // the "previous" screen would show the browser that is being hidden.
+        if (const int previous = audioProcessor.getEngine().previousScreen; previous != browser.screenCode)
+            layoutBrowsers (previous);
         return;
     }
 
@@ -30,18 +32,15 @@ void MainComp::openBrowser (ObjectBrowser& browser, bool& openFlag, bool show, i
     // would otherwise pile another pair on the browser.
     if (withButtons && browser.allButton == nullptr)
     {
-        browser.idButton = browser.buttons.add (new StsBut ({}, 25, false, 20, 12.0f));
-        browser.allButton = browser.buttons.add (new StsBut ("ALL", 200, false, 20, 12.0f));
-        browser.addChildComponent (browser.idButton);
-        browser.addChildComponent (browser.allButton);
-        browser.buttons.getFirst()->addButtonListener (&browser);
+        browser.idButton = &browser.appendCategoryButton ({}, 25);
+        browser.allButton = &browser.appendCategoryButton ("ALL", 200);
         browser.allButton->addButtonListener (&browser);
     }
     if (withButtons)
     {
-        browser.buttons.getFirst()->setVisible (true);
-        browser.buttons.getFirst()->setButtonBounds (426, 28, 54, 34);
-        browser.allButton->setButtonBounds (370, 136, 54, 34);
+        ObjectBrowser::setHome (*browser.categoryButtons.getFirst(), { 426, 28, 54, 34 });
+        browser.categoryButtons.getFirst()->setVisible (true);
+        ObjectBrowser::setHome (*browser.allButton, { 370, 136, 54, 34 });
         browser.allButton->setVisible (true);
     }
 
@@ -53,7 +52,7 @@ void MainComp::openBrowser (ObjectBrowser& browser, bool& openFlag, bool show, i
     if (withButtons)
     {
         browser.display.setObjectInfo (0, 0, 0, "Nam", "", "", "");
-        browser.display.setTopLeftPosition (0, 0);
+        browser.display.setBounds (0, 0, browser.display.width, browser.display.height);
         browser.display.repaint();
         browser.display.setVisible (true);
     }
@@ -135,7 +134,6 @@ void MainComp::openFxChainSelector (bool show, int slot, int channel, int chainI
         fxChainSelector->addChangeListener (this);
     }
     auto& selector = *fxChainSelector;
-    selector.slot = slot;
     auto& grid = selector.replaceGrid (&engine.qor.fxChainBank->store);
     grid.applyStandardConfiguration (slot, channel);
     grid.homeRectangle = { 0, 0, 274, 544 };
@@ -143,9 +141,9 @@ void MainComp::openFxChainSelector (bool show, int slot, int channel, int chainI
     grid.addChangeListener (&selector);
     grid.channel = channel;
     grid.typeCode = slot;
-    selector.listMode = 4;
     grid.loadObjectList (4, 0);
     grid.selectObject (chainId, false);
+    selector.slotTypeCode = slot;
     selector.showAt (channel, slot, 16, 64, area[2], getHeight() - 84, chainId);
 }
 

@@ -49,10 +49,13 @@ void MainComp::changeListenerCallback (juce::ChangeBroadcaster* source)
     if (auto* window = getLibraryWindow(); window != nullptr && source == window->getContent())
         return routeLibraryWindow();
 
+    if (keymapSelector != nullptr && source == keymapSelector.get())
+        return routeKeymapBrowserEvents();
+
     // Browsers whose words the editor does not act on yet: their lists are only emptied.
-    ObjectBrowser* const quietBrowsers[] = { algorithmSelector.get(),       keymapSelector.get(),
-                                             intonationSelector.get(),      shiftPatternSelector.get(),
-                                             velocityPatternSelector.get(), songSelector.get() };
+    ObjectBrowser* const quietBrowsers[] = { algorithmSelector.get(), intonationSelector.get(),
+                                             shiftPatternSelector.get(), velocityPatternSelector.get(),
+                                             songSelector.get() };
     for (auto* browser : quietBrowsers)
         if (browser != nullptr && source == browser)
             return browser->events.clearQuick();
@@ -224,6 +227,20 @@ void MainComp::routeFxChainSelectorEvents()
             if (open.organEditor && organEditor != nullptr)
                 organEditor->fxPage.refresh (c);
         }
+    }
+}
+
+void MainComp::routeKeymapBrowserEvents()
+{
+    // While the browser is closed its words wait for the next opening.
+    if (!open.keymapSelector)
+        return;
+    // No key map is sent anywhere from here; the display shows the one chosen last.
+    for (const auto event : takeEvents (keymapSelector->events))
+    {
+        const int kind = ControlEvent::kind (event);
+        if (kind == SelectorEventKind::commit || kind == SelectorEventKind::select)
+            keymapSelector->showObject (ControlEvent::value (event));
     }
 }
 

@@ -60,9 +60,10 @@ void ObjFXChainClass::buildCategoryIndex()
 {
     // Runs on the message thread only; the walk holds no lock of the bank so that a program
     // change on the MIDI input thread can decode its chains meanwhile.
-    if (indexBuilt)
+    if (indexBuilt && indexedRevision == store.getRevision())
         return;
     indexBuilt = true;
+    indexedRevision = store.getRevision();
 
     const auto& codes = FxEffectCodes::table();
     effectCodes.replaceAll (codes.data(), codes.size());

@@ -22,11 +22,13 @@ public:
     // and the reading of its result: channels on different threads share these members.
     void decodeChain (int chainId);
 
-    // Sorts every chain of the bank into the family lists, once; later calls do nothing.
+    // Sorts every chain of the bank into the family lists. Later calls do nothing while the
+    // bank stays as it was, and sort again once chains were received or a bank was loaded.
     // Called on the message thread, which alone reads the family lists.
     void buildCategoryIndex();
 
     bool indexBuilt = false;
+    uint32_t indexedRevision = 0;
     juce::Array<int> familyLists[FxEffectCodes::familyCount];
     juce::MemoryBlock effectCodes;
 

@@ -48,6 +48,7 @@ namespace
 //==============================================================================
 void ObjStore::emptyImage()
 {
+    ++revision;
     storage.reset();
     owner.reset();
     bytes = nullptr;
@@ -445,6 +446,7 @@ void ObjStore::replaceObject (int id, const juce::MemoryBlock& block, const void
         shiftOffsets (id + 1, (int) newSize - oldSize);
     recordEnds[(size_t) id] = start + (int) newSize;
     changed = true;
+    ++revision;
 }
 
 void ObjStore::shiftOffsets (int firstId, int delta)
@@ -453,6 +455,7 @@ void ObjStore::shiftOffsets (int firstId, int delta)
     if (firstId < 0 || (size_t) firstId >= offsets.size())
         return;
 
+    ++revision;
     for (auto id = (size_t) firstId; id < offsets.size(); ++id)
     {
         if (offsets[id] != 0)

@@ -92,6 +92,10 @@ public:
     void markChanged() noexcept { changed = true; }
     void markSaved() noexcept { changed = false; }
 
+    // Grows with every change of the image or its index (a parse, a release, a stored object),
+    // so that what is derived from the bank can tell that it is out of date.
+    uint32_t getRevision() const noexcept { return revision.load(); }
+
 private:
     const BankFormat* reset (int typeCode, int maximumId);
     void indexImage (const BankFormat& format, const std::vector<size_t>& candidates);
@@ -117,6 +121,7 @@ private:
     std::vector<int> recordEnds; // one past the record's last byte, 0 = unknown
     int idCount = 0;
     std::atomic<bool> changed{ false };
+    std::atomic<uint32_t> revision{ 0 };
     int headerLength = 0;
     int tagOverhead = 0; // bytes of tags between two consecutive records
     int categoryOffset = 0;

@@ -2,14 +2,18 @@
 
 #include "../widgets/StsBut.h"
 
-// The soft shadow a selector screen paints under each visible button before the buttons paint
-// themselves: two pixels right and down of the button's body.
-inline void paintButtonShadows (juce::Graphics& g, const juce::OwnedArray<StsBut>& buttons, int bodyHeight = 20)
+// The drop shadow that a selector screen draws under each visible push button before the
+// buttons paint themselves: it starts 2 pixels below the body's top and reaches 4 pixels past
+// its right edge and 5 past its bottom, so the buttons seem to stand off the panel.
+inline void drawButtonShadows (juce::Graphics& g, const juce::OwnedArray<StsBut>& buttons, int bodyHeight = 20)
 {
     g.setColour (juce::Colour (0x6c000000));
-    for (auto* b : buttons)
-        if (b->isVisible())
-            g.fillRoundedRectangle ((float) (b->getX() + 2),
-                                    (float) (b->getY() + (b->getHeight() - bodyHeight) / 2 + 2), (float) b->getWidth(),
-                                    (float) (bodyHeight + 3), 3.0f);
+    for (auto* button : buttons)
+    {
+        if (!button->isVisible())
+            continue;
+        const auto r = button->getBounds();
+        g.fillRoundedRectangle ((float) r.getX() + 2.0f, (float) (r.getY() + (r.getHeight() - bodyHeight) / 2 + 2),
+                                (float) r.getWidth(), (float) bodyHeight + 3.0f, 3.0f);
+    }
 }

@@ -1,40 +1,54 @@
 #pragma once
 
-#include "../widgets/StsGrid.h"
-#include "SelectorCodes.h"
+#include "SelectorScreen.h"
 
-class MidiCntrState;
-
-// The FX chain selector of one slot (Insert, AUX 1 or AUX 2) of a channel. Its opener builds
-// its grid for each opening; the words of the grid go to its event list, which the main editor
-// reads and empties.
-class FxcSelClass final : public juce::Component,
-                          public juce::ChangeListener,
-                          public juce::ChangeBroadcaster
+// The FX chain selector of one slot (Insert, AUX 1 or AUX 2) of a channel: the chain grid, a
+// keypad, steppers and a knob that move through it, and filter buttons that narrow it to the
+// chains holding an effect of one family. Its opener builds its grid for each opening; the
+// words of the grid go to its event list, which the main editor reads and empties. It sends
+// nothing to the instrument itself.
+class FxcSelClass final : public SelectorScreen
 {
 public:
-    explicit FxcSelClass (MidiCntrState* device);
-    ~FxcSelClass() override;
+    static constexpr int blockWidth = 1010;
+    static constexpr int blockHeight = 660;
+    static constexpr int allPlace = 18;
 
-    // Records its screen code and retitles itself for the channel, slot and chain.
+    explicit FxcSelClass (MidiCntrState* device);
+
+    // Records channel, slot and chain and the screen code, places the children on the content
+    // block centred in width, retitles the display and shows the screen at the bounds.
     void showAt (int channel, int slot, int x, int y, int width, int height, int chainId);
-    // Retitles the selector when channel and slot are its own.
+    // Records the chain; shows it and the title when channel and slot are this selector's.
     void setTitle (int channel, int slot, int chain);
-    StsGrid& replaceGrid (ObjStore* store);
+    // "Ch. 3   AUX 1": the channel (0-15) and the slot's name.
+    static juce::String titleFor (int channel, int slot);
 
     void paint (juce::Graphics&) override;
-    void resized() override {}
-    void changeListenerCallback (juce::ChangeBroadcaster* source) override;
+    void resized() override;
+    void stsbutClicked (StsBut* source, int buttonId) override;
 
-    MidiCntrState* device;
-    int slot = 0;
     int channel = 0;
+    int slot = 0;
     int chainId = 0;
-    std::unique_ptr<StsGrid> grid;
-    int listMode = 4;
-    bool shown = false;
-    juce::String titleText;
-    juce::Array<ControlEvent::Word> events;
+    int slotTypeCode = 0;
+    int litFilter = 0;
+    juce::Rectangle<int> contentBlock{ 0, 0, blockWidth, blockHeight };
+    juce::Rectangle<int> gridFrame;
+    juce::Point<int> lcdCorner;
+
+    // The 18 family buttons and ALL; CLOSE and SELECT NONE. The keypad holds the twelve keys,
+    // then next and previous.
+    juce::OwnedArray<StsBut> filters, commands;
+    StsBut* closeButton = nullptr;
+    StsBut* selectNoneButton = nullptr;
+
+private:
+    FilterChoice filterChoice;
+
+    void pressFilter (StsBut& button);
+    void selectNone();
+    void placeButtons (const juce::OwnedArray<StsBut>& list);
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (FxcSelClass)
 };

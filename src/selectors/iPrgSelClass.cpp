@@ -199,7 +199,7 @@ void iPrgSelClass::paint (juce::Graphics& g)
     drawArrowSelector (g, piano->getX() - 12, piano->getY() - 20, 316, "CATEGORY");
 
     for (auto* group : { &bankButtons, &actionButtons, &keypad, &categoryButtons })
-        paintButtonShadows (g, *group, bodyHeight);
+        drawButtonShadows (g, *group, bodyHeight);
 }
 
 void iPrgSelClass::report (ControlEvent::Word word)

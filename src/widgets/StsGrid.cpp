@@ -208,6 +208,16 @@ void StsGrid::loadObjectList (int listMode, int listArg)
     repaint();
 }
 
+void StsGrid::showIdList (const juce::Array<int>& numbers)
+{
+    selectedRow = -1;
+    firstRow = 0;
+    scrollPosition = 0;
+    ids = numbers;
+    rowCount = ids.size();
+    repaint();
+}
+
 void StsGrid::setColumnWidths (const juce::Array<int>& widths)
 {
     selectedRow = -1;

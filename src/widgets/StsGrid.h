@@ -40,6 +40,8 @@ public:
     void timerCallback() override;
 
     void loadObjectList (int listMode, int listArg);
+    // Shows the given numbers as the rows, in their order, with none selected.
+    void showIdList (const juce::Array<int>& numbers);
     void setColumnWidths (const juce::Array<int>& widths);
     void moveSelection (int delta);
     void selectObject (int id, bool alsoCommit);

@@ -82,18 +82,34 @@ TEST_F (MainCompScreens, ClosingABrowserBringsBackThePreviousScreen)
     EXPECT_EQ (engine().currentScreen, ScreenCode::mixer);
 }
 
+TEST_F (MainCompScreens, HidingABrowserLaidOutAgainKeepsItHidden)
+{
+    auto& main = makeEditor();
+    main.closeAllScreens();
+    main.openKeymapSelector (true, 0, 1);
+    main.layoutScreens();
+    ASSERT_EQ (engine().previousScreen, ScreenCode::keyMaps);
+
+    main.openKeymapSelector (false, 0, 0);
+    EXPECT_FALSE (main.getKeymapSelector()->isVisible());
+    EXPECT_FALSE (main.getKeymapSelector()->shown);
+    EXPECT_FALSE (main.openFlags().keymapSelector);
+}
+
 TEST_F (MainCompScreens, BrowserOpenedTwiceMakesItsButtonsOnceAndReloadsItsGrid)
 {
     auto& main = makeEditor();
     main.openKeymapSelector (true, 0, 1);
     auto& browser = *main.getKeymapSelector();
     auto* firstGrid = browser.grid.get();
-    ASSERT_EQ (browser.buttons.size(), 2);
+    const int buttons = ObjectBrowser::builtCategoryCount + 2;
+    ASSERT_EQ (browser.categoryButtons.size(), buttons);
     main.openKeymapSelector (false, 0, 0);
     main.openKeymapSelector (true, 0, 2);
-    EXPECT_EQ (browser.buttons.size(), 2);
+    EXPECT_EQ (browser.categoryButtons.size(), buttons);
     EXPECT_NE (browser.grid.get(), firstGrid);
-    EXPECT_EQ (browser.allButton->getBounds(), juce::Rectangle<int> (370, 136, 54, 34));
+    // Placed on the content block, which a 992-wide area starts at 21.
+    EXPECT_EQ (browser.allButton->getBounds(), juce::Rectangle<int> (21 + 370, 136, 54, 34));
     EXPECT_EQ (browser.grid->selectedId, 2);
 }
 

@@ -362,3 +362,33 @@ TEST_F (Dialogue, InputAndEditingRunSideBySide)
     zerva.playController (5, 9, 77);
     EXPECT_TRUE (pumpUntil ([&] { return engine->controlMap.value (ControlMap::controllerRow (5, 9)) == 77; }));
 }
+
+TEST_F (Dialogue, TheInstrumentKeepsEachChannelsStripParametersAndChains)
+{
+    struct Case
+    {
+        const char* what;
+        int channel, k, value;
+        SimulatedZerva::StripAddress address;
+    };
+    const Case cases[] = {
+        { "Insert chain 12 on channel 1", 0, StripPosition::insertChain, 12, { 1, 0, 5, 0, 1 } },
+        { "AUX 1 chain 45 on channel 3", 2, StripPosition::aux1Chain, 45, { 1, 0, 5, 1, 1 } },
+        { "AUX 2 chain 4000 on channel 16", 15, StripPosition::aux2Chain, 4000, { 1, 0, 5, 2, 1 } },
+        { "level -1 on channel 5", 4, StripPosition::level, -1, { 1, 0, 1, 0, 20 } },
+        { "pan -64 on channel 9", 8, StripPosition::pan, -64, { 1, 0, 1, 0, 22 } },
+    };
+    for (const auto& c : cases)
+    {
+        sentAfter ([&] { engine->transmitRow (ControlMap::stripRow (c.channel, c.k), c.value); });
+        EXPECT_EQ (zerva.stripParameter (c.channel, c.address), c.value) << c.what;
+        EXPECT_FALSE (zerva.stripParameter ((c.channel + 1) % 16, c.address).has_value()) << c.what;
+    }
+    EXPECT_EQ (zerva.fxChain (2, 1), 45);
+    EXPECT_EQ (zerva.fxChain (15, 2), 4000);
+    EXPECT_FALSE (zerva.fxChain (2, 0).has_value());
+
+    // A parameter change outside the strips is not one of them.
+    sentAfter ([&] { engine->transmitRow (2305, 1); });
+    EXPECT_FALSE (zerva.stripParameter (0, { 12, 0, 0, 0, 11 }).has_value());
+}

@@ -3,37 +3,13 @@
 #include "model/ObjFXChainClass.h"
 #include "support/BankImageBuilder.h"
 #include "support/FactoryModel.h"
+#include "support/FxChainRecords.h"
 
 namespace
 {
-    struct EffectSpec
-    {
-        int presetId;
-        int parameters = 0;
-    };
+    using EffectSpec = FxChainRecords::Effect;
 
-    // A chain record laid out as the instrument does: name, a header that grows by four bytes
-    // per effect, the list marker, the count 351 bytes after it and the effects.
-    juce::MemoryBlock chainRecord (const std::vector<EffectSpec>& effects)
-    {
-        const int headerGrowth = 4 * (std::max (1, (int) effects.size()) - 1);
-        const int marker = 28 + headerGrowth;
-        std::vector<uint8_t> bytes ((size_t) marker + 352, 0x11);
-        std::memcpy (bytes.data(), "Test Chain          ", 20);
-        bytes[(size_t) marker] = 0;
-        bytes[(size_t) marker + 1] = 0;
-        bytes[(size_t) marker + 2] = 20;
-        bytes[(size_t) marker + 351] = (uint8_t) effects.size();
-        for (const auto& e : effects)
-        {
-            const uint8_t head[] = { (uint8_t) (e.presetId >> 8),   (uint8_t) e.presetId,  0, 0, 0, 0,
-                                     (uint8_t) (e.parameters >> 8), (uint8_t) e.parameters };
-            bytes.insert (bytes.end(), std::begin (head), std::end (head));
-            bytes.insert (bytes.end(), (size_t) (2 * e.parameters), 0x22);
-        }
-        bytes.insert (bytes.end(), 16, 0x33); // further chain data
-        return juce::MemoryBlock (bytes.data(), bytes.size());
-    }
+    juce::MemoryBlock chainRecord (const std::vector<EffectSpec>& effects) { return FxChainRecords::chain (effects); }
 
     juce::MemoryBlock bytesOf (std::vector<uint8_t> bytes) { return juce::MemoryBlock (bytes.data(), bytes.size()); }
 
@@ -149,10 +125,18 @@ TEST_F (ChainBank, CategoryIndexCountsEachEffectOfAFamily)
     EXPECT_TRUE (family ("Echo").isEmpty());
     EXPECT_TRUE (family ("Drums").isEmpty());
 
-    // Built once: a changed bank does not change the lists.
-    bank.store.replaceObject (4, chainRecord ({ { 1 } }));
+    // A chain received into the bank joins its family at the next build.
+    bank.store.replaceObject (4, chainRecord ({ { 4 } }));
     bank.buildCategoryIndex();
-    EXPECT_EQ (family ("Reverb"), juce::Array<int> ({ 1, 1 }));
+    EXPECT_EQ (family ("Reverb"), juce::Array<int> ({ 1, 1, 4 }));
+
+    // A bank loaded in its place leaves none of the old chains behind.
+    BankImageBuilder other (156);
+    other.object (9, chainRecord ({ { 400 } }));
+    load (other);
+    bank.buildCategoryIndex();
+    EXPECT_TRUE (family ("Reverb").isEmpty());
+    EXPECT_EQ (family ("Chorus"), juce::Array<int> ({ 9 }));
 }
 
 //==============================================================================

@@ -253,6 +253,7 @@ void SimulatedZerva::followParameterChange (const Bytes& m)
     // A parameter table edit of the channel's program: entry value (field 1) or controller (2).
     if (run.bytes[0] == 1 && run.bytes[1] == 0 && run.bytes[2] == tableKind && (run.bytes[4] == 1 || run.bytes[4] == 2))
         tableEdits[{ m[0] & 0x0F, run.bytes[3] * 4 + run.bytes[4] }] = value;
+    followStripParameter (m[0] & 0x0F, run, value);
 }
 
 std::optional<int> SimulatedZerva::tableEdit (int channel, int entry, int field) const

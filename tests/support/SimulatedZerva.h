@@ -129,6 +129,11 @@ public:
     // The last value a parameter table edit sent for an entry of a channel's program (field 1
     // the entry value, 2 its controller number); nothing when none was sent.
     std::optional<int> tableEdit (int channel, int entry, int field) const;
+    // The value of the strip parameter a channel last received, by its five address bytes;
+    // nothing when none came. The chain of FX slot 0 (Insert), 1 (AUX 1) or 2 (AUX 2) is one.
+    using StripAddress = std::array<int, 5>;
+    std::optional<int> stripParameter (int channel, const StripAddress& address) const;
+    std::optional<int> fxChain (int channel, int slot) const;
 
     const juce::String inputId, outputId;
 
@@ -170,6 +175,8 @@ private:
     ParameterRun parameterRuns[16];
     void followParameterChange (const Bytes& message); // under the mutex
     std::map<std::pair<int, int>, int> tableEdits;     // (channel, entry x 4 + field) -> value
+    void followStripParameter (int channel, const ParameterRun& run, int value); // under the mutex
+    std::map<std::pair<int, StripAddress>, int> stripParameters;
 
     using ObjectKey = std::pair<int, int>;
     std::map<ObjectKey, std::optional<Bytes>> storedObjects; // nothing = removed
