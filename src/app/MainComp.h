@@ -157,6 +157,7 @@ public:
     RecTrn* getReceiveWindow() noexcept { return receiveWindow.get(); }
     WriteSnd* getWriteDialog() noexcept { return writeDialog.get(); }
     iPrgSelClass* getProgramSelector() noexcept { return programSelector.get(); }
+    PrgSelClass* getProgramWindow() noexcept { return programWindow.get(); }
     StpSelClass* getSetupSelector() noexcept { return setupSelector.get(); }
     kontrols* getControllersPanel() noexcept { return controllersPanel.get(); }
     SetupEdit* getSetupEditor() noexcept { return setupEditor.get(); }

@@ -295,7 +295,7 @@ void MainComp::openPrgSelWindow (bool show, int channel, int program)
         if (!show)
             return;
         programWindow = std::make_unique<PrgSelClass> (&engine);
-        addChildComponent (*programWindow);
+        addChildComponent (*programWindow, -1);
         programWindow->addListener (this);
     }
     open.programWindow = show;
@@ -304,16 +304,22 @@ void MainComp::openPrgSelWindow (bool show, int channel, int program)
     {
         const auto area = contentArea();
         window.channel = channel;
-        window.program = program;
-        window.shown = true;
+        window.windowShown = true;
         bringToFront (window);
-        engine.recordScreen (ScreenCode::programSelector);
-        window.setBounds (area[0], area[1], area[2], area[3]);
         window.setVisible (true);
+        engine.recordScreen (ScreenCode::programSelector);
+        window.windowWidth = area[2];
+        window.setBounds (area[0], area[1] + 62, area[2], area[3] - 62);
+        window.loadProgram (channel, program);
     }
     else
     {
-        window.shown = false;
-        parkScreen (window, { -3600, -3000 });
+        window.windowShown = false;
+        window.setVisible (false);
+        window.setBounds (-3600, -3000, 50, 50);
+        if (audioProcessor.cachedPlayingMode == 1)
+            openMixer (true);
     }
+    if (engine.keyStripShown)
+        bringToFront (*keyStrip);
 }

@@ -171,8 +171,12 @@ void MidiCntrState::applyChannelFxChains (int channel, int insert, int aux1, int
     if (program.contains (start + 3, 1) && program.byte (start + 3) != 0 && ProgramVpt::namedListLength (program) >= 20)
         fillGroup (lists.program, blockOf (ProgramVpt::namedList (program)));
 
-    // Its parameter table, which follows the list.
-    if (ProgramVpt::tableSize (program) >= 20)
+    // Its parameter table, which follows the list. The controller lists describe this program
+    // only: a program without a table assigns no controllers, whatever the last one did.
+    for (auto& list : lists.controllerLists)
+        list.clearQuick();
+    const bool hasTable = ProgramVpt::tableSize (program) >= 20;
+    if (hasTable)
     {
         const auto table = start + ProgramVpt::namedListLength (program);
         const int rows = program.number (table + 2, 2, false);
@@ -206,5 +210,16 @@ void MidiCntrState::applyChannelFxChains (int channel, int insert, int aux1, int
         controlMap.setNameCode (row, lists.paramName (i));
         controlMap.setValue (row, lists.tableValues[i]);
         taken[(size_t) controller] = true;
+        if (hasTable)
+            lists.controllerLists[(size_t) destination - 1].add (controller);
     }
+}
+
+std::array<juce::Array<int>, 4> MidiCntrState::programControllerLists (int channel) const
+{
+    if (!juce::isPositiveAndBelow (channel, qor.editBuffers.size()))
+        return {};
+    auto& buffer = *qor.editBuffers[channel];
+    const juce::ScopedLock bufferLock (buffer.lock);
+    return buffer.fxParams.controllerLists;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <atomic>
 #include <functional>
 #include <optional>
@@ -61,6 +62,12 @@ public:
     // Rebuilds a channel's parameter lists from its program and the FX chains of its three
     // slots (0 for none), and names its controller rows after the program's parameters.
     void applyChannelFxChains (int channel, int insert, int aux1, int aux2);
+
+    // A copy of the controllers a channel's program assigns, one list per table subsystem
+    // ("Synth", "Aux 1", "Aux 2", "Prg Insert"); taken under the buffer's lock, since the input
+    // thread rebuilds them when the instrument changes the program. Empty lists for a channel
+    // outside 0-15.
+    std::array<juce::Array<int>, 4> programControllerLists (int channel) const;
 
     //==============================================================================
     // MIDI input (on the input's own thread)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 // One group of FX parameters (AUX 1, AUX 2, Insert or the program's named controllers).
@@ -26,6 +28,11 @@ struct FxParamLists
     // The parameter table, one entry per row (sign-extended bytes).
     int tableRowCount = 0;
     juce::Array<int> tableParamIds, tableControllers, tableDestinations, tableValues;
+
+    // The controllers the current program's table assigns, one list per table subsystem
+    // ("Synth", "Aux 1", "Aux 2", "Prg Insert"), each in table order. A controller stands in
+    // one list only (its first entry wins); bank select (0, 32) and negative numbers never.
+    std::array<juce::Array<int>, 4> controllerLists;
 
     // The name of a table row's parameter: the first group, in the order program, Insert,
     // AUX 1, AUX 2, that holds its id.

@@ -2,15 +2,67 @@
 
 #include "../midi/MidiCntrState.h"
 #include "../model/BankClasses.h"
-#include "../widgets/ScreenPlaceholder.h"
+
+namespace
+{
+    constexpr juce::uint32 hoverTextColour = 0xFFE6C86C;
+    constexpr int programRecordMinimum = 50;
+    constexpr int organMarkOffset = 157;
+    constexpr char organMarkCharacter = 'x';
+
+    // Controllers whose quick-edit control is a switch; every other controller is a knob.
+    constexpr int switchControllers[] = { 29, 64, 66, 80, 81, 82, 83, 85, 86, 87, 89, 90 };
+
+    bool isOrganProgram (const ObjStore& store, int program)
+    {
+        if (store.objectSize (program) < programRecordMinimum)
+            return false;
+        const auto mark = store.readObjectBytes (program, organMarkOffset, 1);
+        return mark.getSize() == 1 && mark[0] == organMarkCharacter;
+    }
+} // namespace
 
 PrgSelClass::PrgSelClass (MidiCntrState* d)
     : device (d)
 {
     setVisible (false);
+    setOpaque (true);
+
+    addAndMakeVisible (programDisplay);
+    programDisplay.setBounds (juce::Rectangle<int> (displayWidth, displayHeight).withPosition (displayPosition));
+    programDisplay.addChangeListener (this);
+
+    for (int i = 0; i < controlCount; ++i)
+    {
+        auto* control = quickControls.add (new StsCont (&device->skinImages));
+        addChildComponent (control);
+        control->addContListener (this);
+        // The fixed strip controls stay quiet; the hover caption names the controllers.
+        control->hoverReport = i >= 7;
+    }
+
+    controllerLook.fill ((uint8_t) StsCont::knob);
+    for (const int c : switchControllers)
+        controllerLook[(size_t) c] = (uint8_t) StsCont::pushSwitch;
+
+    hoverLabel.typefaceName = "Arial";
+    hoverLabel.fontHeight = 12.0f;
+    hoverLabel.textColour = juce::Colour (hoverTextColour);
+    hoverLabel.justification = juce::Justification::centred;
+    hoverLabel.fontStyle = juce::Font::plain;
+    hoverLabel.mode = StsLabel::textOnly;
+    hoverLabel.setInterceptsMouseClicks (false, false);
+    addAndMakeVisible (hoverLabel);
+    hoverLabel.setBounds (50, 176, 200, 14);
 }
 
-PrgSelClass::~PrgSelClass() { stopTimer(); }
+PrgSelClass::~PrgSelClass()
+{
+    stopTimer();
+    programDisplay.removeChangeListener (this);
+    for (int i = quickControls.size(); --i >= 0;)
+        quickControls.remove (i);
+}
 
 void PrgSelClass::addListener (PrgSelListener* listener)
 {
@@ -19,33 +71,147 @@ void PrgSelClass::addListener (PrgSelListener* listener)
         listeners.addIfNotAlreadyThere (listener);
 }
 
-void PrgSelClass::parameterChanged (int row, int)
+bool PrgSelClass::isOrganPanelController (int controller) noexcept
 {
-    if (device->controlMap.channel (row) == channel)
-        repaint();
+    static constexpr int shown[] = { 12, 13, 22, 23, 24, 25, 26, 27, 28, 80, 81, 82, 83, 85, 86, 87, 89, 90 };
+    return std::find (std::begin (shown), std::end (shown), controller) != std::end (shown);
+}
+
+//==============================================================================
+void PrgSelClass::loadProgram (int ch, int newProgram)
+{
+    if (ch != channel)
+        return;
+
+    program = newProgram;
+    const auto& bank = *device->qor.programBank;
+    const int category = bank.store.categoryByte (newProgram);
+    const bool organ = isOrganProgram (bank.store, newProgram);
+    programDisplay.setObjectInfo (newProgram, category, bank.store.secondCategoryByte (newProgram),
+                                  bank.programName (newProgram), programCategoryName (category),
+                                  "Ch. " + juce::String (channel + 1), organ ? "Vux" : "Plio");
+
+    panelKind = organ ? organPanelKind : category;
+    if (organ)
+        buildOrganQuickEdit();
+    else
+        buildQuickEdit();
+
+    const auto& map = device->controlMap;
+    for (int i = 0; i < usedControlCount; ++i)
+        showValue (*quickControls[i], map.value (quickControls[i]->getItem()));
+
+    placeDisplay();
+    repaint();
+}
+
+void PrgSelClass::showValue (StsCont& control, int value)
+{
+    const int row = control.getItem();
+    control.setValueText (value, device->qor.formatValue (device->controlMap.displayFormat (row), value));
+}
+
+void PrgSelClass::parameterChanged (int row, int value)
+{
+    const auto& map = device->controlMap;
+    if (map.channel (row) != channel)
+        return;
+    if (map.rowType (row) == RowType::channelProgram)
+        scheduleRefresh (channel, value);
+
+    for (int i = 0; i < usedControlCount; ++i)
+        if (quickControls[i]->getItem() == row)
+            showValue (*quickControls[i], value);
 }
 
 void PrgSelClass::scheduleRefresh (int ch, int newProgram)
 {
     pendingChannel = ch;
     pendingProgram = newProgram;
+    if (refreshPending)
+        stopTimer();
+    refreshPending = true;
     startTimer (refreshDelayMs);
 }
 
 void PrgSelClass::timerCallback()
 {
+    loadProgram (pendingChannel, pendingProgram);
+    refreshPending = false;
     stopTimer();
-    if (pendingChannel == channel)
+}
+
+void PrgSelClass::placeDisplay()
+{
+    const juce::Point<int> home (10, 10);
+    if (displayPosition == home)
+        return;
+    displayPosition = home;
+    programDisplay.setTopLeftPosition (home);
+}
+
+//==============================================================================
+void PrgSelClass::stsContEvent (StsCont*, ControlEvent::Word event)
+{
+    const auto& map = device->controlMap;
+    const int row = ControlEvent::item (event);
+    if (!map.contains (row))
+        return;
+
+    // The FX chain boxes only show the channel's chains; the chains are chosen elsewhere. The
+    // controller rows of controllers 3 and 6 share those positions and stay live.
+    const int position = map.groupIndex (row);
+    if (map.rowScope (row) == RowScope::strip &&
+        (position == StripPosition::insertChain || position == StripPosition::aux1Chain ||
+         position == StripPosition::aux2Chain))
+        return;
+
+    switch (ControlEvent::kind (event))
     {
-        program = pendingProgram;
-        repaint();
+        case StsContEventKind::dragged:
+        case StsContEventKind::switched:
+        case StsContEventKind::stepped:
+        {
+            const int value = (int16_t) ControlEvent::value (event);
+            if (ControlEvent::channel (event) == channel)
+                parameterChanged (row, value);
+            device->setRowValue (row, value, true);
+            break;
+        }
+        case StsContEventKind::pointerEntered:
+        {
+            const auto name = map.nameCode (row);
+            hoverLabel.text = name.isNotEmpty() ? name : "MIDI " + juce::String (map.groupIndex (row));
+            hoverLabel.repaint();
+            break;
+        }
+        case StsContEventKind::pointerLeft:
+            hoverLabel.text = {};
+            hoverLabel.repaint();
+            break;
+        default: break;
     }
+}
+
+void PrgSelClass::changeListenerCallback (juce::ChangeBroadcaster* source)
+{
+    // A press on the display puts the window out of sight; it stays open for the main editor,
+    // which shows it again at the next opening.
+    if (source == &programDisplay)
+        setVisible (false);
+}
+
+//==============================================================================
+void PrgSelClass::resized()
+{
+    renderedKind = -1;
+    renderPanelImage();
 }
 
 void PrgSelClass::paint (juce::Graphics& g)
 {
-    const auto name = device->qor.programBank->store.objectName (program).trim();
-    paintScreenPlaceholder (g, { (getWidth() - 950) / 2, 0, 950, getHeight() },
-                            "PARAMETERS  -  Channel " + juce::String (channel + 1),
-                            juce::String (program) + "  " + name);
+    if (windowShown && panelImage.isValid())
+        g.drawImageAt (panelImage, 0, 0);
+    else
+        g.fillAll (juce::Colour (0xff131313));
 }

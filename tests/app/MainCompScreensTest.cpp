@@ -5,6 +5,7 @@
 #include "panels/ChMixerComp.h"
 #include "panels/kontrols.h"
 #include "selectors/KmpSelClass.h"
+#include "selectors/PrgSelClass.h"
 #include "selectors/StpSelClass.h"
 #include "selectors/iPrgSelClass.h"
 #include "setup_editor/SetupEdit.h"
@@ -290,4 +291,37 @@ TEST_F (MainCompScreens, WriteDialogListEndsAtItsFirstFinishOrCancel)
     // The finished write leaves the program selector on its user bank.
     EXPECT_TRUE (main.getProgramSelector()->bankButton (iPrgSelClass::userBank)->isLit());
     settle();
+}
+
+TEST_F (MainCompScreens, ProgramWindowOpensBelowTheBandAndClosesToTheMixerInProgramModeOnly)
+{
+    auto& main = makeEditor();
+    main.openPrgSelWindow (true, 2, 5);
+    auto* window = main.getProgramWindow();
+    ASSERT_NE (window, nullptr);
+    EXPECT_EQ (window->getBounds(), juce::Rectangle<int> (16, 126, 992, 642));
+    EXPECT_EQ (engine().currentScreen, ScreenCode::programSelector);
+    EXPECT_EQ (window->programDisplay.getBounds(), juce::Rectangle<int> (10, 10, 280, 150));
+    EXPECT_EQ (window->programDisplay.number, 5);
+
+    struct Case
+    {
+        int mode;
+        bool mixerOpens;
+    };
+    for (const auto c : { Case{ 2, false }, Case{ 1, true } })
+    {
+        main.openMixer (false);
+        engine().cachedPlayingMode = c.mode;
+        main.showScreen (ScreenCode::keyboardStrip, true, 0, 0, 0);
+        main.openPrgSelWindow (true, 2, 5);
+        EXPECT_EQ (main.getProgramWindow(), window) << "the same window again";
+        const auto& children = main.getChildren();
+        EXPECT_GT (children.indexOf (&main.getKeyStrip()), children.indexOf (window)) << "the keyboard stays in front";
+
+        main.openPrgSelWindow (false, 2, 5);
+        EXPECT_FALSE (window->isVisible());
+        EXPECT_EQ (window->getBounds(), juce::Rectangle<int> (-3600, -3000, 50, 50));
+        EXPECT_EQ (main.openFlags().mixer, c.mixerOpens) << c.mode;
+    }
 }

@@ -1,53 +1,11 @@
 #include "MidiEngineFixture.h"
+#include "support/TestPrograms.h"
 
 namespace
 {
-    struct TableRow
-    {
-        int destination, paramId, value, controller;
-    };
-
-    struct NamedEntry
-    {
-        int id, value;
-        const char* text;
-    };
-
-    // A one-layer program with the given named controllers and parameter table.
-    juce::MemoryBlock makeProgram (std::initializer_list<std::pair<int, int>> bytes, std::vector<NamedEntry> named,
-                                   std::vector<TableRow> table)
-    {
-        juce::MemoryBlock data (2000, true);
-        auto* b = static_cast<uint8_t*> (data.getData());
-        std::memcpy (b, "Test Program        Qor", 23);
-        b[60] = 1;
-        for (const auto& [offset, value] : bytes)
-            b[offset] = (uint8_t) value;
-
-        int p = 250 + 318;
-        const auto put16 = [&] (int value)
-        {
-            b[p++] = (uint8_t) (value >> 8);
-            b[p++] = (uint8_t) value;
-        };
-        put16 (0x0102);
-        put16 ((int) named.size());
-        for (const auto& e : named)
-        {
-            put16 (0);
-            put16 (e.id);
-            put16 (e.value);
-            put16 ((int) std::strlen (e.text));
-            for (const char* c = e.text; *c != 0; ++c)
-                b[p++] = (uint8_t) *c;
-        }
-        put16 (3);
-        put16 ((int) table.size());
-        for (const auto& r : table)
-            for (const int v : { r.destination, r.paramId, r.value, r.controller })
-                b[p++] = (uint8_t) v;
-        return data;
-    }
+    using TestPrograms::NamedEntry;
+    using TestPrograms::TableRow;
+    constexpr auto makeProgram = TestPrograms::make;
 } // namespace
 
 class ChannelPrograms : public MidiEngineFixture
@@ -162,6 +120,34 @@ TEST_F (ChannelPrograms, ControllerRowsAreNamedByTheFirstTableRowOfTheirControll
     EXPECT_EQ (map.nameCode (ControlMap::controllerRow (3, 76)), before76);
     EXPECT_EQ (map.nameCode (ControlMap::controllerRow (3, 77)), "Resonance");
     EXPECT_NE (map.nameCode (ControlMap::controllerRow (2, 74)), "Cutoff") << "only the selecting channel's rows";
+}
+
+TEST_F (ChannelPrograms, ProgramControllerListsGoBySubsystemAndBelongToTheCurrentProgramOnly)
+{
+    using Lists = std::array<juce::Array<int>, 4>;
+    const int withTable = install (4003, makeProgram ({}, {},
+                                                      {
+                                                          { 2, 1, 0, 91 },   // Aux 1, listed before any Synth row
+                                                          { 1, 2, 0, 74 },   // Synth
+                                                          { 1, 3, 0, 3 },    // Synth: controller 3 is no FX chain
+                                                          { 4, 4, 0, 20 },   // Prg Insert
+                                                          { 3, 5, 0, 74 },   // taken by its first row already
+                                                          { 1, 6, 0, 32 },   // bank select: never listed
+                                                          { 1, 7, 0, 0xFF }, // a negative controller
+                                                          { 5, 8, 0, 21 },   // a layer insert
+                                                          { 3, 9, 0, 93 },   // Aux 2
+                                                      }));
+    const int withoutTable = install (4004, makeProgram ({}, {}, {}));
+
+    const auto otherChannel = engine->programControllerLists (5);
+    engine->selectChannelProgram (withTable, 6);
+    EXPECT_EQ (engine->programControllerLists (6), (Lists{ { { 74, 3 }, { 91 }, { 93 }, { 20 } } }));
+    EXPECT_EQ (engine->programControllerLists (5), otherChannel) << "only the selecting channel's lists";
+    EXPECT_EQ (engine->programControllerLists (16), Lists{});
+
+    // A program without a table listens to no controllers, whatever the one before did.
+    engine->selectChannelProgram (withoutTable, 6);
+    EXPECT_EQ (engine->programControllerLists (6), Lists{});
 }
 
 TEST_F (ChannelPrograms, FactoryProgramOneBringsItsParametersAndChains)

@@ -108,6 +108,7 @@ void SimulatedZerva::receive (const juce::MidiMessage& message)
         silent = silent || answersLeft == 0;
         quiet = silent;
         followParameterChange (bytes);
+        followController (bytes);
     }
     arrived.notify_all();
 
@@ -181,6 +182,7 @@ void SimulatedZerva::playProgramChange (int channel, int program)
 
 void SimulatedZerva::playController (int channel, int controller, int value)
 {
+    turnOwnController (channel, controller, value);
     send ({ (uint8_t) (0xB0 | channel), (uint8_t) controller, (uint8_t) value });
 }
 
@@ -254,6 +256,7 @@ void SimulatedZerva::followParameterChange (const Bytes& m)
     if (run.bytes[0] == 1 && run.bytes[1] == 0 && run.bytes[2] == tableKind && (run.bytes[4] == 1 || run.bytes[4] == 2))
         tableEdits[{ m[0] & 0x0F, run.bytes[3] * 4 + run.bytes[4] }] = value;
     followStripParameter (m[0] & 0x0F, run, value);
+    followStripParameter (m[0] & 0x0F, run.bytes, value);
 }
 
 std::optional<int> SimulatedZerva::tableEdit (int channel, int entry, int field) const

@@ -78,6 +78,13 @@ public:
     // Many controller messages at once.
     void flood (int count);
 
+    // What a channel plays with after the program's messages and the player's moves: the last
+    // value of a controller, and of a mixer-strip setting (strip position k: 3 AUX 1 chain,
+    // 4 AUX 1 send, 9 pan, 10 level, ...) taken from the parameter changes that address it.
+    // Nothing until one arrived.
+    std::optional<int> controllerValue (int channel, int controller) const;
+    std::optional<int> stripValue (int channel, int position) const;
+
     // The instrument's own state.
     int channelProgram (int channel) const;
     void setChannelProgram (int channel, int program);
@@ -177,6 +184,13 @@ private:
     std::map<std::pair<int, int>, int> tableEdits;     // (channel, entry x 4 + field) -> value
     void followStripParameter (int channel, const ParameterRun& run, int value); // under the mutex
     std::map<std::pair<int, StripAddress>, int> stripParameters;
+
+    // The live values of the channels (SimulatedZervaLive.cpp), under the mutex.
+    void followController (const Bytes& message);
+    void followStripParameter (int channel, const std::array<int, 7>& run, int value);
+    void turnOwnController (int channel, int controller, int value);
+    std::map<std::pair<int, int>, int> controllerValues; // (channel, controller)
+    std::map<std::pair<int, int>, int> stripValues;      // (channel, strip position)
 
     using ObjectKey = std::pair<int, int>;
     std::map<ObjectKey, std::optional<Bytes>> storedObjects; // nothing = removed

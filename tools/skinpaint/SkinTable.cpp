@@ -100,6 +100,12 @@ const std::vector<SkinImageRow>& skinImageTable()
         // The library manager's buttons: a bar drawn at half size and its right end
         { "lib_button_bar.png", 200, 48, ShellImages::libButtonBar },
         { "lib_button_cap.png", 10, 48, ShellImages::libButtonCap },
+        // The program window's quick-edit panel: its two backgrounds and the drawbar handles
+        { "quickedit_panel.png", 1006, 604, QuickEditImages::panel },
+        { "quickedit_organ.png", 976, 221, QuickEditImages::organPanel },
+        { "drawbar_brown.png", 32, 151, QuickEditImages::drawbarBrown },
+        { "drawbar_white.png", 32, 151, QuickEditImages::drawbarWhite },
+        { "drawbar_black.png", 32, 151, QuickEditImages::drawbarBlack },
     };
     return rows;
 }

@@ -120,3 +120,12 @@ namespace LivePanelImages
     void titleCapLeft (juce::Graphics&, juce::Image&);
     void titleCapRight (juce::Graphics&, juce::Image&);
 } // namespace LivePanelImages
+
+namespace QuickEditImages
+{
+    void panel (juce::Graphics&, juce::Image&);
+    void organPanel (juce::Graphics&, juce::Image&);
+    void drawbarBrown (juce::Graphics&, juce::Image&);
+    void drawbarWhite (juce::Graphics&, juce::Image&);
+    void drawbarBlack (juce::Graphics&, juce::Image&);
+} // namespace QuickEditImages
