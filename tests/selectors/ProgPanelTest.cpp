@@ -120,9 +120,9 @@ TEST_F (ProgramList, TheKeypadTypesIntoTheWindowsDisplayAndEnterSelectsThroughTh
     press (key (enterKey));
     EXPECT_EQ (recorder.take(), "14 11 11 3 300, 7 11 11 3 300");
     press (key (plusKey));
-    EXPECT_EQ (recorder.take(), "7 11 11 3 301");
+    EXPECT_EQ (recorder.take(), "14 11 11 3 301, 7 11 11 3 301");
     press (key (minusKey));
-    EXPECT_EQ (recorder.take(), "7 11 11 3 300");
+    EXPECT_EQ (recorder.take(), "14 11 11 3 300, 7 11 11 3 300");
     // Ids shared across groups: "-" and ALL (200), "0", FACTORY and CLOSE (0).
     press (panel().bankButtons[ProgPanel::allBanks]);
     EXPECT_EQ (recorder.take(), "");

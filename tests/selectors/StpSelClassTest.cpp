@@ -104,13 +104,13 @@ TEST_F (SetupSelector, StepsAndTheKnobCommitEvenAtTheEnds)
     settle();
     recorder.take();
     press (selector.keypadButton (plusKey));
-    EXPECT_EQ (recorder.take(), "7 114 114 0 4097");
+    EXPECT_EQ (recorder.take(), "14 114 114 0 4097, 7 114 114 0 4097");
     press (selector.keypadButton (plusKey));
     EXPECT_EQ (recorder.take(), "7 114 114 0 4097") << "at the end the same setup again";
     selector.knob.direction = -1;
     selector.knob.sendSynchronousChangeMessage();
     settle();
-    EXPECT_EQ (recorder.take(), "7 114 114 0 12");
+    EXPECT_EQ (recorder.take(), "14 114 114 0 12, 7 114 114 0 12");
 }
 
 TEST_F (SetupSelector, BankButtonsFilterAndLightOneAtATimeWithoutReporting)

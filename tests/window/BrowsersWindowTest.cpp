@@ -87,8 +87,10 @@ TEST_F (BrowsersInTheWindow, EachObjectBrowserOpensFiltersAndTakesANumberWithout
         SCOPED_TRACE (c.family);
         auto& browser = openOn (c, 1);
         ASSERT_NE (browser.grid, nullptr);
-        EXPECT_EQ (browser.getBounds(), juce::Rectangle<int> (16, 126, 992, 642));
-        EXPECT_EQ (browser.grid->getBounds(), juce::Rectangle<int> (51, 132, 274, 476));
+        // Below the caption bar, with the grid on the content block centred in the width.
+        const auto placed = juce::Rectangle<int> (16, 126, main().getWidth() - 32, main().getHeight() - 126);
+        EXPECT_EQ (browser.getBounds(), placed);
+        EXPECT_EQ (browser.grid->getBounds(), juce::Rectangle<int> ((placed.getWidth() - 950) / 2 + 30, 132, 274, 476));
         EXPECT_EQ (browser.grid->typeCode, c.typeCode);
         EXPECT_EQ (app.engine().currentScreen, c.screenCode);
         const auto listed = browser.grid->ids;
@@ -117,7 +119,7 @@ TEST_F (BrowsersInTheWindow, EachObjectBrowserOpensFiltersAndTakesANumberWithout
         (main().*c.open) (false, 0, 0);
         EXPECT_FALSE (browser.isVisible());
         EXPECT_EQ (browser.getBounds(), c.parking);
-        EXPECT_EQ (browser.homeRectangle, juce::Rectangle<int> (16, 126, 992, 642));
+        EXPECT_EQ (browser.homeRectangle, placed);
     }
 }
 
@@ -136,7 +138,8 @@ TEST_F (BrowsersInTheWindow, HidingBringsBackTheCoveredScreenAndAResizedWindowSt
         EXPECT_TRUE (app.pumpUntil ([&] { return programSelector.isShowing(); })) << "the covered screen returns";
         EXPECT_FALSE (browser.isVisible());
 
-        // Opened and laid out again twice: both screen codes are the browser's own.
+        // Opened alone and laid out again twice: both screen codes are the browser's own.
+        main().closeAllScreens();
         (main().*c.open) (true, 0, 1);
         app.window().setSize (1100, 800);
         app.pumpFor (100);

@@ -35,6 +35,11 @@ protected:
     void SetUp() override
     {
         startInProgramMode();
+        // Setup 42, which the checks choose, is a copy of the first factory setup when the
+        // factory bank leaves its number free.
+        auto& setups = app.engine().qor.setupBank->store;
+        if (setups.objectSize (42) <= 0)
+            setups.replaceObject (42, setups.extractObject (setups.listIds (4, 0).getFirst()));
         ASSERT_TRUE (waitUntilInputListens());
         clickTab (AppBar::multiTab);
         ASSERT_TRUE (app.pumpUntil ([&] { return selector() != nullptr && selector()->isShowing(); }));
@@ -82,7 +87,7 @@ protected:
         app.pumpUntil (
             [&]
             {
-                entry = app.mainComp().geti_Control();
+                entry = app.mainComp().getValueEntry();
                 return entry != nullptr && entry->isShowing();
             },
             3000);
@@ -221,10 +226,10 @@ TEST_F (SetupSelectorWindow, AProgramFavouriteSwitchesToProgramModeAndRecallsIts
     const int channel = app.engine().currentChannel.load();
     ASSERT_GE (channel, 1);
     const auto programSelection =
-        "F0074603002002" + juce::String::toHexString (channel - 1).paddedLeft ('0', 2).toUpperCase() + "022CF7";
+        "F00746030020" + juce::String::toHexString (channel - 1).paddedLeft ('0', 2).toUpperCase() + "022CF7";
     const auto from = mark();
     app.click (favourites.slot (7));
-    EXPECT_TRUE (waitForAllSince (from, { "B07701", programSelection }));
+    EXPECT_TRUE (waitForAllSince (from, { "B07701", programSelection })) << sentSince (from).joinIntoString (" ");
     EXPECT_EQ (app.instrument().playingMode(), 1);
     EXPECT_EQ (app.instrument().channelProgram (channel - 1), 300);
     auto* programFavourites = app.mainComp().getProgramSelector()->getFavorites();
@@ -252,7 +257,7 @@ TEST_F (SetupSelectorWindow, AProgramFavouriteHeldInTheSetupFavouritesIsRecalled
     EXPECT_TRUE (app.pumpUntil (
         [&] { return app.instrument().channelProgram (app.engine().currentChannel.load() - 1) == 300; }));
     EXPECT_EQ (app.instrument().playingMode(), 1);
-    auto* entry = app.mainComp().geti_Control();
+    auto* entry = app.mainComp().getValueEntry();
     EXPECT_TRUE (entry == nullptr || !entry->isShowing()) << "no value entry for a slot of the other kind";
     juce::MemoryBlock after;
     favoritesFile().loadFileAsData (after);
@@ -277,7 +282,7 @@ TEST_F (SetupSelectorWindow, ASetupFavouriteInTheProgramFavouritesSwitchesToMult
 
     const auto from = mark();
     app.click (programSelector->getFavorites()->slot (4));
-    EXPECT_TRUE (waitForAllSince (from, { "B06E0C", "B07702", select42 }));
+    EXPECT_TRUE (waitForAllSince (from, { "B06E0C", "B07702", select42 })) << sentSince (from).joinIntoString (" ");
     const auto sent = sentSince (from);
     EXPECT_LT (sent.indexOf ("B07702"), sent.indexOf (select42)) << "the mode first, then the setup";
     EXPECT_EQ (settledSelectionsSince (from), juce::StringArray (select42));
