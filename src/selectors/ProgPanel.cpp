@@ -3,6 +3,7 @@
 #include "../midi/MidiCntrState.h"
 #include "../model/BankClasses.h"
 #include "ButtonShadows.h"
+#include "HomedButton.h"
 
 namespace
 {
@@ -52,17 +53,6 @@ namespace
         return { 490 + 102 * ((value - 1) % 3), 218 + 48 * ((value - 1) / 3) };
     }
     constexpr juce::uint32 organLabel = 0xff00abdf;
-
-    StsBut* makeButton (juce::OwnedArray<StsBut>& group, const juce::String& text, int id, float fontHeight,
-                        juce::Point<int> home, juce::Point<int> size)
-    {
-        auto* button = group.add (new StsBut (text, id, false, bodyHeight, fontHeight));
-        button->labelColour = juce::Colours::white;
-        button->homeX = home.x;
-        button->homeY = home.y;
-        button->setSize (size.x, size.y);
-        return button;
-    }
 } // namespace
 
 ProgPanel::ProgPanel (MidiCntrState* d)
@@ -81,13 +71,14 @@ ProgPanel::ProgPanel (MidiCntrState* d)
 
     for (const auto& spec : keypadSpecs)
         addAndMakeVisible (
-            makeButton (keypadButtons, spec.text, spec.id, spec.fontHeight, { spec.x, spec.y }, { 44, 34 }));
+            addHomedButton (keypadButtons, spec.text, spec.id, spec.fontHeight, { spec.x, spec.y, 44, 34 }));
     for (const auto& spec : bankSpecs)
         addAndMakeVisible (
-            makeButton (bankButtons, spec.text, spec.id, spec.fontHeight, { spec.x, spec.y }, { 74, 34 }));
+            addHomedButton (bankButtons, spec.text, spec.id, spec.fontHeight, { spec.x, spec.y, 74, 34 }));
     for (int value = 0; value < categoryCount; ++value)
     {
-        auto* button = makeButton (categoryButtons, {}, 100 + value, 11.0f, categoryHome (value), { 86, 34 });
+        auto* button = addHomedButton (categoryButtons, {}, 100 + value, 11.0f,
+                                       juce::Rectangle<int> (86, 34).withPosition (categoryHome (value)));
         button->setText (value == 0 ? juce::String ("- - - - -") : programCategoryName (value));
         addChildComponent (button);
         button->setVisible (value >= firstPlaced && value <= lastPlaced);

@@ -5,6 +5,7 @@
 #include "../widgets/FavBut.h"
 #include "../widgets/MarvolenCont.h"
 #include "ButtonShadows.h"
+#include "HomedButton.h"
 
 namespace
 {
@@ -51,12 +52,8 @@ namespace
 
     StsBut* makeButton (juce::OwnedArray<StsBut>& group, const ButtonSpec& spec, const juce::String& text)
     {
-        auto* button = group.add (new StsBut (text, spec.id, false, bodyHeight, spec.fontHeight));
-        button->labelColour = juce::Colours::white;
-        button->homeX = spec.x;
-        button->homeY = spec.y;
-        button->setSize (spec.width, spec.height);
-        return button;
+        return addHomedButton (group, text, spec.id, spec.fontHeight, { spec.x, spec.y, spec.width, spec.height },
+                               bodyHeight);
     }
 } // namespace
 
