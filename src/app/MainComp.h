@@ -165,6 +165,11 @@ public:
     FxcSelClass* getFxChainSelector() noexcept { return fxChainSelector.get(); }
     FxEditClass* getFxEditPopup() noexcept { return fxEditPopup.get(); }
     KmpSelClass* getKeymapSelector() noexcept { return keymapSelector.get(); }
+    SngSelClass* getSongSelector() noexcept { return songSelector.get(); }
+    AlgSelClass* getAlgorithmSelector() noexcept { return algorithmSelector.get(); }
+    PatInSelClass* getIntonationSelector() noexcept { return intonationSelector.get(); }
+    PatShSelClass* getShiftPatternSelector() noexcept { return shiftPatternSelector.get(); }
+    PatVlSelClass* getVelocityPatternSelector() noexcept { return velocityPatternSelector.get(); }
     VinfoPclass* getVptViewer() noexcept { return vptViewer.get(); }
     int getPendingRow() const noexcept { return pendingParameter; }
     Stp_Copy* getZoneCopy() noexcept { return zoneCopy.get(); }

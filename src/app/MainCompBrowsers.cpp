@@ -59,7 +59,7 @@ void MainComp::openBrowser (ObjectBrowser& browser, bool& openFlag, bool show, i
 
     grid.addChangeListener (&browser);
     grid.channel = channel;
-    grid.typeCode = withButtons ? typeCode : 0;
+    grid.typeCode = typeCode;
     browser.listMode = 4;
     browser.listArg = 0;
     grid.loadObjectList (4, 0);

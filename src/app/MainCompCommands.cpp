@@ -192,15 +192,14 @@ void MainComp::programSelectorEvent (ControlEvent::Word event)
                 openValueEntry (&programSelector->getFavorites()->getNumberControl());
             break;
         case SelectorEventKind::favouriteRecall:
-            // The favourites popup comes with the selector's own issue; the switch and the
-            // selection of the recalled setup do not need it.
+            // The setup favourites show over the setup selector, and the recalled setup is
+            // selected and sent from its list.
             setMode (2);
             if (setupSelector != nullptr)
             {
-                setupSelector->listMode = 4;
-                setupSelector->listArg = 0;
-                setupSelector->grid.loadObjectList (4, 0);
-                setupSelector->grid.selectObject (v, true);
+                setupSelector->openFavorites();
+                setupSelector->getFavorites()->layout (setupSelector->getWidth(), setupSelector->getHeight());
+                setupSelector->listAllAndSelect (v);
             }
             break;
         case SelectorEventKind::parameters:
@@ -233,6 +232,10 @@ void MainComp::setupSelectorEvent (ControlEvent::Word event)
                 closeAllScreens();
                 openSetupEditor (show, 0);
             }
+            break;
+        case SelectorEventKind::valueEntry:
+            if (setupSelector != nullptr && setupSelector->getFavorites() != nullptr)
+                openValueEntry (&setupSelector->getFavorites()->getNumberControl());
             break;
         case SelectorEventKind::favouriteRecall:
         {
@@ -282,8 +285,12 @@ void MainComp::selectSetup (int setup, bool transmit)
     {
         engine.qor.currentSetup = setup;
         auto& store = engine.qor.setupBank->store;
-        setupSelector->display.setObjectInfo (setup, 0, 0, store.objectName (setup), store.categoryName (setup), {},
-                                              {});
+        // A record too short to carry its picture bytes shows the plain picture.
+        const bool described = store.rawSpan (setup) >= 50;
+        setupSelector->display.setObjectInfo (setup, described ? store.categoryByte (setup) : 0,
+                                              described ? store.secondCategoryByte (setup) : 0,
+                                              store.objectName (setup), store.categoryName (setup), {}, {});
+        setupSelector->zones.updateFromMulti (engine.qor.setupEditBuffer);
         setupSelector->repaint();
     }
 }

@@ -92,7 +92,7 @@ void MainComp::openWriteDialog (bool show, int objectType, int channel, int numb
         muteInputAndSendMode (2);
         if (setupSelector != nullptr)
         {
-            auto* user = setupSelector->bankButtons[StpSelClass::userBank];
+            auto* user = setupSelector->bankButton (StpSelClass::userBank);
             setupSelector->stsbutClicked (user, StpSelClass::userBank);
             setupSelector->grid.selectObject (number, true);
         }

@@ -99,7 +99,7 @@ void MainComp::openSetupSelector (bool show, int channel, int setupNumber)
     if (setupSelector == nullptr)
     {
         setupSelector = std::make_unique<StpSelClass> (&engine);
-        addAndMakeVisible (*setupSelector);
+        addChildComponent (*setupSelector);
         setupSelector->addListener (this);
     }
     open.setupSelector = show;

@@ -301,6 +301,7 @@ void MainComp::openPrgSelWindow (bool show, int channel, int program)
         programWindow = std::make_unique<PrgSelClass> (&engine);
         addChildComponent (*programWindow, -1);
         programWindow->addListener (this);
+        programWindow->attachListPanel (std::make_unique<ProgPanel> (&engine));
     }
     open.programWindow = show;
     auto& window = *programWindow;
@@ -315,6 +316,13 @@ void MainComp::openPrgSelWindow (bool show, int channel, int program)
         window.windowWidth = area[2];
         window.setBounds (area[0], area[1] + 62, area[2], area[3] - 62);
         window.loadProgram (channel, program);
+        if (window.listPanelShown)
+        {
+            window.getListPanel()->showAt (channel, window.getWidth(), window.getHeight());
+            // The window's number display takes the typed number: it stays above the list.
+            window.programDisplay.setAlwaysOnTop (false);
+            window.programDisplay.setAlwaysOnTop (true);
+        }
     }
     else
     {

@@ -58,6 +58,8 @@ PrgSelClass::PrgSelClass (MidiCntrState* d)
 
 PrgSelClass::~PrgSelClass()
 {
+    if (listPanel != nullptr)
+        listPanel->grid.removeChangeListener (this);
     stopTimer();
     programDisplay.removeChangeListener (this);
     for (int i = quickControls.size(); --i >= 0;)
@@ -193,8 +195,44 @@ void PrgSelClass::stsContEvent (StsCont*, ControlEvent::Word event)
     }
 }
 
+void PrgSelClass::attachListPanel (std::unique_ptr<ProgPanel> panel)
+{
+    listPanel = std::move (panel);
+    addChildComponent (*listPanel);
+    listPanel->hidePanel();
+    for (auto* group : { &listPanel->categoryButtons, &listPanel->bankButtons, &listPanel->keypadButtons })
+        for (auto* b : *group)
+            b->addButtonListener (this);
+    listPanel->closeButton.addButtonListener (this);
+    listPanel->grid.addChangeListener (this);
+    listDriver = std::make_unique<ProgPanelDriver> (*listPanel);
+}
+
+void PrgSelClass::stsbutClicked (StsBut* source, int)
+{
+    if (listPanel == nullptr)
+        return;
+    if (source == &listPanel->closeButton)
+    {
+        listPanelShown = false;
+        listPanel->hidePanel();
+        repaint();
+        return;
+    }
+    listDriver->press (source, programDisplay);
+}
+
 void PrgSelClass::changeListenerCallback (juce::ChangeBroadcaster* source)
 {
+    if (listPanel != nullptr && source == &listPanel->grid)
+    {
+        const auto words = listPanel->grid.events;
+        listPanel->grid.events.clearQuick();
+        for (const auto word : words)
+            for (int i = listeners.size(); --i >= 0;)
+                listeners.getUnchecked (i)->programSelectorEvent (word);
+        return;
+    }
     // A press on the display puts the window out of sight; it stays open for the main editor,
     // which shows it again at the next opening.
     if (source == &programDisplay)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ProgPanel.h"
 #include "SelectorCodes.h"
 
 #include "../widgets/ControlListeners.h"
@@ -52,7 +53,11 @@ public:
 
     void stsContEvent (StsCont* source, ControlEvent::Word event) override;
     void changeListenerCallback (juce::ChangeBroadcaster* source) override;
-    void stsbutClicked (StsBut*, int) override {}
+    void stsbutClicked (StsBut* source, int buttonId) override;
+
+    // Takes the program list: a hidden child, parked, whose buttons and grid the window hears.
+    void attachListPanel (std::unique_ptr<ProgPanel> panel);
+    ProgPanel* getListPanel() const noexcept { return listPanel.get(); }
 
     // Whether the controller's control is already on the organ layout (drawbar or switch).
     static bool isOrganPanelController (int controller) noexcept;
@@ -62,6 +67,8 @@ public:
     int program = 1;
     bool windowShown = false;
     int windowWidth = 0;
+    // Whether the program list covers the window when it shows; no control of the window sets it.
+    bool listPanelShown = false;
 
     LCD_Comp programDisplay{ LCD_Comp::program, displayWidth, displayHeight };
     StsLabel hoverLabel;
@@ -106,6 +113,8 @@ private:
     std::array<uint8_t, 128> controllerLook{};
     bool refreshPending = false;
     int pendingChannel = -1, pendingProgram = 0;
+    std::unique_ptr<ProgPanel> listPanel;
+    std::unique_ptr<ProgPanelDriver> listDriver;
     juce::Array<PrgSelListener*> listeners;
     juce::CriticalSection listenerLock;
 

@@ -2,55 +2,273 @@
 
 #include "../midi/MidiCntrState.h"
 #include "../model/BankClasses.h"
-#include "../widgets/ScreenPlaceholder.h"
+#include "../widgets/FavBut.h"
+#include "../widgets/MarvolenCont.h"
+#include "ButtonShadows.h"
+#include "HomedButton.h"
+
+namespace
+{
+    constexpr int bodyHeight = 20;
+    constexpr int displayX = 350, displayY = 16;
+    constexpr int gridX = 24, gridY = 24;
+    const juce::Rectangle<int> knobHome{ 653, 17, 120, 120 };
+    const juce::Rectangle<int> zonesHome{ 290, 174, 670, 460 };
+    const juce::Rectangle<int> gridHome{ 0, 0, 240, 544 };
+
+    struct ButtonSpec
+    {
+        const char* text;
+        int id;
+        int x, y, width, height;
+        float fontHeight = 12.0f;
+    };
+
+    // In bank place order. ALL's id is the one every selector gives it.
+    const ButtonSpec bankSpecs[] = {
+        { "FACTORY", 0, 280, 50, 60, 34, 11.0f },
+        { "USER", 1, 280, 90, 60, 34, 11.0f },
+        { "ALL", 200, 280, 10, 60, 34, 11.0f },
+    };
+
+    // In action place order. EDIT shares the digit 6's id and FAVORITES the digit 0's: the
+    // screen tells them apart by the group that holds the sender.
+    const ButtonSpec actionSpecs[] = {
+        { "EDIT", 6, 280, 130, 60, 36 },
+        { "FAVORITES", 0, 40, 590, 100, 36 },
+    };
+
+    ButtonSpec keypadSpec (int place)
+    {
+        if (place < 9)
+            return { "", place + 1, 779 + 60 * (place % 3), 17 + 36 * (place / 3), 48, 34 };
+        const ButtonSpec others[] = {
+            { "Clear", KeypadId::clear, 779, 125, 48, 34 },    { "0", 0, 839, 125, 48, 34 },
+            { "Enter", KeypadId::enter, 899, 125, 48, 34 },    { "+", KeypadId::plus, 709, 125, 48, 34, 15.0f },
+            { "-", KeypadId::minus, 653, 125, 48, 34, 15.0f },
+        };
+        return others[place - 9];
+    }
+
+    StsBut* makeButton (juce::OwnedArray<StsBut>& group, const ButtonSpec& spec, const juce::String& text)
+    {
+        return addHomedButton (group, text, spec.id, spec.fontHeight, { spec.x, spec.y, spec.width, spec.height },
+                               bodyHeight);
+    }
+} // namespace
 
 StpSelClass::StpSelClass (MidiCntrState* d)
     : device (d)
     , grid (&d->qor.setupBank->store)
+    , zones (d, false, true)
 {
-    grid.applyStandardConfiguration (SelectorTypeCode::setups, 0);
-    grid.addChangeListener (this);
-    addAndMakeVisible (grid);
-    addAndMakeVisible (display);
-
-    bankButtons.build (*this, *this);
+    setOpaque (true);
+    buildButtons();
     setVisible (false);
 }
 
-StpSelClass::~StpSelClass() { grid.removeChangeListener (this); }
+StpSelClass::~StpSelClass()
+{
+    grid.removeChangeListener (this);
+    knob.removeChangeListener (this);
+    favorites.reset();
+}
+
+void StpSelClass::buildButtons()
+{
+    for (int place = 0; place < keypadButtonCount; ++place)
+    {
+        const auto spec = keypadSpec (place);
+        addAndMakeVisible (makeButton (keypad, spec, place < 9 ? juce::String (place + 1) : juce::String (spec.text)));
+    }
+
+    addAndMakeVisible (knob);
+    knob.addChangeListener (this);
+
+    for (const auto& spec : bankSpecs)
+        addAndMakeVisible (makeButton (bankButtons, spec, spec.text));
+
+    addAndMakeVisible (display);
+    display.setObjectInfo (0, 0, 0, {}, {}, {}, {});
+
+    addAndMakeVisible (zones);
+    zones.homeBounds[0] = zonesHome.getX();
+    zones.homeBounds[1] = zonesHome.getY();
+    zones.homeBounds[2] = zonesHome.getHeight();
+    zones.homeBounds[3] = zonesHome.getWidth();
+    zones.setBounds (zonesHome);
+    zones.showAllRows();
+
+    // The grid's type code and channel come with every opening.
+    grid.applyStandardConfiguration (SelectorTypeCode::setups, 0);
+    grid.setColumnWidths ({ 40, 160 });
+    grid.listWidth = 210;
+    grid.homeRectangle = gridHome;
+    addAndMakeVisible (grid);
+    grid.addChangeListener (this);
+
+    for (const auto& spec : actionSpecs)
+        addAndMakeVisible (makeButton (actionButtons, spec, spec.text));
+
+    for (auto* group : { &keypad, &bankButtons, &actionButtons })
+        for (auto* b : *group)
+        {
+            b->addButtonListener (this);
+            b->setButtonBounds (b->homeX, b->homeY, b->getWidth(), b->getHeight());
+        }
+}
 
 void StpSelClass::showAt (int x, int y, int width, int height)
 {
-    contentBlock = { (width - contentBlock.getWidth()) / 2, 0, contentBlock.getWidth(), contentBlock.getHeight() };
-    display.setBounds (contentBlock.getX() + 40, 60, 216, 48);
-    grid.setBounds (contentBlock.getX() + 330, 20, 274, 544);
-    bankButtons.place (contentBlock.getX() + 40, 140);
     shown = true;
-    setVisible (true);
+    setAlwaysOnTop (false);
+    setAlwaysOnTop (true);
+    display.setBounds (displayX, displayY, displayBoxWidth, displayBoxHeight);
+    grid.setBounds (gridHome.translated (gridX, gridY));
+    gridBounds = grid.getBounds();
+    knob.setBounds (knobHome);
+    for (auto* group : { &actionButtons, &bankButtons, &keypad })
+        for (auto* b : *group)
+            b->setButtonBounds (b->homeX, b->homeY, b->getWidth(), b->getHeight());
+    zones.setBounds (zonesHome);
+    setVisible (shown);
     setBounds (x, y, width, height);
+    repaint();
 }
 
 void StpSelClass::paint (juce::Graphics& g)
 {
-    paintScreenPlaceholder (g, contentBlock.withHeight (getHeight()),
-                            "MULTI  -  Setup " + juce::String (device->qor.currentSetup));
+    if (!shown)
+        return;
+    g.fillAll (juce::Colour (0xff191919));
+    device->skin.drawFramedPanelAt (g, 0, 0, getWidth(), getHeight());
+    device->skin.drawThinFrame (g, gridBounds.getX(), gridBounds.getY(), gridBounds.getWidth(), gridBounds.getHeight());
+    drawBlackBackdrop (g, display.getX(), display.getY(), displayBoxWidth, displayBoxHeight, display.getWidth(),
+                       display.getHeight());
+    for (auto* group : { &bankButtons, &actionButtons, &keypad })
+        drawButtonShadows (g, *group, bodyHeight);
 }
 
-void StpSelClass::changeListenerCallback (juce::ChangeBroadcaster* source)
+void StpSelClass::openFavorites()
 {
-    if (source != &grid)
+    if (favorites != nullptr)
         return;
-    const auto words = grid.events;
-    grid.events.clearQuick();
-    for (const auto word : words)
-        listeners.call (*this, [word] (StpSelListener& l) { l.setupSelectorEvent (word); });
+    favorites = std::make_unique<FavoriteCont> (device, FavoriteKind::setup);
+    addChildComponent (*favorites);
+    favorites->setBounds (-100, -100, 0, 0);
+    favorites->getCloseButton().addButtonListener (this);
+    for (int i = 0; i < FavoriteCont::slotCount; ++i)
+        favorites->slot (i).addChangeListener (this);
+    favorites->getNumberControl().addChangeListener (this);
 }
 
 void StpSelClass::stsbutClicked (StsBut* source, int)
 {
-    if (!bankButtons.press (source))
+    if (const int place = bankButtons.indexOf (source); place >= 0)
+        return pressBank (place);
+    if (keypad.contains (source))
+    {
+        Listing listed{ listMode, listArg };
+        SelectorKeypad::press (source->getButtonId(), display, grid, listed);
+        listMode = listed.mode;
+        listArg = listed.value;
         return;
-    listMode = 1;
-    listArg = bankButtons.current;
-    grid.loadObjectList (1, bankButtons.current);
+    }
+    if (source == actionButtons[editAction])
+        return reportComposed (SelectorEventKind::edit, 0);
+    if (source == actionButtons[favouritesAction])
+    {
+        openFavorites();
+        favorites->layout (getWidth(), getHeight());
+        return;
+    }
+    if (favorites != nullptr && source == &favorites->getCloseButton())
+        favorites->hide();
+}
+
+void StpSelClass::pressBank (int place)
+{
+    if (auto* lit = bankButtons[litBank]; lit != nullptr && lit->isLit())
+        lit->setLit (false);
+    litBank = place;
+    auto* pressed = bankButtons.getUnchecked (place);
+    if (!pressed->isLit())
+        pressed->setLit (true);
+
+    const auto listing = SelectorKeypad::bankListing (pressed->getButtonId());
+    listMode = listing.mode;
+    listArg = listing.value;
+    grid.loadObjectList (listMode, listArg);
+}
+
+void StpSelClass::listAll()
+{
+    listMode = 4;
+    listArg = 0;
+    grid.loadObjectList (4, 0);
+}
+
+void StpSelClass::listAllAndSelect (int setup)
+{
+    listAll();
+    grid.selectObject (setup, true);
+}
+
+void StpSelClass::changeListenerCallback (juce::ChangeBroadcaster* source)
+{
+    if (source == &grid)
+    {
+        const auto words = grid.events;
+        grid.events.clearQuick();
+        for (const auto word : words)
+            report (word);
+    }
+    else if (source == &knob)
+    {
+        SelectorKeypad::step (grid, knob.direction);
+    }
+    else if (favorites != nullptr)
+    {
+        actOnFavourites (source);
+    }
+}
+
+void StpSelClass::actOnFavourites (juce::ChangeBroadcaster* source)
+{
+    if (source == &favorites->getNumberControl())
+    {
+        const auto number = favorites->takeAssignment();
+        if (!number || *number < 1)
+            return;
+        if (listMode != 4)
+            listAll();
+        grid.selectObject (*number, true);
+        return;
+    }
+
+    const auto action = favorites->slotMessage (source);
+    switch (action.type)
+    {
+        case FavoriteCont::SlotAction::selectHere: listAllAndSelect (action.number); break;
+        case FavoriteCont::SlotAction::recallElsewhere:
+            reportComposed (SelectorEventKind::favouriteRecall, action.slot, action.number);
+            break;
+        case FavoriteCont::SlotAction::assign:
+            // A hold on a program's slot outlives the screen, which the recall of its press
+            // has closed: nothing is assigned from a screen that no longer shows.
+            if (shown)
+                reportComposed (SelectorEventKind::valueEntry, 0);
+            break;
+        default: break;
+    }
+}
+
+void StpSelClass::report (ControlEvent::Word word)
+{
+    listeners.call (*this, [word] (StpSelListener& l) { l.setupSelectorEvent (word); });
+}
+
+void StpSelClass::reportComposed (int kind, int item, int value)
+{
+    report (ControlEvent::make (kind, item, SelectorTypeCode::setups, grid.channel, value));
 }

@@ -1,48 +1,95 @@
 #pragma once
 
+#include "../setup_editor/ZonesArray.h"
+#include "../widgets/BigKnob.h"
 #include "../widgets/ControlListeners.h"
 #include "../widgets/LCD_Comp.h"
 #include "../widgets/StsBut.h"
 #include "../widgets/StsGrid.h"
-#include "BankButtons.h"
+#include "FavoriteCont.h"
 #include "SelectorCodes.h"
+#include "SelectorKeypad.h"
 
 class MidiCntrState;
 
-// The setup selector: the setup grid with its bank buttons and the display of the chosen
-// setup. Every word its grid queues goes to its listeners unchanged.
+// The setup selector of Multi mode: the setup grid with FACTORY, USER and ALL, a keypad, steppers
+// and a knob, the display of the chosen setup with its zones below it, EDIT and the favourites.
+// It never selects a setup itself: every choice goes to its listeners as a ControlEvent word
+// (the grid's own words unchanged), and the main editor answers by filling the display and the
+// zone overview.
+//
+// The children keep fixed places from the screen's top-left corner, whatever its size.
 class StpSelClass final : public juce::Component,
-                          public juce::ChangeListener,
-                          public stsbutListener
+                          public stsbutListener,
+                          public juce::ChangeListener
 {
 public:
-    static constexpr int userBank = BankButtons::userBank;
+    // Places in the bank group, and in the action group.
+    enum BankPlace
+    {
+        factoryBank,
+        userBank,
+        allBanks
+    };
+    enum ActionPlace
+    {
+        editAction,
+        favouritesAction
+    };
+    static constexpr int keypadButtonCount = 14;
+    static constexpr int displayBoxWidth = 280, displayBoxHeight = 150;
 
     explicit StpSelClass (MidiCntrState* device);
     ~StpSelClass() override;
 
     void addListener (StpSelListener* listener) { listeners.add (listener); }
-    void removeListener (StpSelListener* listener) { listeners.remove (listener); }
 
-    // Visible, with its 950 x 660 content block centred in the width.
+    // Shows the screen with the given bounds, every child at its home position.
     void showAt (int x, int y, int width, int height);
+    // Builds the favourites popup (setup favourites) as a hidden child; once only.
+    void openFavorites();
+    FavoriteCont* getFavorites() const noexcept { return favorites.get(); }
+    // Lists every setup and selects one with commit (a favourite's recall).
+    void listAllAndSelect (int setup);
 
+    void mouseDown (const juce::MouseEvent&) override {}
+    void mouseDrag (const juce::MouseEvent&) override {}
     void paint (juce::Graphics&) override;
     void resized() override {}
-    void changeListenerCallback (juce::ChangeBroadcaster* source) override;
     void stsbutClicked (StsBut* source, int buttonId) override;
+    void changeListenerCallback (juce::ChangeBroadcaster* source) override;
 
-    MidiCntrState* device;
-    StsGrid grid;
-    LCD_Comp display{ -1, 212, 103 };
-    BankButtons bankButtons;
-    int listMode = 4;
-    int listArg = 0;
+    StsBut* bankButton (int place) const noexcept { return bankButtons[place]; }
+    StsBut* actionButton (int place) const noexcept { return actionButtons[place]; }
+    // "1" to "9", "Clear", "0", "Enter", "+", "-", in this order.
+    StsBut* keypadButton (int place) const noexcept { return keypad[place]; }
+    // The bank button pressed last (FACTORY before any press, though none is lit then).
+    int litBankPlace() const noexcept { return litBank; }
+
+    MidiCntrState* const device;
     bool shown = false;
+    StsGrid grid;
+    LCD_Comp display{ LCD_Comp::setup, displayBoxWidth, displayBoxHeight };
+    BigKnob knob;
+    ZonesArray zones;
+    // What the grid was last asked to list.
+    int listMode = 0;
+    int listArg = 0;
+    // The bounds the main editor stores when it hides the screen.
     juce::Rectangle<int> homeRectangle;
-    juce::Rectangle<int> contentBlock{ 0, 0, 950, 660 };
 
 private:
+    void buildButtons();
+    void report (ControlEvent::Word word);
+    void reportComposed (int kind, int item, int value = 0);
+    void pressBank (int place);
+    void listAll();
+    void actOnFavourites (juce::ChangeBroadcaster* source);
+
+    juce::OwnedArray<StsBut> bankButtons, keypad, actionButtons;
+    int litBank = 0;
+    std::unique_ptr<FavoriteCont> favorites;
+    juce::Rectangle<int> gridBounds;
     ControlListenerList<StpSelListener> listeners;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (StpSelClass)
