@@ -1,12 +1,13 @@
 #include "Packed7Bit.h"
 
+#include <algorithm>
 #include <cstring>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 #include <immintrin.h>
-#define ZERVA_PACKED7BIT_AVX2 1
+#define ZERVA_PACKED7BIT_X86_EXTENSIONS 1
 #endif
 #elif defined(__aarch64__) && defined(__ARM_NEON)
 #include <arm_neon.h>
@@ -171,7 +172,7 @@ namespace Packed7Bit
         constexpr size_t vectorGroups = 0;
 #endif
 
-#if ZERVA_PACKED7BIT_AVX2
+#if ZERVA_PACKED7BIT_X86_EXTENSIONS
         // Four groups at a time where the processor has AVX2, chosen at run time: not every
         // x86-64 machine has it.
         bool hasAvx2() noexcept
@@ -238,6 +239,134 @@ namespace Packed7Bit
             }
             return in;
         }
+
+        // Two groups at a time with byte shuffles, where the processor has SSSE3 (nearly every
+        // x86-64 machine, but not the first ones, so it is checked at run time). Each output byte
+        // is one 16-bit lane: a shuffle puts the two input bytes it draws on side by side, and a
+        // multiply by a power of two shifts each lane by its own amount. Even output bytes are
+        // made in the low half of their lanes and odd ones in the high half, so that the two
+        // results merge with masks instead of further shuffles.
+        bool hasSsse3() noexcept
+        {
+            static const bool available = __builtin_cpu_supports ("ssse3");
+            return available;
+        }
+
+        struct ShuffleTable
+        {
+            int8_t even[16] = {}, odd[16] = {};
+            uint16_t evenShift[8] = {}, oddShift[8] = {};
+            uint16_t evenCarry[8] = {}, oddCarry[8] = {};
+        };
+
+        // Packing: septet k of a group is the word (byte k-1, byte k) shifted down by 8-k, taken
+        // as (word * 2^(8+k)) >> 16 for the low half and as (word * 2^k) for the high half.
+        constexpr ShuffleTable packShuffles()
+        {
+            ShuffleTable t;
+            for (int i = 0; i < 16; ++i)
+            {
+                const int group = i / 8, k = i % 8, lane = i / 2;
+                auto& indices = i % 2 == 0 ? t.even : t.odd;
+                indices[2 * lane] = (int8_t) (k == 0 ? -1 : group * 7 + k - 1);
+                indices[2 * lane + 1] = (int8_t) (k == 7 ? -1 : group * 7 + k);
+                (i % 2 == 0 ? t.evenShift : t.oddShift)[lane] = (uint16_t) (i % 2 == 0 ? 1u << (8 + k) : 1u << k);
+            }
+            return t;
+        }
+
+        // Unpacking: byte k of a group is septet k shifted down by k or-ed with septet k+1 shifted
+        // up by 7-k. With septet k in a lane's high half and k+1 in its low half, the first is
+        // (word * 2^(8-k)) >> 16 and the second the low half of word * 2^(7-k). Bytes 14 and 15
+        // are slack, written again by the next step.
+        constexpr ShuffleTable unpackShuffles()
+        {
+            ShuffleTable t;
+            for (int i = 0; i < 16; ++i)
+            {
+                const int group = i / 7, k = i % 7, lane = i / 2;
+                const bool slack = i >= 14;
+                auto& indices = i % 2 == 0 ? t.even : t.odd;
+                indices[2 * lane] = (int8_t) (slack ? -1 : group * 8 + k + 1);
+                indices[2 * lane + 1] = (int8_t) (slack ? -1 : group * 8 + k);
+                (i % 2 == 0 ? t.evenShift : t.oddShift)[lane] = (uint16_t) (1u << (8 - k));
+                (i % 2 == 0 ? t.evenCarry : t.oddCarry)[lane] = (uint16_t) (1u << (7 - k));
+            }
+            return t;
+        }
+
+        constexpr ShuffleTable packTable = packShuffles();
+        constexpr ShuffleTable unpackTable = unpackShuffles();
+
+        inline __m128i load16 (const void* p) noexcept { return _mm_loadu_si128 (static_cast<const __m128i*> (p)); }
+
+        __attribute__ ((target ("ssse3"))) size_t packSsse3 (const uint8_t* data, size_t dataBytes, size_t in,
+                                                             uint8_t* out) noexcept
+        {
+            constexpr size_t step = 2 * groupBytes;
+            const auto even = load16 (packTable.even), odd = load16 (packTable.odd);
+            const auto evenShift = load16 (packTable.evenShift), oddShift = load16 (packTable.oddShift);
+            const auto lowSeptet = _mm_set1_epi16 (0x007F), highSeptet = _mm_set1_epi16 (0x7F00);
+            // Sixteen bytes are read for fourteen: two bytes of slack.
+            for (size_t written = in / groupBytes * groupSeptets; in + step + 2 <= dataBytes;
+                 in += step, written += 2 * groupSeptets)
+            {
+                const auto v = load16 (data + in);
+                const auto low = _mm_mulhi_epu16 (_mm_shuffle_epi8 (v, even), evenShift);
+                const auto high = _mm_mullo_epi16 (_mm_shuffle_epi8 (v, odd), oddShift);
+                _mm_storeu_si128 (reinterpret_cast<__m128i*> (out + written),
+                                  _mm_or_si128 (_mm_and_si128 (low, lowSeptet), _mm_and_si128 (high, highSeptet)));
+            }
+            return in;
+        }
+
+        struct UnpackConstants
+        {
+            __m128i even, odd, evenShift, oddShift, evenCarry, oddCarry, lowByte;
+        };
+
+        __attribute__ ((target ("ssse3"))) inline __m128i unpackLanes (__m128i words, __m128i shift,
+                                                                       __m128i carry) noexcept
+        {
+            return _mm_or_si128 (_mm_mulhi_epu16 (words, shift), _mm_mullo_epi16 (words, carry));
+        }
+
+        // Sixteen septets to fourteen bytes, written as sixteen: two bytes of slack.
+        __attribute__ ((target ("ssse3"))) inline void unpackTwoGroups (const uint8_t* from, uint8_t* to,
+                                                                        const UnpackConstants& c) noexcept
+        {
+            const auto v = load16 (from);
+            const auto low = unpackLanes (_mm_shuffle_epi8 (v, c.even), c.evenShift, c.evenCarry);
+            const auto high = unpackLanes (_mm_shuffle_epi8 (v, c.odd), c.oddShift, c.oddCarry);
+            _mm_storeu_si128 (reinterpret_cast<__m128i*> (to),
+                              _mm_or_si128 (_mm_and_si128 (low, c.lowByte), _mm_slli_epi16 (high, 8)));
+        }
+
+        __attribute__ ((target ("ssse3"))) size_t unpackSsse3 (const uint8_t* septets, size_t septetCount, size_t in,
+                                                               uint8_t* out, size_t outBytes) noexcept
+        {
+            constexpr size_t step = 2 * groupSeptets;
+            const UnpackConstants c{ load16 (unpackTable.even),      load16 (unpackTable.odd),
+                                     load16 (unpackTable.evenShift), load16 (unpackTable.oddShift),
+                                     load16 (unpackTable.evenCarry), load16 (unpackTable.oddCarry),
+                                     _mm_set1_epi16 (0x00FF) };
+            const size_t written = in / groupSeptets * groupBytes;
+            size_t steps = std::min ((septetCount - in) / step, (outBytes - written) / (2 * groupBytes));
+            if (steps > 0 && written + steps * 2 * groupBytes + 2 > outBytes)
+                --steps;
+            const uint8_t* from = septets + in;
+            uint8_t* to = out + written;
+            // Two steps a turn of the loop, so that the second's shuffles overlap the first's multiplies.
+            for (size_t i = 0; i + 2 <= steps; i += 2, from += 2 * step, to += 4 * groupBytes)
+            {
+                unpackTwoGroups (from, to, c);
+                unpackTwoGroups (from + step, to + 2 * groupBytes, c);
+            }
+            if (steps % 2 != 0)
+                unpackTwoGroups (from, to, c);
+            in += steps * step;
+            return in;
+        }
 #endif
 
         // Packs the full groups that the vector path can take; returns the input bytes done.
@@ -246,9 +375,11 @@ namespace Packed7Bit
             size_t in = 0;
             if (path == GroupPath::scalar)
                 return in;
-#if ZERVA_PACKED7BIT_AVX2
+#if ZERVA_PACKED7BIT_X86_EXTENSIONS
             if (path == GroupPath::widest && hasAvx2())
                 in = packAvx2 (data, dataBytes, out);
+            if (path != GroupPath::vector && hasSsse3())
+                in = packSsse3 (data, dataBytes, in, out);
 #endif
 #if defined(__SSE2__) || (defined(__aarch64__) && defined(__ARM_NEON))
             constexpr size_t step = vectorGroups * groupBytes;
@@ -274,9 +405,11 @@ namespace Packed7Bit
             size_t in = 0;
             if (path == GroupPath::scalar)
                 return in;
-#if ZERVA_PACKED7BIT_AVX2
+#if ZERVA_PACKED7BIT_X86_EXTENSIONS
             if (path == GroupPath::widest && hasAvx2())
                 in = unpackAvx2 (septets, septetCount, out, outBytes);
+            if (path != GroupPath::vector && hasSsse3())
+                in = unpackSsse3 (septets, septetCount, in, out, outBytes);
 #endif
 #if defined(__SSE2__) || (defined(__aarch64__) && defined(__ARM_NEON))
             constexpr size_t step = vectorGroups * groupSeptets;

@@ -123,7 +123,7 @@ TEST (Packed7Bit, MatchesTheBitStreamDefinitionAtEverySize)
             for (auto& s : septets)
                 s = trial == 0 ? 0xFF : trial == 1 ? 0x7F : (uint8_t) random();
 
-            for (const auto path : { Path::scalar, Path::vector, Path::widest })
+            for (const auto path : { Path::scalar, Path::vector, Path::shuffled, Path::widest })
             {
                 const auto what = std::to_string (n) + " bytes, trial " + std::to_string (trial) + ", path " +
                                   std::to_string ((int) path);
