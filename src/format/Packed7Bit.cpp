@@ -241,11 +241,12 @@ namespace Packed7Bit
         }
 
         // Two groups at a time with byte shuffles, where the processor has SSSE3 (nearly every
-        // x86-64 machine, but not the first ones, so it is checked at run time). Each output byte
-        // is one 16-bit lane: a shuffle puts the two input bytes it draws on side by side, and a
-        // multiply by a power of two shifts each lane by its own amount. Even output bytes are
-        // made in the low half of their lanes and odd ones in the high half, so that the two
-        // results merge with masks instead of further shuffles.
+        // x86-64 machine, but not the first ones, so it is checked at run time).
+        //
+        // Packing makes each septet in a 16-bit lane: a shuffle puts the two bytes it draws on
+        // side by side, and a multiply by a power of two shifts each lane by its own amount. Even
+        // septets are made in the low half of their lanes and odd ones in the high half, so that
+        // the two results merge with masks instead of further shuffles.
         bool hasSsse3() noexcept
         {
             static const bool available = __builtin_cpu_supports ("ssse3");
@@ -256,10 +257,9 @@ namespace Packed7Bit
         {
             int8_t even[16] = {}, odd[16] = {};
             uint16_t evenShift[8] = {}, oddShift[8] = {};
-            uint16_t evenCarry[8] = {}, oddCarry[8] = {};
         };
 
-        // Packing: septet k of a group is the word (byte k-1, byte k) shifted down by 8-k, taken
+        // Septet k of a group is the word (byte k-1, byte k) shifted down by 8-k, taken
         // as (word * 2^(8+k)) >> 16 for the low half and as (word * 2^k) for the high half.
         constexpr ShuffleTable packShuffles()
         {
@@ -275,28 +275,7 @@ namespace Packed7Bit
             return t;
         }
 
-        // Unpacking: byte k of a group is septet k shifted down by k or-ed with septet k+1 shifted
-        // up by 7-k. With septet k in a lane's high half and k+1 in its low half, the first is
-        // (word * 2^(8-k)) >> 16 and the second the low half of word * 2^(7-k). Bytes 14 and 15
-        // are slack, written again by the next step.
-        constexpr ShuffleTable unpackShuffles()
-        {
-            ShuffleTable t;
-            for (int i = 0; i < 16; ++i)
-            {
-                const int group = i / 7, k = i % 7, lane = i / 2;
-                const bool slack = i >= 14;
-                auto& indices = i % 2 == 0 ? t.even : t.odd;
-                indices[2 * lane] = (int8_t) (slack ? -1 : group * 8 + k + 1);
-                indices[2 * lane + 1] = (int8_t) (slack ? -1 : group * 8 + k);
-                (i % 2 == 0 ? t.evenShift : t.oddShift)[lane] = (uint16_t) (1u << (8 - k));
-                (i % 2 == 0 ? t.evenCarry : t.oddCarry)[lane] = (uint16_t) (1u << (7 - k));
-            }
-            return t;
-        }
-
         constexpr ShuffleTable packTable = packShuffles();
-        constexpr ShuffleTable unpackTable = unpackShuffles();
 
         inline __m128i load16 (const void* p) noexcept { return _mm_loadu_si128 (static_cast<const __m128i*> (p)); }
 
@@ -320,43 +299,44 @@ namespace Packed7Bit
             return in;
         }
 
+        // Unpacking joins each group's septets into its 56-bit number with multiply-adds, which
+        // take two neighbours at a time: septet pairs into 14 bits, those pairs into 28, and the
+        // two halves into 56. The adds need septets whose bits do not overlap, so each top bit
+        // first moves to the bit 0 of the next septet, where the or-ed bit stream puts it; the
+        // last septet's top bit lies past the group and drops out.
         struct UnpackConstants
         {
-            __m128i even, odd, evenShift, oddShift, evenCarry, oddCarry, lowByte;
+            __m128i topBits, septetPairs, pairPairs, halfJoin, groupBytes;
         };
-
-        __attribute__ ((target ("ssse3"))) inline __m128i unpackLanes (__m128i words, __m128i shift,
-                                                                       __m128i carry) noexcept
-        {
-            return _mm_or_si128 (_mm_mulhi_epu16 (words, shift), _mm_mullo_epi16 (words, carry));
-        }
 
         // Sixteen septets to fourteen bytes, written as sixteen: two bytes of slack.
         __attribute__ ((target ("ssse3"))) inline void unpackTwoGroups (const uint8_t* from, uint8_t* to,
                                                                         const UnpackConstants& c) noexcept
         {
             const auto v = load16 (from);
-            const auto low = unpackLanes (_mm_shuffle_epi8 (v, c.even), c.evenShift, c.evenCarry);
-            const auto high = unpackLanes (_mm_shuffle_epi8 (v, c.odd), c.oddShift, c.oddCarry);
-            _mm_storeu_si128 (reinterpret_cast<__m128i*> (to),
-                              _mm_or_si128 (_mm_and_si128 (low, c.lowByte), _mm_slli_epi16 (high, 8)));
+            const auto top = _mm_and_si128 (v, c.topBits);
+            const auto septets = _mm_or_si128 (_mm_xor_si128 (v, top), _mm_add_epi64 (top, top));
+            const auto pairs = _mm_maddubs_epi16 (c.septetPairs, septets);
+            const auto halves = _mm_madd_epi16 (pairs, c.pairPairs);
+            // The high half h joins the low half l as l + h * 2^28: (l * 16 + h * 2^32) / 16.
+            const auto whole = _mm_srli_epi64 (_mm_add_epi64 (halves, _mm_mul_epu32 (halves, c.halfJoin)), 4);
+            _mm_storeu_si128 (reinterpret_cast<__m128i*> (to), _mm_shuffle_epi8 (whole, c.groupBytes));
         }
 
         __attribute__ ((target ("ssse3"))) size_t unpackSsse3 (const uint8_t* septets, size_t septetCount, size_t in,
                                                                uint8_t* out, size_t outBytes) noexcept
         {
             constexpr size_t step = 2 * groupSeptets;
-            const UnpackConstants c{ load16 (unpackTable.even),      load16 (unpackTable.odd),
-                                     load16 (unpackTable.evenShift), load16 (unpackTable.oddShift),
-                                     load16 (unpackTable.evenCarry), load16 (unpackTable.oddCarry),
-                                     _mm_set1_epi16 (0x00FF) };
+            const UnpackConstants c{ _mm_set1_epi8 ((char) 0x80), _mm_set1_epi16 ((short) 0x8001),
+                                     _mm_set1_epi32 (0x40000001), _mm_set1_epi64x (15),
+                                     _mm_setr_epi8 (0, 1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13, 14, -1, -1) };
             const size_t written = in / groupSeptets * groupBytes;
             size_t steps = std::min ((septetCount - in) / step, (outBytes - written) / (2 * groupBytes));
             if (steps > 0 && written + steps * 2 * groupBytes + 2 > outBytes)
                 --steps;
             const uint8_t* from = septets + in;
             uint8_t* to = out + written;
-            // Two steps a turn of the loop, so that the second's shuffles overlap the first's multiplies.
+            // Two steps a turn of the loop, so that the second's work overlaps the first's multiplies.
             for (size_t i = 0; i + 2 <= steps; i += 2, from += 2 * step, to += 4 * groupBytes)
             {
                 unpackTwoGroups (from, to, c);
