@@ -301,26 +301,54 @@ namespace Packed7Bit
 
         // Unpacking joins each group's septets into its 56-bit number with multiply-adds, which
         // take two neighbours at a time: septet pairs into 14 bits, those pairs into 28, and the
-        // two halves into 56. The adds need septets whose bits do not overlap, so each top bit
-        // first moves to the bit 0 of the next septet, where the or-ed bit stream puts it; the
-        // last septet's top bit lies past the group and drops out.
+        // two halves into 56. The adds need septets whose bits do not overlap. Those of a real
+        // message never do (their top bit is clear); a block that has any septet with its top bit
+        // set is done again with each such bit first moved to the bit 0 of the next septet, where
+        // the or-ed bit stream puts it (the last septet's top bit lies past the group and drops).
         struct UnpackConstants
         {
             __m128i topBits, septetPairs, pairPairs, halfJoin, groupBytes;
         };
 
-        // Sixteen septets to fourteen bytes, written as sixteen: two bytes of slack.
-        __attribute__ ((target ("ssse3"))) inline void unpackTwoGroups (const uint8_t* from, uint8_t* to,
-                                                                        const UnpackConstants& c) noexcept
+        // Sixteen septets to fourteen bytes, written as sixteen: two bytes of slack. Returns the
+        // septets as read, for the check of their top bits.
+        template <bool topBitsSet>
+        __attribute__ ((target ("ssse3"))) inline __m128i unpackTwoGroups (const uint8_t* from, uint8_t* to,
+                                                                           const UnpackConstants& c) noexcept
         {
-            const auto v = load16 (from);
-            const auto top = _mm_and_si128 (v, c.topBits);
-            const auto septets = _mm_or_si128 (_mm_xor_si128 (v, top), _mm_add_epi64 (top, top));
+            const auto read = load16 (from);
+            auto septets = read;
+            if constexpr (topBitsSet)
+            {
+                const auto top = _mm_and_si128 (read, c.topBits);
+                septets = _mm_or_si128 (_mm_xor_si128 (read, top), _mm_add_epi64 (top, top));
+            }
             const auto pairs = _mm_maddubs_epi16 (c.septetPairs, septets);
             const auto halves = _mm_madd_epi16 (pairs, c.pairPairs);
             // The high half h joins the low half l as l + h * 2^28: (l * 16 + h * 2^32) / 16.
             const auto whole = _mm_srli_epi64 (_mm_add_epi64 (halves, _mm_mul_epu32 (halves, c.halfJoin)), 4);
             _mm_storeu_si128 (reinterpret_cast<__m128i*> (to), _mm_shuffle_epi8 (whole, c.groupBytes));
+            return read;
+        }
+
+        // Returns every septet read or-ed together.
+        template <bool topBitsSet>
+        __attribute__ ((target ("ssse3"))) __m128i unpackSteps (const uint8_t* from, uint8_t* to, size_t steps,
+                                                                const UnpackConstants& c) noexcept
+        {
+            constexpr size_t step = 2 * groupSeptets;
+            auto seen = _mm_setzero_si128();
+            // Two steps a turn of the loop, so that the second's work overlaps the first's
+            // multiplies. The first is called first: the second overwrites its slack.
+            for (size_t i = 0; i + 2 <= steps; i += 2, from += 2 * step, to += 4 * groupBytes)
+            {
+                const auto first = unpackTwoGroups<topBitsSet> (from, to, c);
+                const auto second = unpackTwoGroups<topBitsSet> (from + step, to + 2 * groupBytes, c);
+                seen = _mm_or_si128 (seen, _mm_or_si128 (first, second));
+            }
+            if (steps % 2 != 0)
+                seen = _mm_or_si128 (seen, unpackTwoGroups<topBitsSet> (from, to, c));
+            return seen;
         }
 
         __attribute__ ((target ("ssse3"))) size_t unpackSsse3 (const uint8_t* septets, size_t septetCount, size_t in,
@@ -334,18 +362,9 @@ namespace Packed7Bit
             size_t steps = std::min ((septetCount - in) / step, (outBytes - written) / (2 * groupBytes));
             if (steps > 0 && written + steps * 2 * groupBytes + 2 > outBytes)
                 --steps;
-            const uint8_t* from = septets + in;
-            uint8_t* to = out + written;
-            // Two steps a turn of the loop, so that the second's work overlaps the first's multiplies.
-            for (size_t i = 0; i + 2 <= steps; i += 2, from += 2 * step, to += 4 * groupBytes)
-            {
-                unpackTwoGroups (from, to, c);
-                unpackTwoGroups (from + step, to + 2 * groupBytes, c);
-            }
-            if (steps % 2 != 0)
-                unpackTwoGroups (from, to, c);
-            in += steps * step;
-            return in;
+            if (_mm_movemask_epi8 (unpackSteps<false> (septets + in, out + written, steps, c)) != 0)
+                unpackSteps<true> (septets + in, out + written, steps, c);
+            return in + steps * step;
         }
 #endif
 
