@@ -4,6 +4,12 @@ SkinPrefetch::SkinPrefetch (std::vector<Source> toDecode)
     : sources (std::move (toDecode))
 {
     decoded.reserve (sources.size());
+    // The cache starts its purge timer when it takes its first image and stops it when it holds
+    // none, with an unguarded check of whether it runs. Starting it here, on the calling thread,
+    // and keeping an image in the cache until the other thread has ended leaves that thread
+    // nothing to start or stop.
+    keepCacheTimerRunning = juce::Image (juce::Image::ARGB, 1, 1, false);
+    juce::ImageCache::addImageToCache (keepCacheTimerRunning, (juce::int64) (juce::pointer_sized_int) this);
     worker = std::thread (
         [this]
         {
@@ -19,4 +25,5 @@ void SkinPrefetch::finish()
     if (worker.joinable())
         worker.join();
     decoded.clear();
+    keepCacheTimerRunning = {};
 }

@@ -29,6 +29,7 @@ public:
 private:
     std::vector<Source> sources;
     std::vector<juce::Image> decoded;
+    juce::Image keepCacheTimerRunning;
     std::thread worker;
 
     JUCE_DECLARE_NON_COPYABLE (SkinPrefetch)
