@@ -1,8 +1,10 @@
 // 7-bit packing of object data: packing and unpacking a program-sized block beside a plain
-// copy of the same bytes, the floor any transfer of them pays.
+// copy of the same bytes, the floor any transfer of them pays. The ratios are printed for every
+// way of doing the groups; on a machine that lacks an extension, its row repeats the narrower one.
 
 #include <benchmark/benchmark.h>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "BenchSupport.h"
@@ -43,25 +45,38 @@ namespace
         benchmark::ClobberMemory();
     }
 
-    void packBlock()
-    {
-        auto& b = buffers();
-        benchmark::DoNotOptimize (Packed7Bit::packInto (b.data.data(), blockBytes, b.packed.data(), b.packed.size()));
-        benchmark::ClobberMemory();
-    }
-
-    void unpackBlock()
-    {
-        auto& b = buffers();
-        benchmark::DoNotOptimize (
-            Packed7Bit::unpackInto (b.packed.data(), b.packed.size(), b.unpacked.data(), b.unpacked.size()));
-        benchmark::ClobberMemory();
-    }
-
     template <void (*fn)()> void repeated()
     {
         for (int i = 0; i < repeats; ++i)
             fn();
+    }
+
+    using Path = Packed7Bit::GroupPath;
+
+    template <Path path> void packBlock()
+    {
+        auto& b = buffers();
+        benchmark::DoNotOptimize (
+            Packed7Bit::packInto (b.data.data(), blockBytes, b.packed.data(), b.packed.size(), path));
+        benchmark::ClobberMemory();
+    }
+
+    template <Path path> void unpackBlock()
+    {
+        auto& b = buffers();
+        benchmark::DoNotOptimize (
+            Packed7Bit::unpackInto (b.packed.data(), b.packed.size(), b.unpacked.data(), b.unpacked.size(), path));
+        benchmark::ClobberMemory();
+    }
+
+    template <Path path> void printRatios (const char* name)
+    {
+        const auto pack = std::string ("pack 7-bit, ") + name;
+        const auto unpack = std::string ("unpack 7-bit, ") + name;
+        printRatio (pack.c_str(), pairedMedians (repeated<packBlock<path>>, repeated<copyBlock>, 31),
+                    "memcpy of the same bytes");
+        printRatio (unpack.c_str(), pairedMedians (repeated<unpackBlock<path>>, repeated<copyBlock>, 31),
+                    "memcpy of the same bytes");
     }
 
     template <void (*fn)()> void BM_Block (benchmark::State& state)
@@ -71,8 +86,8 @@ namespace
         state.SetBytesProcessed ((int64_t) state.iterations() * (int64_t) blockBytes);
     }
     BENCHMARK (BM_Block<copyBlock>)->Name ("BM_CopyBlock");
-    BENCHMARK (BM_Block<packBlock>)->Name ("BM_PackBlock");
-    BENCHMARK (BM_Block<unpackBlock>)->Name ("BM_UnpackBlock");
+    BENCHMARK (BM_Block<packBlock<Path::widest>>)->Name ("BM_PackBlock");
+    BENCHMARK (BM_Block<unpackBlock<Path::widest>>)->Name ("BM_UnpackBlock");
 } // namespace
 
 int main (int argc, char** argv)
@@ -81,9 +96,10 @@ int main (int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks();
 
     std::printf ("\n%d blocks of %zu bytes\n", repeats, blockBytes);
-    printRatio ("pack 7-bit", pairedMedians (repeated<packBlock>, repeated<copyBlock>, 31), "memcpy of the same bytes");
-    printRatio ("unpack 7-bit", pairedMedians (repeated<unpackBlock>, repeated<copyBlock>, 31),
-                "memcpy of the same bytes");
+    printRatios<Path::scalar> ("word");
+    printRatios<Path::vector> ("SSE2 or NEON");
+    printRatios<Path::shuffled> ("SSSE3 shuffles");
+    printRatios<Path::widest> ("widest (AVX2 here)");
     benchmark::Shutdown();
     return 0;
 }

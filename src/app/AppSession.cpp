@@ -3,10 +3,26 @@
 #include "DraxonAudioProcessor.h"
 #include "FileProblemNotice.h"
 #include "MainWindow.h"
+#include "../skin/SkinPrefetch.h"
+
+namespace
+{
+    // The pictures of the first screen that the main window asks for after the banks are read,
+    // the last asked for first.
+    std::vector<SkinPrefetch::Source> firstScreenPictures()
+    {
+        return { ZERVA_SKIN_SOURCE (about_picture_png),    ZERVA_SKIN_SOURCE (wheel_strip_png),
+                 ZERVA_SKIN_SOURCE (keyboard_texture_png), ZERVA_SKIN_SOURCE (keyboard_band_png),
+                 ZERVA_SKIN_SOURCE (octave_keys_png),      ZERVA_SKIN_SOURCE (wood_side_png),
+                 ZERVA_SKIN_SOURCE (footer_texture_png),   ZERVA_SKIN_SOURCE (shell_logo_png) };
+    }
+} // namespace
 
 AppSession::AppSession (std::ostream& errorOutput, const std::function<void (MainWindow&)>& windowMade,
                         const std::function<void (AppSession&)>& canSave)
 {
+    // Decoded meanwhile by another thread: reading the banks needs no pictures.
+    SkinPrefetch pictures (firstScreenPictures());
     juce::LookAndFeel::setDefaultLookAndFeel (&lookAndFeel);
     processor = std::make_unique<DraxonAudioProcessor>();
     // The session writes the files itself, where it can tell the user what could not be written.

@@ -1,12 +1,13 @@
 #include "Packed7Bit.h"
 
+#include <algorithm>
 #include <cstring>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 #include <immintrin.h>
-#define ZERVA_PACKED7BIT_AVX2 1
+#define ZERVA_PACKED7BIT_X86_EXTENSIONS 1
 #endif
 #elif defined(__aarch64__) && defined(__ARM_NEON)
 #include <arm_neon.h>
@@ -171,7 +172,7 @@ namespace Packed7Bit
         constexpr size_t vectorGroups = 0;
 #endif
 
-#if ZERVA_PACKED7BIT_AVX2
+#if ZERVA_PACKED7BIT_X86_EXTENSIONS
         // Four groups at a time where the processor has AVX2, chosen at run time: not every
         // x86-64 machine has it.
         bool hasAvx2() noexcept
@@ -238,6 +239,133 @@ namespace Packed7Bit
             }
             return in;
         }
+
+        // Two groups at a time with byte shuffles, where the processor has SSSE3 (nearly every
+        // x86-64 machine, but not the first ones, so it is checked at run time).
+        //
+        // Packing makes each septet in a 16-bit lane: a shuffle puts the two bytes it draws on
+        // side by side, and a multiply by a power of two shifts each lane by its own amount. Even
+        // septets are made in the low half of their lanes and odd ones in the high half, so that
+        // the two results merge with masks instead of further shuffles.
+        bool hasSsse3() noexcept
+        {
+            static const bool available = __builtin_cpu_supports ("ssse3");
+            return available;
+        }
+
+        struct ShuffleTable
+        {
+            int8_t even[16] = {}, odd[16] = {};
+            uint16_t evenShift[8] = {}, oddShift[8] = {};
+        };
+
+        // Septet k of a group is the word (byte k-1, byte k) shifted down by 8-k, taken
+        // as (word * 2^(8+k)) >> 16 for the low half and as (word * 2^k) for the high half.
+        constexpr ShuffleTable packShuffles()
+        {
+            ShuffleTable t;
+            for (int i = 0; i < 16; ++i)
+            {
+                const int group = i / 8, k = i % 8, lane = i / 2;
+                auto& indices = i % 2 == 0 ? t.even : t.odd;
+                indices[2 * lane] = (int8_t) (k == 0 ? -1 : group * 7 + k - 1);
+                indices[2 * lane + 1] = (int8_t) (k == 7 ? -1 : group * 7 + k);
+                (i % 2 == 0 ? t.evenShift : t.oddShift)[lane] = (uint16_t) (i % 2 == 0 ? 1u << (8 + k) : 1u << k);
+            }
+            return t;
+        }
+
+        constexpr ShuffleTable packTable = packShuffles();
+
+        inline __m128i load16 (const void* p) noexcept { return _mm_loadu_si128 (static_cast<const __m128i*> (p)); }
+
+        __attribute__ ((target ("ssse3"))) size_t packSsse3 (const uint8_t* data, size_t dataBytes, size_t in,
+                                                             uint8_t* out) noexcept
+        {
+            constexpr size_t step = 2 * groupBytes;
+            const auto even = load16 (packTable.even), odd = load16 (packTable.odd);
+            const auto evenShift = load16 (packTable.evenShift), oddShift = load16 (packTable.oddShift);
+            const auto lowSeptet = _mm_set1_epi16 (0x007F), highSeptet = _mm_set1_epi16 (0x7F00);
+            // Sixteen bytes are read for fourteen: two bytes of slack.
+            for (size_t written = in / groupBytes * groupSeptets; in + step + 2 <= dataBytes;
+                 in += step, written += 2 * groupSeptets)
+            {
+                const auto v = load16 (data + in);
+                const auto low = _mm_mulhi_epu16 (_mm_shuffle_epi8 (v, even), evenShift);
+                const auto high = _mm_mullo_epi16 (_mm_shuffle_epi8 (v, odd), oddShift);
+                _mm_storeu_si128 (reinterpret_cast<__m128i*> (out + written),
+                                  _mm_or_si128 (_mm_and_si128 (low, lowSeptet), _mm_and_si128 (high, highSeptet)));
+            }
+            return in;
+        }
+
+        // Unpacking joins each group's septets into its 56-bit number with multiply-adds, which
+        // take two neighbours at a time: septet pairs into 14 bits, those pairs into 28, and the
+        // two halves into 56. The adds need septets whose bits do not overlap. Those of a real
+        // message never do (their top bit is clear); a block that has any septet with its top bit
+        // set is done again with each such bit first moved to the bit 0 of the next septet, where
+        // the or-ed bit stream puts it (the last septet's top bit lies past the group and drops).
+        struct UnpackConstants
+        {
+            __m128i topBits, septetPairs, pairPairs, halfJoin, groupBytes;
+        };
+
+        // Sixteen septets to fourteen bytes, written as sixteen: two bytes of slack. Returns the
+        // septets as read, for the check of their top bits.
+        template <bool topBitsSet>
+        __attribute__ ((target ("ssse3"))) inline __m128i unpackTwoGroups (const uint8_t* from, uint8_t* to,
+                                                                           const UnpackConstants& c) noexcept
+        {
+            const auto read = load16 (from);
+            auto septets = read;
+            if constexpr (topBitsSet)
+            {
+                const auto top = _mm_and_si128 (read, c.topBits);
+                septets = _mm_or_si128 (_mm_xor_si128 (read, top), _mm_add_epi64 (top, top));
+            }
+            const auto pairs = _mm_maddubs_epi16 (c.septetPairs, septets);
+            const auto halves = _mm_madd_epi16 (pairs, c.pairPairs);
+            // The high half h joins the low half l as l + h * 2^28: (l * 16 + h * 2^32) / 16.
+            const auto whole = _mm_srli_epi64 (_mm_add_epi64 (halves, _mm_mul_epu32 (halves, c.halfJoin)), 4);
+            _mm_storeu_si128 (reinterpret_cast<__m128i*> (to), _mm_shuffle_epi8 (whole, c.groupBytes));
+            return read;
+        }
+
+        // Returns every septet read or-ed together.
+        template <bool topBitsSet>
+        __attribute__ ((target ("ssse3"))) __m128i unpackSteps (const uint8_t* from, uint8_t* to, size_t steps,
+                                                                const UnpackConstants& c) noexcept
+        {
+            constexpr size_t step = 2 * groupSeptets;
+            auto seen = _mm_setzero_si128();
+            // Two steps a turn of the loop, so that the second's work overlaps the first's
+            // multiplies. The first is called first: the second overwrites its slack.
+            for (size_t i = 0; i + 2 <= steps; i += 2, from += 2 * step, to += 4 * groupBytes)
+            {
+                const auto first = unpackTwoGroups<topBitsSet> (from, to, c);
+                const auto second = unpackTwoGroups<topBitsSet> (from + step, to + 2 * groupBytes, c);
+                seen = _mm_or_si128 (seen, _mm_or_si128 (first, second));
+            }
+            if (steps % 2 != 0)
+                seen = _mm_or_si128 (seen, unpackTwoGroups<topBitsSet> (from, to, c));
+            return seen;
+        }
+
+        __attribute__ ((target ("ssse3"))) size_t unpackSsse3 (const uint8_t* septets, size_t septetCount, size_t in,
+                                                               uint8_t* out, size_t outBytes) noexcept
+        {
+            constexpr size_t step = 2 * groupSeptets;
+            const UnpackConstants c{ _mm_set1_epi8 ((char) 0x80), _mm_set1_epi16 ((short) 0x8001),
+                                     _mm_set1_epi32 (0x40000001), _mm_set1_epi64x (15),
+                                     _mm_setr_epi8 (0, 1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13, 14, -1, -1) };
+            const size_t written = in / groupSeptets * groupBytes;
+            size_t steps = std::min ((septetCount - in) / step, (outBytes - written) / (2 * groupBytes));
+            if (steps > 0 && written + steps * 2 * groupBytes + 2 > outBytes)
+                --steps;
+            if (_mm_movemask_epi8 (unpackSteps<false> (septets + in, out + written, steps, c)) != 0)
+                unpackSteps<true> (septets + in, out + written, steps, c);
+            return in + steps * step;
+        }
 #endif
 
         // Packs the full groups that the vector path can take; returns the input bytes done.
@@ -246,9 +374,11 @@ namespace Packed7Bit
             size_t in = 0;
             if (path == GroupPath::scalar)
                 return in;
-#if ZERVA_PACKED7BIT_AVX2
+#if ZERVA_PACKED7BIT_X86_EXTENSIONS
             if (path == GroupPath::widest && hasAvx2())
                 in = packAvx2 (data, dataBytes, out);
+            if (path != GroupPath::vector && hasSsse3())
+                in = packSsse3 (data, dataBytes, in, out);
 #endif
 #if defined(__SSE2__) || (defined(__aarch64__) && defined(__ARM_NEON))
             constexpr size_t step = vectorGroups * groupBytes;
@@ -274,9 +404,11 @@ namespace Packed7Bit
             size_t in = 0;
             if (path == GroupPath::scalar)
                 return in;
-#if ZERVA_PACKED7BIT_AVX2
+#if ZERVA_PACKED7BIT_X86_EXTENSIONS
             if (path == GroupPath::widest && hasAvx2())
                 in = unpackAvx2 (septets, septetCount, out, outBytes);
+            if (path != GroupPath::vector && hasSsse3())
+                in = unpackSsse3 (septets, septetCount, in, out, outBytes);
 #endif
 #if defined(__SSE2__) || (defined(__aarch64__) && defined(__ARM_NEON))
             constexpr size_t step = vectorGroups * groupSeptets;

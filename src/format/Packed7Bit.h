@@ -29,13 +29,15 @@ namespace Packed7Bit
                                       size_t outCapacity) noexcept;
 
     // How full groups are done: one word at a time, two groups in a vector register (every
-    // x86-64 and arm64 machine), or the widest the processor offers (four with AVX2, checked
-    // at run time). The plain calls above take the widest; the results are the same bytes, and
-    // tests compare every path on whatever machine runs them.
+    // x86-64 and arm64 machine), two groups with byte shuffles (SSSE3, checked at run time; the
+    // vector path where the processor lacks it), or the widest the processor offers (four with
+    // AVX2, checked at run time). The plain calls above take the widest; the results are the
+    // same bytes, and tests compare every path on whatever machine runs them.
     enum class GroupPath
     {
         scalar,
         vector,
+        shuffled,
         widest
     };
     std::optional<size_t> packInto (const uint8_t* data, size_t dataBytes, uint8_t* out, size_t outCapacity,

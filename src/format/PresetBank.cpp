@@ -2,6 +2,7 @@
 
 #include "format/ArrangementFormat.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace PresetBank
@@ -50,8 +51,12 @@ namespace PresetBank
 
     Bytes writeBankFile (const Bytes& bankChunk)
     {
-        auto image = headerTemplate();
-        image.insert (image.end(), bankChunk.begin(), bankChunk.end());
+        // Sized once and filled, rather than grown by an insert, which GCC 12 at -O3 takes for
+        // a copy out of bounds and refuses under -Werror.
+        const auto header = headerTemplate();
+        Bytes image (header.size() + bankChunk.size());
+        std::copy (header.begin(), header.end(), image.begin());
+        std::copy (bankChunk.begin(), bankChunk.end(), image.begin() + (std::ptrdiff_t) header.size());
         return image;
     }
 } // namespace PresetBank

@@ -42,14 +42,21 @@ juce::Image ChMixerComp::drawPanelImage (MidiCntrState* device)
     return image;
 }
 
+const juce::Image& ChMixerComp::panel()
+{
+    if (!panelImage.isValid())
+        panelImage = drawPanelImage (device);
+    return panelImage;
+}
+
 ChMixerComp::ChMixerComp (MidiCntrState* d)
     : device (d)
 {
-    panelImage = drawPanelImage (device);
     addAndMakeVisible (channelHeader);
     for (int c = 0; c < channels; ++c)
     {
-        auto* s = strips.add (new Mixer_Channel (device, panelImage, c));
+        auto* s = strips.add (new Mixer_Channel (
+            device, [this]() -> const juce::Image& { return panel(); }, c));
         addAndMakeVisible (s);
         channelHeader.slots[c]->addChangeListener (this);
     }

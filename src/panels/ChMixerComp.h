@@ -56,6 +56,9 @@ public:
 
 private:
     static juce::Image drawPanelImage (MidiCntrState* device);
+    // The background, drawn when a strip is first painted: the mixer is built with the main
+    // window but often never opened, and its background is a large picture to draw.
+    const juce::Image& panel();
     int readValue (int row) const;
 
     juce::Image panelImage;

@@ -150,14 +150,10 @@ void MixButt::paint (juce::Graphics& g)
 }
 
 //==============================================================================
-Mixer_Channel::Mixer_Channel (MidiCntrState* device, const juce::Image& panel, int column)
+Mixer_Channel::Mixer_Channel (MidiCntrState* device, PanelSource panelSource, int column)
     : channel (column)
+    , panel (std::move (panelSource))
 {
-    stripImage = juce::Image (juce::Image::ARGB, width, height, true);
-    {
-        juce::Graphics g (stripImage);
-        g.drawImageAt (panel, -MixButt::columnPitch * column, -MixButt::height);
-    }
     setOpaque (true);
     addChildComponent (meter);
     for (int k = 0; k < controlsBuilt; ++k)
@@ -188,8 +184,17 @@ Mixer_Channel::Mixer_Channel (MidiCntrState* device, const juce::Image& panel, i
 
 Mixer_Channel::~Mixer_Channel() { controls.clear(); }
 
+void Mixer_Channel::cutStripImage()
+{
+    stripImage = juce::Image (juce::Image::ARGB, width, height, true);
+    juce::Graphics g (stripImage);
+    g.drawImageAt (panel(), -MixButt::columnPitch * channel, -MixButt::height);
+}
+
 void Mixer_Channel::paint (juce::Graphics& g)
 {
+    if (!stripImage.isValid() && panel)
+        cutStripImage();
     if (stripImage.isValid())
         g.drawImageAt (stripImage, 0, 0);
 }

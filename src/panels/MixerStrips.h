@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "../widgets/ControlListeners.h"
 #include "../widgets/SmallWidgets.h"
 #include "../widgets/StsCont.h"
@@ -67,7 +69,10 @@ public:
     static constexpr int width = 58, height = 564;
     static constexpr int controlsBuilt = 15, controlsUsed = 14;
 
-    Mixer_Channel (MidiCntrState* device, const juce::Image& panel, int column);
+    // The mixer's whole background, of which the strip shows its own column.
+    using PanelSource = std::function<const juce::Image&()>;
+
+    Mixer_Channel (MidiCntrState* device, PanelSource panel, int column);
     ~Mixer_Channel() override;
 
     void paint (juce::Graphics&) override;
@@ -81,6 +86,12 @@ public:
     Vu_Meter meter;
     NameSlot categorySlot{ NameSlot::stripMode, 0 };
     juce::Array<ControlEvent::Word> events;
+
+private:
+    // Cut from the background when first painted, so that a mixer never opened draws none.
+    void cutStripImage();
+
+    PanelSource panel;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Mixer_Channel)
 };

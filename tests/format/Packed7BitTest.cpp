@@ -113,17 +113,18 @@ TEST (Packed7Bit, MatchesTheBitStreamDefinitionAtEverySize)
         sizes.push_back (n);
 
     for (const size_t n : sizes)
-        for (int trial = 0; trial < 3; ++trial)
+        for (int trial = 0; trial < 4; ++trial)
         {
             Bytes data (n);
             for (auto& b : data)
                 b = trial == 0 ? 0xFF : trial == 1 ? 0x00 : (uint8_t) random();
-            // Any byte values, top bits included, so that every path treats garbage alike.
+            // Any byte values, top bits included, so that every path treats garbage alike; and
+            // septets as a real message has them, which some paths take a quicker way.
             Bytes septets (n);
             for (auto& s : septets)
-                s = trial == 0 ? 0xFF : trial == 1 ? 0x7F : (uint8_t) random();
+                s = trial == 0 ? 0xFF : trial == 1 ? 0x7F : (uint8_t) (random() & (trial == 2 ? 0xFF : 0x7F));
 
-            for (const auto path : { Path::scalar, Path::vector, Path::widest })
+            for (const auto path : { Path::scalar, Path::vector, Path::shuffled, Path::widest })
             {
                 const auto what = std::to_string (n) + " bytes, trial " + std::to_string (trial) + ", path " +
                                   std::to_string ((int) path);

@@ -1,0 +1,29 @@
+#include "SkinPrefetch.h"
+
+SkinPrefetch::SkinPrefetch (std::vector<Source> toDecode)
+    : sources (std::move (toDecode))
+{
+    decoded.reserve (sources.size());
+    // The cache starts its purge timer when it takes its first image and stops it when it holds
+    // none, with an unguarded check of whether it runs. Starting it here, on the calling thread,
+    // and keeping an image in the cache until the other thread has ended leaves that thread
+    // nothing to start or stop.
+    keepCacheTimerRunning = juce::Image (juce::Image::ARGB, 1, 1, false);
+    juce::ImageCache::addImageToCache (keepCacheTimerRunning, (juce::int64) (juce::pointer_sized_int) this);
+    worker = std::thread (
+        [this]
+        {
+            for (const auto& source : sources)
+                decoded.push_back (skinImage (source.data, source.size));
+        });
+}
+
+SkinPrefetch::~SkinPrefetch() { finish(); }
+
+void SkinPrefetch::finish()
+{
+    if (worker.joinable())
+        worker.join();
+    decoded.clear();
+    keepCacheTimerRunning = {};
+}

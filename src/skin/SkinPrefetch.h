@@ -1,0 +1,39 @@
+#pragma once
+
+#include <thread>
+#include <vector>
+
+#include "SkinImage.h"
+
+// Decodes skin images on a thread of its own into the shared image cache, while start-up does
+// other work (reading the banks), so that the first screen finds them decoded. An image that is
+// asked for before its turn comes is simply decoded where it is asked for, as without this.
+class SkinPrefetch final
+{
+public:
+    struct Source
+    {
+        const char* data;
+        int size;
+    };
+
+    // Decodes in the order given: put the images needed last first, since those needed early
+    // are asked for before the thread can reach them.
+    explicit SkinPrefetch (std::vector<Source> sources);
+    ~SkinPrefetch();
+
+    // Waits for the thread. The decoded images stay referenced until then, so that the cache
+    // cannot drop them as unused before the screens take them.
+    void finish();
+
+private:
+    std::vector<Source> sources;
+    std::vector<juce::Image> decoded;
+    juce::Image keepCacheTimerRunning;
+    std::thread worker;
+
+    JUCE_DECLARE_NON_COPYABLE (SkinPrefetch)
+};
+
+#define ZERVA_SKIN_SOURCE(name)                                                                                        \
+    SkinPrefetch::Source { SkinImages::name, SkinImages::name##Size }
