@@ -30,6 +30,16 @@ namespace
         const auto whole = FactoryImages::inPlace (typeCode);
         return juce::MemoryBlock (whole.data, whole.size);
     }
+    // Writes the user's program bank file and loads the program bank from it.
+    juce::File loadProgramsFrom (QorClass& qor, const juce::MemoryBlock& image)
+    {
+        const auto file = programDataFile();
+        file.getParentDirectory().createDirectory();
+        file.replaceWithData (image.getData(), image.getSize());
+        qor.createModelObjects();
+        qor.loadBank (138);
+        return file;
+    }
 } // namespace
 
 TEST (FactoryImagesInPlace, EveryStartUpImageIsOnePieceInMemory)
@@ -86,13 +96,9 @@ TEST (BanksInPlace, AUserFileIsReadOnceAndReplacedOnlyWhenItsBankChanged)
     TempHome home;
     const auto original =
         BankImageBuilder (138).namedObject (1, "One", 300).namedObject (2, "Two", 200).emptySlots (3, 8191).build();
-    const auto file = programDataFile();
-    file.getParentDirectory().createDirectory();
-    ASSERT_TRUE (file.replaceWithData (original.getData(), original.getSize()));
-
     QorClass qor;
-    qor.createModelObjects();
-    qor.loadBank (138);
+    const auto file = loadProgramsFrom (qor, original);
+    ASSERT_EQ (fileBytes (file), original);
     auto& store = qor.programBank->store;
     ASSERT_TRUE (store.readsInPlace());
     EXPECT_EQ (store.objectName (2), "Two                 ");
@@ -126,13 +132,9 @@ TEST (BanksInPlace, AUserFileRewrittenInPlaceByAnotherProgramLeavesTheLoadedBank
 {
     TempHome home;
     const auto original = BankImageBuilder (138).namedObject (1, "One", 300).namedObject (2, "Two", 200).build();
-    const auto file = programDataFile();
-    file.getParentDirectory().createDirectory();
-    ASSERT_TRUE (file.replaceWithData (original.getData(), original.getSize()));
-
     QorClass qor;
-    qor.createModelObjects();
-    qor.loadBank (138);
+    const auto file = loadProgramsFrom (qor, original);
+    ASSERT_EQ (fileBytes (file), original);
 
     // A plain copy over the file truncates it in place: pages of a mapping would be gone.
     {
