@@ -10,6 +10,7 @@
 
 #include "LoopbackMidi.h"
 #include "format/FormatTestBytes.h"
+#include "model/SubObjZone.h"
 
 using Bytes = std::vector<uint8_t>;
 
@@ -233,6 +234,11 @@ private:
     std::optional<ParameterRun> completedRun; // the run the last message completed
     // A zone parameter change (address 5, zone, kind, 0, field) goes into the current setup.
     void applyZoneParameter (const ParameterRun& run);
+    // The model's zone accessor that writes those fields. A zone object is a component, so it
+    // is made and destroyed with the instrument on the test's thread, never on the MIDI thread
+    // that uses it; zoneEditLock keeps one zone edit at a time.
+    juce::CriticalSection zoneEditLock;
+    subObjZone zoneEditor{ zoneEditLock };
 
     // The remote command controllers (115 first, 119 last) of the setup editor's zone commands.
     struct CommandRun

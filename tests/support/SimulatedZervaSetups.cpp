@@ -57,11 +57,14 @@ void SimulatedZerva::applyZoneParameter (const ParameterRun& run)
 
     // The model's own zone accessor writes the field where the program reads it.
     const auto start = (size_t) starts[(size_t) zone], end = (size_t) starts[(size_t) zone + 1];
-    juce::CriticalSection zoneLock;
-    subObjZone edited (zoneLock);
-    edited.setIndexedZoneData (juce::MemoryBlock (static_cast<const char*> (data.getData()) + start, end - start));
-    edited.setZoneParam (row->number, b[5] * 128 + b[6] - 8192);
-    const auto bytes = edited.getZoneData();
+    juce::MemoryBlock bytes;
+    {
+        const juce::ScopedLock editing (zoneEditLock);
+        zoneEditor.setIndexedZoneData (
+            juce::MemoryBlock (static_cast<const char*> (data.getData()) + start, end - start));
+        zoneEditor.setZoneParam (row->number, b[5] * 128 + b[6] - 8192);
+        bytes = zoneEditor.getZoneData();
+    }
     if (bytes.getSize() != end - start)
         return;
     data.copyFrom (bytes.getData(), (int) start, bytes.getSize());
