@@ -245,7 +245,6 @@ private:
     // Returns the finished command and its value, under the mutex.
     std::optional<std::pair<int, int>> followRemoteCommand (const Bytes& message);
     void applyZoneCommand (int command, int zone);
-    std::map<std::pair<int, int>, int> tableEdits; // (channel, entry x 4 + field) -> value
 
     using ObjectKey = std::pair<int, int>;
     std::map<ObjectKey, std::optional<Bytes>> storedObjects; // nothing = removed
