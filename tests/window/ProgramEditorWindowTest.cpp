@@ -408,4 +408,23 @@ TEST_P (ProgramEditorValueEntry, KeyMapOneOpensInTheEditorThatEDITOpened)
         keyMap, [&] { app.click (keyMap); }, { 2, 1, 10, 0, 10 }, "Key Map 1 of layer 2 after EDIT");
 }
 
+TEST_P (ProgramEditorValueEntry, KeyMapOneOfALayerScrolledIntoViewNamesThatLayer)
+{
+    play (programOfLayers (32));
+    auto& editor = openPlainEditor();
+    auto& list = editor.layerList;
+    auto& row = *list.rows[10];
+    ASSERT_TRUE (list.scrollBar.isShowing());
+    const auto inView = [&] { return list.getLocalBounds().contains (row.getBounds()); };
+    for (int turns = 0; turns < 60 && !inView(); ++turns)
+    {
+        app.wheel (list.scrollBar, list.scrollBar.getLocalBounds().getCentre(), 1.0f);
+        app.pumpFor (20);
+    }
+    ASSERT_TRUE (inView()) << row.getBounds().toString();
+    expectEntryFor (
+        *row.keyMap1, [&] { app.click (*row.keyMap1); }, { 2, 10, 10, 0, 10 },
+        "Key Map 1 of layer 11, scrolled into view");
+}
+
 INSTANTIATE_TEST_SUITE_P (FirstAndSecondChannel, ProgramEditorValueEntry, ::testing::Values (0, 1));
