@@ -9,13 +9,15 @@
 #include "program_editor/ProgramVuxEdit.h"
 #include "selectors/FxcSelClass.h"
 #include "selectors/SelectorCodes.h"
+#include "widgets/i_Control.h"
+#include "widgets/i_Grid.h"
 
 // The program editors in the whole window against the simulated instrument: what opening
 // asks, what edits send and keep, the layer copy and the FX chain choice, the drawbars.
 class ProgramEditorInTheWindow : public WindowFlow
 {
 protected:
-    static constexpr int channel = 2; // the third channel
+    int channel = 2; // the third channel
 
     void SetUp() override
     {
@@ -318,3 +320,111 @@ TEST_F (ProgramEditorInTheWindow, TheSixteenFootDrawbarSendsItsControllerAndFoll
         << "CLOSE stands in front of the drawbar panel";
     app.screenshot ("program editor", "the organ editor, 16' at 30");
 }
+
+// The value entry panel from the editor's own controls, pressed with the mouse as a player
+// presses them, on the first and the second channel.
+class ProgramEditorValueEntry : public ProgramEditorInTheWindow,
+                                public ::testing::WithParamInterface<int>
+{
+protected:
+    ProgramEditorValueEntry() { channel = GetParam(); }
+
+    i_Control* shownEntry()
+    {
+        auto* entry = app.mainComp().getValueEntry();
+        return entry != nullptr && entry->isShowing() && entry->shown ? entry : nullptr;
+    }
+
+    // Opens the panel with the gesture, then picks the next listed value with its "I" key and
+    // expects the instrument to receive that value at the control's address.
+    void expectEntryFor (MarvolenCont& control, const std::function<void()>& gesture,
+                         const SimulatedZerva::ParameterAddress& address, const juce::String& shot)
+    {
+        SCOPED_TRACE (control.label.toStdString());
+        ASSERT_TRUE (control.isShowing());
+        auto& main = app.mainComp();
+        EXPECT_EQ (main.getComponentAt (main.getLocalPoint (&control, control.getLocalBounds().getCentre())), &control)
+            << "something stands in front of the control";
+        gesture();
+        ASSERT_TRUE (app.pumpUntil ([&] { return shownEntry() != nullptr; })) << "the value entry panel stays shut";
+        auto& entry = *shownEntry();
+        EXPECT_EQ (entry.target.getComponent(), &control);
+        EXPECT_EQ (entry.nameLabel->getText(), control.label);
+        app.screenshot ("program editor", shot);
+
+        auto* up = app.find<StsBut> ([&] (StsBut& b) { return b.getText() == "I" && entry.keypad.contains (&b); });
+        ASSERT_NE (up, nullptr);
+        const int before = control.value;
+        app.click (*up);
+        ASSERT_TRUE (app.pumpUntil ([&] { return control.value != before; }));
+        const int picked = control.value;
+        ASSERT_GE (entry.grid->selected, 0);
+        EXPECT_EQ (picked, entry.grid->values[entry.grid->selected]);
+        EXPECT_TRUE (app.pumpUntil ([&] { return app.instrument().parameterSent (channel, address) == picked; }))
+            << "the picked value " << picked << " never reached the instrument";
+        app.clickAt (entry, { 40, 40 }); // the veil left of the column closes the panel
+        ASSERT_TRUE (app.pumpUntil ([&] { return shownEntry() == nullptr; }));
+    }
+};
+
+TEST_P (ProgramEditorValueEntry, KeyMapOneOpensOnAPressAndOutPanOnADoubleClick)
+{
+    play (programOfLayers (3));
+    auto& editor = openPlainEditor();
+
+    // The first row and the last, which stands in front of the others; the layer is the part.
+    for (const int layer : { 0, 2 })
+    {
+        auto& keyMap = *editor.layerList.rows[layer]->keyMap1;
+        expectEntryFor (
+            keyMap, [&] { app.click (keyMap); }, { 2, layer, 10, 0, 10 },
+            "Key Map 1 of layer " + juce::String (layer + 1) + " in the value entry panel");
+    }
+
+    auto& pan = *editor.commonPage.controls[ProgComm_CommonCont::outPan];
+    expectEntryFor (
+        pan, [&] { app.doubleClickAt (pan, pan.getLocalBounds().getCentre()); }, { 1, 0, 1, 0, 22 },
+        "Out Pan in the value entry panel");
+}
+
+TEST_P (ProgramEditorValueEntry, KeyMapOneOpensInTheEditorThatEDITOpened)
+{
+    const int three = programOfLayers (3);
+    play (three);
+    app.mainComp().openProgramSelector (true, channel, three);
+    auto* edit = button ("EDIT");
+    ASSERT_NE (edit, nullptr);
+    const int answered = app.instrument().answeredCount();
+    app.click (*edit);
+    auto& main = app.mainComp();
+    ASSERT_TRUE (
+        app.pumpUntil ([&] { return main.getProgramEditor() != nullptr && main.getProgramEditor()->isShowing(); }));
+    ASSERT_TRUE (app.pumpUntil ([&] { return app.instrument().answeredCount() > answered; }));
+    auto& editor = *main.getProgramEditor();
+    ASSERT_TRUE (app.pumpUntil ([&] { return editor.layerList.rows[1]->isShowing(); }));
+    ASSERT_EQ (editor.channel, channel);
+    auto& keyMap = *editor.layerList.rows[1]->keyMap1;
+    expectEntryFor (
+        keyMap, [&] { app.click (keyMap); }, { 2, 1, 10, 0, 10 }, "Key Map 1 of layer 2 after EDIT");
+}
+
+TEST_P (ProgramEditorValueEntry, KeyMapOneOfALayerScrolledIntoViewNamesThatLayer)
+{
+    play (programOfLayers (32));
+    auto& editor = openPlainEditor();
+    auto& list = editor.layerList;
+    auto& row = *list.rows[10];
+    ASSERT_TRUE (list.scrollBar.isShowing());
+    const auto inView = [&] { return list.getLocalBounds().contains (row.getBounds()); };
+    for (int turns = 0; turns < 60 && !inView(); ++turns)
+    {
+        app.wheel (list.scrollBar, list.scrollBar.getLocalBounds().getCentre(), 1.0f);
+        app.pumpFor (20);
+    }
+    ASSERT_TRUE (inView()) << row.getBounds().toString();
+    expectEntryFor (
+        *row.keyMap1, [&] { app.click (*row.keyMap1); }, { 2, 10, 10, 0, 10 },
+        "Key Map 1 of layer 11, scrolled into view");
+}
+
+INSTANTIATE_TEST_SUITE_P (FirstAndSecondChannel, ProgramEditorValueEntry, ::testing::Values (0, 1));
