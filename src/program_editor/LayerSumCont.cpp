@@ -11,7 +11,7 @@ namespace
     namespace Look = MarvolenContLook;
 
     // The five controls of every row; the refresh gives them the channel and the row's layer.
-    const ParamControlSpec rowControls[] = {
+    const ParamControlDef rowControls[] = {
         { "Key Map 1",
           { 0, 355, 0, 2, 10, 0, 10 },
           { 0, 8191, 0, 2700, Look::bareText },
@@ -58,8 +58,8 @@ ButtonLayerClass::ButtonLayerClass (MidiCntrState* d, int index)
     setOpaque (true);
     keyStripImage = ZERVA_SKIN (layer_keys_301_png);
     displayImage = ZERVA_SKIN (lcd_strip_png);
-    for (const auto& spec : rowControls)
-        addParamControl (*this, controls, device, spec);
+    for (const auto& def : rowControls)
+        addParamControl (*this, controls, device, def);
     keyMap1 = controls[keyMap1Index];
     keyMap2 = controls[keyMap2Index];
     level = controls[levelIndex];

@@ -4,7 +4,7 @@
 
 namespace
 {
-    struct ControlSpec
+    struct ControlDef
     {
         const char* label;
         int subIndex, formatCode, min, max, value, x, y, width, height, look;
@@ -12,7 +12,7 @@ namespace
 
     // Key maps are numbered up to 8,191: the holder takes the whole range so that a map above
     // 5,120 shows its own name. Only the level box is in sight; the others lie left of the row.
-    const ControlSpec controlSpecs[] = {
+    const ControlDef controlDefs[] = {
         { "Key Map 1", 0, 2700, 0, 8191, 0, -1000, 0, 150, 20, MarvolenContLook::bareText },
         { "", 76, 784, -96, 24, -96, 186, 6, 50, 20, MarvolenContLook::valueBox },
         { "Key Zone Low", 106, 777, 0, 127, 0, -1100, 6, 40, 20, MarvolenContLook::listBox },
@@ -30,7 +30,7 @@ ButtonLayerSm::ButtonLayerSm (MidiCntrState* d, int index)
     setOpaque (true);
     keyStripImage = ZERVA_SKIN (layer_keys_301_png);
     displayImage = ZERVA_SKIN (lcd_strip_png);
-    for (const auto& shape : controlSpecs)
+    for (const auto& shape : controlDefs)
     {
         auto* control = controls.add (new MarvolenCont (device));
         control->label = shape.label;

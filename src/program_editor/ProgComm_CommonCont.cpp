@@ -10,7 +10,7 @@ namespace
 
     // Mono Sample Xfade shows bit 3, Attack's bit: the instrument keeps no flag of its own for
     // it that the program bytes would show, so it is never written back.
-    const ParamControlSpec commonControls[] = {
+    const ParamControlDef commonControls[] = {
         { "Pitch Bend Range Up",
           { 37, 122, 0, 1, 1, 0, 3 },
           { -123, 123, -123, 104, Look::valueBox },
@@ -108,8 +108,8 @@ ProgComm_CommonCont::ProgComm_CommonCont (MidiCntrState* d)
 {
     setOpaque (true);
     setSize (pageWidth, pageHeight);
-    for (const auto& spec : commonControls)
-        addParamControl (*this, controls, device, spec);
+    for (const auto& def : commonControls)
+        addParamControl (*this, controls, device, def);
     useChainBoxLook (*controls[song]);
     showPageControls (controls, *this, renderBackground());
     // The song is kept in step with the program but never shown.
@@ -160,9 +160,9 @@ juce::Image ProgComm_CommonCont::renderBackground() const
     g.setFont (juce::Font ("Arial", 13.0f * scale, juce::Font::plain));
     for (const auto index : pageLabelled)
     {
-        const auto& spec = commonControls[index];
-        const auto& at = spec.place;
-        g.drawText (spec.label, juce::Rectangle<int> (at.x + at.width / 2 - 100, at.y - 16, 200, 12),
+        const auto& def = commonControls[index];
+        const auto& at = def.place;
+        g.drawText (def.label, juce::Rectangle<int> (at.x + at.width / 2 - 100, at.y - 16, 200, 12),
                     juce::Justification::centred, false);
     }
     return image;

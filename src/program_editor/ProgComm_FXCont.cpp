@@ -10,7 +10,7 @@ namespace
 
     // The AUX 2 modulation amount has no address the instrument is known to take: it sends
     // nothing and is only shown.
-    const ParamControlSpec fxControls[] = {
+    const ParamControlDef fxControls[] = {
         { "Insert FX",
           { 84, 122, 0, 1, 5, 0, 1 },
           { 0, 8192, 0, 2200, Look::wideBox },
@@ -119,8 +119,8 @@ ProgComm_FXCont::ProgComm_FXCont (MidiCntrState* d)
 {
     setOpaque (true);
     setSize (pageWidth, pageHeight);
-    for (const auto& spec : fxControls)
-        addParamControl (*this, controls, device, spec);
+    for (const auto& def : fxControls)
+        addParamControl (*this, controls, device, def);
     for (const auto index : { insertChain, aux1Chain, aux2Chain })
         useChainBoxLook (*controls[index]);
 

@@ -55,12 +55,12 @@ bool ByteSource::write (juce::MemoryBlock& bytes, int value) const noexcept
 }
 
 MarvolenCont* addParamControl (juce::Component& owner, juce::OwnedArray<MarvolenCont>& list, MidiCntrState* device,
-                               const ParamControlSpec& spec)
+                               const ParamControlDef& def)
 {
     auto* control = list.add (new MarvolenCont (device));
     owner.addChildComponent (control);
-    control->label = spec.label;
-    const auto& a = spec.address;
+    control->label = def.label;
+    const auto& a = def.address;
     control->subIndex = (uint8_t) a.subIndex;
     control->group = (uint16_t) a.group;
     control->selector = a.selector;
@@ -68,12 +68,12 @@ MarvolenCont* addParamControl (juce::Component& owner, juce::OwnedArray<Marvolen
     control->kind = a.kind;
     control->block = a.block;
     control->field = a.field;
-    control->min = spec.shape.min;
-    control->max = spec.shape.max;
-    control->value = spec.shape.initial;
-    control->formatCode = spec.shape.formatCode;
-    control->hideLabel = !spec.drawsOwnLabel;
-    control->setupControl (spec.place.x, spec.place.y, spec.place.width, spec.place.height, spec.shape.look);
+    control->min = def.shape.min;
+    control->max = def.shape.max;
+    control->value = def.shape.initial;
+    control->formatCode = def.shape.formatCode;
+    control->hideLabel = !def.drawsOwnLabel;
+    control->setupControl (def.place.x, def.place.y, def.place.width, def.place.height, def.shape.look);
     return control;
 }
 

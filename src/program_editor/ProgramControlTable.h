@@ -33,7 +33,7 @@ struct ByteSource
 };
 
 // One row of a page's control table: a parameter control's binding, look, bounds and source.
-struct ParamControlSpec
+struct ParamControlDef
 {
     struct Address
     {
@@ -58,7 +58,7 @@ struct ParamControlSpec
 
 // Makes a control of the table row, sets it up, adds it to owner (not yet visible) and to list.
 MarvolenCont* addParamControl (juce::Component& owner, juce::OwnedArray<MarvolenCont>& list, MidiCntrState* device,
-                               const ParamControlSpec& spec);
+                               const ParamControlDef& def);
 
 // Shows a page's controls on the page's background, the page listening to each.
 void showPageControls (juce::OwnedArray<MarvolenCont>& controls, juce::ChangeListener& page,

@@ -6,7 +6,7 @@
 
 namespace
 {
-    struct ButtonSpec
+    struct ButtonDef
     {
         const char* label;
         int id;
@@ -14,7 +14,7 @@ namespace
     };
 
     // The twelve keys in three columns 57 apart, then next and previous at the knob's foot.
-    constexpr ButtonSpec keypadSpecs[] = {
+    constexpr ButtonDef keypadDefs[] = {
         { "1", 1, 786, 28 },   { "2", 2, 843, 28 },       { "3", 3, 900, 28 },  { "4", 4, 786, 64 },
         { "5", 5, 843, 64 },   { "6", 6, 900, 64 },       { "7", 7, 786, 100 }, { "8", 8, 843, 100 },
         { "9", 9, 900, 100 },  { "Clear", 99, 786, 136 }, { "0", 0, 843, 136 }, { "Enter", 100, 900, 136 },
@@ -62,13 +62,13 @@ FxcSelClass::FxcSelClass (MidiCntrState* d)
     display.setBounds (0, 0, 212, 103);
     display.setVisible (true);
 
-    for (int i = 0; i < (int) std::size (keypadSpecs); ++i)
+    for (int i = 0; i < (int) std::size (keypadDefs); ++i)
     {
-        const auto& spec = keypadSpecs[i];
-        auto* button = keypad.add (new StsBut (spec.label, spec.id, false, 20, i < keyCount ? 12.0f : 15.0f));
+        const auto& def = keypadDefs[i];
+        auto* button = keypad.add (new StsBut (def.label, def.id, false, 20, i < keyCount ? 12.0f : 15.0f));
         addChildComponent (button);
-        button->homeX = spec.x;
-        button->homeY = spec.y;
+        button->homeX = def.x;
+        button->homeY = def.y;
         button->setButtonBounds (0, 0, 45, 34);
         button->addButtonListener (this);
         button->setVisible (true);

@@ -6,7 +6,7 @@
 
 namespace
 {
-    struct ButtonSpec
+    struct ButtonDef
     {
         const char* label;
         int id;
@@ -15,7 +15,7 @@ namespace
     };
 
     // "LIBRARY" lies far left of every content block: built and heard, never seen.
-    const ButtonSpec commandSpecs[] = {
+    const ButtonDef commandDefs[] = {
         { "EDIT", 6, 12.0f, { 36, 44, 60, 20 } },
         { "LIBRARY", 6, 12.0f, { -1000, 30, 60, 36 } },
         { "OK", 0, 12.0f, { 820, 518, 60, 20 } },
@@ -23,7 +23,7 @@ namespace
 
     juce::Rectangle<int> keyHome (int place) { return { 784 + 46 * (place % 3), 28 + 36 * (place / 3), 44, 34 }; }
 
-    const ButtonSpec keySpecs[] = {
+    const ButtonDef keyDefs[] = {
         { "1", 1, 12.0f, keyHome (0) },           { "2", 2, 12.0f, keyHome (1) },
         { "3", 3, 12.0f, keyHome (2) },           { "4", 4, 12.0f, keyHome (3) },
         { "5", 5, 12.0f, keyHome (4) },           { "6", 6, 12.0f, keyHome (5) },
@@ -65,12 +65,12 @@ ObjectBrowser::ObjectBrowser (MidiCntrState* d, int code, const juce::String& sc
     , screenCode (code)
     , title (screenTitle)
 {
-    for (const auto& spec : commandSpecs)
+    for (const auto& def : commandDefs)
     {
-        auto* button = commands.add (new StsBut (spec.label, spec.id, false, 20, spec.fontHeight));
+        auto* button = commands.add (new StsBut (def.label, def.id, false, 20, def.fontHeight));
         addChildComponent (button);
         button->addButtonListener (this);
-        setHome (*button, spec.home);
+        setHome (*button, def.home);
         button->setVisible (true);
     }
     okButton = commands.getLast();
@@ -79,12 +79,12 @@ ObjectBrowser::ObjectBrowser (MidiCntrState* d, int code, const juce::String& sc
     knob.setBounds (knobHome);
     knob.setVisible (true);
 
-    for (const auto& spec : keySpecs)
+    for (const auto& def : keyDefs)
     {
-        auto* button = keypad.add (new StsBut (spec.label, spec.id, false, 20, spec.fontHeight));
+        auto* button = keypad.add (new StsBut (def.label, def.id, false, 20, def.fontHeight));
         addChildComponent (button);
         button->addButtonListener (this);
-        setHome (*button, spec.home);
+        setHome (*button, def.home);
         button->setVisible (true);
     }
 

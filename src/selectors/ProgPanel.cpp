@@ -10,7 +10,7 @@ namespace
     constexpr int bodyHeight = 20;
     const juce::Rectangle<int> gridHome{ 0, 0, 274, 544 };
 
-    struct ButtonSpec
+    struct ButtonDef
     {
         const char* text;
         int id;
@@ -18,7 +18,7 @@ namespace
         float fontHeight = 12.0f;
     };
 
-    const ButtonSpec keypadSpecs[] = {
+    const ButtonDef keypadDefs[] = {
         { "1", 1, 760, 17 },
         { "2", 2, 806, 17 },
         { "3", 3, 852, 17 },
@@ -35,7 +35,7 @@ namespace
         { "-", KeypadId::minus, 640, 125, 15.0f },
     };
 
-    const ButtonSpec bankSpecs[] = {
+    const ButtonDef bankDefs[] = {
         { "FACTORY", 0, 380, 268, 11.0f },
         { "USER", 1, 380, 316, 11.0f },
         { "ALL", 200, 380, 220, 11.0f },
@@ -69,12 +69,10 @@ ProgPanel::ProgPanel (MidiCntrState* d)
     closeButton.labelColour = juce::Colours::white;
     closeButton.setButtonBounds (838, 518, 60, 36);
 
-    for (const auto& spec : keypadSpecs)
-        addAndMakeVisible (
-            addHomedButton (keypadButtons, spec.text, spec.id, spec.fontHeight, { spec.x, spec.y, 44, 34 }));
-    for (const auto& spec : bankSpecs)
-        addAndMakeVisible (
-            addHomedButton (bankButtons, spec.text, spec.id, spec.fontHeight, { spec.x, spec.y, 74, 34 }));
+    for (const auto& def : keypadDefs)
+        addAndMakeVisible (addHomedButton (keypadButtons, def.text, def.id, def.fontHeight, { def.x, def.y, 44, 34 }));
+    for (const auto& def : bankDefs)
+        addAndMakeVisible (addHomedButton (bankButtons, def.text, def.id, def.fontHeight, { def.x, def.y, 74, 34 }));
     for (int value = 0; value < categoryCount; ++value)
     {
         auto* button = addHomedButton (categoryButtons, {}, 100 + value, 11.0f,

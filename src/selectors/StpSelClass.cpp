@@ -16,7 +16,7 @@ namespace
     const juce::Rectangle<int> zonesHome{ 290, 174, 670, 460 };
     const juce::Rectangle<int> gridHome{ 0, 0, 240, 544 };
 
-    struct ButtonSpec
+    struct ButtonDef
     {
         const char* text;
         int id;
@@ -25,7 +25,7 @@ namespace
     };
 
     // In bank place order. ALL's id is the one every selector gives it.
-    const ButtonSpec bankSpecs[] = {
+    const ButtonDef bankDefs[] = {
         { "FACTORY", 0, 280, 50, 60, 34, 11.0f },
         { "USER", 1, 280, 90, 60, 34, 11.0f },
         { "ALL", 200, 280, 10, 60, 34, 11.0f },
@@ -33,16 +33,16 @@ namespace
 
     // In action place order. EDIT shares the digit 6's id and FAVORITES the digit 0's: the
     // screen tells them apart by the group that holds the sender.
-    const ButtonSpec actionSpecs[] = {
+    const ButtonDef actionDefs[] = {
         { "EDIT", 6, 280, 130, 60, 36 },
         { "FAVORITES", 0, 40, 590, 100, 36 },
     };
 
-    ButtonSpec keypadSpec (int place)
+    ButtonDef keypadDef (int place)
     {
         if (place < 9)
             return { "", place + 1, 779 + 60 * (place % 3), 17 + 36 * (place / 3), 48, 34 };
-        const ButtonSpec others[] = {
+        const ButtonDef others[] = {
             { "Clear", KeypadId::clear, 779, 125, 48, 34 },    { "0", 0, 839, 125, 48, 34 },
             { "Enter", KeypadId::enter, 899, 125, 48, 34 },    { "+", KeypadId::plus, 709, 125, 48, 34, 15.0f },
             { "-", KeypadId::minus, 653, 125, 48, 34, 15.0f },
@@ -50,9 +50,9 @@ namespace
         return others[place - 9];
     }
 
-    StsBut* makeButton (juce::OwnedArray<StsBut>& group, const ButtonSpec& spec, const juce::String& text)
+    StsBut* makeButton (juce::OwnedArray<StsBut>& group, const ButtonDef& def, const juce::String& text)
     {
-        return addHomedButton (group, text, spec.id, spec.fontHeight, { spec.x, spec.y, spec.width, spec.height },
+        return addHomedButton (group, text, def.id, def.fontHeight, { def.x, def.y, def.width, def.height },
                                bodyHeight);
     }
 } // namespace
@@ -78,15 +78,15 @@ void StpSelClass::buildButtons()
 {
     for (int place = 0; place < keypadButtonCount; ++place)
     {
-        const auto spec = keypadSpec (place);
-        addAndMakeVisible (makeButton (keypad, spec, place < 9 ? juce::String (place + 1) : juce::String (spec.text)));
+        const auto def = keypadDef (place);
+        addAndMakeVisible (makeButton (keypad, def, place < 9 ? juce::String (place + 1) : juce::String (def.text)));
     }
 
     addAndMakeVisible (knob);
     knob.addChangeListener (this);
 
-    for (const auto& spec : bankSpecs)
-        addAndMakeVisible (makeButton (bankButtons, spec, spec.text));
+    for (const auto& def : bankDefs)
+        addAndMakeVisible (makeButton (bankButtons, def, def.text));
 
     addAndMakeVisible (display);
     display.setObjectInfo (0, 0, 0, {}, {}, {}, {});
@@ -107,8 +107,8 @@ void StpSelClass::buildButtons()
     addAndMakeVisible (grid);
     grid.addChangeListener (this);
 
-    for (const auto& spec : actionSpecs)
-        addAndMakeVisible (makeButton (actionButtons, spec, spec.text));
+    for (const auto& def : actionDefs)
+        addAndMakeVisible (makeButton (actionButtons, def, def.text));
 
     for (auto* group : { &keypad, &bankButtons, &actionButtons })
         for (auto* b : *group)

@@ -15,7 +15,7 @@ namespace
     constexpr int displayX = 376, displayY = 22;
     constexpr int knobX = 680, knobY = 28, knobSize = 120, knobHeight = 110;
 
-    struct ButtonSpec
+    struct ButtonDef
     {
         const char* text;
         int id;
@@ -24,23 +24,23 @@ namespace
     };
 
     // In action place order.
-    const ButtonSpec actionSpecs[] = {
+    const ButtonDef actionDefs[] = {
         { "EDIT", 6, 516, 190, 86, 36 },      { "INFO", 6, 618, 190, 86, 36 },        { "CLOSE", 0, 500, 530, 86, 36 },
         { "FAVORITES", 0, 824, 500, 84, 36 }, { "PARAMETERS", 6, 720, 190, 100, 36 },
     };
 
     // In bank place order: FACTORY, USER, ALL.
-    const ButtonSpec bankSpecs[] = {
+    const ButtonDef bankDefs[] = {
         { "FACTORY", 0, 400, 334, 70, 34, 11.0f },
         { "USER", 1, 400, 380, 70, 34, 11.0f },
         { "ALL", 200, 400, 288, 70, 34, 11.0f },
     };
 
-    ButtonSpec keypadSpec (int place)
+    ButtonDef keypadDef (int place)
     {
         if (place < 9)
             return { "", place + 1, 806 + 58 * (place % 3), 28 + 36 * (place / 3), 46, 34 };
-        const ButtonSpec others[] = {
+        const ButtonDef others[] = {
             { "Clear", KeypadId::clear, 806, 136, 46, 34 },    { "0", 0, 864, 136, 46, 34 },
             { "Enter", KeypadId::enter, 922, 136, 46, 34 },    { "+", KeypadId::plus, 736, 136, 46, 34, 15.0f },
             { "-", KeypadId::minus, 680, 136, 46, 34, 15.0f },
@@ -58,12 +58,12 @@ namespace
         return { 516 + 102 * ((k - 1) % 3), 288 + 48 * ((k - 1) / 3) };
     }
 
-    StsBut* makeButton (juce::OwnedArray<StsBut>& group, const ButtonSpec& spec, const juce::String& text)
+    StsBut* makeButton (juce::OwnedArray<StsBut>& group, const ButtonDef& def, const juce::String& text)
     {
-        auto* button = group.add (new StsBut (text, spec.id, false, bodyHeight, spec.fontHeight));
-        button->homeX = spec.x;
-        button->homeY = spec.y;
-        button->setSize (spec.width, spec.height);
+        auto* button = group.add (new StsBut (text, def.id, false, bodyHeight, def.fontHeight));
+        button->homeX = def.x;
+        button->homeY = def.y;
+        button->setSize (def.width, def.height);
         return button;
     }
 } // namespace
@@ -93,8 +93,8 @@ iPrgSelClass::~iPrgSelClass()
 
 void iPrgSelClass::buildButtons()
 {
-    for (const auto& spec : actionSpecs)
-        addChildComponent (makeButton (actionButtons, spec, spec.text));
+    for (const auto& def : actionDefs)
+        addChildComponent (makeButton (actionButtons, def, def.text));
     for (auto* b : actionButtons)
     {
         b->setVisible (true);
@@ -103,8 +103,8 @@ void iPrgSelClass::buildButtons()
     // The main editor closes the selector: its CLOSE button stays hidden.
     actionButtons[closeAction]->setVisible (false);
 
-    for (const auto& spec : bankSpecs)
-        addChildComponent (makeButton (bankButtons, spec, spec.text));
+    for (const auto& def : bankDefs)
+        addChildComponent (makeButton (bankButtons, def, def.text));
     for (auto* b : bankButtons)
     {
         b->addButtonListener (this);
@@ -122,8 +122,8 @@ void iPrgSelClass::buildButtons()
 
     for (int place = 0; place < keypadButtonCount; ++place)
     {
-        const auto spec = keypadSpec (place);
-        addChildComponent (makeButton (keypad, spec, place < 9 ? juce::String (place + 1) : juce::String (spec.text)));
+        const auto def = keypadDef (place);
+        addChildComponent (makeButton (keypad, def, place < 9 ? juce::String (place + 1) : juce::String (def.text)));
     }
     for (auto* b : keypad)
     {

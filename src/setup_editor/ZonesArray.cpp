@@ -7,7 +7,7 @@ namespace
 {
     constexpr int zoneBlock = 43; // the zone parameters' block code
 
-    struct FieldSpec
+    struct FieldDef
     {
         int subIndex;
         const char* label;
@@ -15,12 +15,10 @@ namespace
         int x, yOffset, width, height, look;
     };
 
-    const FieldSpec lowKeySpec{ 17, "Key Zone Low", 777, 0, 127, 0, 15, 168, 10, 36, 18, MarvolenContLook::listBox };
-    const FieldSpec highKeySpec{ 18, "Key Zone High", 777, 0, 127, 0, 16, 552, 10, 36, 18, MarvolenContLook::listBox };
-    const FieldSpec programSpec{
-        93, "Program Assign", 2100, 0, 8191, 0, 14, 25, 9, 140, 22, MarvolenContLook::wideBox
-    };
-    const FieldSpec statusSpec{ 2, "Status", 327, 1, 2, 1, 0, -100, 9, 80, 18, MarvolenContLook::valueBox };
+    const FieldDef lowKeyDef{ 17, "Key Zone Low", 777, 0, 127, 0, 15, 168, 10, 36, 18, MarvolenContLook::listBox };
+    const FieldDef highKeyDef{ 18, "Key Zone High", 777, 0, 127, 0, 16, 552, 10, 36, 18, MarvolenContLook::listBox };
+    const FieldDef programDef{ 93, "Program Assign", 2100, 0, 8191, 0, 14, 25, 9, 140, 22, MarvolenContLook::wideBox };
+    const FieldDef statusDef{ 2, "Status", 327, 1, 2, 1, 0, -100, 9, 80, 18, MarvolenContLook::valueBox };
 
     // Zone bytes the overview reads directly.
     constexpr int lowKeyByte = 18, highKeyByte = 19;
@@ -38,7 +36,7 @@ ZonesArray::ZonesArray (MidiCntrState* d, bool selectRows, bool)
     : device (d)
     , rowSelectMode (selectRows)
 {
-    auto makeField = [this] (juce::OwnedArray<MarvolenCont>& list, const FieldSpec& shape, int row)
+    auto makeField = [this] (juce::OwnedArray<MarvolenCont>& list, const FieldDef& shape, int row)
     {
         auto* field = list.add (new MarvolenCont (device));
         addChildComponent (field);
@@ -63,14 +61,14 @@ ZonesArray::ZonesArray (MidiCntrState* d, bool selectRows, bool)
         addChildComponent (curtain);
         curtain->addChangeListener (this);
 
-        makeField (keyLowFields, lowKeySpec, r)->addChangeListener (this);
-        makeField (keyHighFields, highKeySpec, r)->addChangeListener (this);
-        auto* program = makeField (programFields, programSpec, r);
+        makeField (keyLowFields, lowKeyDef, r)->addChangeListener (this);
+        makeField (keyHighFields, highKeyDef, r)->addChangeListener (this);
+        auto* program = makeField (programFields, programDef, r);
         program->addChangeListener (this);
         program->image1 = ZERVA_SKIN (wide_box_181_png);
         program->valueColour = juce::Colours::white;
         program->valueFontStyle = 1;
-        makeField (statusFields, statusSpec, r);
+        makeField (statusFields, statusDef, r);
 
         auto* bar = keyBars.add (new ZoneKeyClass (341, 2));
         addChildComponent (bar);
@@ -134,8 +132,8 @@ void ZonesArray::updateFromMulti (ObjMultiClass* multi)
             const int highKey = byteAt (bytes, highKeyByte);
             // The curtain tells whether the shown zone plays, so its status comes from the
             // shown setup, not from the one being edited.
-            statusFields[r]->setParamValue (zone.getZoneParam (statusSpec.subIndex));
-            programFields[r]->setParamValue (zone.getZoneParam (programSpec.subIndex));
+            statusFields[r]->setParamValue (zone.getZoneParam (statusDef.subIndex));
+            programFields[r]->setParamValue (zone.getZoneParam (programDef.subIndex));
             keyLowFields[r]->setParamValue (lowKey);
             keyHighFields[r]->setParamValue (highKey);
             // The bar draws keys 0-127 only; a range read upside down shows as its low key.

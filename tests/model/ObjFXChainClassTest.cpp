@@ -7,9 +7,9 @@
 
 namespace
 {
-    using EffectSpec = FxChainRecords::Effect;
+    using EffectDef = FxChainRecords::Effect;
 
-    juce::MemoryBlock chainRecord (const std::vector<EffectSpec>& effects) { return FxChainRecords::chain (effects); }
+    juce::MemoryBlock chainRecord (const std::vector<EffectDef>& effects) { return FxChainRecords::chain (effects); }
 
     juce::MemoryBlock bytesOf (std::vector<uint8_t> bytes) { return juce::MemoryBlock (bytes.data(), bytes.size()); }
 

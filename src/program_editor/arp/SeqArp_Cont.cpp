@@ -4,11 +4,11 @@
 
 namespace ArpSeqRows
 {
-    using Mark = ArpSeqRowSpec::Mark;
-    const ArpSeqRowSpec note{ "Note:", -127, 127, 34, 4, 20, 294, 4.0f, "", 14.0f, Mark::noteBlock };
-    const ArpSeqRowSpec velocity{ "Velocity:", -128, 127, 35, 6, 20, 294, 2.0f, "", 12.0f, Mark::centreBar };
-    const ArpSeqRowSpec duration{ "Duration:", 0, 100, 36, 8, 40, 314, 2.0f, "", 12.0f, Mark::durationBar };
-    const ArpSeqRowSpec beat{ "Beat:", 1, 64, 37, 10, 40, 314, 2.0f, "1/", 12.0f, Mark::beatBar };
+    using Mark = ArpSeqRowDef::Mark;
+    const ArpSeqRowDef note{ "Note:", -127, 127, 34, 4, 20, 294, 4.0f, "", 14.0f, Mark::noteBlock };
+    const ArpSeqRowDef velocity{ "Velocity:", -128, 127, 35, 6, 20, 294, 2.0f, "", 12.0f, Mark::centreBar };
+    const ArpSeqRowDef duration{ "Duration:", 0, 100, 36, 8, 40, 314, 2.0f, "", 12.0f, Mark::durationBar };
+    const ArpSeqRowDef beat{ "Beat:", 1, 64, 37, 10, 40, 314, 2.0f, "1/", 12.0f, Mark::beatBar };
 } // namespace ArpSeqRows
 
 namespace
@@ -28,8 +28,8 @@ namespace
 } // namespace
 
 //==============================================================================
-ArpSeqRow::ArpSeqRow (MidiCntrState& engine, const ArpSeqRowSpec& rowSpec)
-    : spec (rowSpec)
+ArpSeqRow::ArpSeqRow (MidiCntrState& engine, const ArpSeqRowDef& rowDef)
+    : def (rowDef)
     , device (engine)
 {
     values.insertMultiple (0, 0, 64);
@@ -39,7 +39,7 @@ ArpSeqRow::ArpSeqRow (MidiCntrState& engine, const ArpSeqRowSpec& rowSpec)
 
 bool ArpSeqRow::setStepValue (int step, int newValue)
 {
-    newValue = juce::jlimit (spec.minValue, spec.maxValue, newValue);
+    newValue = juce::jlimit (def.minValue, def.maxValue, newValue);
     if (newValue == values[step])
         return false;
     if (step < 0)
@@ -107,7 +107,7 @@ void ArpSeqRow::mouseDrag (const juce::MouseEvent& e)
 {
     if (!dragging)
         return;
-    const double scale = spec.dragFactor * (getHeight() - valueBoxHeight) / (double) (spec.maxValue - spec.minValue);
+    const double scale = def.dragFactor * (getHeight() - valueBoxHeight) / (double) (def.maxValue - def.minValue);
     const int dy = pressY - e.y;
     const int dxSteps = (pressX - e.x) / 4;
     const int newValue = (int) (valueAtPress + dy / scale - dxSteps);
@@ -122,9 +122,9 @@ void ArpSeqRow::sendStep() const
 {
     const int value = values[currentStep];
     if (device.arpTargetKind == 13)
-        device.sendParameter (0, 5, 0, device.arpTargetIndex, 5, currentStep, spec.field, value);
+        device.sendParameter (0, 5, 0, device.arpTargetIndex, 5, currentStep, def.field, value);
     else
-        device.sendParameter (0, device.arpTargetKind, device.arpTargetIndex, 0, 6, currentStep, spec.field, value);
+        device.sendParameter (0, device.arpTargetKind, device.arpTargetIndex, 0, 6, currentStep, def.field, value);
 }
 
 void ArpSeqRow::paint (juce::Graphics& g)
@@ -146,7 +146,7 @@ void ArpSeqRow::drawStep (juce::Graphics& g, int step)
 {
     const int h = stepImage.getHeight();
     const int v = values[step];
-    const int lo = spec.minValue, hi = spec.maxValue;
+    const int lo = def.minValue, hi = def.maxValue;
     const double span = hi - lo;
     const bool lit = step == highlightedStep;
 
@@ -154,12 +154,12 @@ void ArpSeqRow::drawStep (juce::Graphics& g, int step)
 
     if (!folded)
     {
-        switch (spec.mark)
+        switch (def.mark)
         {
-            case ArpSeqRowSpec::Mark::noteBlock:
+            case ArpSeqRowDef::Mark::noteBlock:
                 box (g, { 5, (int) ((hi - v) * (h - 32) / span) + 1, 46, 10 }, markFill, markLine);
                 break;
-            case ArpSeqRowSpec::Mark::centreBar:
+            case ArpSeqRowDef::Mark::centreBar:
             {
                 const int y0 = (int) ((h - valueBoxHeight) * 0.5);
                 const int t = (int) ((hi - v) * (h - valueBoxHeight) / span);
@@ -169,10 +169,10 @@ void ArpSeqRow::drawStep (juce::Graphics& g, int step)
                 g.drawHorizontalLine (y0, 3.0f, 50.0f);
                 break;
             }
-            case ArpSeqRowSpec::Mark::durationBar:
-            case ArpSeqRowSpec::Mark::beatBar:
+            case ArpSeqRowDef::Mark::durationBar:
+            case ArpSeqRowDef::Mark::beatBar:
             {
-                const int travel = spec.mark == ArpSeqRowSpec::Mark::durationBar ? h - 41 : h - 40;
+                const int travel = def.mark == ArpSeqRowDef::Mark::durationBar ? h - 41 : h - 40;
                 const int t = (int) ((hi - v) * travel / span);
                 box (g, { 4, t, 46, h - t - 40 }, barFill, barLine);
                 break;
@@ -180,7 +180,7 @@ void ArpSeqRow::drawStep (juce::Graphics& g, int step)
         }
     }
 
-    if (spec.mark == ArpSeqRowSpec::Mark::durationBar)
+    if (def.mark == ArpSeqRowDef::Mark::durationBar)
     {
         const float w = juce::jlimit (2.0f, 50.0f, (float) (W - 52.0 * (hi - v) / hi));
         const juce::Rectangle<float> pill (2.0f, (float) (h - 37), w, 9.0f);
@@ -189,7 +189,7 @@ void ArpSeqRow::drawStep (juce::Graphics& g, int step)
         g.setColour (markLine);
         g.drawEllipse (pill, 1.0f);
     }
-    else if (spec.mark == ArpSeqRowSpec::Mark::beatBar)
+    else if (def.mark == ArpSeqRowDef::Mark::beatBar)
     {
         const int c = juce::jmax (1, v / 2);
         const int w = c > W ? 1 : W / c;
@@ -199,8 +199,8 @@ void ArpSeqRow::drawStep (juce::Graphics& g, int step)
     box (g, { 1, h - valueBoxHeight, 52, valueBoxHeight }, juce::Colour (lit ? 0xff353535 : 0xff404040),
          juce::Colour (0xff8c8c8c));
     g.setColour (juce::Colour (0xfff5f5f5));
-    g.setFont (juce::Font ("Arial", spec.textSize, juce::Font::plain));
-    g.drawFittedText (spec.valuePrefix + juce::String (v), 0, h - valueBoxHeight, W, valueBoxHeight,
+    g.setFont (juce::Font ("Arial", def.textSize, juce::Font::plain));
+    g.drawFittedText (def.valuePrefix + juce::String (v), 0, h - valueBoxHeight, W, valueBoxHeight,
                       juce::Justification::centred, 1, 1.0f);
 }
 
@@ -236,11 +236,11 @@ void SeqArp_Cont::expandRow (int rowCode)
     for (int r = 0; r < 4; ++r)
     {
         auto& row = *rows[r];
-        row.folded = row.spec.rowCode != rowCode;
+        row.folded = row.def.rowCode != rowCode;
         if (r > 0)
             top += 20; // the row's title strip
         rowLayout[4 + 2 * r] = top;
-        top += row.folded ? row.spec.foldedHeight : row.spec.unfoldedHeight;
+        top += row.folded ? row.def.foldedHeight : row.def.unfoldedHeight;
         rowLayout[5 + 2 * r] = top;
     }
     placeRows();
@@ -274,7 +274,7 @@ void SeqArp_Cont::changeListenerCallback (juce::ChangeBroadcaster* source)
 {
     for (auto* row : rows)
         if (source == row && row->folded)
-            expandRow (row->spec.rowCode);
+            expandRow (row->def.rowCode);
 }
 
 // Presses that no row covers: the step numbers and the title strips unfold the row below them.
@@ -286,7 +286,7 @@ void SeqArp_Cont::mouseDown (const juce::MouseEvent& e)
         if (e.y >= (r == 0 ? 0 : rowLayout[3 + 2 * r] + 1) && e.y <= rowLayout[5 + 2 * r])
         {
             if (rows[r]->folded)
-                expandRow (rows[r]->spec.rowCode);
+                expandRow (rows[r]->def.rowCode);
             return;
         }
 }
@@ -303,5 +303,5 @@ void SeqArp_Cont::paint (juce::Graphics& g)
     g.setColour (juce::Colour (0xffd7d7d7));
     g.setFont (juce::Font ("Arial", 14.0f, juce::Font::plain));
     for (int r = 0; r < 4; ++r)
-        g.drawText (rows[r]->spec.title, 4, rowTop (r) - 16, 50, 14, juce::Justification::centredLeft, true);
+        g.drawText (rows[r]->def.title, 4, rowTop (r) - 16, 50, 14, juce::Justification::centredLeft, true);
 }

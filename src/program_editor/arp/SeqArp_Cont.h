@@ -6,7 +6,7 @@ class MidiCntrState;
 
 // What tells the four step rows apart: their place, range, the field byte they send
 // (ArpStepRowCode), the code that unfolds them (SeqRowCode), heights, drag factor and marks.
-struct ArpSeqRowSpec
+struct ArpSeqRowDef
 {
     enum class Mark
     {
@@ -30,7 +30,7 @@ struct ArpSeqRowSpec
 namespace ArpSeqRows
 {
     // In their order from top to bottom: Note, Velocity, Duration, Beat.
-    extern const ArpSeqRowSpec note, velocity, duration, beat;
+    extern const ArpSeqRowDef note, velocity, duration, beat;
 } // namespace ArpSeqRows
 
 // One row of the step sequencer: a value per step, shown as a column 54 pixels wide and edited
@@ -42,7 +42,7 @@ class ArpSeqRow final : public juce::Component,
 public:
     static constexpr int stepWidth = 54;
 
-    ArpSeqRow (MidiCntrState& device, const ArpSeqRowSpec& spec);
+    ArpSeqRow (MidiCntrState& device, const ArpSeqRowDef& def);
 
     void mouseDown (const juce::MouseEvent&) override;
     void mouseDrag (const juce::MouseEvent&) override;
@@ -57,7 +57,7 @@ public:
     int getStepCount() const noexcept { return numSteps; }
     void placeAt (int x, int y, int width, int height);
 
-    const ArpSeqRowSpec& spec;
+    const ArpSeqRowDef& def;
     bool folded = true;
 
 private:
