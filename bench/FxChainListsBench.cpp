@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchSupport.h"
+#include "ListingBench.h"
 #include "model/ObjFXChainClass.h"
 #include "model/QorClass.h"
 
@@ -32,20 +33,9 @@ namespace
         }
     }
 
-    void offsetPass (int lastId)
-    {
-        const auto& store = chains().store;
-        for (int id = 1; id <= lastId; ++id)
-            benchmark::DoNotOptimize (store.offsetOf (id));
-    }
-    void indexedOffsets() { offsetPass (ObjFXChainClass::indexedIdLimit - 1); }
-    void offsetTable() { offsetPass (chains().store.getIdCount()); }
+    void indexedOffsets() { offsetTablePass (chains().store, ObjFXChainClass::indexedIdLimit - 1); }
+    void offsetTable() { offsetTablePass (chains().store, chains().store.getIdCount()); }
 
-    template <void (*work)()> void BM_Run (benchmark::State& state)
-    {
-        for (auto _ : state)
-            work();
-    }
     BENCHMARK (BM_Run<buildIndex>)->Name ("BM_FxFamilyIndex")->Unit (benchmark::kMillisecond);
     BENCHMARK (BM_Run<listAll>)->Name ("BM_ListAllChains")->Unit (benchmark::kMicrosecond);
     BENCHMARK (BM_Run<copyFamilies>)->Name ("BM_CopyFamilyLists")->Unit (benchmark::kMicrosecond);

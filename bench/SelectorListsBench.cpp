@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchSupport.h"
+#include "ListingBench.h"
 #include "model/BankClasses.h"
 #include "model/QorClass.h"
 
@@ -37,24 +38,11 @@ namespace
             benchmark::DoNotOptimize (benchEngine->formatValue (programsAndName, v));
     }
 
-    // The floor: one offset read per id of the table, passes times.
-    void offsetPass (int lastId, int passes)
-    {
-        const auto& store = programs();
-        for (int p = 0; p < passes; ++p)
-            for (int id = 1; id <= lastId; ++id)
-                benchmark::DoNotOptimize (store.offsetOf (id));
-    }
-    void offsetTable() { offsetPass (programs().getIdCount(), 1); }
-    void offsetTableTwice() { offsetPass (programs().getIdCount(), 2); }
-    void offsetTablePerCategory() { offsetPass (programs().getIdCount(), categoryCount); }
-    void favouriteOffsets() { offsetPass (largestFavourite + 1, 1); }
+    void offsetTable() { offsetTablePass (programs(), programs().getIdCount()); }
+    void offsetTableTwice() { offsetTablePass (programs(), programs().getIdCount(), 2); }
+    void offsetTablePerCategory() { offsetTablePass (programs(), programs().getIdCount(), categoryCount); }
+    void favouriteOffsets() { offsetTablePass (programs(), largestFavourite + 1); }
 
-    template <void (*work)()> void BM_Run (benchmark::State& state)
-    {
-        for (auto _ : state)
-            work();
-    }
     BENCHMARK (BM_Run<listAll>)->Name ("BM_ListAllPrograms")->Unit (benchmark::kMicrosecond);
     BENCHMARK (BM_Run<listBanks>)->Name ("BM_ListFactoryAndUser")->Unit (benchmark::kMicrosecond);
     BENCHMARK (BM_Run<listCategories>)->Name ("BM_ListEachCategory")->Unit (benchmark::kMicrosecond);

@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchSupport.h"
+#include "ListingBench.h"
 #include "format/ObjTypeCode.h"
 #include "model/BankClasses.h"
 #include "model/QorClass.h"
@@ -32,22 +33,10 @@ namespace
             benchmark::DoNotOptimize (programs().listIds (2, k));
     }
 
-    void offsetPass (const ObjStore& store, int passes)
-    {
-        const int lastId = store.getIdCount();
-        for (int p = 0; p < passes; ++p)
-            for (int id = 1; id <= lastId; ++id)
-                benchmark::DoNotOptimize (store.offsetOf (id));
-    }
-    void setupOffsets() { offsetPass (setups(), 1); }
-    void setupOffsetsTwice() { offsetPass (setups(), 2); }
-    void programOffsetsPerCategory() { offsetPass (programs(), categoryCount); }
+    void setupOffsets() { offsetTablePass (setups(), setups().getIdCount()); }
+    void setupOffsetsTwice() { offsetTablePass (setups(), setups().getIdCount(), 2); }
+    void programOffsetsPerCategory() { offsetTablePass (programs(), programs().getIdCount(), categoryCount); }
 
-    template <void (*work)()> void BM_Run (benchmark::State& state)
-    {
-        for (auto _ : state)
-            work();
-    }
     BENCHMARK (BM_Run<listAllSetups>)->Name ("BM_ListAllSetups")->Unit (benchmark::kMicrosecond);
     BENCHMARK (BM_Run<listSetupBanks>)->Name ("BM_ListSetupFactoryAndUser")->Unit (benchmark::kMicrosecond);
     BENCHMARK (BM_Run<listProgramCategories>)->Name ("BM_ListPanelCategories")->Unit (benchmark::kMicrosecond);
