@@ -2,7 +2,6 @@
 
 #include "../midi/MidiCntrState.h"
 #include "../midi_dialogs/MIDI_scan.h"
-#include "../skin/SkinImage.h"
 
 namespace
 {
@@ -33,7 +32,6 @@ private:
 AboutPanel::AboutPanel (MidiCntrState* e, int checkDelayMs)
     : engine (e)
     , webLink ("Visit Webpage", juce::URL (webPage))
-    , background (ZERVA_SKIN (about_picture_png))
 {
     setOpaque (true);
 

@@ -1,5 +1,7 @@
 #include "SkinPrefetch.h"
 
+#include "ZervaLookAndFeel.h"
+
 SkinPrefetch::SkinPrefetch (std::vector<Source> toDecode)
     : sources (std::move (toDecode))
 {
@@ -13,6 +15,9 @@ SkinPrefetch::SkinPrefetch (std::vector<Source> toDecode)
     worker = std::thread (
         [this]
         {
+            // Before the pictures: the list is short to read, and the first screen's text needs it
+            // as surely as its pictures.
+            ZervaLookAndFeel::prepareFontList();
             for (const auto& source : sources)
                 decoded.push_back (skinImage (source.data, source.size));
         });

@@ -8,6 +8,8 @@
 // Decodes skin images on a thread of its own into the shared image cache, while start-up does
 // other work (reading the banks), so that the first screen finds them decoded. An image that is
 // asked for before its turn comes is simply decoded where it is asked for, as without this.
+// The thread reads the system's font list first (ZervaLookAndFeel::prepareFontList), which
+// the first text drawn needs as much as the pictures.
 class SkinPrefetch final
 {
 public:

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "skin/SkinPrefetch.h"
+#include "skin/ZervaLookAndFeel.h"
 
 namespace
 {
@@ -46,4 +47,18 @@ TEST (SkinPrefetch, EndsCleanlyWhetherFinishedOrNot)
     // Asked for on this thread while the other may still decode it: the picture is whole either way.
     SkinPrefetch racing ({ ZERVA_SKIN_SOURCE (keyboard_band_png) });
     EXPECT_TRUE (ZERVA_SKIN (keyboard_band_png).isValid());
+}
+
+TEST (SkinPrefetch, ReadsTheFontListWhileThisThreadMakesTypefaces)
+{
+    ZervaLookAndFeel look;
+    juce::LookAndFeel::setDefaultLookAndFeel (&look);
+    {
+        SkinPrefetch prefetch ({});
+        // Text measured here while the other thread may still read the list: the one list serves
+        // both, and the text has real glyph widths.
+        EXPECT_GT (juce::Font ("Arial", 13.0f, juce::Font::plain).getStringWidth ("Zerva"), 20);
+    }
+    EXPECT_TRUE (juce::Font::findAllTypefaceNames().contains (ZervaLookAndFeel::resolveTypefaceName ("Arial")));
+    juce::LookAndFeel::setDefaultLookAndFeel (nullptr);
 }
