@@ -93,7 +93,15 @@ void AboutPanel::mouseDown (const juce::MouseEvent&) { sendChangeMessage(); }
 void AboutPanel::paint (juce::Graphics& g)
 {
     const int x0 = leftEdge();
-    g.fillAll (juce::Colours::black);
+    {
+        // Black shows only where the picture leaves it: beside a picture narrower than the
+        // panel, or under one with see-through pixels. Filling the rest too would double the
+        // cost of the start-up's first paint.
+        juce::Graphics::ScopedSaveState besidePicture (g);
+        if (background.get().getFormat() == juce::Image::RGB)
+            g.excludeClipRegion ({ x0, 0, 1024, 768 });
+        g.fillAll (juce::Colours::black);
+    }
     g.setOpacity (1.0f);
     g.drawImage (background, x0, 0, 1024, 768, 0, 0, 1024, 768);
     g.setColour (juce::Colour (0xffdddddd));
