@@ -212,6 +212,8 @@ TEST_F (ShellParts, AboutPanelShowsItsPictureWholeWithBlackAroundIt)
         panel.paintEntireComponent (g, false);
     }
     const auto picture = ZERVA_SKIN (about_picture_png);
+    // Every pixel of it is opaque: stored without alpha, it is drawn as a plain copy.
+    ASSERT_EQ (picture.getFormat(), juce::Image::RGB);
     const int x0 = panel.leftEdge();
     for (const auto& at : { juce::Point<int> (5, 400), juce::Point<int> (1095, 10), juce::Point<int> (600, 790) })
         EXPECT_EQ (image.getPixelAt (at.x, at.y).getARGB(), 0xff000000) << at.toString();
