@@ -19,11 +19,19 @@ SkinPrefetch::SkinPrefetch (std::vector<Source> toDecode)
             // as surely as its pictures.
             ZervaLookAndFeel::prepareFontList();
             for (const auto& source : sources)
+            {
+                if (stopping.load())
+                    break;
                 decoded.push_back (skinImage (source.data, source.size));
+            }
         });
 }
 
-SkinPrefetch::~SkinPrefetch() { finish(); }
+SkinPrefetch::~SkinPrefetch()
+{
+    stopping = true;
+    finish();
+}
 
 void SkinPrefetch::finish()
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <thread>
 #include <vector>
 
@@ -22,16 +23,21 @@ public:
     // Decodes in the order given: put the images needed last first, since those needed early
     // are asked for before the thread can reach them.
     explicit SkinPrefetch (std::vector<Source> sources);
+
+    // Waits only for the picture under way: the rest are decoded where first asked for, so that
+    // whoever ends the prefetch (start-up, before its window's first paint) waits for one
+    // picture at most.
     ~SkinPrefetch();
 
-    // Waits for the thread. The decoded images stay referenced until then, so that the cache
-    // cannot drop them as unused before the screens take them.
+    // Waits for the thread to decode every picture. The decoded images stay referenced until
+    // then, so that the cache cannot drop them as unused before the screens take them.
     void finish();
 
 private:
     std::vector<Source> sources;
     std::vector<juce::Image> decoded;
     juce::Image keepCacheTimerRunning;
+    std::atomic<bool> stopping{ false };
     std::thread worker;
 
     JUCE_DECLARE_NON_COPYABLE (SkinPrefetch)
