@@ -19,12 +19,15 @@ namespace
 } // namespace
 
 AppSession::AppSession (std::ostream& errorOutput, const std::function<void (MainWindow&)>& windowMade,
-                        const std::function<void (AppSession&)>& canSave)
+                        const std::function<void (AppSession&)>& canSave,
+                        std::unique_ptr<StartUpBankReads> banksBeingRead)
 {
+    if (banksBeingRead == nullptr)
+        banksBeingRead = std::make_unique<StartUpBankReads>();
     // Decoded meanwhile by another thread: reading the banks needs no pictures.
     SkinPrefetch pictures (firstScreenPictures());
     juce::LookAndFeel::setDefaultLookAndFeel (&lookAndFeel);
-    processor = std::make_unique<DraxonAudioProcessor>();
+    processor = std::make_unique<DraxonAudioProcessor> (std::move (banksBeingRead));
     // The session writes the files itself, where it can tell the user what could not be written.
     processor->savesFilesWhenDestroyed = false;
     // Made before the window, so that the session can save from then on; its message boxes go

@@ -6,6 +6,7 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include "../model/BankLoading.h"
 #include "../skin/ZervaLookAndFeel.h"
 
 class DraxonAudioProcessor;
@@ -24,8 +25,11 @@ public:
     // over it (the start-up benchmark hooks the first paint there). canSave runs as soon as
     // saveFiles works, before the window is made: from the moment the window shows, an end
     // that bypasses the message loop (the display lost) can still save.
+    // banksBeingRead: the bank reads the application started before the display opened; the
+    // session starts them itself when there are none.
     explicit AppSession (std::ostream& errorOutput, const std::function<void (MainWindow&)>& windowMade = nullptr,
-                         const std::function<void (AppSession&)>& canSave = nullptr);
+                         const std::function<void (AppSession&)>& canSave = nullptr,
+                         std::unique_ptr<StartUpBankReads> banksBeingRead = nullptr);
     // Ends as shutDown does when nobody ended the session before.
     ~AppSession();
 

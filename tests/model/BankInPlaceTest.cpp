@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "model/BankLoading.h"
 #include "model/FactoryImages.h"
 #include "model/FileLocations.h"
 #include "model/QorClass.h"
@@ -147,4 +148,62 @@ TEST (BanksInPlace, AUserFileRewrittenInPlaceByAnotherProgramLeavesTheLoadedBank
     auto& store = qor.programBank->store;
     EXPECT_EQ (store.objectName (2), "Two                 ");
     EXPECT_EQ (imageOf (store), original);
+}
+
+// The banks of a start are read on threads of their own, started before anything else; each comes
+// to its store as the user's file or the factory image would have come by itself.
+TEST (BanksReadAtStart, EachBankComesFromItsOwnReadAsAReadOfItsOwnWouldGiveIt)
+{
+    TempHome home;
+    programFolder().createDirectory();
+    const auto programs = BankImageBuilder (138).namedObject (1, "One", 300).namedObject (2, "Two", 200).build();
+    programDataFile().replaceWithData (programs.getData(), programs.getSize());
+    setupDataFile().createDirectory();         // a folder where the file belongs: unusable
+    fxChainDataFile().replaceWithData ("", 0); // empty: the factory bank goes into it at the next save
+
+    enum class Source
+    {
+        userFile,
+        factoryUnchanged,
+        factoryToBeSaved
+    };
+    struct Case
+    {
+        int type;
+        Source source;
+    };
+    const Case cases[] = { { 138, Source::userFile },
+                           { 155, Source::factoryUnchanged },
+                           { 156, Source::factoryToBeSaved },
+                           { 133, Source::factoryToBeSaved } }; // missing: the same as empty
+
+    QorClass qor;
+    qor.createModelObjects();
+    StartUpBankReads reads;
+    qor.loadStartUpBanks (reads);
+    for (const auto& c : cases)
+    {
+        const auto& store = qor.bankFor (c.type)->store;
+        EXPECT_TRUE (store.readsInPlace()) << c.type;
+        EXPECT_EQ (imageOf (store), c.source == Source::userFile ? programs : FactoryImages::image (c.type)) << c.type;
+        EXPECT_EQ (store.isChanged(), c.source == Source::factoryToBeSaved) << c.type;
+    }
+    const auto unread = qor.fileProblems.unread();
+    ASSERT_EQ (unread.size(), 1);
+    EXPECT_EQ (unread[0].file, setupDataFile());
+    EXPECT_FALSE (qor.fileProblems.mayWrite (setupDataFile()));
+    EXPECT_EQ (qor.programBank->store.objectName (2), "Two                 ");
+
+    // A bank taken again, or one that was never among the reads, is read where it is asked for.
+    EXPECT_EQ (reads.take (138).fromUserFile, true);
+    const auto songs = reads.take (ObjTypeCode::song);
+    EXPECT_EQ (songs.typeCode, ObjTypeCode::song);
+    EXPECT_FALSE (songs.fromUserFile);
+}
+
+TEST (BanksReadAtStart, ReadsNobodyTookEndWithTheirOwner)
+{
+    TempHome home;
+    for (int i = 0; i < 3; ++i)
+        StartUpBankReads reads; // waits for its threads: nothing reads a bank after it has gone
 }
