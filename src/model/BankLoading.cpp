@@ -21,7 +21,7 @@ namespace
         if (opening.status == FileReadStatus::ok && opening.size > 0)
         {
             auto bytes = std::make_shared<juce::MemoryBlock> ((size_t) opening.size, false);
-            if (opening.stream->read (bytes->getData(), (int) opening.size) == (int) opening.size)
+            if (readWhole (opening, bytes->getData()))
             {
                 read.bytes = std::move (bytes);
                 return read;
