@@ -9,7 +9,6 @@
 #include "AppSession.h"
 #include "DraxonAudioProcessor.h"
 #include "MainWindow.h"
-#include "../model/BankLoading.h"
 
 #ifdef ZERVA_FIRST_PAINT_PROBE
 // Only in the start-up benchmark's build of the program (bench/window): reports the window's
@@ -82,8 +81,9 @@ public:
     {
         // First of all: a logout during a slow start still ends in a normal quit.
         installTerminationHandlers();
-        // The user's banks are read on other threads while the display opens.
-        auto banksBeingRead = std::make_unique<StartUpBankReads>();
+        // The user's banks are read, and the first screen's pictures decoded, on other threads
+        // while the display opens.
+        auto startUpWork = AppSession::StartUpWork::start();
         // The display opens here, before the window: a display lost the moment the window
         // shows then saves and ends like any later loss, not by the X library's own exit.
         juce::Desktop::getInstance().getDisplays();
@@ -96,10 +96,9 @@ public:
         const auto canSave = [this] (AppSession& s) { sessionUnderWay = &s; };
 #ifdef ZERVA_FIRST_PAINT_PROBE
         session = std::make_unique<AppSession> (
-            std::cerr, [] (MainWindow& window) { attachFirstPaintProbe (window); }, canSave,
-            std::move (banksBeingRead));
+            std::cerr, [] (MainWindow& window) { attachFirstPaintProbe (window); }, canSave, std::move (startUpWork));
 #else
-        session = std::make_unique<AppSession> (std::cerr, nullptr, canSave, std::move (banksBeingRead));
+        session = std::make_unique<AppSession> (std::cerr, nullptr, canSave, std::move (startUpWork));
 #endif
         sessionUnderWay = nullptr;
         startTimer (200);

@@ -1,11 +1,12 @@
 #pragma once
 
+#include <atomic>
 #include <thread>
 #include <vector>
 
 #include "SkinImage.h"
 
-// Decodes skin images on a thread of its own into the shared image cache, while start-up does
+// Decodes skin images on two threads of its own into the shared image cache, while start-up does
 // other work (reading the banks), so that the first screen finds them decoded. An image that is
 // asked for before its turn comes is simply decoded where it is asked for, as without this.
 class SkinPrefetch final
@@ -30,7 +31,8 @@ private:
     std::vector<Source> sources;
     std::vector<juce::Image> decoded;
     juce::Image keepCacheTimerRunning;
-    std::thread worker;
+    std::atomic<size_t> next{ 0 };
+    std::thread workers[2];
 
     JUCE_DECLARE_NON_COPYABLE (SkinPrefetch)
 };
