@@ -1,6 +1,7 @@
 #include "BankLoading.h"
 
 #include "FactoryImages.h"
+#include "LargeBuffer.h"
 #include "UserBankFiles.h"
 
 namespace
@@ -9,7 +10,8 @@ namespace
     // bytes and no error.
     struct UserFileRead
     {
-        std::shared_ptr<juce::MemoryBlock> bytes;
+        std::shared_ptr<uint8_t> bytes;
+        size_t size = 0;
         bool unusable = false;
         juce::String error;
     };
@@ -20,10 +22,11 @@ namespace
         auto opening = openFileForReading (file, maximumSize);
         if (opening.status == FileReadStatus::ok && opening.size > 0)
         {
-            auto bytes = std::make_shared<juce::MemoryBlock> ((size_t) opening.size, false);
-            if (readWhole (opening, bytes->getData()))
+            auto bytes = allocateLargeBuffer ((size_t) opening.size);
+            if (readWhole (opening, bytes.get()))
             {
                 read.bytes = std::move (bytes);
+                read.size = (size_t) opening.size;
                 return read;
             }
             opening.status = FileReadStatus::unreadable;
@@ -50,10 +53,9 @@ PreparedBank prepareBank (int typeCode)
     auto read = readUserFile (bank.userFile, entry->maximumFileSize);
     if (read.bytes != nullptr)
     {
-        const auto* data = read.bytes->getData();
-        const auto size = read.bytes->getSize();
+        const auto* data = read.bytes.get();
         bank.fromUserFile = true;
-        bank.image = ObjStore::indexInPlace (typeCode, data, size, std::move (read.bytes), format->maximumId);
+        bank.image = ObjStore::indexInPlace (typeCode, data, read.size, std::move (read.bytes), format->maximumId);
         return bank;
     }
     bank.userFileUnusable = read.unusable;
