@@ -158,8 +158,11 @@ TEST (BanksReadAtStart, EachBankComesFromItsOwnReadAsAReadOfItsOwnWouldGiveIt)
     programFolder().createDirectory();
     const auto programs = BankImageBuilder (138).namedObject (1, "One", 300).namedObject (2, "Two", 200).build();
     programDataFile().replaceWithData (programs.getData(), programs.getSize());
-    setupDataFile().createDirectory();         // a folder where the file belongs: unusable
+    // 18 MB: read in stretches by several threads, into memory of its own.
+    const auto setups = FactoryImages::image (155);
+    setupDataFile().replaceWithData (setups.getData(), setups.getSize());
     fxChainDataFile().replaceWithData ("", 0); // empty: the factory bank goes into it at the next save
+    keyMapDataFile().createDirectory();        // a folder where the file belongs: unusable
 
     enum class Source
     {
@@ -171,11 +174,13 @@ TEST (BanksReadAtStart, EachBankComesFromItsOwnReadAsAReadOfItsOwnWouldGiveIt)
     {
         int type;
         Source source;
+        juce::MemoryBlock expected;
     };
-    const Case cases[] = { { 138, Source::userFile },
-                           { 155, Source::factoryUnchanged },
-                           { 156, Source::factoryToBeSaved },
-                           { 133, Source::factoryToBeSaved } }; // missing: the same as empty
+    const Case cases[] = { { 138, Source::userFile, programs },
+                           { 155, Source::userFile, setups },
+                           { 156, Source::factoryToBeSaved, FactoryImages::image (156) },
+                           { 133, Source::factoryUnchanged, FactoryImages::image (133) },
+                           { 103, Source::factoryToBeSaved, FactoryImages::image (103) } }; // missing
 
     QorClass qor;
     qor.createModelObjects();
@@ -185,17 +190,34 @@ TEST (BanksReadAtStart, EachBankComesFromItsOwnReadAsAReadOfItsOwnWouldGiveIt)
     {
         const auto& store = qor.bankFor (c.type)->store;
         EXPECT_TRUE (store.readsInPlace()) << c.type;
-        EXPECT_EQ (imageOf (store), c.source == Source::userFile ? programs : FactoryImages::image (c.type)) << c.type;
+        EXPECT_TRUE (imageOf (store) == c.expected) << c.type;
         EXPECT_EQ (store.isChanged(), c.source == Source::factoryToBeSaved) << c.type;
     }
     const auto unread = qor.fileProblems.unread();
     ASSERT_EQ (unread.size(), 1);
-    EXPECT_EQ (unread[0].file, setupDataFile());
-    EXPECT_FALSE (qor.fileProblems.mayWrite (setupDataFile()));
+    EXPECT_EQ (unread[0].file, keyMapDataFile());
+    EXPECT_FALSE (qor.fileProblems.mayWrite (keyMapDataFile()));
     EXPECT_EQ (qor.programBank->store.objectName (2), "Two                 ");
 
+    // The large bank indexes as the factory image it holds, and takes a copy of its own when an
+    // object is stored, which the next save writes.
+    auto& setupStore = qor.setupBank->store;
+    QorClass factory;
+    factory.createModelObjects();
+    factory.loadBank (155);
+    for (int id = 1; id <= setupStore.getIdCount(); id += 97)
+        ASSERT_EQ (setupStore.offsetOf (id), factory.setupBank->store.offsetOf (id)) << id;
+    const auto ids = setupStore.listIds (4, 0);
+    ASSERT_GE (ids.size(), 2);
+    const auto record = setupStore.extractObject (ids[1]);
+    ASSERT_FALSE (record.isEmpty());
+    setupStore.replaceObject (ids[0], record);
+    EXPECT_FALSE (setupStore.readsInPlace());
+    EXPECT_EQ (setupStore.extractObject (ids[0]), record);
+    EXPECT_TRUE (setupStore.isChanged());
+
     // A bank taken again, or one that was never among the reads, is read where it is asked for.
-    EXPECT_EQ (reads.take (138).fromUserFile, true);
+    EXPECT_TRUE (reads.take (138).fromUserFile);
     const auto songs = reads.take (ObjTypeCode::song);
     EXPECT_EQ (songs.typeCode, ObjTypeCode::song);
     EXPECT_FALSE (songs.fromUserFile);
