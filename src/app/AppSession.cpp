@@ -3,7 +3,6 @@
 #include "DraxonAudioProcessor.h"
 #include "FileProblemNotice.h"
 #include "MainWindow.h"
-#include "../skin/SkinPrefetch.h"
 
 namespace
 {
@@ -18,13 +17,19 @@ namespace
     }
 } // namespace
 
-AppSession::AppSession (std::ostream& errorOutput, const std::function<void (MainWindow&)>& windowMade,
-                        const std::function<void (AppSession&)>& canSave)
+AppSession::StartUpWork AppSession::StartUpWork::start()
 {
-    // Decoded meanwhile by another thread: reading the banks needs no pictures.
-    SkinPrefetch pictures (firstScreenPictures());
+    StartUpWork work;
+    work.banks = std::make_unique<StartUpBankReads>();
+    work.pictures = std::make_unique<SkinPrefetch> (firstScreenPictures());
+    return work;
+}
+
+AppSession::AppSession (std::ostream& errorOutput, const std::function<void (MainWindow&)>& windowMade,
+                        const std::function<void (AppSession&)>& canSave, StartUpWork startUpWork)
+{
     juce::LookAndFeel::setDefaultLookAndFeel (&lookAndFeel);
-    processor = std::make_unique<DraxonAudioProcessor>();
+    processor = std::make_unique<DraxonAudioProcessor> (std::move (startUpWork.banks));
     // The session writes the files itself, where it can tell the user what could not be written.
     processor->savesFilesWhenDestroyed = false;
     // Made before the window, so that the session can save from then on; its message boxes go
@@ -39,6 +44,8 @@ AppSession::AppSession (std::ostream& errorOutput, const std::function<void (Mai
     if (windowMade)
         windowMade (*mainWindow);
     notice->tellUnread (processor->getEngine().getFileProblems().unread());
+    // The pictures the first screen took are in the cache now, the others on their way.
+    startUpWork.pictures = nullptr;
 }
 
 AppSession::~AppSession() { shutDown(); }

@@ -6,6 +6,8 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include "../model/BankLoading.h"
+#include "../skin/SkinPrefetch.h"
 #include "../skin/ZervaLookAndFeel.h"
 
 class DraxonAudioProcessor;
@@ -24,8 +26,20 @@ public:
     // over it (the start-up benchmark hooks the first paint there). canSave runs as soon as
     // saveFiles works, before the window is made: from the moment the window shows, an end
     // that bypasses the message loop (the display lost) can still save.
+    // What start-up does on other threads while the display opens and the processor is made:
+    // the user's banks are read and the first screen's pictures decoded. The application
+    // starts it first of all and hands it to its session; the tests' sessions start their own.
+    struct StartUpWork
+    {
+        std::unique_ptr<StartUpBankReads> banks;
+        std::unique_ptr<SkinPrefetch> pictures;
+
+        static StartUpWork start();
+    };
+
     explicit AppSession (std::ostream& errorOutput, const std::function<void (MainWindow&)>& windowMade = nullptr,
-                         const std::function<void (AppSession&)>& canSave = nullptr);
+                         const std::function<void (AppSession&)>& canSave = nullptr,
+                         StartUpWork startUpWork = StartUpWork::start());
     // Ends as shutDown does when nobody ended the session before.
     ~AppSession();
 

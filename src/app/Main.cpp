@@ -83,7 +83,13 @@ public:
         installTerminationHandlers();
         // The display opens here, before the window: a display lost the moment the window
         // shows then saves and ends like any later loss, not by the X library's own exit.
-        juce::Desktop::getInstance().getDisplays();
+        // Opening it also starts a child process (the desktop's theme is asked for), which copies
+        // the process's whole memory map: that is quickest before other threads fill memory.
+        auto& desktop = juce::Desktop::getInstance();
+        // From here on the user's banks are read, and the first screen's pictures decoded, on
+        // other threads while the rest of start-up goes on.
+        auto startUpWork = AppSession::StartUpWork::start();
+        desktop.getDisplays();
         hookDisplayLoss (
             []
             {
@@ -93,9 +99,9 @@ public:
         const auto canSave = [this] (AppSession& s) { sessionUnderWay = &s; };
 #ifdef ZERVA_FIRST_PAINT_PROBE
         session = std::make_unique<AppSession> (
-            std::cerr, [] (MainWindow& window) { attachFirstPaintProbe (window); }, canSave);
+            std::cerr, [] (MainWindow& window) { attachFirstPaintProbe (window); }, canSave, std::move (startUpWork));
 #else
-        session = std::make_unique<AppSession> (std::cerr, nullptr, canSave);
+        session = std::make_unique<AppSession> (std::cerr, nullptr, canSave, std::move (startUpWork));
 #endif
         sessionUnderWay = nullptr;
         startTimer (200);

@@ -17,12 +17,6 @@ namespace
     // the file but nothing applies it.
     constexpr int optionEntries[] = { 11, 12, 13, 14, 15, 16, 18 };
 
-    // The banks loaded at start, in order. Songs, algorithms and samples stay empty.
-    constexpr int startUpBanks[] = { ObjTypeCode::program,         ObjTypeCode::setup,
-                                     ObjTypeCode::fxChain,         ObjTypeCode::keyMap,
-                                     ObjTypeCode::intonationTable, ObjTypeCode::shiftPattern,
-                                     ObjTypeCode::velocityPattern, ObjTypeCode::arpPreset };
-
     // The favourites file: 32 entries of 3 bytes.
     constexpr size_t favouritesSize = 96;
 
@@ -63,8 +57,12 @@ MidiCntrState::~MidiCntrState()
     inputMuteTimer.stop();
 }
 
-void MidiCntrState::initialise()
+void MidiCntrState::initialise (std::unique_ptr<StartUpBankReads> banksBeingRead)
 {
+    // The banks are read and indexed on other threads while the settings load.
+    if (banksBeingRead == nullptr)
+        banksBeingRead = std::make_unique<StartUpBankReads>();
+
     noteTable.clear();
     for (int note = 0; note < 128; ++note)
         noteTable.add (0);
@@ -81,8 +79,8 @@ void MidiCntrState::initialise()
 
     controlMap.build();
 
-    for (const int type : startUpBanks)
-        qor.loadBank (type);
+    qor.loadStartUpBanks (*banksBeingRead);
+    banksBeingRead = nullptr;
 
     qor.setupBank->loadSetup (1, *qor.setupEditBuffer);
     for (int channel = 0; channel < QorClass::channelCount; ++channel)

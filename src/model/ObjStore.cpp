@@ -150,16 +150,41 @@ void ObjStore::parseImage (int code, const std::vector<ImagePiece>& pieces, int 
 void ObjStore::parseImageInPlace (int code, const void* data, size_t size, std::shared_ptr<const void> keeper,
                                   int maximumId)
 {
+    adoptIndexed (code, indexInPlace (code, data, size, std::move (keeper), maximumId), maximumId);
+}
+
+ObjStore::IndexedImage ObjStore::indexInPlace (int code, const void* data, size_t size,
+                                               std::shared_ptr<const void> keeper, int maximumId)
+{
+    IndexedImage image;
+    const auto* format = findBankFormat (code);
+    if (format == nullptr || data == nullptr || size == 0)
+        return image;
+
+    const auto* first = static_cast<const uint8_t*> (data);
+    auto index =
+        BankImage::index (*format, first, size, maximumId + 1,
+                          findPairs (first, size, (uint8_t) format->beginPrefix[8], (uint8_t) format->beginPrefix[9]));
+    image.data = data;
+    image.size = size;
+    image.owner = std::move (keeper);
+    image.offsets = std::move (index.offsets);
+    image.recordEnds = std::move (index.recordEnds);
+    return image;
+}
+
+void ObjStore::adoptIndexed (int code, IndexedImage image, int maximumId)
+{
     const juce::ScopedLock sl (lock);
     const auto* format = reset (code, maximumId);
-    if (format == nullptr || data == nullptr || size == 0)
+    if (format == nullptr || image.data == nullptr || image.size == 0)
         return;
 
-    owner = std::move (keeper);
-    bytes = static_cast<const uint8_t*> (data);
-    byteCount = size;
-    indexImage (*format,
-                findPairs (bytes, byteCount, (uint8_t) format->beginPrefix[8], (uint8_t) format->beginPrefix[9]));
+    owner = std::move (image.owner);
+    bytes = static_cast<const uint8_t*> (image.data);
+    byteCount = image.size;
+    offsets = std::move (image.offsets);
+    recordEnds = std::move (image.recordEnds);
 }
 
 bool ObjStore::readsInPlace() const

@@ -40,6 +40,20 @@ public:
     void parseImageInPlace (int typeCode, const void* data, size_t size, std::shared_ptr<const void> owner,
                             int maximumId);
 
+    // An image read in place and indexed without a store, so that the reading and indexing can
+    // run on another thread while the store goes on serving; adoptIndexed takes it over at once.
+    struct IndexedImage
+    {
+        const void* data = nullptr;
+        size_t size = 0;
+        std::shared_ptr<const void> owner;
+        std::vector<int> offsets;
+        std::vector<int> recordEnds;
+    };
+    static IndexedImage indexInPlace (int typeCode, const void* data, size_t size, std::shared_ptr<const void> owner,
+                                      int maximumId);
+    void adoptIndexed (int typeCode, IndexedImage image, int maximumId);
+
     // Whether the store reads its image where it was loaded from, without a copy of its own.
     bool readsInPlace() const;
 

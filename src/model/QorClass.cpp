@@ -1,6 +1,5 @@
 #include "QorClass.h"
 
-#include "FactoryImages.h"
 #include "UserBankFiles.h"
 
 QorClass::~QorClass()
@@ -57,56 +56,30 @@ const ObjBankClass* QorClass::bankFor (int typeCode) const noexcept
     }
 }
 
-void QorClass::loadBank (int typeCode)
+void QorClass::loadBank (int typeCode) { installBank (prepareBank (typeCode)); }
+
+void QorClass::loadStartUpBanks (StartUpBankReads& reads)
 {
-    auto* bank = bankFor (typeCode);
-    const auto* format = findBankFormat (typeCode);
-    const auto* entry = UserBankFiles::entryFor (typeCode);
-    // Samples have neither a factory image nor a user file: their bank stays empty.
-    if (bank == nullptr || format == nullptr || entry == nullptr || FactoryImages::parts (typeCode).isEmpty())
+    for (const int type : StartUpBankReads::typeCodes())
+        installBank (reads.take (type));
+}
+
+void QorClass::installBank (PreparedBank prepared)
+{
+    auto* bank = bankFor (prepared.typeCode);
+    const auto* format = findBankFormat (prepared.typeCode);
+    if (bank == nullptr || format == nullptr || !prepared.hasImage)
         return;
 
-    // A user file that is not empty always wins, even one without a single object in it. It is
-    // read whole, once, and indexed in place in that copy. It is not mapped: another program that
-    // rewrites the file in place (a plain copy over it) would make every later read of a mapped
-    // page fault and take the session's unsaved edits with it. One that cannot be read whole is
-    // left alone: the factory bank stands in for it this session.
-    const auto userFile = entry->location();
-    auto opening = openFileForReading (userFile, entry->maximumFileSize);
-    if (opening.status == FileReadStatus::ok && opening.size > 0)
-    {
-        auto bytes = std::make_shared<juce::MemoryBlock> ((size_t) opening.size, false);
-        if (opening.stream->read (bytes->getData(), (int) opening.size) == (int) opening.size)
-        {
-            const auto* data = bytes->getData();
-            const auto size = bytes->getSize();
-            bank->store.parseImageInPlace (typeCode, data, size, std::move (bytes), format->maximumId);
-            return;
-        }
-        opening.status = FileReadStatus::unreadable;
-        opening.error = "it could be read only in part";
-    }
+    bank->store.adoptIndexed (prepared.typeCode, std::move (prepared.image), format->maximumId);
+    if (prepared.fromUserFile)
+        return;
 
-    const bool userFileUnusable = opening.status != FileReadStatus::ok && opening.status != FileReadStatus::missing;
-    if (userFileUnusable)
-        fileProblems.fileNotRead (userFile, opening.error);
-
-    // The factory image is read where the program holds it; its pieces are joined in a copy
-    // only if they do not follow one another.
-    if (const auto whole = FactoryImages::inPlace (typeCode); whole.data != nullptr)
-    {
-        bank->store.parseImageInPlace (typeCode, whole.data, whole.size, {}, format->maximumId);
-    }
+    // A user file that cannot be used is left alone: the factory bank stands in for it this
+    // session. One that is missing or empty receives the factory bank at the next save.
+    if (prepared.userFileUnusable)
+        fileProblems.fileNotRead (prepared.userFile, prepared.error);
     else
-    {
-        std::vector<ObjStore::ImagePiece> pieces;
-        for (const auto& part : FactoryImages::parts (typeCode))
-            pieces.push_back ({ part.data, part.size });
-        bank->store.parseImage (typeCode, pieces, format->maximumId);
-    }
-
-    // The factory bank goes into a missing or empty user file at the next save.
-    if (!userFileUnusable)
         bank->store.markChanged();
 }
 

@@ -4,6 +4,7 @@
 
 #include "../midi/FIFO_Class.h"
 #include "BankClasses.h"
+#include "BankLoading.h"
 #include "FileProblems.h"
 #include "ObjFXChainClass.h"
 #include "ObjMultiClass.h"
@@ -27,6 +28,13 @@ public:
     // Loads a type's bank from the user's bank file when there is a usable one, else from the
     // factory image. Types without a bank here do nothing.
     void loadBank (int typeCode);
+
+    // Loads the banks read at start, in their order, each as soon as its read is done.
+    void loadStartUpBanks (StartUpBankReads& reads);
+
+    // Gives a bank made ready elsewhere (perhaps on another thread) to its store and records
+    // a user file that could not be used.
+    void installBank (PreparedBank prepared);
 
     // Writes every bank that is kept in a user file and changed since it was loaded or last
     // written back to it, in the fixed order, and returns the files that could not be written

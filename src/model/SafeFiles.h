@@ -44,6 +44,10 @@ struct FileOpening
 // maximumSize bytes. The stream's reads stop short on a read error.
 FileOpening openFileForReading (const juce::File& file, juce::int64 maximumSize);
 
+// Reads an opened file's size bytes into destination; false when it cannot be read to its end
+// (a read error, or a file that became shorter since it was opened).
+bool readWhole (FileOpening& opening, void* destination);
+
 struct FileContent
 {
     FileReadStatus status = FileReadStatus::missing;

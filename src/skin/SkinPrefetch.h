@@ -6,11 +6,11 @@
 
 #include "SkinImage.h"
 
-// Decodes skin images on a thread of its own into the shared image cache, while start-up does
+// Decodes skin images on two threads of its own into the shared image cache, while start-up does
 // other work (reading the banks), so that the first screen finds them decoded. An image that is
 // asked for before its turn comes is simply decoded where it is asked for, as without this.
-// The thread reads the system's font list first (ZervaLookAndFeel::prepareFontList), which
-// the first text drawn needs as much as the pictures.
+// One thread reads the system's font list first (ZervaLookAndFeel::prepareFontList), which the
+// first text drawn needs as much as the pictures.
 class SkinPrefetch final
 {
 public:
@@ -24,12 +24,12 @@ public:
     // are asked for before the thread can reach them.
     explicit SkinPrefetch (std::vector<Source> sources);
 
-    // Waits only for the picture under way: the rest are decoded where first asked for, so that
+    // Waits only for the pictures under way: the rest are decoded where first asked for, so that
     // whoever ends the prefetch (start-up, before its window's first paint) waits for one
-    // picture at most.
+    // picture a thread at most.
     ~SkinPrefetch();
 
-    // Waits for the thread to decode every picture. The decoded images stay referenced until
+    // Waits for the threads to decode every picture. The decoded images stay referenced until
     // then, so that the cache cannot drop them as unused before the screens take them.
     void finish();
 
@@ -37,8 +37,9 @@ private:
     std::vector<Source> sources;
     std::vector<juce::Image> decoded;
     juce::Image keepCacheTimerRunning;
+    std::atomic<size_t> next{ 0 };
     std::atomic<bool> stopping{ false };
-    std::thread worker;
+    std::thread workers[2];
 
     JUCE_DECLARE_NON_COPYABLE (SkinPrefetch)
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "model/BankLoading.h"
 #include "model/FactoryImages.h"
 #include "model/FileLocations.h"
 #include "model/QorClass.h"
@@ -147,4 +148,84 @@ TEST (BanksInPlace, AUserFileRewrittenInPlaceByAnotherProgramLeavesTheLoadedBank
     auto& store = qor.programBank->store;
     EXPECT_EQ (store.objectName (2), "Two                 ");
     EXPECT_EQ (imageOf (store), original);
+}
+
+// The banks of a start are read on threads of their own, started before anything else; each comes
+// to its store as the user's file or the factory image would have come by itself.
+TEST (BanksReadAtStart, EachBankComesFromItsOwnReadAsAReadOfItsOwnWouldGiveIt)
+{
+    TempHome home;
+    programFolder().createDirectory();
+    const auto programs = BankImageBuilder (138).namedObject (1, "One", 300).namedObject (2, "Two", 200).build();
+    programDataFile().replaceWithData (programs.getData(), programs.getSize());
+    // 18 MB: read in stretches by several threads, into memory of its own.
+    const auto setups = FactoryImages::image (155);
+    setupDataFile().replaceWithData (setups.getData(), setups.getSize());
+    fxChainDataFile().replaceWithData ("", 0); // empty: the factory bank goes into it at the next save
+    keyMapDataFile().createDirectory();        // a folder where the file belongs: unusable
+
+    enum class Source
+    {
+        userFile,
+        factoryUnchanged,
+        factoryToBeSaved
+    };
+    struct Case
+    {
+        int type;
+        Source source;
+        juce::MemoryBlock expected;
+    };
+    const Case cases[] = { { 138, Source::userFile, programs },
+                           { 155, Source::userFile, setups },
+                           { 156, Source::factoryToBeSaved, FactoryImages::image (156) },
+                           { 133, Source::factoryUnchanged, FactoryImages::image (133) },
+                           { 103, Source::factoryToBeSaved, FactoryImages::image (103) } }; // missing
+
+    QorClass qor;
+    qor.createModelObjects();
+    StartUpBankReads reads;
+    qor.loadStartUpBanks (reads);
+    for (const auto& c : cases)
+    {
+        const auto& store = qor.bankFor (c.type)->store;
+        EXPECT_TRUE (store.readsInPlace()) << c.type;
+        EXPECT_TRUE (imageOf (store) == c.expected) << c.type;
+        EXPECT_EQ (store.isChanged(), c.source == Source::factoryToBeSaved) << c.type;
+    }
+    const auto unread = qor.fileProblems.unread();
+    ASSERT_EQ (unread.size(), 1);
+    EXPECT_EQ (unread[0].file, keyMapDataFile());
+    EXPECT_FALSE (qor.fileProblems.mayWrite (keyMapDataFile()));
+    EXPECT_EQ (qor.programBank->store.objectName (2), "Two                 ");
+
+    // The large bank indexes as the factory image it holds, and takes a copy of its own when an
+    // object is stored, which the next save writes.
+    auto& setupStore = qor.setupBank->store;
+    QorClass factory;
+    factory.createModelObjects();
+    factory.loadBank (155);
+    for (int id = 1; id <= setupStore.getIdCount(); id += 97)
+        ASSERT_EQ (setupStore.offsetOf (id), factory.setupBank->store.offsetOf (id)) << id;
+    const auto ids = setupStore.listIds (4, 0);
+    ASSERT_GE (ids.size(), 2);
+    const auto record = setupStore.extractObject (ids[1]);
+    ASSERT_FALSE (record.isEmpty());
+    setupStore.replaceObject (ids[0], record);
+    EXPECT_FALSE (setupStore.readsInPlace());
+    EXPECT_EQ (setupStore.extractObject (ids[0]), record);
+    EXPECT_TRUE (setupStore.isChanged());
+
+    // A bank taken again, or one that was never among the reads, is read where it is asked for.
+    EXPECT_TRUE (reads.take (138).fromUserFile);
+    const auto songs = reads.take (ObjTypeCode::song);
+    EXPECT_EQ (songs.typeCode, ObjTypeCode::song);
+    EXPECT_FALSE (songs.fromUserFile);
+}
+
+TEST (BanksReadAtStart, ReadsNobodyTookEndWithTheirOwner)
+{
+    TempHome home;
+    for (int i = 0; i < 3; ++i)
+        StartUpBankReads reads; // waits for its threads: nothing reads a bank after it has gone
 }

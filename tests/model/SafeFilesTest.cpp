@@ -190,6 +190,27 @@ TEST_F (SafeFiles, ReadsRefuseWhatIsNotAWholeFileOfItsKind)
     }
 }
 
+// Large files are read in stretches by several threads: every byte lands where it belongs, whatever
+// the size's remainder, and a file cut short after it was opened is never taken as whole.
+TEST_F (SafeFiles, LargeFilesAreReadWholeOrNotAtAll)
+{
+    const auto large = programFolderFile ("large.dat");
+    for (const size_t size : { (size_t) (8 << 20), (size_t) (17 << 20) + 3, (size_t) (9 << 20) - 1 })
+    {
+        const auto bytes = pattern (size, (uint8_t) size);
+        ASSERT_TRUE (large.replaceWithData (bytes.getData(), bytes.getSize()));
+        const auto read = readWholeFile (large, 1 << 30);
+        EXPECT_EQ (read.status, FileReadStatus::ok) << size;
+        EXPECT_TRUE (read.bytes == bytes) << size;
+    }
+
+    auto opening = openFileForReading (large, 1 << 30);
+    ASSERT_EQ (opening.status, FileReadStatus::ok);
+    ASSERT_EQ (::truncate (large.getFullPathName().toRawUTF8(), (off_t) opening.size / 2), 0);
+    juce::MemoryBlock destination ((size_t) opening.size);
+    EXPECT_FALSE (readWhole (opening, destination.getData()));
+}
+
 TEST_F (SafeFiles, AFileWithoutReadPermissionIsUnreadable)
 {
     if (::geteuid() == 0)

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <future>
+#include <utility>
+#include <vector>
+
+#include <juce_core/juce_core.h>
+
+#include "ObjStore.h"
+#include "SafeFiles.h"
+
+// A bank made ready for its store: the user's bank file read whole and indexed where it lies,
+// or, when that file is missing, empty or unusable, the factory image indexed in place. It
+// touches neither a store nor the list of file problems, so that it can be made on any thread;
+// the store takes it over on its own thread.
+struct PreparedBank
+{
+    int typeCode = 0;
+    bool hasImage = false;         // false: the type has no bank here, the store stays as it is
+    bool fromUserFile = false;     // else the factory image
+    bool userFileUnusable = false; // the user's file exists but could not be used (error says why)
+    juce::File userFile;
+    juce::String error;
+    ObjStore::IndexedImage image;
+};
+
+// Reads and indexes one type's bank. A user file that is not empty always wins, even one
+// without a single object in it; it is read whole, once, and never mapped: another program that
+// rewrites the file in place (a plain copy over it) would make every later read of a mapped
+// page fault and take the session's unsaved edits with it.
+PreparedBank prepareBank (int typeCode);
+
+// The banks read at start, each read and indexed on a thread of its own from the moment this is
+// made, so that the reading of 30 MB of files overlaps the rest of start-up (the display's
+// opening, the skin) and the banks one another. Whoever takes a bank waits for it alone.
+class StartUpBankReads final
+{
+public:
+    StartUpBankReads();
+    // Waits for the reads nobody took.
+    ~StartUpBankReads();
+
+    // The types read at start, in the order their banks are taken.
+    static std::vector<int> typeCodes();
+
+    // The bank of a type, waited for; a type not among the reads, or taken before, is prepared
+    // here and now.
+    PreparedBank take (int typeCode);
+
+private:
+    std::vector<std::pair<int, std::future<PreparedBank>>> reads;
+
+    JUCE_DECLARE_NON_COPYABLE (StartUpBankReads)
+};
