@@ -15,13 +15,14 @@
 #include <unistd.h>
 
 #include "BenchSupport.h"
+#include "model/BankLoading.h"
 #include "model/FactoryImages.h"
 #include "model/QorClass.h"
 #include "model/UserBankFiles.h"
 
 namespace
 {
-    const int startUpBanks[] = { 138, 155, 156, 133, 103, 163, 164, 168 };
+    const auto startUpBanks = StartUpBankReads::typeCodes();
 
     void pinAllocator()
     {
@@ -80,6 +81,16 @@ namespace
         benchmark::DoNotOptimize (qor.programBank->store.getImageSize());
     }
 
+    // The start as the program makes it: every bank read and indexed on a thread of its own.
+    void loadBanksOnStartUpThreads()
+    {
+        QorClass qor;
+        qor.createModelObjects();
+        StartUpBankReads reads;
+        qor.loadStartUpBanks (reads);
+        benchmark::DoNotOptimize (qor.programBank->store.getImageSize());
+    }
+
     // Two program folders: one without user files (the factory images load), one holding
     // a user file for every bank, written from the factory images.
     struct Homes
@@ -116,6 +127,10 @@ namespace
     BENCHMARK (BM_Banks<loadBanks, false>)->Name ("BM_LoadFactoryBanks")->Unit (benchmark::kMillisecond);
     BENCHMARK (BM_Banks<readUserFiles, true>)->Name ("BM_ReadUserFiles")->Unit (benchmark::kMillisecond);
     BENCHMARK (BM_Banks<loadBanks, true>)->Name ("BM_LoadUserBanks")->Unit (benchmark::kMillisecond);
+    BENCHMARK (BM_Banks<loadBanksOnStartUpThreads, true>)
+        ->Name ("BM_LoadUserBanksOnStartUpThreads")
+        ->Unit (benchmark::kMillisecond)
+        ->UseRealTime();
 } // namespace
 
 int main (int argc, char** argv)
@@ -131,6 +146,8 @@ int main (int argc, char** argv)
     printRatio ("load from factory images", pairedMedians (loadBanks, copyImages), "copy of the same bytes");
     homes().user.use();
     printRatio ("load from user bank files", pairedMedians (loadBanks, readUserFiles), "read(2) of the same files");
+    printRatio ("the same on the start-up threads", pairedMedians (loadBanksOnStartUpThreads, readUserFiles),
+                "read(2) of the same files");
     benchmark::Shutdown();
     return 0;
 }

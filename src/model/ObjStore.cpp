@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <limits>
 #include <thread>
 #include <vector>
 
@@ -121,32 +120,6 @@ void ObjStore::parseImage (int code, juce::MemoryBlock newImage, int maximumId)
     indexImage (*format, candidates);
 }
 
-void ObjStore::parseImage (int code, const std::vector<ImagePiece>& pieces, int maximumId)
-{
-    const juce::ScopedLock sl (lock);
-    const auto* format = reset (code, maximumId);
-    if (format == nullptr)
-        return;
-
-    size_t total = 0;
-    for (const auto& piece : pieces)
-        total += piece.size;
-    storage.setSize (total, false);
-
-    // Copying and looking for the tags in the same pass reads the bytes from memory once.
-    std::vector<size_t> candidates;
-    size_t position = 0;
-    for (const auto& piece : pieces)
-    {
-        BytePairScan::copyAndFind (static_cast<uint8_t*> (storage.getData()), position,
-                                   static_cast<const uint8_t*> (piece.data), piece.size,
-                                   (uint8_t) format->beginPrefix[8], (uint8_t) format->beginPrefix[9], candidates);
-        position += piece.size;
-    }
-    adoptStorage (total);
-    indexImage (*format, candidates);
-}
-
 void ObjStore::parseImageInPlace (int code, const void* data, size_t size, std::shared_ptr<const void> keeper,
                                   int maximumId)
 {
@@ -191,43 +164,6 @@ bool ObjStore::readsInPlace() const
 {
     const juce::ScopedLock sl (lock);
     return byteCount > 0 && bytes != storage.getData();
-}
-
-bool ObjStore::parseImage (int code, juce::InputStream& stream, int maximumId)
-{
-    const juce::ScopedLock sl (lock);
-    const auto* format = reset (code, maximumId);
-    const auto total = stream.getTotalLength();
-    if (format == nullptr || total <= 0 || total > std::numeric_limits<int>::max())
-        return false;
-
-    storage.setSize ((size_t) total, false);
-    auto* data = static_cast<uint8_t*> (storage.getData());
-    std::vector<size_t> candidates;
-    constexpr int chunk = 1 << 20;
-
-    for (int64_t position = 0; position < total;)
-    {
-        const int wanted = (int) std::min<int64_t> (chunk, total - position);
-        if (stream.read (data + position, wanted) != wanted)
-        {
-            reset (code, maximumId);
-            return false;
-        }
-
-        // Pairs that end in this piece: the scan starts at the byte before it.
-        const auto from = position == 0 ? 0 : (size_t) position - 1;
-        std::vector<size_t> found;
-        BytePairScan::find (data + from, (size_t) (position + wanted) - from, (uint8_t) format->beginPrefix[8],
-                            (uint8_t) format->beginPrefix[9], found);
-        for (const auto p : found)
-            candidates.push_back (from + p);
-        position += wanted;
-    }
-
-    adoptStorage ((size_t) total);
-    indexImage (*format, candidates);
-    return true;
 }
 
 void ObjStore::indexImage (const BankFormat& format, const std::vector<size_t>& candidates)

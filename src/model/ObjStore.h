@@ -23,17 +23,8 @@ public:
     // bytes hold, the parse succeeds: an image without begin tags gives a store without objects.
     void parseImage (int typeCode, juce::MemoryBlock image, int maximumId);
 
-    // The same for an image held in pieces elsewhere (the compiled-in factory images): the
-    // pieces are copied, one after the other, into the store's own image.
-    struct ImagePiece
-    {
-        const void* data;
-        size_t size;
-    };
-    void parseImage (int typeCode, const std::vector<ImagePiece>& pieces, int maximumId);
-
     // The same for an image that stays where it lies (a factory image compiled into the
-    // program, a user bank file mapped into memory): nothing is copied at load. The store
+    // program, a user bank file read whole once): nothing is copied at load. The store
     // takes a copy of its own when the first object is stored, and reads the bytes in place
     // until then. owner keeps the bytes alive for as long as the store reads them (empty for
     // bytes that live as long as the program).
@@ -57,10 +48,6 @@ public:
     // Whether the store reads its image where it was loaded from, without a copy of its own.
     bool readsInPlace() const;
 
-    // The same for a whole stream (a user bank file), read in pieces that are indexed while
-    // they are still in the cache. False, with the store emptied, when the stream cannot be
-    // read to its end.
-    bool parseImage (int typeCode, juce::InputStream& stream, int maximumId);
     void release();
 
     juce::MemoryBlock extractObject (int id) const;
