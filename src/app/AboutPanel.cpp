@@ -2,7 +2,6 @@
 
 #include "../midi/MidiCntrState.h"
 #include "../midi_dialogs/MIDI_scan.h"
-#include "../skin/SkinImage.h"
 
 namespace
 {
@@ -33,7 +32,6 @@ private:
 AboutPanel::AboutPanel (MidiCntrState* e, int checkDelayMs)
     : engine (e)
     , webLink ("Visit Webpage", juce::URL (webPage))
-    , background (ZERVA_SKIN (about_picture_png))
 {
     setOpaque (true);
 
@@ -95,7 +93,15 @@ void AboutPanel::mouseDown (const juce::MouseEvent&) { sendChangeMessage(); }
 void AboutPanel::paint (juce::Graphics& g)
 {
     const int x0 = leftEdge();
-    g.fillAll (juce::Colours::black);
+    {
+        // Black shows only where the picture leaves it: beside a picture narrower than the
+        // panel, or under one with see-through pixels. Filling the rest too would double the
+        // cost of the start-up's first paint.
+        juce::Graphics::ScopedSaveState besidePicture (g);
+        if (background.get().getFormat() == juce::Image::RGB)
+            g.excludeClipRegion ({ x0, 0, 1024, 768 });
+        g.fillAll (juce::Colours::black);
+    }
     g.setOpacity (1.0f);
     g.drawImage (background, x0, 0, 1024, 768, 0, 0, 1024, 768);
     g.setColour (juce::Colour (0xffdddddd));

@@ -2,6 +2,8 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include "../skin/SkinPicture.h"
+
 class MidiCntrState;
 class MIDI_scan;
 
@@ -58,7 +60,7 @@ private:
     std::unique_ptr<MIDI_scan> finishedScan;
     juce::HyperlinkButton webLink;
     juce::Label versionLabel;
-    juce::Image background;
+    SkinPicture background = ZERVA_SKIN_PICTURE (about_picture_png);
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (AboutPanel)
 };

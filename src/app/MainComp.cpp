@@ -1,14 +1,12 @@
 #include "MainCompIncludes.h"
 
-#include "../skin/SkinImage.h"
-
 MainComp::MainComp (DraxonAudioProcessor& p, Role r)
     : juce::AudioProcessorEditor (p)
     , audioProcessor (p)
     , role (r)
-    , logo (ZERVA_SKIN (shell_logo_png))
-    , footerTexture (ZERVA_SKIN (footer_texture_png))
 {
+    // It fills its whole surface: the window behind it need not paint first.
+    setOpaque (true);
     buildSurface();
     audioProcessor.getEngine().addStateListener (this);
     // What was queued while the editor was being built (the identity request, a quick reply)

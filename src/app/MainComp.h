@@ -6,6 +6,7 @@
 #include "../midi/EventQueues.h"
 #include "../midi_dialogs/MIDI_Setup.h"
 #include "../selectors/SelectorCodes.h"
+#include "../skin/SkinPicture.h"
 #include "../widgets/ControlListeners.h"
 #include "../widgets/WinMovCan.h"
 
@@ -282,7 +283,8 @@ private:
     juce::OwnedArray<juce::Component> retiredComponents;
 
     bool surfaceBuilt = false;
-    juce::Image logo, footerTexture;
+    // Drawn only once the start-up panel over them has gone.
+    SkinPicture logo = ZERVA_SKIN_PICTURE (shell_logo_png), footerTexture = ZERVA_SKIN_PICTURE (footer_texture_png);
     int cachedPlayingMode = 0;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MainComp)

@@ -15,7 +15,7 @@ MainWindow::MainWindow (DraxonAudioProcessor& p)
     editor->setMainWindow (this);
     setTitleBarHeight (0);
     setResizable (true, false);
-    setVisible (true);
+    // Placed before it is shown: the window is made once at its size, not made and then moved.
     setBounds (100, 0, 1024, 768);
     setVisible (true);
 }

@@ -1,7 +1,6 @@
 #include "MixerStrips.h"
 
 #include "../midi/MidiCntrState.h"
-#include "../skin/SkinImage.h"
 
 namespace
 {
@@ -42,8 +41,6 @@ NameSlot::NameSlot (int m, int i)
 {
     setOpaque (true);
     setName ("Standard Grand");
-    stripImage = ZERVA_SKIN (name_slot_strip_png);
-    headerImage = ZERVA_SKIN (name_slot_header_png);
 }
 
 void NameSlot::setName (const juce::String& name)

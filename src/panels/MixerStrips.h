@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "../skin/SkinPicture.h"
 #include "../widgets/ControlListeners.h"
 #include "../widgets/SmallWidgets.h"
 #include "../widgets/StsCont.h"
@@ -37,7 +38,8 @@ public:
     juce::String nameLine1, nameLine2;
 
 private:
-    juce::Image stripImage, headerImage;
+    SkinPicture stripImage = ZERVA_SKIN_PICTURE (name_slot_strip_png);
+    SkinPicture headerImage = ZERVA_SKIN_PICTURE (name_slot_header_png);
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (NameSlot)
 };

@@ -1,5 +1,7 @@
 #include "SkinPrefetch.h"
 
+#include "ZervaLookAndFeel.h"
+
 SkinPrefetch::SkinPrefetch (std::vector<Source> toDecode)
     : sources (std::move (toDecode))
 {
@@ -13,14 +15,25 @@ SkinPrefetch::SkinPrefetch (std::vector<Source> toDecode)
     // Two threads take the pictures in turn, so that the large ones do not hold up the rest.
     const auto decodeInTurn = [this]
     {
-        for (auto i = next++; i < sources.size(); i = next++)
+        for (auto i = next++; i < sources.size() && !stopping.load(); i = next++)
             decoded[i] = skinImage (sources[i].data, sources[i].size);
     };
-    for (auto& worker : workers)
-        worker = std::thread (decodeInTurn);
+    // The first reads the font list before its pictures: the list is short to read, and the
+    // first screen's text needs it as surely as its pictures.
+    workers[0] = std::thread (
+        [decodeInTurn]
+        {
+            ZervaLookAndFeel::prepareFontList();
+            decodeInTurn();
+        });
+    workers[1] = std::thread (decodeInTurn);
 }
 
-SkinPrefetch::~SkinPrefetch() { finish(); }
+SkinPrefetch::~SkinPrefetch()
+{
+    stopping = true;
+    finish();
+}
 
 void SkinPrefetch::finish()
 {

@@ -9,6 +9,8 @@
 // Decodes skin images on two threads of its own into the shared image cache, while start-up does
 // other work (reading the banks), so that the first screen finds them decoded. An image that is
 // asked for before its turn comes is simply decoded where it is asked for, as without this.
+// One thread reads the system's font list first (ZervaLookAndFeel::prepareFontList), which the
+// first text drawn needs as much as the pictures.
 class SkinPrefetch final
 {
 public:
@@ -21,10 +23,14 @@ public:
     // Decodes in the order given: put the images needed last first, since those needed early
     // are asked for before the thread can reach them.
     explicit SkinPrefetch (std::vector<Source> sources);
+
+    // Waits only for the pictures under way: the rest are decoded where first asked for, so that
+    // whoever ends the prefetch (start-up, before its window's first paint) waits for one
+    // picture a thread at most.
     ~SkinPrefetch();
 
-    // Waits for the thread. The decoded images stay referenced until then, so that the cache
-    // cannot drop them as unused before the screens take them.
+    // Waits for the threads to decode every picture. The decoded images stay referenced until
+    // then, so that the cache cannot drop them as unused before the screens take them.
     void finish();
 
 private:
@@ -32,6 +38,7 @@ private:
     std::vector<juce::Image> decoded;
     juce::Image keepCacheTimerRunning;
     std::atomic<size_t> next{ 0 };
+    std::atomic<bool> stopping{ false };
     std::thread workers[2];
 
     JUCE_DECLARE_NON_COPYABLE (SkinPrefetch)

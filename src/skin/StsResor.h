@@ -3,7 +3,9 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 // Holds the knob film strips, the knob's shadow base and the slider thumb that the value
-// control draws. Never shown: it only keeps the decoded images.
+// control draws. Never shown: it only keeps the decoded images. They are decoded when first
+// drawn, not when loaded: the first screen shows no value control, and the knob strips are the
+// largest of the skin's small pictures.
 class StsResor final : public juce::Component
 {
 public:
@@ -13,13 +15,29 @@ public:
 
     StsResor() = default;
 
-    // The processor loads the four images right after constructing the engine.
-    void loadImages();
+    // The processor calls this right after constructing the engine; until then the holder has
+    // no images and draws nothing.
+    void loadImages() noexcept { loaded = true; }
 
     // The knob base, then frame `frame` (0-54) of the lit or normal film strip above it.
     void drawKnob (juce::Graphics& g, int x, int y, int frame, bool lit) const;
 
-    juce::Image knobStrip, knobStripLit, knobBase, sliderThumb;
+    // Decoded on the first call (message thread): invalid before loadImages().
+    const juce::Image& knobStrip (bool lit) const;
+    const juce::Image& knobBase() const;
+    const juce::Image& sliderThumb() const;
+
+private:
+    struct Decoded
+    {
+        juce::Image knobStrip, knobStripLit, knobBase, sliderThumb;
+    };
+
+    const Decoded& images() const;
+
+    bool loaded = false;
+    mutable std::unique_ptr<Decoded> decoded;
+    static const Decoded none;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (StsResor)
 };

@@ -2,22 +2,25 @@
 
 namespace
 {
-    bool systemHasTypeface (const juce::String& name)
+    juce::String findArialStandIn()
     {
-        return juce::Font::findAllTypefaceNames().contains (name, true);
+        const auto names = juce::Font::findAllTypefaceNames();
+        const bool arialPresent = names.contains ("Arial", true);
+        const bool liberationPresent = names.contains ("Liberation Sans", true);
+        return arialPresent || !liberationPresent ? juce::String ("Arial") : juce::String ("Liberation Sans");
     }
 } // namespace
 
 juce::String ZervaLookAndFeel::resolveTypefaceName (const juce::String& requested)
 {
-    if (requested != "Arial")
-        return requested;
-
-    // The font list does not change while the program runs: look once.
-    static const bool arialPresent = systemHasTypeface ("Arial");
-    static const bool liberationPresent = systemHasTypeface ("Liberation Sans");
-    return arialPresent || !liberationPresent ? requested : juce::String ("Liberation Sans");
+    // The font list does not change while the program runs: look once. Every typeface the
+    // program makes asks here first, whatever its name, so the one look also keeps any other
+    // use of the font list waiting until a look begun on another thread has ended.
+    static const juce::String arialStandIn = findArialStandIn();
+    return requested == "Arial" ? arialStandIn : requested;
 }
+
+void ZervaLookAndFeel::prepareFontList() { resolveTypefaceName ("Arial"); }
 
 juce::Typeface::Ptr ZervaLookAndFeel::getTypefaceForFont (const juce::Font& font)
 {

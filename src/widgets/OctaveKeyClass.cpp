@@ -1,7 +1,5 @@
 #include "OctaveKeyClass.h"
 
-#include "../skin/SkinImage.h"
-
 namespace
 {
     // Width of one white key of the picture in pixels (7 per 25-pixel octave).
@@ -12,11 +10,7 @@ namespace
     constexpr int semitonePixel[12] = { 0, 4, 6, 9, 10, 11, 14, 16, 20, 22, 23, 26 };
 } // namespace
 
-OctaveKeyClass::OctaveKeyClass()
-{
-    setOpaque (true);
-    image = ZERVA_SKIN (octave_keys_png);
-}
+OctaveKeyClass::OctaveKeyClass() { setOpaque (true); }
 
 int OctaveKeyClass::firstNoteAt (float x, float s)
 {

@@ -3,6 +3,8 @@
 #include <juce_events/juce_events.h>
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include "../skin/SkinPicture.h"
+
 // A miniature of the whole 128-note keyboard that shows which two octaves the on-screen keys
 // play and lets the user pick them: the window follows the pointer note by note while it is
 // dragged, and the release tells the owner (change message), who snaps it to an octave.
@@ -29,7 +31,7 @@ public:
     float scale = 1.0f;
     int octave = 5;
     int firstNote = 60;
-    juce::Image image;
+    SkinPicture image = ZERVA_SKIN_PICTURE (octave_keys_png);
 
 private:
     void pick (const juce::MouseEvent&);

@@ -1,7 +1,6 @@
 #include "PianoKey.h"
 
 #include "../midi/MidiCntrState.h"
-#include "../skin/SkinImage.h"
 
 PianoKey::PianoKey (MidiCntrState* d)
     : device (d)
@@ -27,14 +26,10 @@ void PianoKey::setupKey (int index, int type, int x, int y)
     keyType = type;
     if (type == 0)
     {
-        whiteUp = ZERVA_SKIN (key_white_up_png);
-        whiteDown = ZERVA_SKIN (key_white_down_png);
         setBounds (x, y, whiteWidth, whiteHeight);
     }
     else
     {
-        blackUp = ZERVA_SKIN (key_black_up_png);
-        blackDown = ZERVA_SKIN (key_black_down_png);
         setBounds (x, y, blackWidth, blackHeight);
     }
 }

@@ -3,6 +3,8 @@
 #include <juce_events/juce_events.h>
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include "../skin/SkinPicture.h"
+
 class MidiCntrState;
 
 // One key of the on-screen keyboard. A press plays the keyboard's note for this key with a
@@ -55,7 +57,9 @@ private:
     // Where the sounding note went, so that its note off reaches the same note and channel
     // even after the octave or channel changed meanwhile.
     int soundingNote = -1, soundingChannel = 1;
-    juce::Image blackUp, blackDown, whiteUp, whiteDown;
+    // Decoded when first drawn: the keyboard strip is built hidden at start-up.
+    SkinPicture blackUp = ZERVA_SKIN_PICTURE (key_black_up_png), blackDown = ZERVA_SKIN_PICTURE (key_black_down_png);
+    SkinPicture whiteUp = ZERVA_SKIN_PICTURE (key_white_up_png), whiteDown = ZERVA_SKIN_PICTURE (key_white_down_png);
     int keyType = 0;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (PianoKey)

@@ -1,7 +1,5 @@
 #include "SmallWidgets.h"
 
-#include "../skin/SkinImage.h"
-
 progBarSM::progBarSM (int segmentCount, int width, int height)
     : segments (segmentCount)
     , left ((width - pitch * segmentCount) / 2)
@@ -32,11 +30,7 @@ void progBarSM::paint (juce::Graphics& g)
     }
 }
 
-Vu_Meter::Vu_Meter()
-{
-    strip = ZERVA_SKIN (vu_strip_png);
-    setOpaque (true);
-}
+Vu_Meter::Vu_Meter() { setOpaque (true); }
 
 int Vu_Meter::dimRows (int level) { return juce::jlimit (0, stripRows, (int) (107.0 - 0.8359375 * level)); }
 
@@ -73,7 +67,6 @@ WoodSide::WoodSide (int sideNumber)
     : side (sideNumber != 0)
 {
     setOpaque (true);
-    wood = ZERVA_SKIN (wood_side_png);
 }
 
 void WoodSide::paint (juce::Graphics& g)

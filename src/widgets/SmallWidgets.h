@@ -3,6 +3,8 @@
 #include <juce_events/juce_events.h>
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include "../skin/SkinPicture.h"
+
 // A row of segments that light from the left, showing how far a long operation has come.
 // The owner sets `filled` and repaints; a press sends a change message (a request to stop).
 class progBarSM final : public juce::Component,
@@ -33,7 +35,7 @@ class Vu_Meter final : public juce::Component,
 public:
     static constexpr int stripRows = 107;
 
-    // Loads the meter strip and makes the meter opaque.
+    // Makes the meter opaque; its strip is decoded when first drawn.
     Vu_Meter();
 
     void paint (juce::Graphics&) override;
@@ -44,7 +46,7 @@ public:
 
     int level = 0;
     const float scale = 1.0f;
-    juce::Image strip;
+    SkinPicture strip = ZERVA_SKIN_PICTURE (vu_strip_png);
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Vu_Meter)
 };
@@ -59,7 +61,7 @@ public:
     void resized() override {}
 
     bool side;
-    juce::Image wood;
+    SkinPicture wood = ZERVA_SKIN_PICTURE (wood_side_png);
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (WoodSide)
 };

@@ -388,7 +388,7 @@ void StsCont::paintSlider (juce::Graphics& g)
     if (knobImages != nullptr)
     {
         g.setColour (juce::Colours::black);
-        g.drawImageAt (knobImages->sliderThumb, sliderBase, t);
+        g.drawImageAt (knobImages->sliderThumb(), sliderBase, t);
     }
 
     drawCentred (g, label, 12.0f, labelColour, { 0, 0, w, 12 });

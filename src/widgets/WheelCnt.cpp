@@ -1,14 +1,11 @@
 #include "WheelCnt.h"
 
-#include "../skin/SkinImage.h"
-
 WheelCnt::WheelCnt (int initialValue, bool spring)
     : value ((float) juce::jlimit (0, 127, initialValue))
     , springBack (spring)
 {
     wheelFrame = (int) (value * frameScale);
     setOpaque (true);
-    stripImage = ZERVA_SKIN (wheel_strip_png);
     setMouseCursor (juce::MouseCursor::PointingHandCursor);
 }
 

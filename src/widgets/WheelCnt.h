@@ -3,6 +3,8 @@
 #include <juce_events/juce_events.h>
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include "../skin/SkinPicture.h"
+
 // One performance wheel on screen: the pitch wheel (springs back to its centre) or the
 // modulation wheel (stays put). It holds 0-127, shows one of 35 pictures of a turned wheel and
 // announces every change the user makes by a change message; the owner reads the value and
@@ -36,7 +38,7 @@ public:
     float minimum = 0.0f;
     float maximum = 127.0f;
     bool springBack;
-    juce::Image stripImage;
+    SkinPicture stripImage = ZERVA_SKIN_PICTURE (wheel_strip_png);
     // Until the owner sets a size the picture is drawn nowhere: the hidden pair is never shown.
     int drawWidth = 0, drawHeight = 0;
     int pressY = 0;

@@ -1,11 +1,7 @@
 #include "WinMovCan.h"
 
-#include "../skin/SkinImage.h"
-
 WinMovCan::WinMovCan (bool threeTools, bool alsoThreeTools, bool quits)
     : quitsApplication (quits)
-    , buttons (ZERVA_SKIN (window_tools_png))
-    , highlight (ZERVA_SKIN (window_tools_lit_png))
     , threeToolLayout (threeTools && alsoThreeTools)
 {
     setSize (70, 22);

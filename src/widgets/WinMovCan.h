@@ -2,6 +2,8 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include "../skin/SkinPicture.h"
+
 // The codes the frame of a window reports: the caption tools (120-122), the caption bar's drag
 // (123) and the footer's slide gestures (124-126).
 namespace WindowToolCode
@@ -63,7 +65,8 @@ private:
     juce::CriticalSection listenerLock;
     int releaseCode = 0;
     int pressCode = 0;
-    juce::Image buttons, highlight;
+    SkinPicture buttons = ZERVA_SKIN_PICTURE (window_tools_png);
+    SkinPicture highlight = ZERVA_SKIN_PICTURE (window_tools_lit_png);
     const int toolLeft[3] = { 0, 18, 34 };
     bool hoverMinimise = false, hoverFullScreen = false, hoverClose = false;
     const bool threeToolLayout;

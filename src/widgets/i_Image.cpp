@@ -1,11 +1,9 @@
 #include "i_Image.h"
 
-#include "../skin/SkinImage.h"
-
 i_Image::i_Image (int m)
-    : mode (m)
+    : imageA (m == 1 ? ZERVA_SKIN_PICTURE (keyboard_band_png) : ZERVA_SKIN_PICTURE (keyboard_texture_png))
+    , mode (m)
 {
-    imageA = mode == 1 ? ZERVA_SKIN (keyboard_band_png) : ZERVA_SKIN (keyboard_texture_png);
 }
 
 void i_Image::paint (juce::Graphics& g)

@@ -3,6 +3,8 @@
 #include <juce_events/juce_events.h>
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include "../skin/SkinPicture.h"
+
 // A decorative image strip of the keyboard: mode 1 is the grip band along its top, tiled at
 // two sizes; mode 2 the left panel under a squeezed band of texture. Other modes draw nothing.
 class i_Image final : public juce::Component,
@@ -14,7 +16,7 @@ public:
     void paint (juce::Graphics&) override;
     void resized() override {}
 
-    juce::Image imageA;
+    SkinPicture imageA;
     int mode;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (i_Image)

@@ -200,3 +200,24 @@ TEST_F (ShellParts, AboutPanelCentresItsContentOnAWiderPanel)
     EXPECT_TRUE (labelAt52);
     EXPECT_FALSE (panel.timerArmed);
 }
+
+TEST_F (ShellParts, AboutPanelShowsItsPictureWholeWithBlackAroundIt)
+{
+    MidiCntrState engineOnly;
+    AboutPanel panel (&engineOnly, 0);
+    panel.setBounds (0, 0, 1100, 800);
+    juce::Image image (juce::Image::ARGB, 1100, 800, true);
+    {
+        juce::Graphics g (image);
+        panel.paintEntireComponent (g, false);
+    }
+    const auto picture = ZERVA_SKIN (about_picture_png);
+    // Every pixel of it is opaque: stored without alpha, it is drawn as a plain copy.
+    ASSERT_EQ (picture.getFormat(), juce::Image::RGB);
+    const int x0 = panel.leftEdge();
+    for (const auto& at : { juce::Point<int> (5, 400), juce::Point<int> (1095, 10), juce::Point<int> (600, 790) })
+        EXPECT_EQ (image.getPixelAt (at.x, at.y).getARGB(), 0xff000000) << at.toString();
+    for (const auto& at : { juce::Point<int> (0, 0), juce::Point<int> (512, 384), juce::Point<int> (1023, 600) })
+        EXPECT_EQ (image.getPixelAt (x0 + at.x, at.y).getARGB(), picture.getPixelAt (at.x, at.y).getARGB())
+            << at.toString();
+}

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "skin/FeelAndLook.h"
+#include "skin/SkinImage.h"
 #include "skin/StsResor.h"
 
 TEST (SkinHolders, SurfaceTilesAreStackedDownThePanel)
@@ -24,8 +25,10 @@ TEST (SkinHolders, KnobFramesAreCutFromTheStripAtTheirPitch)
 {
     StsResor resor;
     resor.loadImages();
-    ASSERT_EQ (resor.knobStrip.getWidth(), 2584);
-    ASSERT_EQ (resor.knobBase.getWidth(), 48);
+    ASSERT_EQ (resor.knobStrip (false).getWidth(), 2584);
+    ASSERT_EQ (resor.knobStrip (true).getWidth(), 2584);
+    ASSERT_EQ (resor.knobBase().getWidth(), 48);
+    ASSERT_TRUE (resor.sliderThumb().isValid());
 
     for (int frame : { 0, 27, 54 })
     {
@@ -34,13 +37,42 @@ TEST (SkinHolders, KnobFramesAreCutFromTheStripAtTheirPitch)
             juce::Graphics g (image);
             resor.drawKnob (g, 20, 30, frame, frame == 27);
         }
-        const auto& strip = frame == 27 ? resor.knobStripLit : resor.knobStrip;
+        const auto& strip = resor.knobStrip (frame == 27);
         // The frame lies 14 pixels above the base, which starts at y 30: rows 16-29 are the frame's alone.
         for (int x : { 5, 23, 40 })
             for (int y : { 2, 8, 13 })
                 EXPECT_EQ (image.getPixelAt (20 + x, 16 + y).getARGB(), strip.getPixelAt (47 * frame + x, y).getARGB())
                     << frame << " " << x << "," << y;
     }
+}
+
+TEST (SkinHolders, KnobStripsAreDecodedWhenFirstDrawnNotWhenLoaded)
+{
+    const auto inCache = []
+    { return juce::ImageCache::getFromHashCode ((juce::int64) (juce::pointer_sized_int) SkinImages::knob_strip_png); };
+    juce::ImageCache::releaseUnusedImages();
+    ASSERT_FALSE (inCache().isValid());
+
+    StsResor resor;
+    juce::Image image (juce::Image::ARGB, 120, 80, true);
+    const auto draw = [&]
+    {
+        juce::Graphics g (image);
+        resor.drawKnob (g, 20, 30, 10, false);
+    };
+
+    // Not loaded yet: nothing to draw with.
+    draw();
+    for (int y = 0; y < image.getHeight(); ++y)
+        for (int x = 0; x < image.getWidth(); ++x)
+            ASSERT_EQ (image.getPixelAt (x, y).getAlpha(), 0) << x << "," << y;
+
+    // Loaded at start-up, which draws no knob: nothing decoded until a knob is drawn.
+    resor.loadImages();
+    EXPECT_FALSE (inCache().isValid());
+    draw();
+    EXPECT_TRUE (inCache().isValid());
+    EXPECT_TRUE (image.getPixelAt (43, 35).isOpaque());
 }
 
 TEST (SkinHolders, PanelsAndFramesLoadOnFirstUseAndDrawWhereAsked)

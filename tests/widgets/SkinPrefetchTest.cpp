@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "skin/SkinPrefetch.h"
+#include "skin/ZervaLookAndFeel.h"
 
 namespace
 {
@@ -46,4 +47,30 @@ TEST (SkinPrefetch, EndsCleanlyWhetherFinishedOrNot)
     // Asked for on this thread while the other may still decode it: the picture is whole either way.
     SkinPrefetch racing ({ ZERVA_SKIN_SOURCE (keyboard_band_png) });
     EXPECT_TRUE (ZERVA_SKIN (keyboard_band_png).isValid());
+
+    // Ended at once, the thread stops after the picture under way: each of a long list is then
+    // either decoded ahead or decoded here, whole.
+    const std::vector<SkinPrefetch::Source> many{ ZERVA_SKIN_SOURCE (wheel_strip_png),
+                                                  ZERVA_SKIN_SOURCE (keyboard_texture_png),
+                                                  ZERVA_SKIN_SOURCE (panel_texture_png),
+                                                  ZERVA_SKIN_SOURCE (quickedit_panel_png) };
+    {
+        SkinPrefetch endedAtOnce (many);
+    }
+    for (const auto& source : many)
+        EXPECT_TRUE (skinImage (source.data, source.size).isValid());
+}
+
+TEST (SkinPrefetch, ReadsTheFontListWhileThisThreadMakesTypefaces)
+{
+    ZervaLookAndFeel look;
+    juce::LookAndFeel::setDefaultLookAndFeel (&look);
+    {
+        SkinPrefetch prefetch ({});
+        // Text measured here while the other thread may still read the list: the one list serves
+        // both, and the text has real glyph widths.
+        EXPECT_GT (juce::Font ("Arial", 13.0f, juce::Font::plain).getStringWidth ("Zerva"), 20);
+    }
+    EXPECT_TRUE (juce::Font::findAllTypefaceNames().contains (ZervaLookAndFeel::resolveTypefaceName ("Arial")));
+    juce::LookAndFeel::setDefaultLookAndFeel (nullptr);
 }

@@ -32,10 +32,14 @@ namespace PaintKit
     void speckle (juce::Image& image, juce::Colour colour, int maxAlpha, int seed)
     {
         juce::Random random (seed);
-        juce::Image::BitmapData pixels (image, juce::Image::BitmapData::writeOnly);
+        juce::Image::BitmapData pixels (image, juce::Image::BitmapData::readWrite);
+        // Laid over what is there (the brushed metal under it), not in its place; over a
+        // cleared image this is the speckle alone.
         for (int y = 0; y < image.getHeight(); ++y)
             for (int x = 0; x < image.getWidth(); ++x)
-                pixels.setPixelColour (x, y, colour.withAlpha ((juce::uint8) random.nextInt (maxAlpha + 1)));
+                pixels.setPixelColour (x, y,
+                                       pixels.getPixelColour (x, y).overlaidWith (
+                                           colour.withAlpha ((juce::uint8) random.nextInt (maxAlpha + 1))));
     }
 
     void bevel (juce::Graphics& g, juce::Rectangle<float> box, float corner, bool raised, float thickness)

@@ -22,7 +22,8 @@ namespace PaintKit
     void brushedMetal (juce::Image& image, juce::Rectangle<int> area, juce::Colour base, int seed,
                        float strength = 1.0f);
 
-    // Speckle of the given colour with per-pixel alpha up to maxAlpha (a texture laid over panels).
+    // Speckle of the given colour with per-pixel alpha up to maxAlpha, laid over the image's
+    // pixels (on its own, a texture laid over panels).
     void speckle (juce::Image& image, juce::Colour colour, int maxAlpha, int seed);
 
     // A raised or sunken edge around a rounded box: light on the lit side, dark on the other.

@@ -3,6 +3,19 @@
 #include "SkinTable.h"
 #include "skin/ZervaLookAndFeel.h"
 
+namespace
+{
+    bool everyPixelOpaque (const juce::Image& image)
+    {
+        const juce::Image::BitmapData pixels (image, juce::Image::BitmapData::readOnly);
+        for (int y = 0; y < image.getHeight(); ++y)
+            for (int x = 0; x < image.getWidth(); ++x)
+                if (!pixels.getPixelColour (x, y).isOpaque())
+                    return false;
+        return true;
+    }
+} // namespace
+
 // Paints every skin image into the folder given as the only argument. Runs without a display:
 // the images are drawn by JUCE's software renderer into memory and written as PNG.
 int main (int argc, char** argv)
@@ -28,6 +41,11 @@ int main (int argc, char** argv)
             juce::Graphics g (image);
             row.paint (g, image);
         }
+        // A picture with no see-through pixel is stored without an alpha channel: the program
+        // then decodes fewer bytes and draws it as a plain copy (the start-up picture fills the
+        // whole window at the first paint).
+        if (everyPixelOpaque (image))
+            image = image.convertedToFormat (juce::Image::RGB);
 
         juce::MemoryOutputStream png;
         juce::PNGImageFormat format;
