@@ -6,15 +6,10 @@
 
 namespace
 {
-    // The pictures of the first screen that the main window asks for after the banks are read,
-    // the last asked for first.
-    std::vector<SkinPrefetch::Source> firstScreenPictures()
-    {
-        return { ZERVA_SKIN_SOURCE (about_picture_png),    ZERVA_SKIN_SOURCE (wheel_strip_png),
-                 ZERVA_SKIN_SOURCE (keyboard_texture_png), ZERVA_SKIN_SOURCE (keyboard_band_png),
-                 ZERVA_SKIN_SOURCE (octave_keys_png),      ZERVA_SKIN_SOURCE (wood_side_png),
-                 ZERVA_SKIN_SOURCE (footer_texture_png),   ZERVA_SKIN_SOURCE (shell_logo_png) };
-    }
+    // The pictures decoded ahead, on the start-up picture threads: the first screen is the start-up
+    // panel, whose picture covers everything else; every other picture is decoded where it is
+    // first drawn.
+    std::vector<SkinPrefetch::Source> firstScreenPictures() { return { ZERVA_SKIN_SOURCE (about_picture_png) }; }
 } // namespace
 
 AppSession::StartUpWork AppSession::StartUpWork::start()
@@ -44,7 +39,8 @@ AppSession::AppSession (std::ostream& errorOutput, const std::function<void (Mai
     if (windowMade)
         windowMade (*mainWindow);
     notice->tellUnread (processor->getEngine().getFileProblems().unread());
-    // The pictures the first screen took are in the cache now, the others on their way.
+    // The picture threads end here, after the picture under way at most: whatever they have
+    // not reached is decoded where it is first drawn.
     startUpWork.pictures = nullptr;
 }
 
