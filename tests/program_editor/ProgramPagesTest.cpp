@@ -53,6 +53,9 @@ TEST_F (ProgramPages, CommonPageEditsSendOnTheChannelAndLandInTheEditBuffer)
     EXPECT_EQ (sentAfter ([&] { edit (*page.controls[Common::bendDown], -25); }),
                "B46E01 B46F00 B47001 B47100 B47213 B47640 B47719")
         << "-25 on screen, 25 to the instrument";
+    // The send is immediate; the edit buffer takes the value when the page hears of the change,
+    // which may come after the instrument has the whole message.
+    settle();
     EXPECT_EQ (bufferByte (4, 78), 25);
 
     edit (*page.controls[Common::outGain], 6);
