@@ -14,6 +14,11 @@ namespace
 
 AppSession::StartUpWork AppSession::StartUpWork::start()
 {
+    // The desktop first: making it opens the display and starts a child process (JUCE asks for
+    // the desktop's theme), which copies the whole process. Copied while other threads allocate,
+    // the child can find an allocator's lock held for ever; copied while they fill memory, it
+    // takes many times longer.
+    juce::Desktop::getInstance();
     StartUpWork work;
     work.banks = std::make_unique<StartUpBankReads>();
     work.pictures = std::make_unique<SkinPrefetch> (firstScreenPictures());

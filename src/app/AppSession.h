@@ -26,9 +26,10 @@ public:
     // over it (the start-up benchmark hooks the first paint there). canSave runs as soon as
     // saveFiles works, before the window is made: from the moment the window shows, an end
     // that bypasses the message loop (the display lost) can still save.
-    // What start-up does on other threads while the display opens and the processor is made:
-    // the user's banks are read and the first screen's pictures decoded. The application
-    // starts it first of all and hands it to its session; the tests' sessions start their own.
+    // What start-up does on other threads while the processor is made: the user's banks are
+    // read and the first screen's picture decoded. start() opens the display first (see there).
+    // The application starts it first of all and hands it to its session; the tests' sessions
+    // start their own.
     struct StartUpWork
     {
         std::unique_ptr<StartUpBankReads> banks;

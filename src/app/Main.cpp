@@ -82,14 +82,11 @@ public:
         // First of all: a logout during a slow start still ends in a normal quit.
         installTerminationHandlers();
         // The display opens here, before the window: a display lost the moment the window
-        // shows then saves and ends like any later loss, not by the X library's own exit.
-        // Opening it also starts a child process (the desktop's theme is asked for), which copies
-        // the process's whole memory map: that is quickest before other threads fill memory.
-        auto& desktop = juce::Desktop::getInstance();
-        // From here on the user's banks are read, and the first screen's pictures decoded, on
-        // other threads while the rest of start-up goes on.
+        // shows then saves and ends like any later loss, not by the X library's own exit. From
+        // here on the user's banks are read, and the first screen's picture decoded, on other
+        // threads while the rest of start-up goes on.
         auto startUpWork = AppSession::StartUpWork::start();
-        desktop.getDisplays();
+        juce::Desktop::getInstance().getDisplays();
         hookDisplayLoss (
             []
             {
