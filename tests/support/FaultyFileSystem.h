@@ -11,6 +11,8 @@
 // The real file calls with faults where a test asks for them: a full disk after so many
 // bytes, a failing sync, close or rename, a file that cannot be opened or read to its end.
 // Faults apply only to paths whose file name passes the filter (every path by default).
+// Start-up reads bank files on several threads at once: every call keeps the faults' state
+// under one lock.
 class FaultyFileSystem final : public FileSystemCalls
 {
 public:
@@ -27,6 +29,7 @@ public:
 
     int open (const char* path, int flags, mode_t mode) override
     {
+        const juce::ScopedLock sl (lock);
         const bool forReading = (flags & O_ACCMODE) == O_RDONLY && (flags & O_DIRECTORY) == 0;
         if (forReading && openForReadingError != 0 && hits (path))
             return fail (openForReadingError);
@@ -38,6 +41,7 @@ public:
 
     ssize_t write (int fd, const void* buffer, size_t count) override
     {
+        const juce::ScopedLock sl (lock);
         if (!faulty.contains (fd))
             return FileSystemCalls::write (fd, buffer, count);
         if (spaceLeft <= 0)
@@ -51,6 +55,7 @@ public:
 
     ssize_t read (int fd, void* buffer, size_t count) override
     {
+        const juce::ScopedLock sl (lock);
         if (!faulty.contains (fd) || readError == 0)
             return FileSystemCalls::read (fd, buffer, count);
         if (readableBytes <= 0)
@@ -64,11 +69,13 @@ public:
 
     int fsync (int fd) override
     {
+        const juce::ScopedLock sl (lock);
         return faulty.contains (fd) && syncError != 0 ? fail (syncError) : FileSystemCalls::fsync (fd);
     }
 
     int fstat (int fd, struct stat* info) override
     {
+        const juce::ScopedLock sl (lock);
         const int result = FileSystemCalls::fstat (fd, info);
         if (result == 0 && faulty.contains (fd) && S_ISREG (info->st_mode))
             info->st_size = std::max<off_t> (0, info->st_size - (off_t) lostBytes);
@@ -77,6 +84,7 @@ public:
 
     int close (int fd) override
     {
+        const juce::ScopedLock sl (lock);
         const bool wasFaulty = faulty.contains (fd);
         faulty.removeFirstMatchingValue (fd);
         const int result = FileSystemCalls::close (fd);
@@ -85,6 +93,7 @@ public:
 
     int rename (const char* from, const char* to) override
     {
+        const juce::ScopedLock sl (lock);
         return renameError != 0 && hits (to) ? fail (renameError) : FileSystemCalls::rename (from, to);
     }
 
@@ -97,5 +106,6 @@ private:
         return -1;
     }
 
+    juce::CriticalSection lock;
     juce::Array<int> faulty;
 };
