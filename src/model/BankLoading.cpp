@@ -1,42 +1,7 @@
 #include "BankLoading.h"
 
 #include "FactoryImages.h"
-#include "LargeBuffer.h"
 #include "UserBankFiles.h"
-
-namespace
-{
-    // The user's file read whole, or why it cannot be used; missing and empty files give no
-    // bytes and no error.
-    struct UserFileRead
-    {
-        std::shared_ptr<uint8_t> bytes;
-        size_t size = 0;
-        bool unusable = false;
-        juce::String error;
-    };
-
-    UserFileRead readUserFile (const juce::File& file, juce::int64 maximumSize)
-    {
-        UserFileRead read;
-        auto opening = openFileForReading (file, maximumSize);
-        if (opening.status == FileReadStatus::ok && opening.size > 0)
-        {
-            auto bytes = allocateLargeBuffer ((size_t) opening.size);
-            if (readWhole (opening, bytes.get()))
-            {
-                read.bytes = std::move (bytes);
-                read.size = (size_t) opening.size;
-                return read;
-            }
-            opening.status = FileReadStatus::unreadable;
-            opening.error = "it could be read only in part";
-        }
-        read.unusable = opening.status != FileReadStatus::ok && opening.status != FileReadStatus::missing;
-        read.error = opening.error;
-        return read;
-    }
-} // namespace
 
 PreparedBank prepareBank (int typeCode)
 {
@@ -50,15 +15,18 @@ PreparedBank prepareBank (int typeCode)
 
     bank.hasImage = true;
     bank.userFile = entry->location();
-    auto read = readUserFile (bank.userFile, entry->maximumFileSize);
-    if (read.bytes != nullptr)
+    auto read = readWholeFile (bank.userFile, entry->maximumFileSize);
+    if (read.status == FileReadStatus::ok && read.bytes.getSize() > 0)
     {
-        const auto* data = read.bytes.get();
+        auto bytes = std::make_shared<juce::MemoryBlock> (std::move (read.bytes));
+        const auto* data = bytes->getData();
+        const auto size = bytes->getSize();
         bank.fromUserFile = true;
-        bank.image = ObjStore::indexInPlace (typeCode, data, read.size, std::move (read.bytes), format->maximumId);
+        bank.image = ObjStore::indexInPlace (typeCode, data, size, std::move (bytes), format->maximumId);
         return bank;
     }
-    bank.userFileUnusable = read.unusable;
+    // Missing and empty files are no problem: the factory bank goes into them at the next save.
+    bank.userFileUnusable = read.status != FileReadStatus::ok && read.status != FileReadStatus::missing;
     bank.error = read.error;
 
     // The factory image is read where the program holds it; its pieces are joined in a copy
