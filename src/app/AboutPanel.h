@@ -20,7 +20,8 @@ public:
     static constexpr const char* versionText = "Version: 1.0.0 - 0 3 6";
     static constexpr const char* webPage = "https://zerva-controller.example/";
 
-    // checkDelayMs above 0 arms the one-shot connection check.
+    // checkDelayMs above 0 arms the one-shot connection check. Without an engine (the window's
+    // start-up cover) the panel only shows itself, and must have no check armed.
     AboutPanel (MidiCntrState* engine, int checkDelayMs);
     ~AboutPanel() override;
 

@@ -10,6 +10,10 @@ namespace
     // panel, whose picture covers everything else; every other picture is decoded where it is
     // first drawn.
     std::vector<SkinPrefetch::Source> firstScreenPictures() { return { ZERVA_SKIN_SOURCE (about_picture_png) }; }
+
+    // How long the editor waits for the start-up picture's first paint before it is built all
+    // the same: a window the window system does not show (started minimised) is never painted.
+    constexpr int editorBuildFallbackMs = 400;
 } // namespace
 
 AppSession::StartUpWork AppSession::StartUpWork::start()
@@ -20,18 +24,34 @@ AppSession::StartUpWork AppSession::StartUpWork::start()
     // takes many times longer.
     juce::Desktop::getInstance();
     StartUpWork work;
-    work.banks = std::make_unique<StartUpBankReads>();
     work.pictures = std::make_unique<SkinPrefetch> (firstScreenPictures());
     return work;
 }
 
+class AppSession::EditorBuildFallback final : private juce::Timer
+{
+public:
+    explicit EditorBuildFallback (AppSession& s)
+        : session (s)
+    {
+        startTimer (editorBuildFallbackMs);
+    }
+
+private:
+    void timerCallback() override
+    {
+        stopTimer();
+        session.buildEditor();
+    }
+
+    AppSession& session;
+};
+
 AppSession::AppSession (std::ostream& errorOutput, const std::function<void (MainWindow&)>& windowMade,
-                        const std::function<void (AppSession&)>& canSave, StartUpWork startUpWork)
+                        const std::function<void (AppSession&)>& canSave, StartUpWork work)
+    : startUpWork (std::move (work))
 {
     juce::LookAndFeel::setDefaultLookAndFeel (&lookAndFeel);
-    processor = std::make_unique<DraxonAudioProcessor> (std::move (startUpWork.banks));
-    // The session writes the files itself, where it can tell the user what could not be written.
-    processor->savesFilesWhenDestroyed = false;
     // Made before the window, so that the session can save from then on; its message boxes go
     // over whatever window there is when one is shown.
     notice = std::make_unique<FileProblemNotice> (
@@ -40,16 +60,30 @@ AppSession::AppSession (std::ostream& errorOutput, const std::function<void (Mai
         errorOutput);
     if (canSave)
         canSave (*this);
-    mainWindow = std::make_unique<MainWindow> (*processor);
+    // The window is the session's own: it and with it the cover's message go before the
+    // session does.
+    mainWindow = std::make_unique<MainWindow> ([this] { buildEditor(); });
     if (windowMade)
         windowMade (*mainWindow);
+    buildFallback = std::make_unique<EditorBuildFallback> (*this);
+}
+
+AppSession::~AppSession() { shutDown(); }
+
+void AppSession::buildEditor()
+{
+    if (processor != nullptr || ended || mainWindow == nullptr)
+        return;
+    processor = std::make_unique<DraxonAudioProcessor>();
+    // The session writes the files itself, where it can tell the user what could not be written.
+    processor->savesFilesWhenDestroyed = false;
+    mainWindow->showEditor (*processor);
     notice->tellUnread (processor->getEngine().getFileProblems().unread());
     // The picture threads end here, after the picture under way at most: whatever they have
     // not reached is decoded where it is first drawn.
     startUpWork.pictures = nullptr;
+    buildFallback = nullptr;
 }
-
-AppSession::~AppSession() { shutDown(); }
 
 bool AppSession::saveFiles (bool windowShown, std::function<void()> afterwards)
 {
@@ -67,8 +101,16 @@ bool AppSession::saveFiles (bool windowShown, std::function<void()> afterwards)
 
 bool AppSession::shutDown()
 {
+    ended = true;
+    buildFallback = nullptr;
+    startUpWork.pictures = nullptr;
     if (processor == nullptr)
+    {
+        mainWindow = nullptr;
+        notice = nullptr;
+        juce::LookAndFeel::setDefaultLookAndFeel (nullptr);
         return true;
+    }
     mainWindow = nullptr;
     const bool saved = saveFiles (false);
     // Messages that the window and its screens posted on their way out must find the

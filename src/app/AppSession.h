@@ -6,7 +6,6 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
-#include "../model/BankLoading.h"
 #include "../skin/SkinPrefetch.h"
 #include "../skin/ZervaLookAndFeel.h"
 
@@ -21,29 +20,33 @@ class FileProblemNotice;
 class AppSession final
 {
 public:
-    // The look and feel, the processor, the main window at its place, then the notice of the
-    // files left unread at start. windowMade runs on the new window before anything is told
-    // over it (the start-up benchmark hooks the first paint there). canSave runs as soon as
-    // saveFiles works, before the window is made: from the moment the window shows, an end
-    // that bypasses the message loop (the display lost) can still save.
-    // What start-up does on other threads while the processor is made: the user's banks are
-    // read and the first screen's picture decoded. start() opens the display first (see there).
-    // The application starts it first of all and hands it to its session; the tests' sessions
-    // start their own.
+    // What start-up does on other threads before the editor is built: the first screen's
+    // picture is decoded. start() opens the display first (see there). The application starts
+    // it first of all and hands it to its session; the tests' sessions start their own.
     struct StartUpWork
     {
-        std::unique_ptr<StartUpBankReads> banks;
         std::unique_ptr<SkinPrefetch> pictures;
 
         static StartUpWork start();
     };
 
+    // The look and feel, then the main window at its place showing the start-up picture. The
+    // processor (which reads the user's banks) and the main editor are built once that picture
+    // has first been painted (or after a short wait, for a window nobody paints), behind it; the
+    // notice of files left unread follows. windowMade runs on the new window before anything is
+    // told over it (the start-up benchmark hooks the first paint there). canSave runs as soon as
+    // saveFiles works, before the window is made: from the moment the window shows, an end that
+    // bypasses the message loop (the display lost) can still save.
     explicit AppSession (std::ostream& errorOutput, const std::function<void (MainWindow&)>& windowMade = nullptr,
                          const std::function<void (AppSession&)>& canSave = nullptr,
                          StartUpWork startUpWork = StartUpWork::start());
     // Ends as shutDown does when nobody ended the session before.
     ~AppSession();
 
+    // Builds the processor and the editor now if they are not built yet.
+    void buildEditor();
+
+    // Valid once the editor is built (isRunning).
     DraxonAudioProcessor& getProcessor() const noexcept { return *processor; }
     // Null once the window has gone.
     MainWindow* getWindow() const noexcept { return mainWindow.get(); }
@@ -52,20 +55,27 @@ public:
     // Writes the settings and the changed banks and tells what could not be written: in a
     // message box over the window when windowShown and the window is there (afterwards runs
     // once the user has read it), on the error output in any case; afterwards runs at once
-    // when there was nothing to show. True when everything was saved.
+    // when there was nothing to show. True when everything was saved. Before the editor is
+    // built there is nothing to write.
     bool saveFiles (bool windowShown, std::function<void()> afterwards = nullptr);
 
     // The window with its main editor goes first (it writes the settings and banks and closes
     // the ports as it goes); what it could not write is tried once more here; then the
     // processor, the notice and the look and feel. Returns whether the last save wrote all.
+    // Ended before its editor was built, the session builds nothing more and writes nothing.
     bool shutDown();
 
 private:
+    class EditorBuildFallback;
+
     // Declared first so that it outlives every window that draws with it.
     ZervaLookAndFeel lookAndFeel;
     std::unique_ptr<DraxonAudioProcessor> processor;
     std::unique_ptr<MainWindow> mainWindow;
     std::unique_ptr<FileProblemNotice> notice;
+    StartUpWork startUpWork;
+    std::unique_ptr<EditorBuildFallback> buildFallback;
+    bool ended = false;
 
     JUCE_DECLARE_NON_COPYABLE (AppSession)
 };

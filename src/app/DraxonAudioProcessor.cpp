@@ -43,7 +43,7 @@ namespace
     }
 } // namespace
 
-DraxonAudioProcessor::DraxonAudioProcessor (std::unique_ptr<StartUpBankReads> banksBeingRead)
+DraxonAudioProcessor::DraxonAudioProcessor()
     : juce::AudioProcessor (BusesProperties()
                                 .withInput ("Input", juce::AudioChannelSet::stereo(), false)
                                 .withOutput ("Output", juce::AudioChannelSet::stereo(), false))
@@ -51,7 +51,7 @@ DraxonAudioProcessor::DraxonAudioProcessor (std::unique_ptr<StartUpBankReads> ba
     // The value controls draw their knobs and slider thumbs from these; the panel and frame
     // sets of the skin load themselves when first drawn.
     engine.skinImages.loadImages();
-    engine.initialise (std::move (banksBeingRead));
+    engine.initialise();
     parameterCount = engine.controlMap.size();
     loadArrangementBank();
 }

@@ -15,8 +15,7 @@ public:
     static constexpr int defaultEditorWidth = 1028;
     static constexpr int defaultEditorHeight = 730;
 
-    // The banks come from reads already under way when given (see MidiCntrState::initialise).
-    explicit DraxonAudioProcessor (std::unique_ptr<StartUpBankReads> banksBeingRead = nullptr);
+    DraxonAudioProcessor();
     ~DraxonAudioProcessor() override;
 
     MidiCntrState& getEngine() noexcept { return engine; }

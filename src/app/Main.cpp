@@ -83,8 +83,7 @@ public:
         installTerminationHandlers();
         // The display opens here, before the window: a display lost the moment the window
         // shows then saves and ends like any later loss, not by the X library's own exit. From
-        // here on the user's banks are read, and the first screen's picture decoded, on other
-        // threads while the rest of start-up goes on.
+        // here on the start-up picture is decoded on other threads while the window is made.
         auto startUpWork = AppSession::StartUpWork::start();
         juce::Desktop::getInstance().getDisplays();
         hookDisplayLoss (

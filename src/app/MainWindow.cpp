@@ -2,17 +2,15 @@
 
 #include "DraxonAudioProcessor.h"
 #include "MainComp.h"
+#include "StartUpCover.h"
 
-MainWindow::MainWindow (DraxonAudioProcessor& p)
+MainWindow::MainWindow (std::function<void()> firstPainted)
     : juce::DocumentWindow (
           "Zerva Controller",
           juce::LookAndFeel::getDefaultLookAndFeel().findColour (juce::ResizableWindow::backgroundColourId), 0)
-    , processor (p)
 {
     setUsingNativeTitleBar (false);
-    auto* editor = new MainComp (processor);
-    setContentOwned (editor, false);
-    editor->setMainWindow (this);
+    setContentOwned (new StartUpCover (std::move (firstPainted)), false);
     setTitleBarHeight (0);
     setResizable (true, false);
     // Placed before it is shown: the window is made once at its size, not made and then moved.
@@ -21,6 +19,15 @@ MainWindow::MainWindow (DraxonAudioProcessor& p)
 }
 
 MainWindow::~MainWindow() = default;
+
+void MainWindow::showEditor (DraxonAudioProcessor& processor)
+{
+    jassert (getMainComp() == nullptr);
+    auto* editor = new MainComp (processor);
+    // The cover goes here; the editor takes its place at the window's size.
+    setContentOwned (editor, false);
+    editor->setMainWindow (this);
+}
 
 void MainWindow::closeButtonPressed()
 {

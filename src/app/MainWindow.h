@@ -1,25 +1,30 @@
 #pragma once
 
+#include <functional>
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 class DraxonAudioProcessor;
 class MainComp;
 
 // The one main window: no title-bar buttons and no title bar (the program draws its own
-// caption bar), with a resizable border. It owns the main editor component and refers to the
-// processor, which the application keeps.
+// caption bar), with a resizable border. It opens at its place with the start-up picture
+// (StartUpCover) and takes its main editor, which it then owns, once the processor is there.
 class MainWindow final : public juce::DocumentWindow
 {
 public:
-    explicit MainWindow (DraxonAudioProcessor& processor);
+    // firstPainted runs once, from the message loop, after the start-up picture's first paint.
+    explicit MainWindow (std::function<void()> firstPainted = nullptr);
     ~MainWindow() override;
+
+    // Replaces the start-up picture by the main editor of this processor (which the
+    // application keeps). Once only.
+    void showEditor (DraxonAudioProcessor& processor);
 
     void closeButtonPressed() override;
 
+    // Null until the editor is shown.
     MainComp* getMainComp() const;
-
-private:
-    DraxonAudioProcessor& processor; // not owned
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MainWindow)
 };

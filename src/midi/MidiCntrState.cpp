@@ -57,11 +57,10 @@ MidiCntrState::~MidiCntrState()
     inputMuteTimer.stop();
 }
 
-void MidiCntrState::initialise (std::unique_ptr<StartUpBankReads> banksBeingRead)
+void MidiCntrState::initialise()
 {
     // The banks are read and indexed on other threads while the settings load.
-    if (banksBeingRead == nullptr)
-        banksBeingRead = std::make_unique<StartUpBankReads>();
+    auto banksBeingRead = std::make_unique<StartUpBankReads>();
 
     noteTable.clear();
     for (int note = 0; note < 128; ++note)

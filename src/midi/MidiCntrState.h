@@ -32,10 +32,9 @@ public:
     MidiCntrState();
     ~MidiCntrState() override;
 
-    // One-time start-up: settings, banks, setup 1 and program 1 on every channel. The banks come
-    // from reads already under way when given (the application starts them before the display
-    // opens), else from reads started here.
-    void initialise (std::unique_ptr<StartUpBankReads> banksBeingRead = nullptr);
+    // One-time start-up: settings, banks, setup 1 and program 1 on every channel. The banks are
+    // read and indexed on threads of their own while the settings load.
+    void initialise();
 
     // Mode 0 loads the settings list from its file, mode 1 saves it.
     void loadOrSaveSettings (int mode);

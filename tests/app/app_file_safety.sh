@@ -41,10 +41,13 @@ stop_display() {
 
 window_shown() { xwininfo -root -tree 2>/dev/null | grep -q "\"$1\""; }
 
-# Starts the program and waits until its main window is up and then a little longer (its
-# start-up work is then done); "at-once" returns as soon as the window shows.
+# Starts the program and waits until its main window is up, its files are read and a little
+# longer (its start-up work is then done); "at-once" returns as soon as the window shows. The
+# window shows before the files are read: the ports file, which the program writes again while
+# it starts when it is missing, tells when they are.
 start_app() {
   : >"$log"
+  rm -f "$folder/zervaports.dat"
   ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" "$app" >"$log" 2>&1 &
   runner=$!
   for _ in $(seq 1 600); do
@@ -53,7 +56,14 @@ start_app() {
     sleep 0.1
   done
   window_shown "Zerva Controller" || fail "the program's window did not show"
-  [ "${1:-}" = at-once ] || sleep 0.5
+  [ "${1:-}" = at-once ] && return
+  for _ in $(seq 1 600); do
+    [ -f "$folder/zervaports.dat" ] && break
+    kill -0 "$runner" 2>/dev/null || fail "the program ended while starting"
+    sleep 0.1
+  done
+  [ -f "$folder/zervaports.dat" ] || fail "the program did not read its files"
+  sleep 0.5
 }
 
 # Waits for the program to end and keeps its exit status in $status.
@@ -117,13 +127,16 @@ wait_app; [ "$status" = 0 ] || fail "a lost display ended the program with statu
 [ -f "$folder/M_Alg_Data.dat" ] || fail "lost display: algorithm bank not saved"
 [ "$(grep -o '\^|' "$folder/marvolenipzerva.dat" | wc -l)" = 87 ] || fail "lost display: settings not saved"
 
-# A display lost the moment the window shows, while the program is still starting, saves too.
+# A display lost the moment the window shows, while the program is still starting (its editor
+# may not be built yet), ends it cleanly: no bank is written, the settings stay whole.
 start_display
+before=$(cd "$folder" && stat -c '%n %s %Y' M_*Data.dat)
 start_app at-once
-rm "$folder/M_Alg_Data.dat"
 stop_display
 wait_app; [ "$status" = 0 ] || fail "a display lost at start ended the program with status $status"
-[ -f "$folder/M_Alg_Data.dat" ] || fail "display lost at start: algorithm bank not saved"
+after=$(cd "$folder" && stat -c '%n %s %Y' M_*Data.dat)
+[ "$before" = "$after" ] || fail "display lost at start: bank files changed: $before / $after"
+[ "$(grep -o '\^|' "$folder/marvolenipzerva.dat" | wc -l)" = 87 ] || fail "display lost at start: settings not whole"
 
 # 5. A full disk: a first run on a small file system cannot save the setups; the user is told,
 # no partial file is left, and the program ends with a failure status.

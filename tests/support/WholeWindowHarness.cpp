@@ -75,10 +75,11 @@ void WholeWindowHarness::start()
 {
     ASSERT_FALSE (isOpen()) << "started twice";
     session = std::make_unique<AppSession> (errorLog);
-    // The window system has the window, and the first messages of start-up have run, before
-    // the test looks at it.
+    // The window system has the window, the editor has been built behind the start-up picture,
+    // and the first messages of start-up have run, before the test looks at it.
     auto& w = window();
-    pumpUntil ([&] { return w.isShowing() && w.getPeer() != nullptr; }, 5000);
+    ASSERT_TRUE (pumpUntil ([&] { return w.isShowing() && w.getPeer() != nullptr && session->isRunning(); }, 10000))
+        << "the editor was not built";
     pumpFor (50);
 }
 

@@ -49,8 +49,9 @@ public:
     // pair named differently on each side. Before start, so that the program lists it.
     SimulatedZerva& addDevice (const SimulatedZerva::DeviceNames& names);
 
-    // The application's start-up (AppSession): the look and feel, the processor, then the main
-    // window with its main editor at 100, 0, 1024 x 768, and the notice of files left unread.
+    // The application's start-up (AppSession): the look and feel, the main window at 100, 0,
+    // 1024 x 768 with the start-up picture, then, once that is painted, the processor, the main
+    // editor and the notice of files left unread. Returns with the editor built.
     void start();
     bool isOpen() const noexcept { return session != nullptr && session->getWindow() != nullptr; }
 

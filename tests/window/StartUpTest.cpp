@@ -1,5 +1,6 @@
 #include "WindowFlow.h"
 
+#include "app/StartUpCover.h"
 #include "midi/PortsFile.h"
 #include "midi_dialogs/MIDI_scan.h"
 #include "model/FileLocations.h"
@@ -141,4 +142,56 @@ TEST_F (StartUp, NotConnectedIsClickedAwayIntoProgramModeOffLine)
     EXPECT_TRUE (app.waitUntilNothingIsModal());
     EXPECT_FALSE (footerText().contains ("ON-LINE")) << footerText();
     app.screenshot ("start-up", "after NOT CONNECTED! was clicked away");
+}
+
+// The window opens on the start-up picture alone: the processor and the editor, with the
+// start-up panel in the same place, are built behind it once it has been painted.
+TEST_F (StartUp, TheWindowOpensOnTheStartUpPictureAndTheEditorIsBuiltBehindIt)
+{
+    app.instrument().setSilent (true);
+    std::ostringstream errors;
+    AppSession session (errors);
+    auto* window = session.getWindow();
+    ASSERT_NE (window, nullptr);
+    EXPECT_TRUE (window->isVisible());
+    EXPECT_FALSE (session.isRunning());
+    EXPECT_EQ (window->getMainComp(), nullptr);
+    auto* cover = dynamic_cast<StartUpCover*> (window->getContentComponent());
+    ASSERT_NE (cover, nullptr);
+    const auto picturePlace = cover->getChildComponent (0)->getScreenBounds();
+
+    ASSERT_TRUE (app.pumpUntil ([&] { return session.isRunning(); }, 10000));
+    auto* main = window->getMainComp();
+    ASSERT_NE (main, nullptr);
+    auto* about = main->getAboutPanel();
+    ASSERT_NE (about, nullptr);
+    EXPECT_TRUE (about->startUpPanel);
+    EXPECT_EQ (about->getScreenBounds(), picturePlace) << "the start-up panel takes the picture's place";
+    EXPECT_TRUE (app.pumpUntil ([&] { return about->isCurrentlyModal(); }));
+    EXPECT_TRUE (session.shutDown());
+    EXPECT_EQ (errors.str(), "");
+}
+
+// Ended before its editor is built (a logout or a lost display at the first moment), a session
+// has read nothing: it builds nothing afterwards and writes no file.
+TEST_F (StartUp, ASessionEndedBeforeItsEditorIsBuiltWritesNothing)
+{
+    const auto folder = app.home().programFolder();
+    const auto filesNow = [&]
+    {
+        juce::StringArray names;
+        for (const auto& f : folder.findChildFiles (juce::File::findFiles, false))
+            names.add (f.getFileName());
+        names.sort (false);
+        return names;
+    };
+    const auto before = filesNow();
+
+    std::ostringstream errors;
+    AppSession session (errors);
+    EXPECT_TRUE (session.shutDown());
+    EXPECT_EQ (session.getWindow(), nullptr);
+    app.pumpFor (800);
+    EXPECT_FALSE (session.isRunning()) << "nothing is built after the end";
+    EXPECT_EQ (filesNow(), before);
 }

@@ -1,10 +1,15 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include "SkinTable.h"
+#include "StoredPng.h"
 #include "skin/ZervaLookAndFeel.h"
 
 namespace
 {
+    // The pictures the window's first paint waits for: stored uncompressed, since decoding one
+    // then costs a fraction of inflating it.
+    bool drawnAtFirstPaint (const char* file) { return juce::String (file) == "about_picture.png"; }
+
     bool everyPixelOpaque (const juce::Image& image)
     {
         const juce::Image::BitmapData pixels (image, juce::Image::BitmapData::readOnly);
@@ -51,7 +56,11 @@ int main (int argc, char** argv)
         juce::PNGImageFormat format;
         const auto target = folder.getChildFile (row.file);
         juce::MemoryBlock existing;
-        if (!format.writeImageToStream (image, png))
+        if (drawnAtFirstPaint (row.file))
+        {
+            png << storedPng (image);
+        }
+        else if (!format.writeImageToStream (image, png))
         {
             std::fprintf (stderr, "cannot encode %s\n", row.file);
             ++failures;

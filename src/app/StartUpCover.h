@@ -1,0 +1,29 @@
+#pragma once
+
+#include <functional>
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include "AboutPanel.h"
+
+// What the main window shows from the moment it opens until its editor is built: the start-up
+// panel's picture, which the editor's own start-up panel then covers in the same place. The
+// window so appears as soon as the display has it, and the processor and the editor are made
+// behind a picture the user sees at that moment anyway.
+class StartUpCover final : public juce::Component
+{
+public:
+    // firstPainted runs once, from the message loop, after the cover's first paint.
+    explicit StartUpCover (std::function<void()> firstPainted);
+
+    void paint (juce::Graphics&) override;
+    void resized() override;
+    void paintOverChildren (juce::Graphics&) override;
+
+private:
+    AboutPanel picture{ nullptr, 0 };
+    std::function<void()> firstPainted;
+    bool painted = false;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (StartUpCover)
+};
