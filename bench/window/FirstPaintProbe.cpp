@@ -1,5 +1,6 @@
 // Compiled only into the benchmark's builds of the program and of the bare window: reports the
-// moment the window has first been painted, so that both are timed by the same measure.
+// moment the window has first been painted, so that both are timed by the same measure, and
+// when the window's content has changed since, the first paint of the new content.
 
 #include <chrono>
 #include <cstdio>
@@ -8,8 +9,17 @@
 
 namespace
 {
+    long long nowNs()
+    {
+        // steady_clock is the system's monotonic clock, the one the benchmark started us by.
+        const auto now = std::chrono::steady_clock::now().time_since_epoch();
+        return (long long) std::chrono::duration_cast<std::chrono::nanoseconds> (now).count();
+    }
+
     // A component effect sees the window's whole picture once it is painted, before it goes to
-    // the screen; after the first, the window paints as it always does.
+    // the screen. It reports the first paint, and for a window that opens on a picture of its own
+    // and then takes its real content (the program's start-up picture, then its editor), the
+    // first paint of that new content too; then the window paints as it always does.
     class FirstPaintProbe final : public juce::ImageEffectFilter
     {
     public:
@@ -22,13 +32,21 @@ namespace
         {
             g.setOpacity (alpha);
             g.drawImageAt (image, 0, 0);
-            if (reported)
+            if (finished)
                 return;
-            reported = true;
-            // steady_clock is the system's monotonic clock, the one the benchmark started us by.
-            const auto now = std::chrono::steady_clock::now().time_since_epoch();
-            std::printf ("zerva-first-paint %lld\n",
-                         (long long) std::chrono::duration_cast<std::chrono::nanoseconds> (now).count());
+            const auto* content = contentOf (window);
+            if (!firstReported)
+            {
+                firstReported = true;
+                firstContent = content;
+                std::printf ("zerva-first-paint %lld\n", nowNs());
+                std::fflush (stdout);
+                return;
+            }
+            if (content == nullptr || content == firstContent)
+                return;
+            finished = true;
+            std::printf ("zerva-content-painted %lld\n", nowNs());
             std::fflush (stdout);
             juce::MessageManager::callAsync (
                 [w = window, self = this]
@@ -40,8 +58,15 @@ namespace
         }
 
     private:
+        static const juce::Component* contentOf (juce::Component* w)
+        {
+            auto* resizable = dynamic_cast<juce::ResizableWindow*> (w);
+            return resizable != nullptr ? resizable->getContentComponent() : nullptr;
+        }
+
         juce::Component::SafePointer<juce::Component> window;
-        bool reported = false;
+        const juce::Component* firstContent = nullptr;
+        bool firstReported = false, finished = false;
     };
 } // namespace
 

@@ -1,6 +1,7 @@
 // Cold start to first paint, and exit after SIGTERM, of the program beside a bare JUCE window
 // application built with the same modules: a fresh process each time, the two interleaved,
-// medians of each printed with their ratio. Needs an X server; bench/window/run.sh gives it one.
+// medians of each printed with their ratio; and when the program's editor, built behind its
+// start-up picture, is first painted. Needs an X server; bench/window/run.sh gives it one.
 //
 //   bench_window_startup [runs] [program] [bare window]
 
@@ -25,7 +26,8 @@ namespace
     // the exit is timed from a settled program, as after a user's session.
     constexpr int settleMs = 1500;
     constexpr int firstPaintTimeoutMs = 60000;
-    const char* const marker = "zerva-first-paint ";
+    const char* const firstPaintMarker = "zerva-first-paint ";
+    const char* const contentPaintedMarker = "zerva-content-painted ";
 
     long long nowNs()
     {
@@ -35,35 +37,49 @@ namespace
 
     struct Timing
     {
-        double firstPaint = 0, exit = 0;
+        double firstPaint = 0, contentPainted = 0, exit = 0;
         bool ok = false;
         bool endedBeforePainting = false;
     };
 
     constexpr long long endedEarly = -2;
 
-    // The first-paint time the program reports on its standard output; -1 when it reports
-    // none in time, endedEarly when it ends first.
-    long long readFirstPaint (int fd)
+    // The program's standard output, read up to the markers it prints.
+    class MarkerReader
     {
-        std::string pending;
-        const auto deadline = Clock::now() + std::chrono::milliseconds (firstPaintTimeoutMs);
-        while (Clock::now() < deadline)
+    public:
+        explicit MarkerReader (int f)
+            : fd (f)
         {
-            pollfd p{ fd, POLLIN, 0 };
-            if (poll (&p, 1, 100) <= 0)
-                continue;
-            char buffer[512];
-            const auto n = read (fd, buffer, sizeof (buffer));
-            if (n <= 0)
-                return endedEarly;
-            pending.append (buffer, (size_t) n);
-            const auto at = pending.find (marker);
-            if (at != std::string::npos && pending.find ('\n', at) != std::string::npos)
-                return std::atoll (pending.c_str() + at + std::strlen (marker));
         }
-        return -1;
-    }
+
+        // The time the program reports after marker; -1 when it reports none in time,
+        // endedEarly when it ends first.
+        long long waitFor (const char* marker, int timeoutMs)
+        {
+            const auto deadline = Clock::now() + std::chrono::milliseconds (timeoutMs);
+            for (;;)
+            {
+                const auto at = pending.find (marker);
+                if (at != std::string::npos && pending.find ('\n', at) != std::string::npos)
+                    return std::atoll (pending.c_str() + at + std::strlen (marker));
+                if (Clock::now() >= deadline)
+                    return -1;
+                pollfd p{ fd, POLLIN, 0 };
+                if (poll (&p, 1, 100) <= 0)
+                    continue;
+                char buffer[512];
+                const auto n = read (fd, buffer, sizeof (buffer));
+                if (n <= 0)
+                    return endedEarly;
+                pending.append (buffer, (size_t) n);
+            }
+        }
+
+    private:
+        int fd;
+        std::string pending;
+    };
 
     Timing runOnce (const std::string& program, const juce::File& home)
     {
@@ -86,7 +102,8 @@ namespace
         close (out[1]);
 
         Timing t;
-        const auto painted = readFirstPaint (out[0]);
+        MarkerReader output (out[0]);
+        const auto painted = output.waitFor (firstPaintMarker, firstPaintTimeoutMs);
         if (painted < 0)
         {
             kill (pid, SIGKILL);
@@ -98,8 +115,12 @@ namespace
             return t;
         }
         t.firstPaint = (double) (painted - started) * 1e-9;
+        // A window that opens on a picture of its own paints its real content later.
+        const auto settled = Clock::now() + std::chrono::milliseconds (settleMs);
+        if (const auto content = output.waitFor (contentPaintedMarker, settleMs); content > 0)
+            t.contentPainted = (double) (content - started) * 1e-9;
 
-        std::this_thread::sleep_for (std::chrono::milliseconds (settleMs));
+        std::this_thread::sleep_until (settled);
         const auto asked = nowNs();
         kill (pid, SIGTERM);
         int status = 0;
@@ -143,7 +164,7 @@ namespace
 
         std::string program;
         juce::File home;
-        std::vector<double> firstPaints, exits;
+        std::vector<double> firstPaints, contentPaints, exits;
     };
 } // namespace
 
@@ -181,6 +202,7 @@ int main (int argc, char** argv)
             if (!t.ok)
                 return 1;
             s->firstPaints.push_back (t.firstPaint);
+            s->contentPaints.push_back (t.contentPainted);
             s->exits.push_back (t.exit);
         }
     }
@@ -190,6 +212,11 @@ int main (int argc, char** argv)
     std::printf ("Window start-up and exit, medians of %d fresh processes each, interleaved\n", runs);
     printRatio ("cold start to first paint", median (program.firstPaints), "bare JUCE window",
                 median (bare.firstPaints));
+    // What the start-up picture hides: when the program's editor itself is first painted. The
+    // bare window has no second content, so there is no floor to set it beside.
+    if (median (program.contentPaints) > 0)
+        std::printf ("%-40s %9.3f ms   (the program's editor, painted behind its start-up picture)\n",
+                     "cold start to the editor painted", median (program.contentPaints) * 1e3);
     printRatio ("exit after SIGTERM", median (program.exits), "bare JUCE window", median (bare.exits));
     return 0;
 }
