@@ -292,9 +292,11 @@ TEST_F (Dialogue, TheMailboxTakesTransferRepliesAndEverythingDuringATransfer)
     const Bytes transfer{ 0xF0, 0x07, 0x46, 0x03, 0x00, 0x5A, 0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0xF7 };
     auto otherModels = transfer;
     otherModels[3] = 0x02; // the maker's other model of the family
+    // The transfer message last: once it waits, the input thread has dealt with the others, and
+    // none of them can arrive after the transfer flag below is set.
     zerva.send (otherModels);
-    zerva.send (transfer);
     zerva.send ({ 0xF0, 0x07, 0x46, 0x03, 0x00, 0x5B, 0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0xF7 });
+    zerva.send (transfer);
     EXPECT_TRUE (pumpUntil ([&] { return mailbox.waitingCount() >= 1; }));
     EXPECT_EQ (mailbox.fifoCode.load(), FIFO_Class::messageWaiting);
     const auto first = mailbox.takeMessages();
