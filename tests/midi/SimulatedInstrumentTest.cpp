@@ -78,14 +78,24 @@ TEST_F (SimulatedInstrument, NamesTheModelItAnswersAs)
 TEST_F (SimulatedInstrument, FallsSilentAfterTheRequestsItWasToldToAnswer)
 {
     openCrossedPorts();
-    // The identity request and the channel programs request that its reply sets off.
+    // The identity request and the channel programs request that its reply sets off (after the
+    // controllers the reply also sends, which need no answer).
     crossed.fallSilentAfterAnswering (2);
     engine->sendIdentityRequest();
     ASSERT_TRUE (identifiedWithin (5000));
-    ASSERT_TRUE (crossed.waitForReceived (2));
+    // The channel programs request: a data request (13 bytes) with command 4, part 3.
+    const auto programsRequested = [&]
+    {
+        for (const auto& m : crossed.received())
+            if (m.size() == 13 && m[0] == 0xF0 && m[5] == 0x04 && m[9] == 0x03)
+                return true;
+        return false;
+    };
+    ASSERT_TRUE (pumpUntil (programsRequested));
 
+    const auto before = crossed.received().size();
     engine->sendIdentityRequest();
-    EXPECT_TRUE (crossed.waitForReceived (3));
+    EXPECT_TRUE (crossed.waitForReceived (before + 1));
     EXPECT_FALSE (identifiedWithin (400));
 
     // Switched on again, it answers as before.

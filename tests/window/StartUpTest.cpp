@@ -159,6 +159,10 @@ TEST_F (StartUp, TheWindowOpensOnTheStartUpPictureAndTheEditorIsBuiltBehindIt)
     auto* cover = dynamic_cast<StartUpCover*> (window->getContentComponent());
     ASSERT_NE (cover, nullptr);
     const auto picturePlace = cover->getChildComponent (0)->getScreenBounds();
+    ASSERT_TRUE (app.pumpUntil ([&] { return window->isShowing() || session.isRunning(); }));
+    if (!session.isRunning())
+        WholeWindowHarness::contactSheet().add ("start-up", "the window's first picture, before the editor is built",
+                                                window->createComponentSnapshot (window->getLocalBounds(), true, 1.0f));
 
     ASSERT_TRUE (app.pumpUntil ([&] { return session.isRunning(); }, 10000));
     auto* main = window->getMainComp();
