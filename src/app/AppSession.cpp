@@ -104,19 +104,17 @@ bool AppSession::shutDown()
     ended = true;
     buildFallback = nullptr;
     startUpWork.pictures = nullptr;
-    if (processor == nullptr)
-    {
-        mainWindow = nullptr;
-        notice = nullptr;
-        juce::LookAndFeel::setDefaultLookAndFeel (nullptr);
-        return true;
-    }
     mainWindow = nullptr;
-    const bool saved = saveFiles (false);
-    // Messages that the window and its screens posted on their way out must find the
-    // processor gone only after they have run.
-    juce::MessageManager::getInstance()->runDispatchLoopUntil (20);
-    processor = nullptr;
+    bool saved = true;
+    // Ended before its editor was built, the session has read nothing and writes nothing.
+    if (processor != nullptr)
+    {
+        saved = saveFiles (false);
+        // Messages that the window and its screens posted on their way out must find the
+        // processor gone only after they have run.
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (20);
+        processor = nullptr;
+    }
     notice = nullptr;
     juce::LookAndFeel::setDefaultLookAndFeel (nullptr);
     return saved;

@@ -43,9 +43,6 @@ public:
     // Ends as shutDown does when nobody ended the session before.
     ~AppSession();
 
-    // Builds the processor and the editor now if they are not built yet.
-    void buildEditor();
-
     // Valid once the editor is built (isRunning).
     DraxonAudioProcessor& getProcessor() const noexcept { return *processor; }
     // Null once the window has gone.
@@ -67,6 +64,10 @@ public:
 
 private:
     class EditorBuildFallback;
+
+    // Builds the processor and the editor, once: after the start-up picture's first paint, or
+    // when the fallback's wait is over.
+    void buildEditor();
 
     // Declared first so that it outlives every window that draws with it.
     ZervaLookAndFeel lookAndFeel;

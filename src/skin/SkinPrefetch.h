@@ -7,7 +7,7 @@
 #include "SkinImage.h"
 
 // Decodes skin images on two threads of its own into the shared image cache, while start-up does
-// other work (reading the banks), so that the first screen finds them decoded. An image that is
+// other work (making the window), so that the first screen finds them decoded. An image that is
 // asked for before its turn comes is simply decoded where it is asked for, as without this.
 // One thread reads the system's font list first (ZervaLookAndFeel::prepareFontList), which the
 // first text drawn needs as much as the pictures.
@@ -25,8 +25,8 @@ public:
     explicit SkinPrefetch (std::vector<Source> sources);
 
     // Waits only for the pictures under way: the rest are decoded where first asked for, so that
-    // whoever ends the prefetch (start-up, before its window's first paint) waits for one
-    // picture a thread at most.
+    // whoever ends the prefetch (start-up, once the editor is built) waits for one picture a
+    // thread at most.
     ~SkinPrefetch();
 
     // Waits for the threads to decode every picture. The decoded images stay referenced until

@@ -1,24 +1,16 @@
 #include "StsResor.h"
 
-#include "SkinImage.h"
-
-const StsResor::Decoded StsResor::none{};
-
-const StsResor::Decoded& StsResor::images() const
+const juce::Image& StsResor::ifLoaded (const SkinPicture& picture) const
 {
-    if (!loaded)
-        return none;
-    if (decoded == nullptr)
-        decoded.reset (new Decoded{ ZERVA_SKIN (knob_strip_png), ZERVA_SKIN (knob_strip_lit_png),
-                                    ZERVA_SKIN (knob_base_png), ZERVA_SKIN (slider_thumb_png) });
-    return *decoded;
+    static const juce::Image none;
+    return loaded ? picture.get() : none;
 }
 
-const juce::Image& StsResor::knobStrip (bool lit) const { return lit ? images().knobStripLit : images().knobStrip; }
+const juce::Image& StsResor::knobStrip (bool lit) const { return ifLoaded (lit ? litStripPicture : stripPicture); }
 
-const juce::Image& StsResor::knobBase() const { return images().knobBase; }
+const juce::Image& StsResor::knobBase() const { return ifLoaded (basePicture); }
 
-const juce::Image& StsResor::sliderThumb() const { return images().sliderThumb; }
+const juce::Image& StsResor::sliderThumb() const { return ifLoaded (thumbPicture); }
 
 void StsResor::drawKnob (juce::Graphics& g, int x, int y, int frame, bool lit) const
 {

@@ -2,6 +2,8 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include "SkinPicture.h"
+
 // Holds the knob film strips, the knob's shadow base and the slider thumb that the value
 // control draws. Never shown: it only keeps the decoded images. They are decoded when first
 // drawn, not when loaded: the first screen shows no value control, and the knob strips are the
@@ -28,16 +30,12 @@ public:
     const juce::Image& sliderThumb() const;
 
 private:
-    struct Decoded
-    {
-        juce::Image knobStrip, knobStripLit, knobBase, sliderThumb;
-    };
-
-    const Decoded& images() const;
+    const juce::Image& ifLoaded (const SkinPicture& picture) const;
 
     bool loaded = false;
-    mutable std::unique_ptr<Decoded> decoded;
-    static const Decoded none;
+    SkinPicture stripPicture = ZERVA_SKIN_PICTURE (knob_strip_png),
+                litStripPicture = ZERVA_SKIN_PICTURE (knob_strip_lit_png);
+    SkinPicture basePicture = ZERVA_SKIN_PICTURE (knob_base_png), thumbPicture = ZERVA_SKIN_PICTURE (slider_thumb_png);
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (StsResor)
 };
