@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <sys/resource.h>
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -14,6 +15,15 @@ namespace
         // steady_clock is the system's monotonic clock, the one the benchmark started us by.
         const auto now = std::chrono::steady_clock::now().time_since_epoch();
         return (long long) std::chrono::duration_cast<std::chrono::nanoseconds> (now).count();
+    }
+
+    // Page faults so far: every page of code, data or fresh memory the process has touched
+    // costs one, and on a machine that hands freed memory back to its host, a dear one.
+    long pageFaults()
+    {
+        rusage usage{};
+        getrusage (RUSAGE_SELF, &usage);
+        return usage.ru_minflt + usage.ru_majflt;
     }
 
     // A component effect sees the window's whole picture once it is painted, before it goes to
@@ -39,7 +49,7 @@ namespace
             {
                 firstReported = true;
                 firstContent = content;
-                std::printf ("zerva-first-paint %lld\n", nowNs());
+                std::printf ("zerva-first-paint %lld %ld\n", nowNs(), pageFaults());
                 std::fflush (stdout);
                 return;
             }

@@ -38,6 +38,7 @@ namespace
     struct Timing
     {
         double firstPaint = 0, contentPainted = 0, exit = 0;
+        double pageFaultsToFirstPaint = 0;
         bool ok = false;
         bool endedBeforePainting = false;
     };
@@ -62,7 +63,13 @@ namespace
             {
                 const auto at = pending.find (marker);
                 if (at != std::string::npos && pending.find ('\n', at) != std::string::npos)
-                    return std::atoll (pending.c_str() + at + std::strlen (marker));
+                {
+                    char* rest = nullptr;
+                    const auto time = std::strtoll (pending.c_str() + at + std::strlen (marker), &rest, 10);
+                    // What the marker reports after the time, if anything.
+                    following = std::strtoll (rest, nullptr, 10);
+                    return time;
+                }
                 if (Clock::now() >= deadline)
                     return -1;
                 pollfd p{ fd, POLLIN, 0 };
@@ -76,9 +83,13 @@ namespace
             }
         }
 
+        // The number the last marker found reported after its time (0 if none).
+        long long followingNumber() const { return following; }
+
     private:
         int fd;
         std::string pending;
+        long long following = 0;
     };
 
     Timing runOnce (const std::string& program, const juce::File& home)
@@ -115,6 +126,7 @@ namespace
             return t;
         }
         t.firstPaint = (double) (painted - started) * 1e-9;
+        t.pageFaultsToFirstPaint = (double) output.followingNumber();
         // A window that opens on a picture of its own paints its real content later.
         const auto settled = Clock::now() + std::chrono::milliseconds (settleMs);
         if (const auto content = output.waitFor (contentPaintedMarker, settleMs); content > 0)
@@ -164,7 +176,7 @@ namespace
 
         std::string program;
         juce::File home;
-        std::vector<double> firstPaints, contentPaints, exits;
+        std::vector<double> firstPaints, contentPaints, exits, pageFaults;
     };
 } // namespace
 
@@ -204,6 +216,7 @@ int main (int argc, char** argv)
             s->firstPaints.push_back (t.firstPaint);
             s->contentPaints.push_back (t.contentPainted);
             s->exits.push_back (t.exit);
+            s->pageFaults.push_back (t.pageFaultsToFirstPaint);
         }
     }
     program.home.deleteRecursively();
@@ -217,6 +230,11 @@ int main (int argc, char** argv)
     if (median (program.contentPaints) > 0)
         std::printf ("%-40s %9.3f ms   (the program's editor, painted behind its start-up picture)\n",
                      "cold start to the editor painted", median (program.contentPaints) * 1e3);
+    // Why a start costs what it does: each page the process touches before its first paint is
+    // a fault, and where freed memory goes back to a virtual machine's host, a costly one.
+    std::printf ("%-40s %9.0f      %-28s %9.0f      ratio %.3g\n", "page faults to first paint",
+                 median (program.pageFaults), "bare JUCE window", median (bare.pageFaults),
+                 median (program.pageFaults) / juce::jmax (1.0, median (bare.pageFaults)));
     printRatio ("exit after SIGTERM", median (program.exits), "bare JUCE window", median (bare.exits));
     return 0;
 }

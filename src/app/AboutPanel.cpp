@@ -98,7 +98,7 @@ void AboutPanel::paint (juce::Graphics& g)
         // panel, or under one with see-through pixels. Filling the rest too would double the
         // cost of the start-up's first paint.
         juce::Graphics::ScopedSaveState besidePicture (g);
-        if (background.get().getFormat() == juce::Image::RGB)
+        if (background.getFormat() == juce::Image::RGB)
             g.excludeClipRegion ({ x0, 0, 1024, 768 });
         g.fillAll (juce::Colours::black);
     }

@@ -2,7 +2,7 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
-#include "../skin/SkinPicture.h"
+#include "../skin/SkinImage.h"
 
 class MidiCntrState;
 class MIDI_scan;
@@ -61,7 +61,9 @@ private:
     std::unique_ptr<MIDI_scan> finishedScan;
     juce::HyperlinkButton webLink;
     juce::Label versionLabel;
-    SkinPicture background = ZERVA_SKIN_PICTURE (about_picture_png);
+    // Drawn from the program's own pages as it lies: the start-up's first paint shows it, and waits
+    // neither for its decoding nor for memory to hold it.
+    juce::Image background = ZERVA_SKIN_RAW (about_picture_rgb);
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (AboutPanel)
 };

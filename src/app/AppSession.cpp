@@ -6,27 +6,10 @@
 
 namespace
 {
-    // The pictures decoded ahead, on the start-up picture threads: the first screen is the start-up
-    // panel, whose picture covers everything else; every other picture is decoded where it is
-    // first drawn.
-    std::vector<SkinPrefetch::Source> firstScreenPictures() { return { ZERVA_SKIN_SOURCE (about_picture_png) }; }
-
     // How long the editor waits for the start-up picture's first paint before it is built all
     // the same: a window the window system does not show (started minimised) is never painted.
     constexpr int editorBuildFallbackMs = 400;
 } // namespace
-
-AppSession::StartUpWork AppSession::StartUpWork::start()
-{
-    // The desktop first: making it opens the display and starts a child process (JUCE asks for
-    // the desktop's theme), which copies the whole process. Copied while other threads allocate,
-    // the child can find an allocator's lock held for ever; copied while they fill memory, it
-    // takes many times longer.
-    juce::Desktop::getInstance();
-    StartUpWork work;
-    work.pictures = std::make_unique<SkinPrefetch> (firstScreenPictures());
-    return work;
-}
 
 class AppSession::EditorBuildFallback final : private juce::Timer
 {
@@ -48,9 +31,13 @@ private:
 };
 
 AppSession::AppSession (std::ostream& errorOutput, const std::function<void (MainWindow&)>& windowMade,
-                        const std::function<void (AppSession&)>& canSave, StartUpWork work)
-    : startUpWork (std::move (work))
+                        const std::function<void (AppSession&)>& canSave)
 {
+    // The desktop first, before the session starts any thread: making it opens the display and
+    // starts a child process (JUCE asks for the desktop's theme), which copies the whole
+    // process. Copied while other threads allocate, the child can find an allocator's lock held
+    // for ever; copied while they fill memory, it takes many times longer.
+    juce::Desktop::getInstance();
     juce::LookAndFeel::setDefaultLookAndFeel (&lookAndFeel);
     // Made before the window, so that the session can save from then on; its message boxes go
     // over whatever window there is when one is shown.
@@ -63,6 +50,9 @@ AppSession::AppSession (std::ostream& errorOutput, const std::function<void (Mai
     // The window is the session's own: it and with it the cover's message go before the
     // session does.
     mainWindow = std::make_unique<MainWindow> ([this] { buildEditor(); });
+    // Read while the window system shows the window: the message thread has nothing else to do
+    // until the first paint, whose text needs the list.
+    fontList = std::make_unique<FontListPrefetch>();
     if (windowMade)
         windowMade (*mainWindow);
     buildFallback = std::make_unique<EditorBuildFallback> (*this);
@@ -79,9 +69,7 @@ void AppSession::buildEditor()
     processor->savesFilesWhenDestroyed = false;
     mainWindow->showEditor (*processor);
     notice->tellUnread (processor->getEngine().getFileProblems().unread());
-    // The picture threads end here, after the picture under way at most: whatever they have
-    // not reached is decoded where it is first drawn.
-    startUpWork.pictures = nullptr;
+    fontList = nullptr;
     buildFallback = nullptr;
 }
 
@@ -103,7 +91,7 @@ bool AppSession::shutDown()
 {
     ended = true;
     buildFallback = nullptr;
-    startUpWork.pictures = nullptr;
+    fontList = nullptr;
     mainWindow = nullptr;
     bool saved = true;
     // Ended before its editor was built, the session has read nothing and writes nothing.

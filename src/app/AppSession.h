@@ -6,7 +6,7 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
-#include "../skin/SkinPrefetch.h"
+#include "../skin/FontListPrefetch.h"
 #include "../skin/ZervaLookAndFeel.h"
 
 class DraxonAudioProcessor;
@@ -20,17 +20,8 @@ class FileProblemNotice;
 class AppSession final
 {
 public:
-    // What start-up does on other threads before the editor is built: the first screen's
-    // picture is decoded. start() opens the display first (see there). The application starts
-    // it first of all and hands it to its session; the tests' sessions start their own.
-    struct StartUpWork
-    {
-        std::unique_ptr<SkinPrefetch> pictures;
-
-        static StartUpWork start();
-    };
-
-    // The look and feel, then the main window at its place showing the start-up picture. The
+    // The display (see the constructor), the look and feel, then the main window at its place
+    // showing the start-up picture, while the system's font list is read on another thread. The
     // processor (which reads the user's banks) and the main editor are built once that picture
     // has first been painted (or after a short wait, for a window nobody paints), behind it; the
     // notice of files left unread follows. windowMade runs on the new window before anything is
@@ -38,8 +29,7 @@ public:
     // saveFiles works, before the window is made: from the moment the window shows, an end that
     // bypasses the message loop (the display lost) can still save.
     explicit AppSession (std::ostream& errorOutput, const std::function<void (MainWindow&)>& windowMade = nullptr,
-                         const std::function<void (AppSession&)>& canSave = nullptr,
-                         StartUpWork startUpWork = StartUpWork::start());
+                         const std::function<void (AppSession&)>& canSave = nullptr);
     // Ends as shutDown does when nobody ended the session before.
     ~AppSession();
 
@@ -74,7 +64,8 @@ private:
     std::unique_ptr<DraxonAudioProcessor> processor;
     std::unique_ptr<MainWindow> mainWindow;
     std::unique_ptr<FileProblemNotice> notice;
-    StartUpWork startUpWork;
+    // Joined once the editor is built: the start-up picture's text has found the list read.
+    std::unique_ptr<FontListPrefetch> fontList;
     std::unique_ptr<EditorBuildFallback> buildFallback;
     bool ended = false;
 

@@ -82,9 +82,7 @@ public:
         // First of all: a logout during a slow start still ends in a normal quit.
         installTerminationHandlers();
         // The display opens here, before the window: a display lost the moment the window
-        // shows then saves and ends like any later loss, not by the X library's own exit. From
-        // here on the start-up picture is decoded on other threads while the window is made.
-        auto startUpWork = AppSession::StartUpWork::start();
+        // shows then saves and ends like any later loss, not by the X library's own exit.
         juce::Desktop::getInstance().getDisplays();
         hookDisplayLoss (
             []
@@ -95,9 +93,9 @@ public:
         const auto canSave = [this] (AppSession& s) { sessionUnderWay = &s; };
 #ifdef ZERVA_FIRST_PAINT_PROBE
         session = std::make_unique<AppSession> (
-            std::cerr, [] (MainWindow& window) { attachFirstPaintProbe (window); }, canSave, std::move (startUpWork));
+            std::cerr, [] (MainWindow& window) { attachFirstPaintProbe (window); }, canSave);
 #else
-        session = std::make_unique<AppSession> (std::cerr, nullptr, canSave, std::move (startUpWork));
+        session = std::make_unique<AppSession> (std::cerr, nullptr, canSave);
 #endif
         sessionUnderWay = nullptr;
         startTimer (200);

@@ -211,9 +211,10 @@ TEST_F (ShellParts, AboutPanelShowsItsPictureWholeWithBlackAroundIt)
         juce::Graphics g (image);
         panel.paintEntireComponent (g, false);
     }
-    const auto picture = ZERVA_SKIN (about_picture_png);
-    // Every pixel of it is opaque: stored without alpha, it is drawn as a plain copy.
+    const auto picture = ZERVA_SKIN_RAW (about_picture_rgb);
+    // Kept raw, without alpha: drawn as a plain copy of the program's own bytes.
     ASSERT_EQ (picture.getFormat(), juce::Image::RGB);
+    ASSERT_EQ (picture.getBounds(), juce::Rectangle<int> (0, 0, 1024, 768));
     const int x0 = panel.leftEdge();
     for (const auto& at : { juce::Point<int> (5, 400), juce::Point<int> (1095, 10), juce::Point<int> (600, 790) })
         EXPECT_EQ (image.getPixelAt (at.x, at.y).getARGB(), 0xff000000) << at.toString();

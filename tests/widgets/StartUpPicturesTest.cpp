@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "app/AboutPanel.h"
 #include "panels/MixerStrips.h"
 #include "widgets/OctaveKeyClass.h"
 #include "widgets/PianoKey.h"
@@ -69,7 +68,6 @@ TEST (StartUpPictures, AreDecodedByTheirFirstPaintNotByTheirMaking)
           [] { return sized (new NameSlot (NameSlot::headerMode, 0), 58, 44); },
           { name_slot_header_png },
           { name_slot_strip_png } },
-        { "start-up panel", [] { return sized (new AboutPanel (nullptr, 0), 1024, 768); }, { about_picture_png }, {} },
     };
 
     for (const auto& c : cases)

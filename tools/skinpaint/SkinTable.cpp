@@ -96,7 +96,7 @@ const std::vector<SkinImageRow>& skinImageTable()
         // Main window: caption logo, footer tread, about picture and the caption tools
         { "shell_logo.png", 564, 62, ShellImages::logo },
         { "footer_texture.png", 10, 68, ShellImages::footerTexture },
-        { "about_picture.png", 1024, 768, ShellImages::aboutPicture },
+        { "about_picture.rgb", 1024, 768, ShellImages::aboutPicture },
         { "window_tools.png", 53, 17, ShellImages::windowTools },
         { "window_tools_lit.png", 53, 17, ShellImages::windowToolsLit },
         // The library manager's buttons: a bar drawn at half size and its right end

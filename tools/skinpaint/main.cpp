@@ -1,14 +1,15 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include "SkinTable.h"
-#include "StoredPng.h"
+#include "skin/EmbeddedPicture.h"
 #include "skin/ZervaLookAndFeel.h"
 
 namespace
 {
-    // The pictures the window's first paint waits for: stored uncompressed, since decoding one
-    // then costs a fraction of inflating it.
-    bool drawnAtFirstPaint (const char* file) { return juce::String (file) == "about_picture.png"; }
+    // A ".rgb" picture is kept in the program as raw pixels, drawn from where it lies without
+    // being decoded: for the picture the window's first paint shows, which would otherwise
+    // wait for its decoding and for memory of its own.
+    bool keptRaw (const char* file) { return juce::String (file).endsWith (".rgb"); }
 
     bool everyPixelOpaque (const juce::Image& image)
     {
@@ -22,7 +23,7 @@ namespace
 } // namespace
 
 // Paints every skin image into the folder given as the only argument. Runs without a display:
-// the images are drawn by JUCE's software renderer into memory and written as PNG.
+// the images are drawn by JUCE's software renderer into memory and written as PNG (or raw, see above).
 int main (int argc, char** argv)
 {
     if (argc != 2)
@@ -49,30 +50,38 @@ int main (int argc, char** argv)
         // A picture with no see-through pixel is stored without an alpha channel: the program
         // then decodes fewer bytes and draws it as a plain copy (the start-up picture fills the
         // whole window at the first paint).
-        if (everyPixelOpaque (image))
+        const bool opaque = everyPixelOpaque (image);
+        if (opaque)
             image = image.convertedToFormat (juce::Image::RGB);
 
-        juce::MemoryOutputStream png;
+        juce::MemoryOutputStream encoded;
         juce::PNGImageFormat format;
         const auto target = folder.getChildFile (row.file);
         juce::MemoryBlock existing;
-        if (drawnAtFirstPaint (row.file))
+        if (keptRaw (row.file))
         {
-            png << storedPng (image);
+            // The raw form has no alpha channel.
+            if (!opaque)
+            {
+                std::fprintf (stderr, "%s has see-through pixels and cannot be kept raw\n", row.file);
+                ++failures;
+                continue;
+            }
+            encoded << EmbeddedPicture::rawPicture (image);
         }
-        else if (!format.writeImageToStream (image, png))
+        else if (!format.writeImageToStream (image, encoded))
         {
             std::fprintf (stderr, "cannot encode %s\n", row.file);
             ++failures;
             continue;
         }
         // Leave an unchanged file alone so that nothing downstream rebuilds for nothing.
-        if (target.loadFileAsData (existing) && existing == png.getMemoryBlock())
+        if (target.loadFileAsData (existing) && existing == encoded.getMemoryBlock())
         {
             target.setLastModificationTime (juce::Time::getCurrentTime());
             continue;
         }
-        if (!target.replaceWithData (png.getData(), png.getDataSize()))
+        if (!target.replaceWithData (encoded.getData(), encoded.getDataSize()))
         {
             std::fprintf (stderr, "cannot write %s\n", target.getFullPathName().toRawUTF8());
             ++failures;

@@ -1,0 +1,125 @@
+#include "EmbeddedPicture.h"
+
+namespace
+{
+    constexpr size_t headerSize = 16;
+    constexpr int pixelStride = 3;
+    constexpr char magic[4] = { 'Z', 'R', 'G', 'B' };
+
+    int lineStrideFor (int width) { return (pixelStride * width + 3) & ~3; }
+
+    juce::uint32 readLittleEndian (const juce::uint8* p)
+    {
+        return (juce::uint32) p[0] | ((juce::uint32) p[1] << 8) | ((juce::uint32) p[2] << 16) |
+               ((juce::uint32) p[3] << 24);
+    }
+
+    // Pixels that live in read-only memory until the first write, which takes a private copy.
+    class EmbeddedPixelData final : public juce::ImagePixelData
+    {
+    public:
+        EmbeddedPixelData (const juce::uint8* pixels, int w, int h)
+            : juce::ImagePixelData (juce::Image::RGB, w, h)
+            , lineStride (lineStrideFor (w))
+            , readOnlyPixels (pixels)
+        {
+        }
+
+        std::unique_ptr<juce::LowLevelGraphicsContext> createLowLevelContext() override
+        {
+            takePrivateCopy();
+            sendDataChangeMessage();
+            return std::make_unique<juce::LowLevelGraphicsSoftwareRenderer> (juce::Image (*this));
+        }
+
+        void initialiseBitmapData (juce::Image::BitmapData& bitmap, int x, int y,
+                                   juce::Image::BitmapData::ReadWriteMode mode) override
+        {
+            if (mode != juce::Image::BitmapData::readOnly)
+                takePrivateCopy();
+            const auto offset = (size_t) x * pixelStride + (size_t) y * (size_t) lineStride;
+            // The renderer reads through a non-const pointer; it writes only after asking for a
+            // writable bitmap, which the copy above has made private.
+            bitmap.data = const_cast<juce::uint8*> (pixels()) + offset;
+            bitmap.size = (size_t) height * (size_t) lineStride - offset;
+            bitmap.pixelFormat = pixelFormat;
+            bitmap.lineStride = lineStride;
+            bitmap.pixelStride = pixelStride;
+            if (mode != juce::Image::BitmapData::readOnly)
+                sendDataChangeMessage();
+        }
+
+        juce::ImagePixelData::Ptr clone() override
+        {
+            auto copy = juce::SoftwareImageType().create (pixelFormat, width, height, false);
+            juce::Image image (copy);
+            const juce::Image::BitmapData target (image, juce::Image::BitmapData::writeOnly);
+            for (int y = 0; y < height; ++y)
+                std::memcpy (target.getLinePointer (y), pixels() + (size_t) y * (size_t) lineStride,
+                             (size_t) (width * pixelStride));
+            return copy;
+        }
+
+        std::unique_ptr<juce::ImageType> createType() const override
+        {
+            return std::make_unique<juce::SoftwareImageType>();
+        }
+
+    private:
+        const juce::uint8* pixels() const { return privateCopy != nullptr ? privateCopy.get() : readOnlyPixels; }
+
+        void takePrivateCopy()
+        {
+            if (privateCopy != nullptr)
+                return;
+            const auto bytes = (size_t) height * (size_t) lineStride;
+            privateCopy.malloc (bytes);
+            std::memcpy (privateCopy.get(), readOnlyPixels, bytes);
+        }
+
+        const int lineStride;
+        const juce::uint8* const readOnlyPixels;
+        juce::HeapBlock<juce::uint8> privateCopy;
+    };
+} // namespace
+
+namespace EmbeddedPicture
+{
+    juce::MemoryBlock rawPicture (const juce::Image& image)
+    {
+        const auto rgb = image.convertedToFormat (juce::Image::RGB);
+        const int w = rgb.getWidth(), h = rgb.getHeight();
+        const auto lineStride = (size_t) lineStrideFor (w);
+        juce::MemoryBlock raw (headerSize + lineStride * (size_t) h, true);
+        auto* bytes = static_cast<juce::uint8*> (raw.getData());
+        std::memcpy (bytes, magic, sizeof (magic));
+        for (int i = 0; i < 4; ++i)
+        {
+            bytes[4 + i] = (juce::uint8) ((juce::uint32) w >> (8 * i));
+            bytes[8 + i] = (juce::uint8) ((juce::uint32) h >> (8 * i));
+        }
+        const juce::Image::BitmapData source (rgb, juce::Image::BitmapData::readOnly);
+        for (int y = 0; y < h; ++y)
+        {
+            // JUCE keeps RGB pixels in its own byte order; the raw form is that order, whatever
+            // the stride of the image it was made from.
+            auto* line = bytes + headerSize + (size_t) y * lineStride;
+            for (int x = 0; x < w; ++x)
+                std::memcpy (line + (size_t) x * pixelStride, source.getPixelPointer (x, y), pixelStride);
+        }
+        return raw;
+    }
+
+    juce::Image wrap (const void* data, size_t size)
+    {
+        const auto* bytes = static_cast<const juce::uint8*> (data);
+        if (bytes == nullptr || size < headerSize || std::memcmp (bytes, magic, sizeof (magic)) != 0)
+            return {};
+        const auto w = readLittleEndian (bytes + 4), h = readLittleEndian (bytes + 8);
+        constexpr juce::uint32 largest = 1 << 14;
+        if (w == 0 || h == 0 || w > largest || h > largest ||
+            size != headerSize + (size_t) lineStrideFor ((int) w) * (size_t) h)
+            return {};
+        return juce::Image (new EmbeddedPixelData (bytes + headerSize, (int) w, (int) h));
+    }
+} // namespace EmbeddedPicture

@@ -1,0 +1,10 @@
+#include "FontListPrefetch.h"
+
+#include "ZervaLookAndFeel.h"
+
+FontListPrefetch::FontListPrefetch()
+    : reader ([] { ZervaLookAndFeel::prepareFontList(); })
+{
+}
+
+FontListPrefetch::~FontListPrefetch() { reader.join(); }
