@@ -160,10 +160,24 @@ namespace
         return {};
     }
 
-    double median (std::vector<double> values)
+    // The value a share of the runs stay at or under (0.5: the median).
+    double quantile (std::vector<double> values, double share)
     {
-        std::nth_element (values.begin(), values.begin() + (ptrdiff_t) values.size() / 2, values.end());
-        return values[values.size() / 2];
+        const auto at = (size_t) ((double) (values.size() - 1) * share + 0.5);
+        std::nth_element (values.begin(), values.begin() + (ptrdiff_t) at, values.end());
+        return values[at];
+    }
+
+    double median (std::vector<double> values) { return quantile (std::move (values), 0.5); }
+
+    // Where the middle half of the runs lie: a machine that stalls now and then widens it, and
+    // a median near its edge is worth little.
+    std::string middleHalf (const std::vector<double>& values)
+    {
+        char text[64];
+        std::snprintf (text, sizeof (text), "%.1f-%.1f ms", quantile (values, 0.25) * 1e3,
+                       quantile (values, 0.75) * 1e3);
+        return text;
     }
 
     struct Series
@@ -225,6 +239,8 @@ int main (int argc, char** argv)
     std::printf ("Window start-up and exit, medians of %d fresh processes each, interleaved\n", runs);
     printRatio ("cold start to first paint", median (program.firstPaints), "bare JUCE window",
                 median (bare.firstPaints));
+    std::printf ("%-40s %-15s    %-28s %s\n", "  middle half of the runs", middleHalf (program.firstPaints).c_str(), "",
+                 middleHalf (bare.firstPaints).c_str());
     // What the start-up picture hides: when the program's editor itself is first painted. The
     // bare window has no second content, so there is no floor to set it beside.
     if (median (program.contentPaints) > 0)
