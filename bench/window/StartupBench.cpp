@@ -1,7 +1,8 @@
 // Cold start to first paint, and exit after SIGTERM, of the program beside a bare JUCE window
 // application built with the same modules: a fresh process each time, the two interleaved,
-// medians of each printed with their ratio; and when the program's editor, built behind its
-// start-up picture, is first painted. Needs an X server; bench/window/run.sh gives it one.
+// medians of each printed with their ratio; the first paints once more with the starts back to
+// back; and when the program's editor, built behind its start-up picture, is first painted.
+// Needs an X server; bench/window/run.sh gives it one.
 //
 //   bench_window_startup [runs] [program] [bare window]
 
@@ -25,6 +26,11 @@ namespace
     // How long each program runs after its first paint before it is asked to end, so that
     // the exit is timed from a settled program, as after a user's session.
     constexpr int settleMs = 1500;
+    // The same for starts timed back to back: long enough for a clean end, short enough that
+    // the machine never idles between two starts. A virtual machine that idles wakes slowly,
+    // and unevenly: after a settled run, a bare window timed against itself can differ by
+    // half.
+    constexpr int backToBackMs = 300;
     constexpr int firstPaintTimeoutMs = 60000;
     const char* const firstPaintMarker = "zerva-first-paint ";
     const char* const contentPaintedMarker = "zerva-content-painted ";
@@ -92,7 +98,7 @@ namespace
         long long following = 0;
     };
 
-    Timing runOnce (const std::string& program, const juce::File& home)
+    Timing runOnce (const std::string& program, const juce::File& home, int settleFor)
     {
         int out[2];
         if (pipe2 (out, O_CLOEXEC) != 0)
@@ -128,8 +134,8 @@ namespace
         t.firstPaint = (double) (painted - started) * 1e-9;
         t.pageFaultsToFirstPaint = (double) output.followingNumber();
         // A window that opens on a picture of its own paints its real content later.
-        const auto settled = Clock::now() + std::chrono::milliseconds (settleMs);
-        if (const auto content = output.waitFor (contentPaintedMarker, settleMs); content > 0)
+        const auto settled = Clock::now() + std::chrono::milliseconds (settleFor);
+        if (const auto content = output.waitFor (contentPaintedMarker, settleFor); content > 0)
             t.contentPainted = (double) (content - started) * 1e-9;
 
         std::this_thread::sleep_until (settled);
@@ -147,11 +153,11 @@ namespace
 
     // A program that allows one instance only ends at once while another of its name runs on
     // the machine (a test of another checkout, say): wait for that one to end and try again.
-    Timing run (const std::string& program, const juce::File& home)
+    Timing run (const std::string& program, const juce::File& home, int settleFor = settleMs)
     {
         for (int attempt = 0; attempt < 20; ++attempt)
         {
-            const auto t = runOnce (program, home);
+            const auto t = runOnce (program, home, settleFor);
             if (!t.endedBeforePainting)
                 return t;
             std::this_thread::sleep_for (std::chrono::milliseconds (500));
@@ -190,7 +196,7 @@ namespace
 
         std::string program;
         juce::File home;
-        std::vector<double> firstPaints, contentPaints, exits, pageFaults;
+        std::vector<double> firstPaints, contentPaints, exits, pageFaults, backToBackPaints;
     };
 } // namespace
 
@@ -233,14 +239,31 @@ int main (int argc, char** argv)
             s->pageFaults.push_back (t.pageFaultsToFirstPaint);
         }
     }
+    // The same starts again, each at once after the last.
+    for (int i = 0; i < runs; ++i)
+    {
+        auto* first = i % 2 == 0 ? &program : &bare;
+        auto* second = first == &program ? &bare : &program;
+        for (auto* s : { first, second })
+        {
+            const auto t = run (s->program, s->home, backToBackMs);
+            if (!t.ok)
+                return 1;
+            s->backToBackPaints.push_back (t.firstPaint);
+        }
+    }
     program.home.deleteRecursively();
     bare.home.deleteRecursively();
 
     std::printf ("Window start-up and exit, medians of %d fresh processes each, interleaved\n", runs);
-    printRatio ("cold start to first paint", median (program.firstPaints), "bare JUCE window",
-                median (bare.firstPaints));
-    std::printf ("%-40s %-15s    %-28s %s\n", "  middle half of the runs", middleHalf (program.firstPaints).c_str(), "",
-                 middleHalf (bare.firstPaints).c_str());
+    const auto printFirstPaints = [&] (const char* what, const std::vector<double>& p, const std::vector<double>& b)
+    {
+        printRatio (what, median (p), "bare JUCE window", median (b));
+        std::printf ("%-40s %-18s %-28s %s\n", "  middle half of the runs", middleHalf (p).c_str(), "",
+                     middleHalf (b).c_str());
+    };
+    printFirstPaints ("cold start to first paint", program.firstPaints, bare.firstPaints);
+    printFirstPaints ("  the same, started back to back", program.backToBackPaints, bare.backToBackPaints);
     // What the start-up picture hides: when the program's editor itself is first painted. The
     // bare window has no second content, so there is no floor to set it beside.
     if (median (program.contentPaints) > 0)
