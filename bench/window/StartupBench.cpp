@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <functional>
 #include <poll.h>
 #include <string>
 #include <sys/wait.h>
@@ -223,35 +224,37 @@ int main (int argc, char** argv)
             return 1;
     }
 
-    for (int i = 0; i < runs; ++i)
+    // Interleaved, and in turns first, so that a drift of the machine meets both alike. False
+    // when a run failed.
+    const auto runInterleaved = [&] (int settleFor, const std::function<void (Series&, const Timing&)>& keep)
     {
-        // Interleaved, and in turns first, so that a drift of the machine meets both alike.
-        auto* first = i % 2 == 0 ? &program : &bare;
-        auto* second = first == &program ? &bare : &program;
-        for (auto* s : { first, second })
+        for (int i = 0; i < runs; ++i)
         {
-            const auto t = run (s->program, s->home);
-            if (!t.ok)
-                return 1;
-            s->firstPaints.push_back (t.firstPaint);
-            s->contentPaints.push_back (t.contentPainted);
-            s->exits.push_back (t.exit);
-            s->pageFaults.push_back (t.pageFaultsToFirstPaint);
+            auto* first = i % 2 == 0 ? &program : &bare;
+            auto* second = first == &program ? &bare : &program;
+            for (auto* s : { first, second })
+            {
+                const auto t = run (s->program, s->home, settleFor);
+                if (!t.ok)
+                    return false;
+                keep (*s, t);
+            }
         }
-    }
-    // The same starts again, each at once after the last.
-    for (int i = 0; i < runs; ++i)
-    {
-        auto* first = i % 2 == 0 ? &program : &bare;
-        auto* second = first == &program ? &bare : &program;
-        for (auto* s : { first, second })
-        {
-            const auto t = run (s->program, s->home, backToBackMs);
-            if (!t.ok)
-                return 1;
-            s->backToBackPaints.push_back (t.firstPaint);
-        }
-    }
+        return true;
+    };
+    const bool allRan = runInterleaved (settleMs,
+                                        [] (Series& s, const Timing& t)
+                                        {
+                                            s.firstPaints.push_back (t.firstPaint);
+                                            s.contentPaints.push_back (t.contentPainted);
+                                            s.exits.push_back (t.exit);
+                                            s.pageFaults.push_back (t.pageFaultsToFirstPaint);
+                                        })
+                        // The same starts again, each at once after the last.
+                        && runInterleaved (backToBackMs, [] (Series& s, const Timing& t)
+                                           { s.backToBackPaints.push_back (t.firstPaint); });
+    if (!allRan)
+        return 1;
     program.home.deleteRecursively();
     bare.home.deleteRecursively();
 

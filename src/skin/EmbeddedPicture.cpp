@@ -99,14 +99,10 @@ namespace EmbeddedPicture
             bytes[8 + i] = (juce::uint8) ((juce::uint32) h >> (8 * i));
         }
         const juce::Image::BitmapData source (rgb, juce::Image::BitmapData::readOnly);
+        // JUCE's own byte order and pixel size, row by row: only the row padding may differ.
         for (int y = 0; y < h; ++y)
-        {
-            // JUCE keeps RGB pixels in its own byte order; the raw form is that order, whatever
-            // the stride of the image it was made from.
-            auto* line = bytes + headerSize + (size_t) y * lineStride;
-            for (int x = 0; x < w; ++x)
-                std::memcpy (line + (size_t) x * pixelStride, source.getPixelPointer (x, y), pixelStride);
-        }
+            std::memcpy (bytes + headerSize + (size_t) y * lineStride, source.getLinePointer (y),
+                         (size_t) (w * pixelStride));
         return raw;
     }
 
