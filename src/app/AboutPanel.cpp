@@ -2,15 +2,7 @@
 
 #include "../midi/MidiCntrState.h"
 #include "../midi_dialogs/MIDI_scan.h"
-
-namespace
-{
-    const char* const makerLines[] = {
-        "Developed by Brolvex Inc.",
-        "An editor and librarian for the Zerva keyboard.",
-        "Made with JUCE.",
-    };
-} // namespace
+#include "../skin/AboutFace.h"
 
 class AboutPanel::ModalOnceShowing final : public juce::ComponentMovementWatcher
 {
@@ -31,22 +23,16 @@ private:
 
 AboutPanel::AboutPanel (MidiCntrState* e, int checkDelayMs)
     : engine (e)
-    , webLink ("Visit Webpage", juce::URL (webPage))
+    , webLink (AboutFace::webLinkText, juce::URL (AboutFace::webPage))
 {
     setOpaque (true);
 
-    versionLabel.setText (versionText, juce::dontSendNotification);
-    versionLabel.setFont (juce::Font ("Arial", 15.0f, juce::Font::plain));
-    versionLabel.setJustificationType (juce::Justification::centredLeft);
-    versionLabel.setColour (juce::Label::textColourId, juce::Colour (0xfffffbfb));
-    versionLabel.setEditable (false);
-    versionLabel.setBounds (50, 32, 150, 24);
+    AboutFace::styleVersionLabel (versionLabel);
+    versionLabel.setBounds (AboutFace::versionLabelBounds (0));
     addAndMakeVisible (versionLabel);
 
-    webLink.setFont (juce::Font ("Arial", 20.0f, juce::Font::bold | juce::Font::underlined), false,
-                     juce::Justification::centredLeft);
-    webLink.setColour (juce::HyperlinkButton::textColourId, juce::Colour (0xbbffffff));
-    webLink.setBounds (50, 50, 150, 30);
+    AboutFace::styleWebLink (webLink);
+    webLink.setBounds (AboutFace::webLinkBounds (0));
     addAndMakeVisible (webLink);
 
     if (checkDelayMs > 0)
@@ -104,16 +90,13 @@ void AboutPanel::paint (juce::Graphics& g)
     }
     g.setOpacity (1.0f);
     g.drawImage (background, x0, 0, 1024, 768, 0, 0, 1024, 768);
-    g.setColour (juce::Colour (0xffdddddd));
-    g.setFont (juce::Font ("Arial", 14.0f, juce::Font::plain));
-    for (int i = 0; i < 3; ++i)
-        g.drawSingleLineText (makerLines[i], x0 + 570, 720 + 16 * i);
+    AboutFace::paintMakerLines (g, x0);
 }
 
 void AboutPanel::resized()
 {
-    webLink.setBounds (leftEdge() + 50, 50, 150, 30);
-    versionLabel.setBounds (leftEdge() + 50, 32, 150, 24);
+    webLink.setBounds (AboutFace::webLinkBounds (leftEdge()));
+    versionLabel.setBounds (AboutFace::versionLabelBounds (leftEdge()));
 }
 
 void AboutPanel::runConnectionCheck()

@@ -17,11 +17,7 @@ class AboutPanel final : public juce::Component,
                          private juce::Timer
 {
 public:
-    static constexpr const char* versionText = "Version: 1.0.0 - 0 3 6";
-    static constexpr const char* webPage = "https://zerva-controller.example/";
-
-    // checkDelayMs above 0 arms the one-shot connection check. Without an engine (the window's
-    // start-up cover) the panel only shows itself, and must have no check armed.
+    // checkDelayMs above 0 arms the one-shot connection check.
     AboutPanel (MidiCntrState* engine, int checkDelayMs);
     ~AboutPanel() override;
 
@@ -61,8 +57,8 @@ private:
     std::unique_ptr<MIDI_scan> finishedScan;
     juce::HyperlinkButton webLink;
     juce::Label versionLabel;
-    // Drawn from the program's own pages as it lies: the start-up's first paint shows it, and waits
-    // neither for its decoding nor for memory to hold it.
+    // Drawn from the program's own pages as it lies: shown at start-up, right after the window's
+    // start-up picture, it waits neither for a decoding nor for memory to hold it.
     juce::Image background = ZERVA_SKIN_RAW (about_picture_rgb);
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (AboutPanel)

@@ -50,9 +50,6 @@ AppSession::AppSession (std::ostream& errorOutput, const std::function<void (Mai
     // The window is the session's own: it and with it the cover's message go before the
     // session does.
     mainWindow = std::make_unique<MainWindow> ([this] { buildEditor(); });
-    // Read while the window system shows the window: the message thread has nothing else to do
-    // until the first paint, whose text needs the list.
-    fontList = std::make_unique<FontListPrefetch>();
     if (windowMade)
         windowMade (*mainWindow);
     buildFallback = std::make_unique<EditorBuildFallback> (*this);
@@ -64,6 +61,9 @@ void AppSession::buildEditor()
 {
     if (processor != nullptr || ended || mainWindow == nullptr)
         return;
+    // The start-up picture needs no font; the editor's first text needs the font list, read
+    // meanwhile while the processor is made.
+    fontList = std::make_unique<FontListPrefetch>();
     processor = std::make_unique<DraxonAudioProcessor>();
     // The session writes the files itself, where it can tell the user what could not be written.
     processor->savesFilesWhenDestroyed = false;

@@ -4,20 +4,19 @@ StartUpCover::StartUpCover (std::function<void()> whenPainted)
     : firstPainted (std::move (whenPainted))
 {
     setOpaque (true);
-    // The picture alone: a click on it has nobody to close.
-    picture.setInterceptsMouseClicks (false, false);
-    addAndMakeVisible (picture);
 }
 
-// Beside the picture, on a window larger than it, as beside the start-up panel.
-void StartUpCover::paint (juce::Graphics& g) { g.fillAll (juce::Colours::black); }
-
-// Where the editor puts its start-up panel, whatever the window's size: the picture then does
-// not move when the panel takes its place.
-void StartUpCover::resized() { picture.setBounds (0, 0, 1024, 768); }
-
-void StartUpCover::paintOverChildren (juce::Graphics&)
+void StartUpCover::paint (juce::Graphics& g)
 {
+    // Where the editor puts its start-up panel, whatever the window's size, so that the picture
+    // does not move when the panel takes its place; black beside it, as beside the panel.
+    {
+        juce::Graphics::ScopedSaveState besidePicture (g);
+        g.excludeClipRegion (picture.getBounds());
+        g.fillAll (juce::Colours::black);
+    }
+    g.drawImageAt (picture, 0, 0);
+
     if (painted || firstPainted == nullptr)
         return;
     painted = true;

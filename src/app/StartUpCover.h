@@ -4,12 +4,13 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
-#include "AboutPanel.h"
+#include "../skin/SkinImage.h"
 
 // What the main window shows from the moment it opens until its editor is built: the start-up
-// panel's picture, which the editor's own start-up panel then covers in the same place. The
-// window so appears as soon as the display has it, and the processor and the editor are made
-// behind a picture the user sees at that moment anyway.
+// panel as a single picture, texts and all, which the editor's own start-up panel then covers in
+// the same place. The window so appears as soon as the display has it, its first paint reads no
+// font, and the processor and the editor are made behind a picture the user sees at that moment
+// anyway.
 class StartUpCover final : public juce::Component
 {
 public:
@@ -17,11 +18,10 @@ public:
     explicit StartUpCover (std::function<void()> firstPainted);
 
     void paint (juce::Graphics&) override;
-    void resized() override;
-    void paintOverChildren (juce::Graphics&) override;
 
 private:
-    AboutPanel picture{ nullptr, 0 };
+    // Painted by the skin painter from the about panel's own picture and texts.
+    juce::Image picture = ZERVA_SKIN_RAW (start_up_picture_rgb);
     std::function<void()> firstPainted;
     bool painted = false;
 

@@ -201,6 +201,31 @@ TEST_F (ShellParts, AboutPanelCentresItsContentOnAWiderPanel)
     EXPECT_FALSE (panel.timerArmed);
 }
 
+// The window shows the start-up panel as one picture before its editor is built; the panel that
+// then takes its place must look the same, pixel for pixel, or the texts would jump.
+TEST_F (ShellParts, TheStartUpPictureIsTheAboutPanelAsItPaintsItself)
+{
+    MidiCntrState engineOnly;
+    AboutPanel panel (&engineOnly, 0);
+    panel.setBounds (0, 0, 1024, 768);
+    const auto painted = panel.createComponentSnapshot (panel.getLocalBounds(), false);
+    const auto picture = ZERVA_SKIN_RAW (start_up_picture_rgb);
+    ASSERT_EQ (picture.getBounds(), painted.getBounds());
+    int differing = 0;
+    juce::Point<int> firstDifference;
+    for (int y = 0; y < 768; ++y)
+        for (int x = 0; x < 1024; ++x)
+            if (painted.getPixelAt (x, y).getARGB() != picture.getPixelAt (x, y).getARGB() && differing++ == 0)
+                firstDifference = { x, y };
+    EXPECT_EQ (differing, 0) << "first at " << firstDifference.toString();
+    // The texts are in it: the version label's row differs from the bare picture.
+    const auto bare = ZERVA_SKIN_RAW (about_picture_rgb);
+    int textPixels = 0;
+    for (int x = 50; x < 200; ++x)
+        textPixels += picture.getPixelAt (x, 44) != bare.getPixelAt (x, 44) ? 1 : 0;
+    EXPECT_GT (textPixels, 10);
+}
+
 TEST_F (ShellParts, AboutPanelShowsItsPictureWholeWithBlackAroundIt)
 {
     MidiCntrState engineOnly;

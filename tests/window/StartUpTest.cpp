@@ -158,7 +158,7 @@ TEST_F (StartUp, TheWindowOpensOnTheStartUpPictureAndTheEditorIsBuiltBehindIt)
     EXPECT_EQ (window->getMainComp(), nullptr);
     auto* cover = dynamic_cast<StartUpCover*> (window->getContentComponent());
     ASSERT_NE (cover, nullptr);
-    const auto picturePlace = cover->getChildComponent (0)->getScreenBounds();
+    const auto picturePlace = cover->getScreenBounds().withSize (1024, 768);
     ASSERT_TRUE (app.pumpUntil ([&] { return window->isShowing() || session.isRunning(); }));
     if (!session.isRunning())
         WholeWindowHarness::contactSheet().add ("start-up", "the window's first picture, before the editor is built",

@@ -1,5 +1,6 @@
 #include "PaintKit.h"
 #include "SkinTable.h"
+#include "skin/AboutFace.h"
 
 namespace ShellImages
 {
@@ -131,6 +132,14 @@ namespace ShellImages
         g.fillRect (570, 700, w - 620, 1);
         g.setColour (juce::Colour (0x60000000));
         g.fillRect (0, h - 4, w, 4);
+    }
+
+    // The about panel as the window shows it before its editor is built: the picture with the
+    // texts the panel draws over it, by the same code.
+    void startUpPicture (juce::Graphics& g, juce::Image& image)
+    {
+        aboutPicture (g, image);
+        AboutFace::paintAllTexts (g);
     }
 
     void windowTools (juce::Graphics& g, juce::Image&) { toolStrip (g, false); }

@@ -93,10 +93,12 @@ const std::vector<SkinImageRow>& skinImageTable()
         { "zone_keys_505.png", 505, 34, KeyboardImages::zoneKeys505 },
         { "zone_keys_341.png", 341, 14, KeyboardImages::zoneKeys341 },
         { "layer_keys_301.png", 301, 17, KeyboardImages::layerKeys301 },
-        // Main window: caption logo, footer tread, about picture and the caption tools
+        // Main window: caption logo, footer tread, about picture (and the same with the about
+        // panel's texts, which the window shows before its editor is built) and the caption tools
         { "shell_logo.png", 564, 62, ShellImages::logo },
         { "footer_texture.png", 10, 68, ShellImages::footerTexture },
         { "about_picture.rgb", 1024, 768, ShellImages::aboutPicture },
+        { "start_up_picture.rgb", 1024, 768, ShellImages::startUpPicture },
         { "window_tools.png", 53, 17, ShellImages::windowTools },
         { "window_tools_lit.png", 53, 17, ShellImages::windowToolsLit },
         // The library manager's buttons: a bar drawn at half size and its right end

@@ -106,6 +106,7 @@ namespace ShellImages
     void logo (juce::Graphics&, juce::Image&);
     void footerTexture (juce::Graphics&, juce::Image&);
     void aboutPicture (juce::Graphics&, juce::Image&);
+    void startUpPicture (juce::Graphics&, juce::Image&);
     void windowTools (juce::Graphics&, juce::Image&);
     void windowToolsLit (juce::Graphics&, juce::Image&);
     void libButtonBar (juce::Graphics&, juce::Image&);
