@@ -187,6 +187,23 @@ namespace
         return text;
     }
 
+    // The ratio of one series to another as the median over every pairing of a run of the one
+    // with a run of the other. Where runs fall into a fast and a slow group (a virtual machine
+    // that idled, say), the ratio of the two medians jumps with whichever group holds the
+    // middle run, and a bare window timed against itself can come out at 0.6; here a slow run
+    // pairs with fast and slow runs of the other alike, and only a real difference moves the
+    // result.
+    double ratioOverPairings (const std::vector<double>& of, const std::vector<double>& to)
+    {
+        std::vector<double> ratios;
+        ratios.reserve (of.size() * to.size());
+        for (const auto a : of)
+            for (const auto b : to)
+                if (b > 0)
+                    ratios.push_back (a / b);
+        return ratios.empty() ? 0.0 : median (std::move (ratios));
+    }
+
     struct Series
     {
         Series (std::string p, juce::File h)
@@ -264,6 +281,7 @@ int main (int argc, char** argv)
         printRatio (what, median (p), "bare JUCE window", median (b));
         std::printf ("%-40s %-18s %-28s %s\n", "  middle half of the runs", middleHalf (p).c_str(), "",
                      middleHalf (b).c_str());
+        std::printf ("%-40s %9.3g\n", "  ratio over every pairing of two runs", ratioOverPairings (p, b));
     };
     printFirstPaints ("cold start to first paint", program.firstPaints, bare.firstPaints);
     printFirstPaints ("  the same, started back to back", program.backToBackPaints, bare.backToBackPaints);
