@@ -166,6 +166,8 @@ TEST_F (LivePanelsOnTheInstrument, ThePanelsStayWholeWhileTheInstrumentFloodsThe
     EXPECT_TRUE (app.pumpUntil ([&] { return panel->sliders[4]->getValue() == 77; }, 20000));
     openTab (AppBar::mixerTab);
     app.instrument().playNote (9, 60, 127);
-    EXPECT_TRUE (app.pumpUntil ([&] { return app.mainComp().getMixer()->meter (9).level == 127; }));
+    // The meter falls by 8 every 60 ms from the note's 127: a busy machine can miss the 127 itself,
+    // but not the few steps above the flood's loudest note (100).
+    EXPECT_TRUE (app.pumpUntil ([&] { return app.mainComp().getMixer()->meter (9).level > 100; }));
     EXPECT_TRUE (app.window().isShowing());
 }
