@@ -21,13 +21,12 @@ class AppSession final
 {
 public:
     // The display (see the constructor), the look and feel, then the main window at its place
-    // showing the start-up picture, while the system's font list is read on another thread. The
-    // processor (which reads the user's banks) and the main editor are built once that picture
-    // has first been painted (or after a short wait, for a window nobody paints), behind it; the
-    // notice of files left unread follows. windowMade runs on the new window before anything is
-    // told over it (the start-up benchmark hooks the first paint there). canSave runs as soon as
-    // saveFiles works, before the window is made: from the moment the window shows, an end that
-    // bypasses the message loop (the display lost) can still save.
+    // showing the start-up picture. The processor (which reads the user's banks) and the main
+    // editor are built once that picture has first been painted (or after a short wait, for a window nobody paints),
+    // behind it; the notice of files left unread follows. windowMade runs on the new window before anything is told
+    // over it (the start-up benchmark hooks the first paint there). canSave runs as soon as saveFiles works, before the
+    // window is made: from the moment the window shows, an end that bypasses the message loop (the display lost) can
+    // still save.
     explicit AppSession (std::ostream& errorOutput, const std::function<void (MainWindow&)>& windowMade = nullptr,
                          const std::function<void (AppSession&)>& canSave = nullptr);
     // Ends as shutDown does when nobody ended the session before.
@@ -64,7 +63,8 @@ private:
     std::unique_ptr<DraxonAudioProcessor> processor;
     std::unique_ptr<MainWindow> mainWindow;
     std::unique_ptr<FileProblemNotice> notice;
-    // Joined once the editor is built: the start-up picture's text has found the list read.
+    // Reads the system's font list while the processor is made; joined once the editor is built,
+    // whose first text needs the list.
     std::unique_ptr<FontListPrefetch> fontList;
     std::unique_ptr<EditorBuildFallback> buildFallback;
     bool ended = false;
