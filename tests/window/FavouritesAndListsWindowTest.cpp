@@ -1,0 +1,90 @@
+// The favourites popup, the program window's program list and the FX chain selector at the
+// window's default size, as a player meets them: every slot within reach, a list that opens on
+// named programs in full view, and a selector whose frame stays on the screen.
+#include "WindowFlow.h"
+
+#include "model/BankClasses.h"
+#include "model/FileLocations.h"
+#include "program_editor/ProgramEdit.h"
+#include "selectors/FavoriteCont.h"
+#include "selectors/FxcSelClass.h"
+#include "selectors/PrgSelClass.h"
+#include "selectors/iPrgSelClass.h"
+#include "widgets/FavBut.h"
+
+class FavouritesAndListsWindow : public WindowFlow
+{
+protected:
+    void SetUp() override
+    {
+        startInProgramMode();
+        ASSERT_TRUE (waitUntilInputListens());
+        ASSERT_TRUE (app.pumpUntil ([&] { return selector().isShowing(); }));
+    }
+
+    iPrgSelClass& selector() { return *app.mainComp().getProgramSelector(); }
+    StsBut& action (int place) { return *selector().actionButton (place); }
+
+    // Whether a press at the component's centre lands on it (or on a child of it) in the window.
+    bool reachable (juce::Component& target)
+    {
+        auto& window = app.window();
+        if (!window.getScreenBounds().contains (target.getScreenBounds()))
+            return false;
+        const auto centre = window.getLocalPoint (&target, target.getLocalBounds().getCentre());
+        auto* hit = window.getComponentAt (centre);
+        return hit == &target || (hit != nullptr && target.isParentOf (hit));
+    }
+};
+
+TEST_F (FavouritesAndListsWindow, EveryFavouriteSlotShowsAndTheLastOneRecallsItsProgram)
+{
+    // 32 program favourites, as a player who has filled them all left them.
+    const auto ids = app.engine().qor.programBank->store.listIds (4, 0);
+    ASSERT_GE (ids.size(), 64);
+    juce::MemoryBlock favourites (96, true);
+    for (int i = 0; i < FavoriteCont::slotCount; ++i)
+    {
+        const int program = ids[2 * i + 1];
+        favourites[(size_t) (3 * i + 1)] = (char) (program >> 8);
+        favourites[(size_t) (3 * i + 2)] = (char) (program & 0xff);
+    }
+    favoritesFile().getParentDirectory().createDirectory();
+    ASSERT_TRUE (favoritesFile().replaceWithData (favourites.getData(), favourites.getSize()));
+
+    app.click (action (iPrgSelClass::favouritesAction));
+    ASSERT_TRUE (
+        app.pumpUntil ([&] { return selector().getFavorites() != nullptr && selector().getFavorites()->isShowing(); }));
+    auto& popup = *selector().getFavorites();
+    for (int i = 0; i < FavoriteCont::slotCount; ++i)
+    {
+        auto& slot = popup.slot (i);
+        EXPECT_TRUE (popup.getLocalBounds().contains (slot.getBounds())) << "slot " << i << " is cut";
+        EXPECT_TRUE (reachable (slot)) << "slot " << i << " is out of reach";
+        EXPECT_FALSE (slot.getBounds().intersects (popup.getCloseButton().getBounds())) << i;
+        if (i > 0)
+        {
+            // Left to right, then top to bottom, in four columns.
+            const auto before = popup.slot (i - 1).getBounds();
+            if (i % 4 == 0)
+            {
+                EXPECT_GT (slot.getY(), before.getBottom() - 1) << i;
+            }
+            else
+            {
+                EXPECT_TRUE (slot.getY() == before.getY() && slot.getX() > before.getRight()) << i;
+            }
+        }
+    }
+    EXPECT_TRUE (reachable (popup.getCloseButton()));
+    EXPECT_EQ (popup.slot (31).display->number, ids[63]);
+    app.screenshot ("favourites", "all 32 favourites at the default window size");
+
+    // The last slot, as the player taps it, plays its program on the selector's channel.
+    const int channel = selector().channel;
+    app.click (popup.slot (31));
+    EXPECT_TRUE (app.pumpUntil ([&] { return app.instrument().channelProgram (channel) == ids[63]; }))
+        << sentSince (0).joinIntoString (" ");
+    EXPECT_EQ (popup.highlightedSlot(), 31);
+    EXPECT_EQ (favoritesFile().getSize(), 96);
+}
