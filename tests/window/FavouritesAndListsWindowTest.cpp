@@ -88,3 +88,56 @@ TEST_F (FavouritesAndListsWindow, EveryFavouriteSlotShowsAndTheLastOneRecallsIts
     EXPECT_EQ (popup.highlightedSlot(), 31);
     EXPECT_EQ (favoritesFile().getSize(), 96);
 }
+
+TEST_F (FavouritesAndListsWindow, TheProgramListOpensOnNamedProgramsBesideTheWindowsDisplay)
+{
+    auto& main = app.mainComp();
+    app.click (action (iPrgSelClass::parametersAction));
+    ASSERT_TRUE (
+        app.pumpUntil ([&] { return main.getProgramWindow() != nullptr && main.getProgramWindow()->isShowing(); }));
+    auto& window = *main.getProgramWindow();
+    auto& list = *window.getListPanel();
+    ASSERT_TRUE (app.pumpUntil ([&] { return window.programDisplay.number == window.program; }));
+    const auto displayAlone = window.programDisplay.getBounds();
+
+    // No control of the window shows the list yet: its flag stands in for one. A press on the
+    // display puts the window away; PARAMETERS brings it back, now with the list over it.
+    window.listPanelShown = true;
+    app.click (window.programDisplay);
+    ASSERT_TRUE (app.pumpUntil ([&] { return !window.isShowing(); }));
+    app.click (action (iPrgSelClass::parametersAction));
+    ASSERT_TRUE (app.pumpUntil ([&] { return list.isShowing(); }));
+
+    auto& grid = list.grid;
+    EXPECT_GT (grid.rowCount, 0);
+    EXPECT_EQ (grid.rowCount, grid.ids.size()) << "rows without a program";
+    EXPECT_TRUE (list.bankButtons[ProgPanel::allBanks]->isLit());
+    EXPECT_EQ (grid.selectedId, window.program) << "the channel's own program is marked";
+    EXPECT_TRUE (juce::isPositiveAndBelow (grid.selectedRow - grid.firstRow, grid.visibleRows()));
+    for (int row = 0; row < grid.visibleRows() && grid.firstRow + row < grid.ids.size(); ++row)
+        EXPECT_TRUE (app.engine().qor.programBank->programName (grid.ids[grid.firstRow + row]).trim().isNotEmpty())
+            << row;
+
+    // The display that takes typed numbers stands in full view, clear of every row.
+    EXPECT_TRUE (window.programDisplay.isShowing());
+    EXPECT_FALSE (window.programDisplay.getBounds().intersects (grid.getBoundsInParent()));
+    EXPECT_TRUE (window.getLocalBounds().contains (window.programDisplay.getBounds()));
+    for (int row = 0; row < 5; ++row)
+    {
+        const juce::Point<int> centre (grid.getX() + 120, grid.getY() + row * grid.rowHeight + grid.rowHeight / 2);
+        EXPECT_EQ (list.getComponentAt (centre), &grid) << "row " << row << " is covered";
+    }
+    app.screenshot ("program list", "the program list as it opens: every program, the display beside it");
+
+    // A typed number shows on the display over the list; Enter plays it.
+    const int typed = grid.ids[1];
+    for (auto digit : juce::String (typed))
+        app.click (*list.keypadButtons[digit == '0' ? 10 : (int) (digit - '1')]);
+    EXPECT_EQ (window.programDisplay.entryText.getIntValue(), typed);
+    app.click (*list.keypadButtons[11]);
+    EXPECT_TRUE (app.pumpUntil ([&] { return app.instrument().channelProgram (window.channel) == typed; }));
+
+    app.click (list.closeButton);
+    ASSERT_TRUE (app.pumpUntil ([&] { return !list.isVisible(); }));
+    EXPECT_EQ (window.programDisplay.getBounds(), displayAlone) << "back over the quick-edit panel";
+}
