@@ -141,3 +141,33 @@ TEST_F (FavouritesAndListsWindow, TheProgramListOpensOnNamedProgramsBesideTheWin
     ASSERT_TRUE (app.pumpUntil ([&] { return !list.isVisible(); }));
     EXPECT_EQ (window.programDisplay.getBounds(), displayAlone) << "back over the quick-edit panel";
 }
+
+TEST_F (FavouritesAndListsWindow, TheFxChainSelectorsFrameStaysOnTheScreen)
+{
+    auto& main = app.mainComp();
+    app.click (action (iPrgSelClass::editAction));
+    ASSERT_TRUE (app.pumpUntil (
+        [&] { return main.getProgramEditor() != nullptr && main.getProgramEditor()->fxPage.isShowing(); }, 8000));
+    app.pumpFor (300);
+    app.click (*main.getProgramEditor()->fxPage.controls[ProgComm_FXCont::insertChain]);
+    ASSERT_TRUE (
+        app.pumpUntil ([&] { return main.getFxChainSelector() != nullptr && main.getFxChainSelector()->isShowing(); }));
+    auto& screen = *main.getFxChainSelector();
+
+    EXPECT_GE (screen.contentBlock.getX(), 0);
+    EXPECT_LE (screen.contentBlock.getRight(), screen.getWidth());
+    EXPECT_TRUE (app.window().getScreenBounds().contains (screen.getScreenBounds()));
+    for (auto* child : screen.getChildren())
+    {
+        if (child->isVisible())
+        {
+            EXPECT_TRUE (screen.contentBlock.contains (child->getBounds())) << child->getName();
+        }
+    }
+    for (auto* button : { screen.closeButton, screen.selectNoneButton })
+        EXPECT_TRUE (reachable (*button)) << button->getText();
+    app.screenshot ("fx chains", "the selector's frame whole at the default window size");
+
+    app.click (*screen.closeButton);
+    EXPECT_TRUE (app.pumpUntil ([&] { return main.getFxChainSelector() == nullptr; }));
+}
