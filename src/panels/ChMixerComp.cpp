@@ -177,7 +177,10 @@ void ChMixerComp::showRowValue (int row, int value)
     if (!juce::isPositiveAndBelow (c, channels) || k > controlsPerStrip)
         return;
     const int code = device != nullptr ? device->controlMap.displayFormat (row) : 0;
-    const auto text = device != nullptr ? device->qor.formatValue (code, value) : juce::String (value);
+    auto text = device != nullptr ? device->qor.formatValue (code, value) : juce::String (value);
+    // A chain's number and name are wider than the box's field.
+    if (isFxBox (k))
+        text = MixerText::fieldText (text);
     strips[c]->controls[k]->setValueText (value, text);
 }
 

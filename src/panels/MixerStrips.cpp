@@ -35,6 +35,29 @@ namespace
 } // namespace
 
 //==============================================================================
+juce::String MixerText::fitted (const juce::String& text, const juce::Font& font, float width)
+{
+    const auto whole = text.trimEnd();
+    if (font.getStringWidthFloat (whole) <= width)
+        return whole;
+    const auto ellipsis = juce::String::charToString ((juce::juce_wchar) 0x2026);
+    for (int length = whole.length() - 1; length > 0; --length)
+    {
+        const auto shortened = whole.substring (0, length).trimEnd() + ellipsis;
+        if (font.getStringWidthFloat (shortened) <= width)
+            return shortened;
+    }
+    return ellipsis;
+}
+
+juce::Font MixerText::fieldFont() { return arial (9.0f); }
+
+juce::String MixerText::fieldText (const juce::String& text)
+{
+    return fitted (text, fieldFont(), (float) fieldTextWidth);
+}
+
+//==============================================================================
 NameSlot::NameSlot (int m, int i)
     : index (i)
     , mode (m)
@@ -43,25 +66,34 @@ NameSlot::NameSlot (int m, int i)
     setName ("Standard Grand");
 }
 
+juce::Font NameSlot::nameFont() { return arial (nameFontHeight); }
+
 void NameSlot::setName (const juce::String& name)
 {
-    nameLine1 = name;
-    nameLine2 = {};
-    const int firstBlank = name.indexOfChar (' ');
-    if (name.length() <= 9 || firstBlank < 0)
-        return;
-    int split = firstBlank;
-    if (firstBlank < 5)
+    const auto font = nameFont();
+    const auto room = (float) textWidth;
+    auto words = juce::StringArray::fromTokens (name, " ", {});
+    words.removeEmptyStrings();
+
+    juce::String first;
+    int taken = 0;
+    for (; taken < words.size(); ++taken)
     {
-        const int next = name.indexOfChar (firstBlank + 1, ' ');
-        split = next >= 0 ? next : firstBlank;
+        const auto longer = first.isEmpty() ? words[taken] : first + " " + words[taken];
+        if (font.getStringWidthFloat (longer) > room)
+            break;
+        first = longer;
     }
-    nameLine1 = name.substring (0, split);
-    nameLine2 = name.substring (split + 1);
-    // Program names are padded to 20 with blanks: only a padding blank may go, never a letter
-    // of a name that fills all 20 characters.
-    if (nameLine2.endsWithChar (' '))
-        nameLine2 = nameLine2.dropLastCharacters (1);
+    // A first word wider than the slot is shortened where it stands: the next line would not
+    // hold it either.
+    if (first.isEmpty() && !words.isEmpty())
+    {
+        first = MixerText::fitted (words[0], font, room);
+        taken = 1;
+    }
+    words.removeRange (0, taken);
+    nameLine1 = first;
+    nameLine2 = MixerText::fitted (words.joinIntoString (" "), font, room);
 }
 
 void NameSlot::mouseDown (const juce::MouseEvent&)
@@ -96,11 +128,11 @@ void NameSlot::paint (juce::Graphics& g)
         }
         g.setColour (numberColour);
         g.setFont (arial (10.0f));
-        g.drawText (numberText, 6, 1, 60, 14, juce::Justification::centredLeft, true);
+        g.drawText (numberText, textX, 1, textWidth, 14, juce::Justification::centredLeft, true);
         g.setColour (nameColour);
-        g.setFont (arial (11.0f));
-        g.drawText (nameLine1, 6, 16, 148, 13, juce::Justification::centredLeft, true);
-        g.drawText (nameLine2, 6, 27, 148, 13, juce::Justification::centredLeft, true);
+        g.setFont (nameFont());
+        g.drawText (nameLine1, textX, 16, textWidth, 13, juce::Justification::centredLeft, true);
+        g.drawText (nameLine2, textX, 27, textWidth, 13, juce::Justification::centredLeft, true);
     }
     else if (mode == stripMode)
     {

@@ -9,6 +9,19 @@
 
 class MidiCntrState;
 
+// The mixer's slots and fields are narrow: a text shows what fits of it, ending in an ellipsis
+// when the whole does not, never cut off at an edge in the middle of a letter or a word.
+namespace MixerText
+{
+    // The text itself when it fits the width, else its longest start that fits with an ellipsis.
+    juce::String fitted (const juce::String& text, const juce::Font& font, float width);
+
+    // What an FX chain box shows of its chain ("1963 Velvet Tone"), in the box's field.
+    juce::Font fieldFont();
+    constexpr int fieldTextWidth = 50;
+    juce::String fieldText (const juce::String& text);
+} // namespace MixerText
+
 // One channel's program on the mixer: in header mode its number and name on three lines, in
 // strip mode its category. A header slot reports a click as a request to choose the channel's
 // program (kind 12, group 11).
@@ -18,11 +31,16 @@ class NameSlot final : public juce::Component,
 public:
     static constexpr int headerMode = 0, stripMode = 1;
     static constexpr int programRequestKind = 12, programGroup = 11;
+    // Where a header slot's texts stand: from x 6 to 2 pixels short of the slot's right edge.
+    static constexpr int textX = 6, textWidth = 50;
+    static constexpr float nameFontHeight = 11.0f;
 
     NameSlot (int mode, int index);
 
-    // Splits a program name over the two name lines; the caller repaints.
+    // Flows a program name over the two name lines by whole words, as far as they fit the
+    // slot; what does not fit ends the second line in an ellipsis. The caller repaints.
     void setName (const juce::String& name) override;
+    static juce::Font nameFont();
 
     void mouseDown (const juce::MouseEvent&) override;
     void mouseUp (const juce::MouseEvent&) override;

@@ -10,6 +10,10 @@
 namespace
 {
     constexpr int closeX = 912, closeY = 540, closeWidth = 60, closeHeight = 36;
+    // The grid: four columns, slots numbered left to right, then top to bottom.
+    constexpr int columns = 4, rows = FavoriteCont::slotCount / columns;
+    constexpr int gridX = 12, gridTop = 34, columnPitch = 224;
+    constexpr int fullRowPitch = 110, rowGap = 5, bottomMargin = 4, smallestRowPitch = 45;
     constexpr int largestNumber = 8191;
 
     struct NumberBinding
@@ -65,13 +69,25 @@ FavoriteCont::~FavoriteCont()
     closeButton.reset();
 }
 
-juce::Point<int> FavoriteCont::homeOf (int slot) { return { 12 + 224 * (slot % 4), 34 + 110 * (slot / 4) }; }
+int FavoriteCont::rowPitchFor (int height)
+{
+    return juce::jlimit (smallestRowPitch, fullRowPitch, (height - gridTop - bottomMargin + rowGap) / rows);
+}
+
+juce::Point<int> FavoriteCont::homeOf (int slot, int rowPitch)
+{
+    return { gridX + columnPitch * (slot % columns), gridTop + rowPitch * (slot / columns) };
+}
 
 void FavoriteCont::layout (int width, int height)
 {
+    // The eight rows share the popup's height, up to the slots' full height: at the window's
+    // default size a full-height grid would run 300 pixels past the popup's foot.
+    const int rowPitch = rowPitchFor (height);
     for (int i = 0; i < slotCount; ++i)
-        slot (i).setBounds (juce::Rectangle<int> (slotWidth, slotHeight).withPosition (homeOf (i)));
-    closeButton->setButtonBounds (closeX, closeY, closeWidth, closeHeight);
+        slot (i).setBounds (juce::Rectangle<int> (slotWidth, rowPitch - rowGap).withPosition (homeOf (i, rowPitch)));
+    closeButton->setButtonBounds (closeX, juce::jmin (closeY, height - closeHeight - bottomMargin), closeWidth,
+                                  closeHeight);
     setAlwaysOnTop (false);
     setAlwaysOnTop (true);
     setBounds (0, 0, width, height);

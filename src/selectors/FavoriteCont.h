@@ -41,7 +41,10 @@ public:
 
     // Shows the popup over its owner (the owner's width and height), in front of the owner's
     // other children, with every child at its home position and the favourites read again.
+    // The slots keep their width and order; their rows share the height, so that all 32 show.
     void layout (int width, int height);
+    // The distance between two slot rows in a popup of that height.
+    static int rowPitchFor (int height);
     // Invisible, parked at (-100, -100) with no size; a hold in progress lapses.
     void hide();
 
@@ -108,7 +111,7 @@ public:
     int pendingSlot = 0;
 
 private:
-    static juce::Point<int> homeOf (int slot);
+    static juce::Point<int> homeOf (int slot, int rowPitch);
     void stopHolds();
 
     std::unique_ptr<StsBut> closeButton;

@@ -139,8 +139,12 @@ void FxcSelClass::showAt (int ch, int s, int x, int y, int width, int height, in
     setAlwaysOnTop (true);
     device->recordScreen (ScreenCode::fxChains);
 
-    const int x0 = (width - blockWidth) / 2;
-    contentBlock = { x0, 0, blockWidth, blockHeight };
+    // On a screen narrower than the block (984 or 992 pixels at the window's default size) the
+    // block narrows to the screen, so that its framed panel's sides stay in sight: its
+    // children reach only 945 pixels into it, and CLOSE keeps to its right edge.
+    const int shownWidth = juce::jmin (blockWidth, width);
+    const int x0 = (width - shownWidth) / 2;
+    contentBlock = { x0, 0, shownWidth, blockHeight };
     display.setBounds (x0 + lcdX, lcdY, display.getWidth(), display.getHeight());
     if (grid != nullptr)
     {
@@ -185,7 +189,8 @@ void FxcSelClass::paint (juce::Graphics& g)
         return;
 
     g.fillAll (juce::Colour (0xff191919));
-    device->skin.drawFramedPanelAt (g, contentBlock.getX(), contentBlock.getY(), blockWidth, blockHeight);
+    device->skin.drawFramedPanelAt (g, contentBlock.getX(), contentBlock.getY(), contentBlock.getWidth(),
+                                    contentBlock.getHeight());
     device->skin.drawThinFrame (g, gridFrame.getX(), gridFrame.getY(), gridFrame.getWidth(), gridFrame.getHeight());
     drawBlackBackdrop (g, lcdCorner.x, lcdCorner.y, 280, 150, display.getWidth(), display.getHeight());
 

@@ -10,6 +10,10 @@ namespace
     constexpr int organMarkOffset = 157;
     constexpr char organMarkCharacter = 'x';
 
+    // The display's places: over the window's quick-edit panel, and over the program list,
+    // right of its grid and left of its keypad, level with the keypad's top row.
+    constexpr juce::Point<int> displayHome{ 10, 10 }, displayBesideList{ 318, 17 };
+
     // Controllers whose quick-edit control is a switch; every other controller is a knob.
     constexpr int switchControllers[] = { 29, 64, 66, 80, 81, 82, 83, 85, 86, 87, 89, 90 };
 
@@ -59,7 +63,10 @@ PrgSelClass::PrgSelClass (MidiCntrState* d)
 PrgSelClass::~PrgSelClass()
 {
     if (listPanel != nullptr)
+    {
+        listPanel->removeComponentListener (this);
         listPanel->grid.removeChangeListener (this);
+    }
     stopTimer();
     programDisplay.removeChangeListener (this);
     for (int i = quickControls.size(); --i >= 0;)
@@ -145,7 +152,8 @@ void PrgSelClass::timerCallback()
 
 void PrgSelClass::placeDisplay()
 {
-    const juce::Point<int> home (10, 10);
+    const bool listShows = listPanel != nullptr && listPanel->isVisible();
+    const auto home = listShows ? displayBesideList : displayHome;
     if (displayPosition == home)
         return;
     displayPosition = home;
@@ -205,7 +213,33 @@ void PrgSelClass::attachListPanel (std::unique_ptr<ProgPanel> panel)
             b->addButtonListener (this);
     listPanel->closeButton.addButtonListener (this);
     listPanel->grid.addChangeListener (this);
+    listPanel->addComponentListener (this);
     listDriver = std::make_unique<ProgPanelDriver> (*listPanel);
+}
+
+void PrgSelClass::componentVisibilityChanged (juce::Component& component)
+{
+    if (listPanel == nullptr || &component != listPanel.get())
+        return;
+    if (listPanel->isVisible() && listPanel->listing == Listing{ 0, 0 })
+        openListOnEveryProgram();
+    placeDisplay();
+}
+
+void PrgSelClass::openListOnEveryProgram()
+{
+    // As ALL lists them: lit, with every present program. The window's program is marked and
+    // brought into view without a word to the main editor: the channel plays it already.
+    listDriver->press (listPanel->bankButtons[ProgPanel::allBanks], programDisplay);
+    auto& grid = listPanel->grid;
+    const int row = grid.ids.indexOf (program);
+    if (row < 0)
+        return;
+    grid.selectedRow = row;
+    grid.selectedId = program;
+    grid.firstRow = juce::jlimit (0, juce::jmax (0, grid.maximumFirstRow()), row);
+    grid.scrollPosition = grid.firstRow;
+    grid.repaint();
 }
 
 void PrgSelClass::stsbutClicked (StsBut* source, int)

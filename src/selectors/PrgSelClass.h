@@ -23,7 +23,8 @@ class PrgSelClass final : public juce::Component,
                           public StsContListener,
                           public juce::ChangeListener,
                           public stsbutListener,
-                          private juce::Timer
+                          private juce::Timer,
+                          private juce::ComponentListener
 {
 public:
     static constexpr int refreshDelayMs = 50;
@@ -45,7 +46,8 @@ public:
     void parameterChanged (int row, int value);
     // A program was selected on a channel: the window reloads 50 ms after the last one.
     void scheduleRefresh (int channel, int program);
-    // The display's place once a program is shown.
+    // The display's place once a program is shown: beside the program list's grid while the
+    // list covers the window, since the display takes the list's typed number.
     void placeDisplay();
 
     void paint (juce::Graphics&) override;
@@ -92,6 +94,10 @@ private:
     struct ControllerGridRow;
 
     void timerCallback() override;
+    // The program list showing or going: the display moves, and a list shown for the first
+    // time lists every program with the window's own selected.
+    void componentVisibilityChanged (juce::Component& component) override;
+    void openListOnEveryProgram();
 
     // The two layouts, and the picture behind them.
     void buildQuickEdit();

@@ -2,15 +2,15 @@
 
 FavBut::FavBut()
 {
-    display = std::make_unique<LCD_Comp> (LCD_Comp::program, 212, 103);
+    display = std::make_unique<LCD_Comp> (LCD_Comp::program, pictureWidth, pictureHeight);
     addAndMakeVisible (*display);
-    display->setBounds (1, 1, 212, 103);
+    display->setBounds (1, 1, pictureWidth, pictureHeight);
     display->favouriteMode = true;
     display->addChangeListener (this);
     // Presses on the picture are the slot's own: taken through the display's change messages,
     // a quick tap's press and release would arrive as one message, read as the release alone.
     display->setInterceptsMouseClicks (false, false);
-    setSize (214, 105);
+    setSize (pictureWidth + 2, pictureHeight + 2);
 }
 
 FavBut::~FavBut()
@@ -30,6 +30,18 @@ void FavBut::setObject (int id, int category, const juce::String& name, const ju
     display->setVisible (id >= 1);
     display->mode = lcdMode;
     display->setObjectInfo (id, category, 0, name, text2, {}, text4);
+}
+
+void FavBut::resized()
+{
+    // A slot lower than its display's picture shows the picture's middle: the name band and the
+    // category line keep their size, only the picture's top and bottom rows go.
+    auto& d = *display;
+    d.width = juce::jmax (0, getWidth() - 2);
+    d.height = juce::jmax (0, getHeight() - 2);
+    d.contentX = (d.width - pictureWidth) / 2;
+    d.contentY = (d.height - pictureHeight) / 2;
+    d.setBounds (1, 1, d.width, d.height);
 }
 
 void FavBut::cancelHold() { stopTimer(); }
@@ -88,5 +100,5 @@ void FavBut::paint (juce::Graphics& g)
 {
     g.fillAll (juce::Colours::black);
     g.setColour (juce::Colour (highlighted ? 0xcc00ffff : 0xcc000000));
-    g.drawRect (0, 0, 214, 105, 1);
+    g.drawRect (getLocalBounds(), 1);
 }

@@ -12,6 +12,7 @@ class FavBut final : public juce::Component,
 {
 public:
     static constexpr int holdMilliseconds = 1000;
+    static constexpr int pictureWidth = 212, pictureHeight = 103;
 
     FavBut();
     ~FavBut() override;
@@ -19,7 +20,8 @@ public:
     void mouseDown (const juce::MouseEvent&) override;
     void mouseUp (const juce::MouseEvent&) override;
     void paint (juce::Graphics&) override;
-    void resized() override {}
+    // The display fills the slot inside its 1-pixel frame.
+    void resized() override;
     void changeListenerCallback (juce::ChangeBroadcaster* source) override;
     void timerCallback() override;
 

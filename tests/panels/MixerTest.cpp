@@ -8,31 +8,64 @@ namespace
     juce::String padded (const juce::String& name) { return name.paddedRight (' ', 20); }
 } // namespace
 
-TEST (NameSlot, SplitsAProgramNameOverTwoLines)
+TEST (NameSlot, FlowsAProgramNameOverTwoLinesWithinTheSlot)
 {
     juce::ScopedJuceInitialiser_GUI gui;
+    const auto ellipsis = juce::String::charToString ((juce::juce_wchar) 0x2026);
     struct Case
     {
         juce::String name, line1, line2;
     };
+    // Exact where the widths leave no doubt; the other names are held to the rules below.
     const Case cases[] = {
-        { "Standard Grand", "Standard", "Grand" },
         { "Short", "Short", "" },
-        { "NoBlanksAtAllHere", "NoBlanksAtAllHere", "" },
-        { padded ("Dyn 9ft Grand"), "Dyn 9ft", "Grand      " },
-        { "Warm Pad Strings", "Warm Pad", "Strings" },
-        { "Strings Warm Pad", "Strings", "Warm Pad" },
-        { " LeadingBlank", "", "LeadingBlank" },
-        { "ninechars ", "ninechars", "" },
-        // A name that fills all 20 characters keeps its last letter.
-        { "Bright Stage Piano X", "Bright", "Stage Piano X" },
+        { "Standard Grand", "Standard", "Grand" },
+        { padded ("Dyn 9ft Grand"), "Dyn 9ft", "Grand" },
+        { padded ("Zerva Concert Grand"), "Zerva", {} },
+        { "Bright Stage Piano X", "Bright", {} },
+        { "Strings Warm Pad", "Strings", {} },
+        { " LeadingBlank", {}, {} },
+        { "NoBlanksAtAllHereAndLonger", {}, "" },
+        { padded ("1963 Velvet Tone"), {}, {} },
     };
     NameSlot slot (NameSlot::headerMode, 0);
+    const auto font = NameSlot::nameFont();
+    const auto room = (float) NameSlot::textWidth;
     for (const auto& c : cases)
     {
         slot.setName (c.name);
-        EXPECT_EQ (slot.nameLine1, c.line1) << c.name;
-        EXPECT_EQ (slot.nameLine2, c.line2) << c.name;
+        const auto& one = slot.nameLine1;
+        const auto& two = slot.nameLine2;
+        if (c.line1.isNotEmpty())
+        {
+            EXPECT_EQ (one, c.line1) << c.name;
+        }
+        if (c.line2.isNotEmpty() || c.name == "Short" || c.name.startsWith ("NoBlanks"))
+        {
+            EXPECT_EQ (two, c.line2) << c.name;
+        }
+        EXPECT_LE (font.getStringWidthFloat (one), room) << c.name;
+        EXPECT_LE (font.getStringWidthFloat (two), room) << c.name;
+
+        // Whole words from the name's start, the last line closed by an ellipsis when the rest
+        // does not fit; a name that fits one line stays on it.
+        auto words = juce::StringArray::fromTokens (c.name, " ", {});
+        words.removeEmptyStrings();
+        const auto whole = words.joinIntoString (" ");
+        const auto shown = (one + " " + two).trim();
+        if (shown.endsWith (ellipsis))
+        {
+            EXPECT_TRUE (whole.startsWith (shown.dropLastCharacters (1).trimEnd())) << c.name << " -> " << shown;
+        }
+        else
+        {
+            EXPECT_EQ (shown, whole) << c.name;
+        }
+        if (font.getStringWidthFloat (whole) <= room)
+        {
+            EXPECT_TRUE (one == whole && two.isEmpty()) << c.name;
+        }
+        EXPECT_FALSE (one.containsChar (' ') && one.endsWith (ellipsis)) << c.name;
     }
 }
 

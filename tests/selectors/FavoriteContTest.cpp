@@ -144,19 +144,35 @@ TEST_F (Favourites, PaintingLeavesTheDiskAloneAndLayingOutReadsItAgain)
     EXPECT_EQ (favourites.slot (4).number, 3);
 }
 
-TEST_F (Favourites, LayoutPlacesTheGridAndCloseWhateverTheSize)
+TEST_F (Favourites, LayoutFitsAllThirtyTwoSlotsInTheirOrderAndKeepsClose)
 {
     auto& favourites = popup();
-    for (auto size : { juce::Point<int> (992, 642), juce::Point<int> (1400, 900) })
+    // The program selector at the window's default size (with and without the window's
+    // border), a larger window, and one tall enough for the slots' full height.
+    for (auto size : { juce::Point<int> (984, 614), juce::Point<int> (992, 622), juce::Point<int> (1400, 900),
+                       juce::Point<int> (992, 1000) })
     {
         favourites.layout (size.x, size.y);
         EXPECT_EQ (favourites.getBounds(), juce::Rectangle<int> (0, 0, size.x, size.y));
         EXPECT_TRUE (favourites.isVisible());
         EXPECT_TRUE (favourites.isAlwaysOnTop());
-        EXPECT_EQ (favourites.slot (5).getBounds(), juce::Rectangle<int> (236, 144, 214, 105));
-        EXPECT_EQ (favourites.slot (31).getBounds(), juce::Rectangle<int> (684, 804, 214, 105));
-        EXPECT_EQ (favourites.getCloseButton().getBounds(), juce::Rectangle<int> (912, 540, 60, 36));
+        const auto close = favourites.getCloseButton().getBounds();
+        EXPECT_EQ (close, juce::Rectangle<int> (912, 540, 60, 36)) << size.y;
+        for (int i = 0; i < FavoriteCont::slotCount; ++i)
+        {
+            const auto bounds = favourites.slot (i).getBounds();
+            EXPECT_TRUE (favourites.getLocalBounds().contains (bounds)) << i << " at " << size.y;
+            EXPECT_FALSE (bounds.intersects (close)) << i;
+            EXPECT_EQ (bounds.getX(), 12 + 224 * (i % 4)) << i;
+            EXPECT_EQ (bounds.getWidth(), 214) << i;
+            EXPECT_EQ (bounds.getY(), favourites.slot (i % 4).getY() + (i / 4) * FavoriteCont::rowPitchFor (size.y))
+                << i;
+            EXPECT_GE (bounds.getHeight(), 60) << i << ": the name and category lines need their height";
+        }
     }
+    EXPECT_EQ (favourites.slot (5).getBounds(), juce::Rectangle<int> (236, 144, 214, 105));
+    EXPECT_EQ (favourites.slot (31).getBounds(), juce::Rectangle<int> (684, 804, 214, 105));
+
     favourites.hide();
     EXPECT_FALSE (favourites.isVisible());
     EXPECT_EQ (favourites.getBounds(), juce::Rectangle<int> (-100, -100, 0, 0));

@@ -227,30 +227,33 @@ TEST_F (FxChainSelector, TitleNamesChannelAndSlotAndShowsOnlyItsOwn)
 
 TEST_F (FxChainSelector, ChildrenSitOnTheCentredBlockAndCloseMovesOnlyWithTheSize)
 {
+    // The window's default size: the block narrows to the screen, its children keep their
+    // places from its left edge and CLOSE keeps to its right edge.
     open (0, 0, 1, 992, 684);
-    EXPECT_EQ (selector.contentBlock.getX(), -9);
-    EXPECT_EQ (selector.grid->getBounds(), juce::Rectangle<int> (27, 36, 274, 544));
-    EXPECT_EQ (selector.display.getBounds(), juce::Rectangle<int> (377, 44, 212, 103));
-    EXPECT_EQ (selector.knob.getBounds(), juce::Rectangle<int> (651, 28, 120, 120));
-    EXPECT_EQ (key (1).getX(), 777);
-    EXPECT_EQ (key (2).getX(), 834);
-    EXPECT_EQ (key (3).getX(), 891);
-    EXPECT_EQ (selector.closeButton->getBounds(), juce::Rectangle<int> (921, 614, 60, 36));
-    EXPECT_EQ (filter ("EQ").getBounds(), juce::Rectangle<int> (-9 + 790, 420, 72, 36));
+    EXPECT_EQ (selector.contentBlock, juce::Rectangle<int> (0, 0, 992, 660));
+    EXPECT_EQ (selector.grid->getBounds(), juce::Rectangle<int> (36, 36, 274, 544));
+    EXPECT_EQ (selector.display.getBounds(), juce::Rectangle<int> (386, 44, 212, 103));
+    EXPECT_EQ (selector.knob.getBounds(), juce::Rectangle<int> (660, 28, 120, 120));
+    EXPECT_EQ (key (1).getX(), 786);
+    EXPECT_EQ (key (2).getX(), 843);
+    EXPECT_EQ (key (3).getX(), 900);
+    EXPECT_EQ (selector.closeButton->getBounds(), juce::Rectangle<int> (912, 614, 60, 36));
+    EXPECT_EQ (filter ("EQ").getBounds(), juce::Rectangle<int> (790, 420, 72, 36));
 
     open (0, 0, 1, 992, 684);
-    EXPECT_EQ (selector.closeButton->getBounds(), juce::Rectangle<int> (-9 + 790, 500, 60, 36));
+    EXPECT_EQ (selector.closeButton->getBounds(), juce::Rectangle<int> (790, 500, 60, 36));
     EXPECT_EQ (device.currentScreen, ScreenCode::fxChains);
     EXPECT_EQ (device.previousScreen, ScreenCode::fxChains);
 
     struct Offset
     {
-        int width, x0;
+        int width, x0, blockWidth;
     };
-    for (const auto& o : { Offset{ 1009, 0 }, Offset{ 1007, -1 }, Offset{ 1200, 95 } })
+    for (const auto& o : { Offset{ 984, 0, 984 }, Offset{ 1009, 0, 1009 }, Offset{ 1010, 0, 1010 },
+                           Offset{ 1013, 1, 1010 }, Offset{ 1200, 95, 1010 } })
     {
         open (0, 0, 1, o.width, 684);
-        EXPECT_EQ (selector.contentBlock.getX(), o.x0) << o.width;
+        EXPECT_EQ (selector.contentBlock, juce::Rectangle<int> (o.x0, 0, o.blockWidth, 660)) << o.width;
     }
 }
 
