@@ -72,7 +72,6 @@ public:
     int getObjectType() const noexcept { return objectType; }
     int getMode() const noexcept { return mode; }
     LCD_Comp& getDisplay() noexcept { return display; }
-    juce::Rectangle<int> getDisplayBox() const { return display.getBounds(); }
     StsGrid& getGrid() noexcept { return grid; }
     StsBut* findButton (int id) const;
     juce::TextEditor* getRenameEditor() noexcept { return renameEditor; }

@@ -77,6 +77,14 @@ namespace
             ids.addArray ({ 25, 200 });
         return ids;
     }
+
+    juce::String idsText (const juce::Array<int>& ids)
+    {
+        juce::StringArray texts;
+        for (const int id : ids)
+            texts.add (juce::String (id));
+        return texts.joinIntoString (" ");
+    }
 } // namespace
 
 class BrowserDetailsInTheWindow : public WindowFlow
@@ -117,7 +125,8 @@ TEST_F (BrowserDetailsInTheWindow, EveryBrowserShowsTheNumberTypedOnItsKeypad)
         ASSERT_TRUE (app.pumpUntil ([&] { return browser.display.entryText == "409"; }));
         EXPECT_TRUE (browser.display.isShowing()) << "the typed number is seen";
         // On the black backdrop beside the grid, where the content block puts it.
-        EXPECT_EQ (browser.display.getBounds(), juce::Rectangle<int> (browser.contentBlock.getX() + 160, 44, 216, 48));
+        EXPECT_EQ (browser.display.getBounds().toString(),
+                   juce::Rectangle<int> (browser.contentBlock.getX() + 160, 44, 216, 48).toString());
         EXPECT_EQ (main().getComponentAt (
                        main().getLocalPoint (&browser.display, browser.display.getLocalBounds().getCentre())),
                    &browser.display)
@@ -136,7 +145,7 @@ TEST_F (BrowserDetailsInTheWindow, EachBrowserHasTheFilterButtonsOfItsKindAndPar
         juce::Array<int> ids;
         for (auto* button : browser.categoryButtons)
             ids.add (button->getButtonId());
-        EXPECT_EQ (ids, categoryIdsAfterOneOpening (kind));
+        EXPECT_EQ (idsText (ids), idsText (categoryIdsAfterOneOpening (kind)));
         for (auto* button : browser.categoryButtons)
         {
             const int id = button->getButtonId();
@@ -145,6 +154,7 @@ TEST_F (BrowserDetailsInTheWindow, EachBrowserHasTheFilterButtonsOfItsKindAndPar
 
         (main().*kind.open) (false, 0, 0);
         EXPECT_FALSE (browser.isVisible());
-        EXPECT_EQ (browser.getBounds(), juce::Rectangle<int> (kind.parking.x, kind.parking.y, 50, 50));
+        EXPECT_EQ (browser.getBounds().toString(),
+                   juce::Rectangle<int> (kind.parking.x, kind.parking.y, 50, 50).toString());
     }
 }

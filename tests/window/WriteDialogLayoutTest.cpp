@@ -73,10 +73,11 @@ protected:
         ASSERT_NE (dialog, nullptr);
         const int contentWidth = app.mainComp().getWidth() - 32;
         const int m = (contentWidth - 274 - 80 - 100) / 2;
-        EXPECT_EQ (dialog->getBounds(), juce::Rectangle<int> (16, 0, contentWidth, 768));
+        EXPECT_EQ (dialog->getBounds().toString(), juce::Rectangle<int> (16, 0, contentWidth, 768).toString());
 
-        EXPECT_EQ (dialog->getDisplay().getBounds(), juce::Rectangle<int> (m - 150, 120, 216, 48));
-        EXPECT_EQ (dialog->getGrid().getBounds(), juce::Rectangle<int> (m + 160, 88, 274, 612));
+        EXPECT_EQ (dialog->getDisplay().getBounds().toString(),
+                   juce::Rectangle<int> (m - 150, 120, 216, 48).toString());
+        EXPECT_EQ (dialog->getGrid().getBounds().toString(), juce::Rectangle<int> (m + 160, 88, 274, 612).toString());
         for (const auto& place : buttonPlaces)
         {
             auto* b = dialog->findButton (place.id);
@@ -86,7 +87,8 @@ protected:
                 continue;
             }
             ASSERT_NE (b, nullptr) << place.id;
-            EXPECT_EQ (b->getBounds(), juce::Rectangle<int> (m + place.x, place.y, place.width, place.height))
+            EXPECT_EQ (b->getBounds().toString(),
+                       juce::Rectangle<int> (m + place.x, place.y, place.width, place.height).toString())
                 << b->getText();
         }
         app.screenshot ("write", juce::String ("WRITE for ") + request.name + ": display, list and buttons in place");
@@ -95,7 +97,7 @@ protected:
         app.click (*dialog->findButton (WriteSnd::renameId));
         ASSERT_TRUE (dialog->isRenameBoxOpen());
         auto* box = dialog->getRenameEditor()->getParentComponent();
-        EXPECT_EQ (box->getBounds(), juce::Rectangle<int> (m - 150, 130, 216, 43));
+        EXPECT_EQ (box->getBounds().toString(), juce::Rectangle<int> (m - 150, 130, 216, 43).toString());
         app.screenshot ("write", juce::String ("WRITE for ") + request.name + ": RENAME over the display");
     }
 };
