@@ -49,13 +49,12 @@ void MainComp::openBrowser (ObjectBrowser& browser, bool& openFlag, bool show, i
     grid.homeRectangle = { 0, 0, 274, 476 };
     grid.setBounds (grid.homeRectangle);
 
-    if (withButtons)
-    {
-        browser.display.setObjectInfo (0, 0, 0, "Nam", "", "", "");
-        browser.display.setBounds (0, 0, browser.display.width, browser.display.height);
-        browser.display.repaint();
-        browser.display.setVisible (true);
-    }
+    // The browser builds its display hidden; every opening shows it, so that a typed number
+    // is seen also in the browsers that get no filter buttons.
+    browser.display.setObjectInfo (0, 0, 0, "Nam", "", "", "");
+    browser.display.setBounds (0, 0, browser.display.width, browser.display.height);
+    browser.display.repaint();
+    browser.display.setVisible (true);
 
     grid.addChangeListener (&browser);
     grid.channel = channel;
@@ -71,7 +70,7 @@ void MainComp::openBrowser (ObjectBrowser& browser, bool& openFlag, bool show, i
 void MainComp::openSongSelector (bool show, int channel, int objectId)
 {
     auto& q = audioProcessor.getEngine().qor;
-    openBrowser (browserFor (songSelector), open.songSelector, show, channel, objectId, { -3600, -3100 },
+    openBrowser (browserFor (songSelector), open.songSelector, show, channel, objectId, { -3300, -3000 },
                  &q.songs.store, SelectorTypeCode::songs, true);
 }
 

@@ -15,23 +15,24 @@ namespace
         bool programsOnly;
     };
 
-    // Places before the dialog is shown; showing moves them all by the same offset.
+    // Places in the dialog; x is counted from the margin that centres the content, which
+    // showing works out for the width of the time.
     constexpr ButtonRow buttonRows[] = {
-        { "WRITE", WriteSnd::writeId, 474, 409, 80, 36, false },
-        { "CANCEL", WriteSnd::cancelId, 474, 359, 80, 36, false },
-        { "RENAME", WriteSnd::renameId, -136, 173, 76, 36, false },
-        { "Main  Category", WriteSnd::categoryId, -26, 173, 106, 36, true },
-        { "Sub  Category", WriteSnd::subCategoryId, -26, 213, 106, 36, true },
+        { "WRITE", WriteSnd::writeId, 474, 464, 80, 36, false },
+        { "CANCEL", WriteSnd::cancelId, 474, 414, 80, 36, false },
+        { "RENAME", WriteSnd::renameId, -136, 228, 76, 36, false },
+        { "Main  Category", WriteSnd::categoryId, -26, 228, 106, 36, true },
+        { "Sub  Category", WriteSnd::subCategoryId, -26, 268, 106, 36, true },
     };
 
     constexpr int highestCategory = 20;
 
-    const juce::Rectangle<int> gridHome{ 0, 151, 274, 612 };
+    // The display's place, and the list's home below the display (its height plus 48), from
+    // which showing raises the list by 8 pixels: list and frame end well inside the panel.
+    constexpr int displayX = -150, displayY = 120;
+    const juce::Rectangle<int> gridHome{ 0, 96, 274, 612 };
+    constexpr int gridX = 160, gridRise = 8;
     constexpr int backdropWidth = 320, backdropHeight = 150;
-
-    // The box the display stands in; the compact display is a strip of its own size (216 x 48),
-    // centred in the box's height so that the backdrop frames it evenly.
-    constexpr int displayBoxWidth = 212, displayBoxHeight = 103;
 
     // The object size at and above which a user slot counts as taken.
     constexpr int takenSize = 21;
@@ -58,7 +59,7 @@ WriteSnd::WriteSnd (MidiCntrState& e, int type, int programChannel, int sourceNu
     }
 
     fillDisplay (forProgram ? sourceNumber : engine.qor.currentSetup);
-    display.setTopLeftPosition (0, (displayBoxHeight - display.getHeight()) / 2);
+    display.setTopLeftPosition (0, 0);
     addAndMakeVisible (display);
     display.addChangeListener (this);
 
@@ -125,11 +126,9 @@ void WriteSnd::show (int newMode, int contentWidth)
 
     const int m = (contentWidth - 274 - 80 - 100) / 2;
     for (auto* button : buttons)
-        button->setButtonBounds (button->homeX + m, button->homeY + 110, button->getWidth(), button->getHeight());
-    displayBox = { m - 150, 120, displayBoxWidth, displayBoxHeight };
-    display.setTopLeftPosition (displayBox.getX(), displayBox.getY() + (displayBoxHeight - display.getHeight()) / 2);
-    // Level with the display box, so that the list and its frame end inside the dialog's panel.
-    grid.setBounds (m + 160, 120, gridHome.getWidth(), gridHome.getHeight());
+        button->setButtonBounds (button->homeX + m, button->homeY, button->getWidth(), button->getHeight());
+    display.setTopLeftPosition (m + displayX, displayY);
+    grid.setBounds (m + gridX + gridHome.getX(), gridHome.getY() - gridRise, gridHome.getWidth(), gridHome.getHeight());
     message.setBounds (m + 314, 560, 260, 60);
 
     const int destination = defaultDestination();
@@ -226,7 +225,7 @@ void WriteSnd::openRenameBox (const juce::String& currentName)
 
     name = currentName.substring (0, maximumNameLength);
     renameBox = std::make_unique<RenameCnt>();
-    renameBox->setBounds (displayBox.getX(), displayBox.getY() + 10, 216, 43);
+    renameBox->setBounds (display.getX(), display.getY() + 10, 216, 43);
 
     renameCancel = new StsBut ("Cancel", cancelId, false, 20, 12.0f);
     renameCancel->setButtonBounds (0, 26, 50, 18);
@@ -358,8 +357,8 @@ void WriteSnd::paint (juce::Graphics& g)
     g.fillAll (juce::Colour (0xcc221e1f));
     engine.skin.drawFramedPanelAt (g, 50, 50, getWidth() - 100, 690);
     engine.skin.drawThinFrame (g, grid.getX(), grid.getY(), grid.getWidth(), grid.getHeight());
-    drawBlackBackdrop (g, displayBox.getX(), displayBox.getY(), backdropWidth, backdropHeight, displayBox.getWidth(),
-                       displayBox.getHeight());
+    drawBlackBackdrop (g, display.getX(), display.getY(), backdropWidth, backdropHeight, display.getWidth(),
+                       display.getHeight());
 
     g.setColour (juce::Colour (0x6c000000));
     for (auto* button : buttons)

@@ -72,7 +72,6 @@ public:
     int getObjectType() const noexcept { return objectType; }
     int getMode() const noexcept { return mode; }
     LCD_Comp& getDisplay() noexcept { return display; }
-    juce::Rectangle<int> getDisplayBox() const noexcept { return displayBox; }
     StsGrid& getGrid() noexcept { return grid; }
     StsBut* findButton (int id) const;
     juce::TextEditor* getRenameEditor() noexcept { return renameEditor; }
@@ -100,7 +99,6 @@ private:
     const int channel;
     juce::OwnedArray<StsBut> buttons;
     LCD_Comp display{ LCD_Comp::compact, 212, 103 };
-    juce::Rectangle<int> displayBox{ 0, 0, 212, 103 };
     StsGrid grid;
     juce::Label message;
 

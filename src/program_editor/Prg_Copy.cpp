@@ -226,8 +226,10 @@ void Prg_Copy::copySelectedLayer()
 juce::String Prg_Copy::statusText() const
 {
     const auto* row = layerList.buttons[layerList.selected];
+    // A layer name fills its field with blanks, which would stand between the name and what
+    // the line says of the copy.
     return sourceName + ": layer " + juce::String (layerList.selected + 1) + ": " +
-           (row != nullptr ? row->layerName : juce::String());
+           (row != nullptr ? row->layerName.trimEnd() : juce::String());
 }
 
 void Prg_Copy::stsbutClicked (StsBut* source, int buttonId)

@@ -7,7 +7,7 @@ class KmpSelClass final : public ObjectBrowser
 {
 public:
     explicit KmpSelClass (MidiCntrState* d)
-        : ObjectBrowser (d, ScreenCode::keyMaps, "KEY MAPS")
+        : ObjectBrowser (d, ScreenCode::keyMaps, "KEY MAPS", CategoryValues::built)
     {
     }
 };

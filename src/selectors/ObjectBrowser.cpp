@@ -33,15 +33,17 @@ namespace
         { "", 200, 15.0f, { 654, 136, 40, 34 } }, { "", 201, 15.0f, { 714, 136, 40, 34 } },
     };
 
-    // Category button ids in list order: 0-19, 25, 32, 33, 100-120 and "ALL".
-    juce::Array<int> builtCategoryIds()
+    // Category button ids in list order: 0-19, 25, 32, 33, the category values 100-120 where
+    // the browser has them, and "ALL".
+    juce::Array<int> builtCategoryIds (bool withValues)
     {
         juce::Array<int> ids;
         for (int id = 0; id <= 19; ++id)
             ids.add (id);
         ids.addArray ({ 25, 32, 33 });
-        for (int id = 100; id <= 120; ++id)
-            ids.add (id);
+        if (withValues)
+            for (int id = 100; id <= 120; ++id)
+                ids.add (id);
         ids.add (200);
         return ids;
     }
@@ -60,7 +62,8 @@ void ObjectBrowser::setHome (StsBut& button, juce::Rectangle<int> home)
     button.setButtonBounds (home.getX(), home.getY(), home.getWidth(), home.getHeight());
 }
 
-ObjectBrowser::ObjectBrowser (MidiCntrState* d, int code, const juce::String& screenTitle)
+ObjectBrowser::ObjectBrowser (MidiCntrState* d, int code, const juce::String& screenTitle,
+                              CategoryValues categoryValues)
     : SelectorScreen (d, LCD_Comp::compact, 212, 103)
     , screenCode (code)
     , title (screenTitle)
@@ -88,7 +91,7 @@ ObjectBrowser::ObjectBrowser (MidiCntrState* d, int code, const juce::String& sc
         button->setVisible (true);
     }
 
-    for (const int id : builtCategoryIds())
+    for (const int id : builtCategoryIds (categoryValues == CategoryValues::built))
     {
         auto* button = categoryButtons.add (new StsBut (id == allId ? "ALL" : "", id, false, 20, 12.0f));
         addChildComponent (button);

@@ -13,9 +13,20 @@ class ObjectBrowser : public SelectorScreen
 public:
     static constexpr int contentWidth = 950;
     static constexpr int contentHeight = 598;
-    static constexpr int builtCategoryCount = 45;
+    // The filter buttons a browser builds: ids 0 to 19, 25, 32, 33 and "ALL"; the key-map and
+    // velocity-pattern browsers add a button for each category value (ids 100 to 120) before
+    // "ALL".
+    static constexpr int builtCategoryCount = 24;
+    static constexpr int builtCategoryCountWithValues = 45;
 
-    ObjectBrowser (MidiCntrState* device, int screenCode, const juce::String& title);
+    enum class CategoryValues
+    {
+        none,
+        built
+    };
+
+    ObjectBrowser (MidiCntrState* device, int screenCode, const juce::String& title,
+                   CategoryValues categoryValues = CategoryValues::none);
 
     // Brings the browser to the front, records its screen code, places every child on the
     // content block centred in the width and takes the bounds. Children keep their home

@@ -7,7 +7,7 @@ class PatVlSelClass final : public ObjectBrowser
 {
 public:
     explicit PatVlSelClass (MidiCntrState* d)
-        : ObjectBrowser (d, ScreenCode::velocityPatterns, "VELOCITY PATTERNS")
+        : ObjectBrowser (d, ScreenCode::velocityPatterns, "VELOCITY PATTERNS", CategoryValues::built)
     {
     }
 };

@@ -165,8 +165,10 @@ juce::String Stp_Copy::zoneText() const
     if (row < 0 || row >= ZonesArray::rows)
         return {};
     const auto* program = zoneOverview.programFields[row];
+    // The program's name fills its field with blanks, which would stand between the name and
+    // what the line says of the copy.
     return sourceName + ": zone " + juce::String (row + 1) + ": " +
-           device->qor.formatValue (program->formatCode, program->value);
+           device->qor.formatValue (program->formatCode, program->value).trimEnd();
 }
 
 void Stp_Copy::stsbutClicked (StsBut* source, int buttonId)

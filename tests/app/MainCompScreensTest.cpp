@@ -109,7 +109,7 @@ TEST_F (MainCompScreens, BrowserOpenedTwiceMakesItsButtonsOnceAndReloadsItsGrid)
     main.openKeymapSelector (true, 0, 1);
     auto& browser = *main.getKeymapSelector();
     auto* firstGrid = browser.grid.get();
-    const int buttons = ObjectBrowser::builtCategoryCount + 2;
+    const int buttons = ObjectBrowser::builtCategoryCountWithValues + 2;
     ASSERT_EQ (browser.categoryButtons.size(), buttons);
     main.openKeymapSelector (false, 0, 0);
     main.openKeymapSelector (true, 0, 2);

@@ -72,10 +72,9 @@ TEST_F (WriteDialog, TheFirstFreeUserNumberIsTheDefaultDestination)
     auto& d = open();
     EXPECT_EQ (d.getDisplay().number, 4101);
     EXPECT_EQ (d.getGrid().selectedId, 4101);
-    EXPECT_EQ (d.findButton (WriteSnd::writeId)->getBounds().getTopLeft(), juce::Point<int> (743, 519));
-    EXPECT_EQ (d.getDisplayBox().getPosition(), juce::Point<int> (119, 120));
-    EXPECT_TRUE (d.getDisplayBox().contains (d.getDisplay().getBounds().withWidth (212)));
-    EXPECT_EQ (d.getGrid().getBounds(), juce::Rectangle<int> (429, 120, 274, 612));
+    EXPECT_EQ (d.findButton (WriteSnd::writeId)->getBounds().getTopLeft(), juce::Point<int> (743, 464));
+    EXPECT_EQ (d.getDisplay().getBounds(), juce::Rectangle<int> (119, 120, 216, 48));
+    EXPECT_EQ (d.getGrid().getBounds(), juce::Rectangle<int> (429, 88, 274, 612));
     // The list with its 4-pixel frame ends inside the panel, which ends at 740.
     EXPECT_LE (d.getGrid().getBottom() + 4, 740);
 }

@@ -183,7 +183,7 @@ TEST_F (BrowsersInTheWindow, TheSongBrowserOnAnEmptyBank)
 
     main().openSongSelector (false, 0, 0);
     EXPECT_FALSE (browser->isVisible());
-    EXPECT_EQ (browser->getBounds(), juce::Rectangle<int> (-3600, -3100, 50, 50));
+    EXPECT_EQ (browser->getBounds(), juce::Rectangle<int> (-3300, -3000, 50, 50));
 }
 
 TEST_F (BrowsersInTheWindow, TheAlgorithmBrowserHasAGridOverTheAlgorithms)
