@@ -174,3 +174,62 @@ TEST_F (SetupEditorRequestsWindow, TheZonesReReadCoversTheWindowAndEndsWithTheEd
     EXPECT_FALSE (editor()->receiving);
     EXPECT_EQ (editor()->progressBar, nullptr);
 }
+
+TEST_F (SetupEditorRequestsWindow, AnImportedZoneIsTheSameInTheEditorAndOnTheInstrument)
+{
+    chooseInTheSelector (1);
+    openTheEditor();
+    const int zones = SetupZoneCount::of (buffer()).usable();
+    ASSERT_GE (zones, 2);
+    app.click (*editor()->zoneButtons[1]);
+    settle();
+    ASSERT_EQ (editor()->currentZone, 1);
+
+    app.click (*button ("IMPORT ZONE"));
+    auto& main = app.mainComp();
+    ASSERT_TRUE (app.pumpUntil ([&] { return main.getZoneCopy() != nullptr && main.getZoneCopy()->isShowing(); }));
+    auto& panel = *main.getZoneCopy();
+
+    // A source setup other than the edited one with at least three zones; its third zone goes in.
+    ObjMultiClass probe;
+    int source = 0;
+    for (const int id : panel.setupGrid.ids)
+    {
+        app.engine().qor.setupBank->loadSetup (id, probe);
+        if (id != 1 && ZonesArray::zoneCountOf (probe) >= 3)
+        {
+            source = id;
+            break;
+        }
+    }
+    ASSERT_NE (source, 0);
+    clickGridRow (panel.setupGrid, source);
+    ASSERT_TRUE (app.pumpUntil ([&] { return panel.sourceSetup == source && panel.zoneOverview.isVisible(); }));
+    const auto sourceZone = panel.sourceBuffer->zones[2]->getZoneData();
+    ASSERT_GT (sourceZone.getSize(), 3u);
+    const int ownNumber = (uint8_t) buffer().zones[1]->getZoneData()[3];
+    ASSERT_NE ((int) (uint8_t) sourceZone[3], ownNumber) << "the source zone carries another number";
+
+    app.clickAt (panel.zoneOverview, { 10, 8 + 2 * ZonesArray::rowPitch + 14 });
+    ASSERT_TRUE (app.pumpUntil ([&] { return panel.statusLabel.getText().endsWith (" - Copied."); }));
+    // The instrument takes the zone in: everything but its number is the source zone's.
+    const auto withoutNumber = [] (Bytes zone)
+    {
+        if (zone.size() > 3)
+            zone[3] = 0;
+        return zone;
+    };
+    ASSERT_TRUE (app.pumpUntil (
+        [&] { return withoutNumber (app.instrument().setupZoneBytes (1)) == withoutNumber (zoneBytes (sourceZone)); }));
+    EXPECT_EQ ((int) (uint8_t) buffer().zones[1]->getZoneData()[3], ownNumber);
+    EXPECT_EQ (app.instrument().setupZoneBytes (1), zoneBytes (buffer().zones[1]->getZoneData()))
+        << "the editor and the instrument hold the same zone";
+
+    // Back in the editor, the zone read from the instrument again is still the one shown.
+    app.click (panel.closeButton);
+    ASSERT_TRUE (app.pumpUntil ([&] { return main.getZoneCopy() == nullptr && editor()->isShowing(); }));
+    app.click (*editor()->zoneButtons[1]);
+    settle();
+    EXPECT_EQ ((int) (uint8_t) buffer().zones[1]->getZoneData()[3], ownNumber);
+    app.screenshot ("setup editor requests", "zone 2 after IMPORT ZONE, read back from the instrument");
+}
