@@ -233,3 +233,12 @@ TEST_F (SetupEditorRequestsWindow, AnImportedZoneIsTheSameInTheEditorAndOnTheIns
     EXPECT_EQ ((int) (uint8_t) buffer().zones[1]->getZoneData()[3], ownNumber);
     app.screenshot ("setup editor requests", "zone 2 after IMPORT ZONE, read back from the instrument");
 }
+
+TEST_F (SetupEditorRequestsWindow, TheSetupChosenInTheSelectorIsTheOneTheEditorNames)
+{
+    chooseInTheSelector (chosenSetup);
+    openTheEditor();
+    EXPECT_EQ (editor()->lcd->number, chosenSetup) << "the editor's display";
+    EXPECT_EQ (editor()->reportedSetupNumber(), chosenSetup) << "WRITE and IMPORT ZONE carry it";
+    app.screenshot ("setup editor requests", "the editor of setup 42 chosen in the selector");
+}
