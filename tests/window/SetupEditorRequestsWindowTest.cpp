@@ -242,3 +242,24 @@ TEST_F (SetupEditorRequestsWindow, TheSetupChosenInTheSelectorIsTheOneTheEditorN
     EXPECT_EQ (editor()->reportedSetupNumber(), chosenSetup) << "WRITE and IMPORT ZONE carry it";
     app.screenshot ("setup editor requests", "the editor of setup 42 chosen in the selector");
 }
+
+TEST_F (SetupEditorRequestsWindow, TheCommonPagesTempoFrameStaysOnItsPanel)
+{
+    chooseInTheSelector (1);
+    openTheEditor();
+    app.click (tabOfPage (SetupPageId::common));
+    settle();
+    auto* page = dynamic_cast<Setp_Common*> (editor()->getPage());
+    ASSERT_NE (page, nullptr);
+    ASSERT_TRUE (page->controls[Setp_Common::tempo]->isVisible()) << "the tempo shows on an internal clock";
+    app.screenshot ("setup editor requests", "COMMON, the tempo frame on its panel");
+
+    // Below the panel's 275 pixels the page is bare.
+    const auto shot = page->createComponentSnapshot (page->getLocalBounds());
+    const auto bare = juce::Colour (0xff191919);
+    int marked = 0;
+    for (int y = 276; y < 300; ++y)
+        for (int x = 0; x < shot.getWidth(); ++x)
+            marked += shot.getPixelAt (x, y) != bare ? 1 : 0;
+    EXPECT_EQ (marked, 0) << "pixels drawn below the panel";
+}
