@@ -276,6 +276,9 @@ void MainComp::selectProgram (int channel, int program, bool transmit)
 void MainComp::selectSetup (int setup, bool transmit)
 {
     auto& engine = audioProcessor.getEngine();
+    // The setup row holds the choice, as the row event says: the setup editor's number, its
+    // WRITE and IMPORT ZONE words and Multi mode's return to the selector all read it there.
+    engine.controlMap.setValue (DraxonAudioProcessor::setupRow, setup);
     if (transmit)
         engine.transmitRow (DraxonAudioProcessor::setupRow, setup);
     engine.postRowEvent (DraxonAudioProcessor::setupRow, setup);

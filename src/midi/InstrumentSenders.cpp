@@ -83,6 +83,7 @@ bool MidiCntrState::storeZone (const juce::MemoryBlock& zone, int zoneIndex)
         return false;
 
     auto& setup = *qor.setupEditBuffer;
+    juce::MemoryBlock stored;
     {
         const juce::ScopedLock sl (setup.lock);
         const auto common = setup.common.getCommonData();
@@ -96,7 +97,7 @@ bool MidiCntrState::storeZone (const juce::MemoryBlock& zone, int zoneIndex)
         // whatever the block carries. It is in place before anyone hears of the change.
         auto& target = *setup.zones[zoneIndex];
         const auto previous = target.getZoneData();
-        auto stored = zone;
+        stored = zone;
         if (stored.getSize() > (size_t) zoneNumberByte)
             stored[zoneNumberByte] = previous.getSize() > (size_t) zoneNumberByte ? previous[zoneNumberByte] : 0;
         target.setZoneData (stored);
@@ -104,8 +105,10 @@ bool MidiCntrState::storeZone (const juce::MemoryBlock& zone, int zoneIndex)
     }
     setup.sendChangeMessage();
 
+    // The instrument gets the zone as the edit buffer now holds it, its own number included:
+    // a copy from another place must not carry that place's number into this one.
     juce::MemoryBlock message;
-    buildSysexObjectMessage (InstrumentSysex::SysexCommand::setupData, 0, zoneMessageSubCommand, zoneIndex, zone,
+    buildSysexObjectMessage (InstrumentSysex::SysexCommand::setupData, 0, zoneMessageSubCommand, zoneIndex, stored,
                              InstrumentSysex::Operation::data, message);
     sendSysex (message.getData(), (int) message.getSize());
     return true;

@@ -246,9 +246,7 @@ void SetupEdit::buildPage (int zone, int pageId)
         if (pageId != SetupPageId::mix)
             page->showZone (zone);
         page->addChangeListener (this);
-        if (pageId == SetupPageId::mix)
-            startReread (0, SetupZoneCount::of (setup).usable());
-        else
+        if (pageId != SetupPageId::mix)
             page->sendBuildRequest (zone);
     }
 
@@ -256,6 +254,9 @@ void SetupEdit::buildPage (int zone, int pageId)
     auto* close = commandButton (StsButId::close);
     close->setAlwaysOnTop (false);
     close->setAlwaysOnTop (true);
+    // The mix page's re-read covers the window, CLOSE included, so it starts once CLOSE is up.
+    if (page != nullptr && pageId == SetupPageId::mix)
+        startReread (0, SetupZoneCount::of (setup).usable());
 }
 
 //==============================================================================
@@ -322,11 +323,13 @@ void SetupEdit::setupBufferChanged()
         if (arpPage != nullptr && code == currentZone)
             if (const auto record = zoneArpRecord (currentZone); !record.isEmpty())
                 arpPage->panel.setArpData (record);
-        // A new header may change the zone count: the buttons follow it at once.
+        // A new header may change the zone count: the buttons follow it at once. Only a current
+        // zone that the setup no longer has moves the page, for selecting a zone asks the
+        // instrument again: a setup without zones would answer every header with one more.
         if (code == SetupReply::header)
         {
             const int count = SetupZoneCount::of (setup).usable();
-            if (currentZone >= count)
+            if (currentZone > juce::jmax (0, count - 1))
                 selectZone (currentZone);
             else
                 showZoneButtons (count, currentZone);
@@ -355,6 +358,15 @@ void SetupEdit::paint (juce::Graphics& g)
         for (auto* b : *list)
             if (b->isVisible())
                 paintShadow (g, *b);
+}
+
+// The main editor hides the window to show another screen: a re-read under way stops there,
+// so no zone request follows a reply that arrives behind the closed editor.
+void SetupEdit::visibilityChanged()
+{
+    closed = !isVisible();
+    if (closed)
+        endReread();
 }
 
 void SetupEdit::resized()

@@ -49,6 +49,7 @@ public:
 
     void paint (juce::Graphics&) override;
     void resized() override;
+    void visibilityChanged() override;
     void changeListenerCallback (juce::ChangeBroadcaster* source) override;
     void stsbutClicked (StsBut* source, int buttonId) override;
     void messageBoxOk (Message_Box* box, int messageId) override;
@@ -65,6 +66,8 @@ public:
     int currentZone = 0;
     int currentPageId = 0;
     bool receiving = false;
+    // Hidden by the main editor after it was shown: no zone re-read runs then.
+    bool closed = false;
     int rereadFirstZone = 0;
     juce::Rectangle<int> homeRectangle;
     juce::Rectangle<int> lcdBackdrop;

@@ -151,12 +151,16 @@ void SetupEdit::afterDelete()
 //==============================================================================
 void SetupEdit::startReread (int firstZone, int segments)
 {
-    if (segments <= 0)
+    // A closed editor reads nothing: a delete's time-out may come after the editor was closed.
+    if (segments <= 0 || closed)
         return;
     endReread();
     rereadFirstZone = firstZone;
     progressBar = std::make_unique<progBarSM> (segments, getWidth(), getHeight());
     addAndMakeVisible (*progressBar);
+    // The bar covers the whole window while the zones come in: nothing else may be clicked.
+    progressBar->setAlwaysOnTop (false);
+    progressBar->setAlwaysOnTop (true);
     progressBar->addChangeListener (this);
     receiving = true;
     sendRequest (makeSetupZoneRequest (firstZone));

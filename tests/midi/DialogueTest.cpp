@@ -139,9 +139,14 @@ TEST_F (Dialogue, AStoredZoneKeepsItsNumberBeforeAnyoneHears)
 
     EXPECT_EQ (reader.byte3, before) << "the listener already sees the zone's own number";
     EXPECT_EQ ((int) (uint8_t) setup.zones[0]->getZoneData()[3], before);
+    // The instrument gets the zone as the buffer holds it: with the zone's own number too.
+    auto kept = zone;
+    kept[3] = (char) before;
     juce::MemoryBlock expected;
-    buildSysexObjectMessage (0x0B, 0, 2, 0, zone, 1, expected);
+    buildSysexObjectMessage (0x0B, 0, 2, 0, kept, 1, expected);
     EXPECT_TRUE (sent.startsWith ("F0074603000B000000020001")) << sent;
+    const auto* message = static_cast<const uint8_t*> (expected.getData());
+    EXPECT_EQ (sent, "F007460300" + hexOf (Bytes (message + 4, message + expected.getSize())));
     EXPECT_EQ (sentAfter ([&] { engine->storeZone (zone, zones); }), "") << "zone index at the zone count";
 }
 

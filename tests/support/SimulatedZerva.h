@@ -103,6 +103,8 @@ public:
     int programRequestsFor (int channel) const;
     // The zone count of the current setup as the instrument holds it now.
     int setupZoneCount() const;
+    // Makes the instrument hold these bytes as setup number (an unusual setup: no zones, say).
+    void setSetupBytes (int number, const juce::MemoryBlock& data);
     // The zone commands the instrument has carried out (9 duplicate, 10 delete), with their zone.
     std::vector<std::pair<int, int>> zoneCommands() const;
     // 1 Program mode, 2 Multi mode, as the program last set it.

@@ -148,6 +148,12 @@ int SimulatedZerva::setupZoneCount() const
     return data.getSize() > (size_t) SetupLayout::zoneCount.offset ? (uint8_t) data[SetupLayout::zoneCount.offset] : 0;
 }
 
+void SimulatedZerva::setSetupBytes (int number, const juce::MemoryBlock& data)
+{
+    const std::lock_guard<std::mutex> lock (mutex);
+    setupEdits[number] = data;
+}
+
 std::vector<std::pair<int, int>> SimulatedZerva::zoneCommands() const
 {
     const std::lock_guard<std::mutex> lock (mutex);

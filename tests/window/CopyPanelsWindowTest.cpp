@@ -82,8 +82,9 @@ TEST_F (CopyPanelsInTheWindow, ImportZoneCopiesAZoneOfAStoredSetupIntoTheEditedS
     // A press on the overview's second row copies the source's second zone.
     const auto sourceZone = panel.sourceBuffer->zones[1]->getZoneData();
     app.clickAt (panel.zoneOverview, { 10, 8 + 28 + 14 });
-    const Bytes expected ((const uint8_t*) sourceZone.getData(),
-                          (const uint8_t*) sourceZone.getData() + sourceZone.getSize());
+    Bytes expected ((const uint8_t*) sourceZone.getData(),
+                    (const uint8_t*) sourceZone.getData() + sourceZone.getSize());
+    expected[3] = (uint8_t) engine.qor.setupEditBuffer->zones[target]->getZoneData()[3]; // the target's own number
     EXPECT_TRUE (app.pumpUntil ([&] { return app.instrument().setupZoneBytes (target) == expected; }))
         << "the instrument holds the copied zone";
     EXPECT_TRUE (panel.statusLabel.getText().endsWith (" - Copied.")) << panel.statusLabel.getText();

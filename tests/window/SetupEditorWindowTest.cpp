@@ -285,11 +285,11 @@ TEST_F (SetupEditorInTheWindow, ImportZoneShowsTheCopiedZoneWhenItReturns)
     app.click (panel.closeButton);
     ASSERT_TRUE (app.pumpUntil ([&] { return main.getZoneCopy() == nullptr && editor()->isShowing(); }));
     settle();
-    // The instrument holds the zone as it was sent; the edit buffer's copy keeps its own number.
-    EXPECT_EQ (app.instrument().setupZoneBytes (1), bytesOfBlock (copied));
+    // The edit buffer's copy keeps its own number, and the instrument holds the same zone.
     auto edited = bytesOfBlock (buffer().zones[1]->getZoneData());
     ASSERT_GT (edited.size(), 3u);
     EXPECT_EQ (edited[3], 1);
+    EXPECT_EQ (app.instrument().setupZoneBytes (1), edited);
     edited[3] = bytesOfBlock (copied)[3];
     EXPECT_EQ (edited, bytesOfBlock (copied));
     app.click (*editor()->zoneButtons[1]);

@@ -7,6 +7,8 @@
 namespace
 {
     constexpr int commonByteGroup = 3, tempoGroup = 4;
+    // The framed panel behind the controls, and how far above its foot the tempo frame ends.
+    constexpr int panelHeight = 275, panelFootInset = 12;
 
     // label, subIndex, group, selector, sendMode, kind, block, field, range, initial, format, look,
     // bounds, caption drawn by the page. Tempo and Clock Source share one address; Clock Source's
@@ -92,10 +94,14 @@ void Setp_Common::valueChanged (MarvolenCont&, int index)
 void Setp_Common::paint (juce::Graphics& g)
 {
     g.fillAll (juce::Colour (0xff191919));
-    device->skin.drawFramedPanel (g, getWidth(), 275, juce::Colour (0x44000000));
+    device->skin.drawFramedPanel (g, getWidth(), panelHeight, juce::Colour (0x44000000));
+    // The tempo frame stays on the panel: its full height would run past the panel's foot into
+    // the bare page.
     const auto t = controls[tempo]->getBounds();
+    const float frameTop = (float) t.getY() - 30.0f;
+    const float frameHeight = juce::jmin (206.0f, (float) (panelHeight - panelFootInset) - frameTop);
     g.setColour (juce::Colour (0x33aaaaaa));
-    g.drawRoundedRectangle ((float) t.getX() - 40.0f, (float) t.getY() - 30.0f, 600.0f, 206.0f, 10.0f, 2.0f);
+    g.drawRoundedRectangle ((float) t.getX() - 40.0f, frameTop, 600.0f, frameHeight, 10.0f, 2.0f);
     g.setColour (juce::Colour (0xffdddddd));
     g.setFont (juce::Font ("Arial", 14.0f * scale, juce::Font::bold));
     g.drawText ("Common", 44, 16, 90, 14, juce::Justification::centredLeft, false);
