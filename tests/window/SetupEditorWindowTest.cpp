@@ -110,12 +110,20 @@ TEST_F (SetupEditorInTheWindow, EveryTabShowsItsPageAndEditsReachTheInstrument)
 {
     app.screenshot ("setup editor", "ZONE, as EDIT opens it");
     auto& zonePage = page<Setp_Zone>();
-    ASSERT_FALSE (zonePage.active) << "the factory setup's zones start muted";
-    EXPECT_FALSE (zonePage.controls[Setp_Zone::volume]->isVisible());
+    ASSERT_TRUE (zonePage.active) << "the factory setup's zones play";
 
-    // A value box steps on a click: Status to Active, which shows the zone's other controls.
+    // A value box steps on a click: Status to Mute, which hides the zone's other controls.
     auto& status = *zonePage.controls[Setp_Zone::status];
     auto from = mark();
+    app.click (status);
+    ASSERT_TRUE (app.pumpUntil ([&] { return controllersSince (from).size() >= 7; }));
+    EXPECT_EQ (controllersSince (from), paramChange ({ 5, 0, 0, 0, 0 }, 1));
+    EXPECT_FALSE (zonePage.active);
+    EXPECT_FALSE (zonePage.controls[Setp_Zone::volume]->isVisible());
+    app.screenshot ("setup editor", "ZONE, the first zone muted");
+
+    // And back to Active, which shows them again.
+    from = mark();
     app.click (status);
     ASSERT_TRUE (app.pumpUntil ([&] { return controllersSince (from).size() >= 7; }));
     EXPECT_EQ (controllersSince (from), paramChange ({ 5, 0, 0, 0, 0 }, 2));
