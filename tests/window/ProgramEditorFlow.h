@@ -31,9 +31,16 @@ protected:
     // is not `other`; 0 when there is none.
     int listedProgram (bool organ, int other = 0)
     {
+        return listedProgramWhere ([&] (const juce::MemoryBlock& program, int id)
+                                   { return id != other && isOrganRecord (program) == organ; });
+    }
+
+    // The first program the channel's selector lists that passes the test; 0 when none does.
+    int listedProgramWhere (const std::function<bool (const juce::MemoryBlock&, int)>& test)
+    {
         auto& store = app.engine().qor.programBank->store;
         for (const int id : app.mainComp().getProgramSelector()->grid.ids)
-            if (id != other && isOrganRecord (store.extractObject (id)) == organ)
+            if (test (store.extractObject (id), id))
                 return id;
         return 0;
     }
