@@ -275,6 +275,7 @@ TEST_F (SetupEditorInTheWindow, ImportZoneShowsTheCopiedZoneWhenItReturns)
     auto& main = app.mainComp();
     app.click (*editor()->zoneButtons[1]);
     settle();
+    const auto channelBefore = bytesOfBlock (buffer().zones[1]->getZoneData()).at (3);
     app.click (*editor()->commandButton (SetupEdit::importZoneId));
     ASSERT_TRUE (app.pumpUntil ([&] { return main.getZoneCopy() != nullptr && main.getZoneCopy()->isShowing(); }));
     auto& panel = *main.getZoneCopy();
@@ -297,7 +298,7 @@ TEST_F (SetupEditorInTheWindow, ImportZoneShowsTheCopiedZoneWhenItReturns)
     EXPECT_EQ (app.instrument().setupZoneBytes (1), bytesOfBlock (copied));
     auto edited = bytesOfBlock (buffer().zones[1]->getZoneData());
     ASSERT_GT (edited.size(), 3u);
-    EXPECT_EQ (edited[3], 1);
+    EXPECT_EQ (edited[3], channelBefore);
     edited[3] = bytesOfBlock (copied)[3];
     EXPECT_EQ (edited, bytesOfBlock (copied));
     app.click (*editor()->zoneButtons[1]);
