@@ -231,6 +231,9 @@ private:
     // to another screen, or they would stay open, out of reach, under that screen.
     void closeCopyPanels();
     void closeOneEditor (ProgramEditorBase& editor, bool& openFlag, bool clearFlag);
+    // A channel's program changed: the program editor showing it gives way to the other one
+    // when the program now is of the other kind.
+    void followProgramKind (int channel);
     void refreshMixerPrograms();
     void openBrowser (ObjectBrowser& browser, bool& openFlag, bool show, int channel, int objectId,
                       juce::Point<int> parking, ObjStore* store, int typeCode, bool withButtons);

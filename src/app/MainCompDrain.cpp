@@ -110,6 +110,8 @@ void MainComp::handleAsyncUpdate()
             if (open.programSelector && programSelector != nullptr && map.channel (row) == programSelector->channel &&
                 map.rowType (row) == RowType::channelProgram)
                 programSelector->setChannelProgram (map.channel (row), v);
+            if (map.rowType (row) == RowType::channelProgram)
+                followProgramKind (map.channel (row));
             if (open.programWindow && programWindow != nullptr)
                 programWindow->parameterChanged (row, v);
         }

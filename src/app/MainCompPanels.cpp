@@ -217,3 +217,21 @@ void MainComp::openProgramEditor (bool show, int channel)
         openProgramSelector (false, channel, 0);
     editor->open (channel, contentArea());
 }
+
+// The editor was chosen by the program the channel held when it opened; the instrument (its
+// own dial, its report of the channel programs) may bring a program of the other kind later.
+void MainComp::followProgramKind (int channel)
+{
+    auto& engine = audioProcessor.getEngine();
+    const bool organ = ProgramEditorBase::isOrganProgram (engine, channel);
+    auto follow = [&] (ProgramEditorBase* editor, bool& flag)
+    {
+        if (!flag || editor == nullptr || !editor->isOpen || editor->channel != channel || editor->organ == organ)
+            return false;
+        closeOneEditor (*editor, flag, true);
+        openProgramEditor (true, channel);
+        return true;
+    };
+    if (!follow (organEditor.get(), open.organEditor))
+        follow (programEditor.get(), open.programEditor);
+}

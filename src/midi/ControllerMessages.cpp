@@ -89,17 +89,17 @@ namespace ControllerMessages
         if (matches (a, 1, 1, 0, 19) && part == 0 && selector == 6)
             return -value;
 
-        // Output switches (bits 0-2 of byte 108) and the flags of byte 61 (bits 0-4): the instrument
-        // takes the whole byte, so clearing one flag must still send the others as they stand.
+        // Output switches (bits 0-2 of byte 108) and the flags of byte 61 (bits 0-4): a 1 sets its
+        // flag and the whole byte goes out. Any other value, 0 included, is no flag change: it is
+        // sent as it stands and the byte keeps what it holds.
         for (const auto& [kind, field, index, selectors] : { std::tuple{ 5, 0, 108, 3 }, std::tuple{ 1, 2, 61, 5 } })
         {
-            if (!matches (a, 1, kind, 0, field) || part != 0 || (value != 0 && value != 1))
+            if (!matches (a, 1, kind, 0, field) || part != 0 || value != 1)
                 continue;
             const int byte = byteAt (data, index);
             if (selector < 1 || selector > selectors)
                 return storePacked (data, index, byte);
-            const int bit = 1 << (selector - 1);
-            return storePacked (data, index, value == 1 ? (byte | bit) : (byte & ~bit));
+            return storePacked (data, index, byte | (1 << (selector - 1)));
         }
 
         for (const auto& [field, index] : { std::pair{ 2, 111 }, std::pair{ 3, 112 } }) // AUX level + switch

@@ -110,12 +110,20 @@ TEST_F (SetupEditorInTheWindow, EveryTabShowsItsPageAndEditsReachTheInstrument)
 {
     app.screenshot ("setup editor", "ZONE, as EDIT opens it");
     auto& zonePage = page<Setp_Zone>();
-    ASSERT_FALSE (zonePage.active) << "the factory setup's zones start muted";
-    EXPECT_FALSE (zonePage.controls[Setp_Zone::volume]->isVisible());
+    ASSERT_TRUE (zonePage.active) << "the factory setup's zones play";
 
-    // A value box steps on a click: Status to Active, which shows the zone's other controls.
+    // A value box steps on a click: Status to Mute, which hides the zone's other controls.
     auto& status = *zonePage.controls[Setp_Zone::status];
     auto from = mark();
+    app.click (status);
+    ASSERT_TRUE (app.pumpUntil ([&] { return controllersSince (from).size() >= 7; }));
+    EXPECT_EQ (controllersSince (from), paramChange ({ 5, 0, 0, 0, 0 }, 1));
+    EXPECT_FALSE (zonePage.active);
+    EXPECT_FALSE (zonePage.controls[Setp_Zone::volume]->isVisible());
+    app.screenshot ("setup editor", "ZONE, the first zone muted");
+
+    // And back to Active, which shows them again.
+    from = mark();
     app.click (status);
     ASSERT_TRUE (app.pumpUntil ([&] { return controllersSince (from).size() >= 7; }));
     EXPECT_EQ (controllersSince (from), paramChange ({ 5, 0, 0, 0, 0 }, 2));
@@ -267,6 +275,7 @@ TEST_F (SetupEditorInTheWindow, ImportZoneShowsTheCopiedZoneWhenItReturns)
     auto& main = app.mainComp();
     app.click (*editor()->zoneButtons[1]);
     settle();
+    const auto channelBefore = bytesOfBlock (buffer().zones[1]->getZoneData()).at (3);
     app.click (*editor()->commandButton (SetupEdit::importZoneId));
     ASSERT_TRUE (app.pumpUntil ([&] { return main.getZoneCopy() != nullptr && main.getZoneCopy()->isShowing(); }));
     auto& panel = *main.getZoneCopy();
@@ -288,7 +297,7 @@ TEST_F (SetupEditorInTheWindow, ImportZoneShowsTheCopiedZoneWhenItReturns)
     // The edit buffer's copy keeps its own number, and the instrument holds the same zone.
     auto edited = bytesOfBlock (buffer().zones[1]->getZoneData());
     ASSERT_GT (edited.size(), 3u);
-    EXPECT_EQ (edited[3], 1);
+    EXPECT_EQ (edited[3], channelBefore);
     EXPECT_EQ (app.instrument().setupZoneBytes (1), edited);
     edited[3] = bytesOfBlock (copied)[3];
     EXPECT_EQ (edited, bytesOfBlock (copied));

@@ -25,22 +25,47 @@ namespace bankgen
         constexpr std::size_t fixedBytes =
             (std::size_t) (ZL::entryCursor + 8 + 8 + ZL::minimumArpSpan + ZL::tailEndExtra);
 
-        // The values the factory zones give a head field, by its number.
+        // The values the factory zones give a numbered head or tail field: low, low + step, ... up
+        // to high. They are the settings a player leaves a playable zone with, as the setup
+        // editor shows the field (its range and value text), so that every zone plays.
         struct HeadValues
         {
             int number;
             int low;
             int high;
+            int step = 1;
         };
 
-        // Zone head fields with values a player would set: mode, channel, octave, program,
-        // key range, transpose, levels and switches.
         const HeadValues headValues[] = {
-            { 2, 0, 3 },     { 3, 0, 15 },    { 4, -2, 2 },    { 5, -2, 2 },   { 11, 0, 127 },
-            { 12, 0, 127 },  { 13, -12, 12 }, { 14, -12, 12 }, { 17, 0, 60 },  { 18, 61, 127 },
-            { 19, -12, 12 }, { 21, 0, 127 },  { 22, -64, 63 }, { 31, 0, 127 }, { 33, 0, 127 },
-            { 34, 0, 1 },    { 35, 0, 1 },    { 36, 0, 1 },    { 37, 0, 1 },   { 38, 0, 1 },
+            { 2, 2, 2 },         // Status: Active
+            { 3, 1, 16 },        // MIDI channel 1-16
+            { 4, 1, 3, 2 },      // Destination: LOCAL or MIDI+LOCAL
+            { 5, -1, 2, 3 },     // Pitch Bend Up: PROG or 2 ST
+            { 11, 0, 127 },      // MIDI Bank
+            { 12, 0, 127 },      // MIDI Program
+            { 13, 0, 1 },        // Entry Prog Change off or on
+            { 14, 0, 4 },        // Bank Mode
+            { 17, 0, 60 },       // Key Zone Low
+            { 18, 61, 127 },     // Key Zone High
+            { 19, 0, 0 },        // Note Map OFF
+            { 21, -12, 12, 12 }, // Transpose: an octave down, none or an octave up
+            { 22, -64, 63 },     // a setting the editor does not show
+            { 31, 90, 110, 10 }, // velocity Scale 90-110 %
+            { 33, -10, 10, 10 }, // velocity Offset
+            { 34, 0, 1 },        // velocity Low
+            { 35, 127, 127 },    // Velocity High
+            { 36, 1, 3 },        // Velocity Curve: Linear, Compress or Expand
+            { 37, 0, 1 },        // Velocity Mode: Traditional or Fixed
+            { 38, 64, 127 },     // the fixed velocity
         };
+
+        // Pitch Bend Down lies in the tail's filler: PROG or 2 ST, as Pitch Bend Up.
+        const HeadValues pitchBendDown{ 95, -1, 2, 3 };
+
+        int drawValue (const HeadValues& values, Random& random)
+        {
+            return values.low + values.step * random.between (0, (values.high - values.low) / values.step);
+        }
 
         const RecordField& headField (int number)
         {
@@ -50,11 +75,12 @@ namespace bankgen
             return row->field;
         }
 
-        const RecordField& programAssignField()
+        // A numbered field that lies in the zone's tail, counted from the tail position.
+        const RecordField& tailField (int number)
         {
-            const auto* row = findRow (ZoneFields::headFields, 93);
+            const auto* row = findRow (ZoneFields::headFields, number);
             if (row == nullptr || row->base != ZoneFields::Base::tail)
-                throw std::logic_error ("no zone program field in the tail");
+                throw std::logic_error ("no zone field " + std::to_string (number) + " in the tail");
             return row->field;
         }
 
@@ -229,7 +255,8 @@ namespace bankgen
             zone.u16 (tail + ZL::tailTempo.offset, random.between (60, 180) * 100);
             // The program the setup editor shows for the zone lies among the tail's filler; it
             // names the program that the zone's first entry plays.
-            zone.put (tail, programAssignField(), shape.firstProgram);
+            zone.put (tail, tailField (93), shape.firstProgram);
+            zone.put (tail, tailField (pitchBendDown.number), drawValue (pitchBendDown, random));
             zone.u16 (tail + ZL::tailEntryCount.offset, shape.tailEntries);
 
             std::size_t at = tail + (std::size_t) ZL::tailEntries;
@@ -355,7 +382,7 @@ namespace bankgen
         zone.randomBytes (0, (std::size_t) ZL::headSize, random, 0, 15);
 
         for (const auto& values : headValues)
-            zone.put (headField (values.number), random.between (values.low, values.high));
+            zone.put (headField (values.number), drawValue (values, random));
 
         std::size_t at = writeEntries (zone, (std::size_t) ZL::entryCursor + 9, shape, random, context);
         at = writeSlots (zone, at, shape, random);

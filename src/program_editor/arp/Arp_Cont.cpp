@@ -414,6 +414,9 @@ void Arp_Cont::buildControls()
 
     const auto low = controls[C::keyZoneLow]->getBounds();
     zoneStrip.setBounds (low.getX() + 60, low.getY(), 505, 35);
+    // The strip only shows the range: without a highest key a drag on it moves nothing, and
+    // the range is set with the two key-zone boxes alone.
+    zoneStrip.maxKey = 0;
     addChildComponent (zoneStrip);
     zoneStrip.addChangeListener (this);
 
