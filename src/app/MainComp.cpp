@@ -110,6 +110,13 @@ void MainComp::resized()
 
 juce::Array<int> MainComp::contentArea() const { return { 16, 64, getWidth() - 32, getHeight() - 64 }; }
 
+int MainComp::selectorBottom() const
+{
+    // The footer keeps its place whatever the height; the selectors end above its row, so that
+    // the connection text stays in sight under them.
+    return juce::jmin (getHeight() - 20, footerTop);
+}
+
 juce::Rectangle<int> MainComp::keyStripRestBounds() const
 {
     // Raised in an editor too short for it at its usual place, so that its keys end at the
@@ -160,12 +167,12 @@ void MainComp::layoutScreens()
         bringToFront (*programSelector);
         engine.recordScreen (ScreenCode::programSelector);
         programSelector->layoutChildren();
-        programSelector->setBounds (16, 126, cw, h - 146);
+        programSelector->setBounds (16, 126, cw, selectorBottom() - 126);
         programSelector->setVisible (programSelector->shown);
         programSelector->repaint();
     }
     if (open.setupSelector && setupSelector != nullptr)
-        setupSelector->showAt (16, 64, cw, ch);
+        setupSelector->showAt (16, 64, cw, selectorBottom() - 64);
     if (open.organEditor && organEditor != nullptr)
         organEditor->open (organEditor->channel, contentArea());
     if (open.programEditor && programEditor != nullptr)
@@ -177,7 +184,7 @@ void MainComp::layoutScreens()
     if (open.midiSetup && midiSetup != nullptr)
         midiSetup->setSize (w, ch);
 
-    footer->setBounds (16, 740, 1028, 20);
+    footer->setBounds (16, footerTop, 1028, 20);
     if (keyStrip->isVisible())
         keyStrip->setBounds (16, keyStrip->getY(), juce::jmax (w, 1024) - 32, 460);
     if (valueEntry != nullptr)

@@ -276,7 +276,7 @@ void MainComp::openProgramSelector (bool show, int channel, int program)
         engine.recordScreen (ScreenCode::programSelector);
         selector.layoutChildren();
         // It ends above the footer's row, as the layout places it, so ON-LINE stays readable.
-        selector.setBounds (area[0], area[1] + 62, area[2], area[3] - 82);
+        selector.setBounds (area[0], area[1] + 62, area[2], selectorBottom() - area[1] - 62);
         selector.setVisible (true);
         selector.repaint();
     }

@@ -14,7 +14,10 @@ MainWindow::MainWindow (std::function<void()> firstPainted)
     setTitleBarHeight (0);
     setResizable (true, false);
     // Placed before it is shown: the window is made once at its size, not made and then moved.
-    setBounds (100, 0, 1024, 768);
+    // The editor and every panel in it are drawn for 1024 x 768: the resizable border lies
+    // around that, so the window grows by its border instead of cutting the editor.
+    const auto border = getContentComponentBorder();
+    setBounds (100, 0, editorWidth + border.getLeftAndRight(), editorHeight + border.getTopAndBottom());
     setVisible (true);
 }
 
