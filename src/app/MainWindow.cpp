@@ -10,6 +10,11 @@ MainWindow::MainWindow (std::function<void()> firstPainted)
           juce::LookAndFeel::getDefaultLookAndFeel().findColour (juce::ResizableWindow::backgroundColourId), 0)
 {
     setUsingNativeTitleBar (false);
+    // The keys belong to the footer's keyboard player. A window that took the focus itself
+    // would take it back whenever the window system reports the window focused, which comes
+    // late and at no fixed moment (as the window maps, after a panel's grab): a window that
+    // wants no focus hands it on to the player instead, or leaves it where it is.
+    setWantsKeyboardFocus (false);
     setContentOwned (new StartUpCover (std::move (firstPainted)), false);
     setTitleBarHeight (0);
     setResizable (true, false);
