@@ -148,6 +148,21 @@ void MainComp::layoutScreens()
         engine.recordScreen (ScreenCode::controllers);
         controllersPanel->setVisible (true);
     }
+    // The selectors come before the screens that open over them (the browsers, the FX chain
+    // selector, the editors): each of those is brought to the front again as it is placed, so a
+    // new layout keeps the screen the player is looking at in front, and its code current.
+    if (open.programSelector && programSelector != nullptr)
+    {
+        programSelector->shown = true;
+        bringToFront (*programSelector);
+        engine.recordScreen (ScreenCode::programSelector);
+        programSelector->layoutChildren();
+        programSelector->setBounds (16, 126, cw, selectorBottom() - 126);
+        programSelector->setVisible (programSelector->shown);
+        programSelector->repaint();
+    }
+    if (open.setupSelector && setupSelector != nullptr)
+        setupSelector->showAt (16, 64, cw, selectorBottom() - 64);
     if (open.algorithmSelector && algorithmSelector != nullptr)
         algorithmSelector->showAt (16, 126, cw, h - 146);
     if (open.keymapSelector && keymapSelector != nullptr)
@@ -161,18 +176,6 @@ void MainComp::layoutScreens()
         shiftPatternSelector->showAt (16, 126, cw, h - 146);
     if (open.velocityPatternSelector && velocityPatternSelector != nullptr)
         velocityPatternSelector->showAt (16, 126, cw, h - 146);
-    if (open.programSelector && programSelector != nullptr)
-    {
-        programSelector->shown = true;
-        bringToFront (*programSelector);
-        engine.recordScreen (ScreenCode::programSelector);
-        programSelector->layoutChildren();
-        programSelector->setBounds (16, 126, cw, selectorBottom() - 126);
-        programSelector->setVisible (programSelector->shown);
-        programSelector->repaint();
-    }
-    if (open.setupSelector && setupSelector != nullptr)
-        setupSelector->showAt (16, 64, cw, selectorBottom() - 64);
     if (open.organEditor && organEditor != nullptr)
         organEditor->open (organEditor->channel, contentArea());
     if (open.programEditor && programEditor != nullptr)

@@ -124,3 +124,43 @@ TEST_F (MainWindowLayout, OnLineStaysInSightUnderBothSelectors)
         app.screenshot ("main window", juce::String (c.mode) + ": ON-LINE in sight under the selector");
     }
 }
+
+TEST_F (MainWindowLayout, AnOpenBrowserStaysInFrontWhenTheWindowIsResized)
+{
+    struct Case
+    {
+        const char* mode;
+        int tab;
+        int coveredScreen;
+    };
+    const Case cases[] = {
+        { "Program mode", AppBar::programTab, ScreenCode::programSelector },
+        { "Multi mode", AppBar::multiTab, ScreenCode::setupSelector },
+    };
+
+    startInProgramMode();
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.mode);
+        clickTab (c.tab);
+        app.pumpFor (50);
+        // No control of the window opens a browser: its opener shows it over the mode's selector.
+        main().openIntonationSelector (true, 0, 1);
+        auto* browser = main().getIntonationSelector();
+        ASSERT_NE (browser, nullptr);
+        ASSERT_TRUE (app.pumpUntil ([&] { return browser->isShowing(); }));
+        ASSERT_TRUE (seenAt (*browser, browser->getLocalBounds().getCentre())) << "in front once opened";
+
+        resizeWindowBy (60, 30);
+        EXPECT_TRUE (browser->isShowing());
+        EXPECT_TRUE (seenAt (*browser, browser->getLocalBounds().getCentre())) << "still in front after the resize";
+        EXPECT_EQ (app.engine().currentScreen, ScreenCode::intonationTables);
+        app.screenshot ("main window", juce::String (c.mode) + ": the intonation browser in front after a resize");
+
+        resizeWindowBy (-60, -30);
+        EXPECT_TRUE (seenAt (*browser, browser->getLocalBounds().getCentre()));
+        main().openIntonationSelector (false, 0, 0);
+        app.pumpFor (50);
+        EXPECT_FALSE (browser->isVisible());
+    }
+}
