@@ -86,10 +86,10 @@ void MainComp::closeAllScreens()
         openControllersPanel (false);
     if (open.mixer)
         openMixer (false);
-    // Hidden on the way to another screen: only the editor's own CLOSE returns to Multi mode,
-    // or PROGRAM pressed while it is open would end in Multi mode with PROGRAM lit.
+    // Leaving the setup editor puts the instrument back into Multi mode, whichever screen
+    // comes next; the setup selector its hide path shows is closed again below.
     if (open.setupEditor)
-        openSetupEditor (false, 0, false);
+        openSetupEditor (false, 0);
     if (open.programEditor || open.organEditor)
         closeProgramEditorsForPanel();
     closeCopyPanels();

@@ -164,3 +164,57 @@ TEST_F (MainWindowLayout, AnOpenBrowserStaysInFrontWhenTheWindowIsResized)
         EXPECT_FALSE (browser->isVisible());
     }
 }
+
+TEST_F (MainWindowLayout, LeavingTheSetupEditorForAnotherScreenReturnsToMultiMode)
+{
+    struct Case
+    {
+        const char* leftBy;
+        int tab;
+        int mode;
+        std::function<juce::Component*()> screen;
+    };
+    const Case cases[] = {
+        { "MIXER", AppBar::mixerTab, 2, [&] { return (juce::Component*) main().getMixer(); } },
+        { "CONTROLS", AppBar::controlsTab, 2, [&] { return (juce::Component*) main().getControllersPanel(); } },
+        // The tab sets its own mode: the editor it closes does not put Multi mode over it.
+        { "PROGRAM", AppBar::programTab, 1, [&] { return (juce::Component*) main().getProgramSelector(); } },
+    };
+
+    startInProgramMode();
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.leftBy);
+        clickTab (AppBar::multiTab);
+        ASSERT_TRUE (app.pumpUntil (
+            [&] { return main().getSetupSelector() != nullptr && main().getSetupSelector()->isShowing(); }));
+        auto* edit = button ("EDIT");
+        ASSERT_NE (edit, nullptr);
+        app.click (*edit);
+        ASSERT_TRUE (
+            app.pumpUntil ([&] { return main().getSetupEditor() != nullptr && main().getSetupEditor()->isShowing(); }));
+        // The mute of the switch to Multi mode has run out, so that a new one shows.
+        ASSERT_TRUE (waitUntilInputListens());
+        app.pumpFor (200);
+
+        const auto from = mark();
+        clickTab (c.tab);
+        ASSERT_TRUE (app.pumpUntil ([&] { return c.screen() != nullptr && c.screen()->isShowing(); }));
+        EXPECT_TRUE (app.engine().inputMuteFlag.load()) << "the instrument's input is muted";
+        EXPECT_TRUE (waitForAllSince (from, c.mode == 2 ? multiModeMessages : programModeMessages))
+            << sentSince (from).joinIntoString (" ");
+        app.pumpFor (200);
+        const auto sent = sentSince (from);
+        const auto multiSent = std::count (sent.begin(), sent.end(), juce::String ("B07702"));
+        EXPECT_EQ (multiSent, c.mode == 2 ? 1 : 0) << sent.joinIntoString (" ");
+        EXPECT_EQ (app.processor().cachedPlayingMode, c.mode);
+        EXPECT_EQ (app.processor().parameterValue (DraxonAudioProcessor::playingModeRow), c.mode);
+        EXPECT_EQ (tab (AppBar::multiTab).isLit(), c.mode == 2);
+        EXPECT_FALSE (main().getSetupEditor()->isShowing());
+        EXPECT_FALSE (main().getSetupSelector()->isShowing());
+        // The mode check that follows finds the mode the editor set: the screen stays.
+        EXPECT_TRUE (c.screen()->isShowing());
+        app.screenshot ("main window", juce::String (c.leftBy) + " over the setup editor");
+        ASSERT_TRUE (waitUntilInputListens());
+    }
+}
