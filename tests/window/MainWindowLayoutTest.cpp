@@ -199,8 +199,10 @@ TEST_F (MainWindowLayout, LeavingTheSetupEditorForAnotherScreenReturnsToMultiMod
 
         const auto from = mark();
         clickTab (c.tab);
+        // The input listened before the click: a mute now is a new one.
+        EXPECT_TRUE (app.pumpUntil ([&] { return app.engine().inputMuteFlag.load(); }))
+            << "the instrument's input is muted";
         ASSERT_TRUE (app.pumpUntil ([&] { return c.screen() != nullptr && c.screen()->isShowing(); }));
-        EXPECT_TRUE (app.engine().inputMuteFlag.load()) << "the instrument's input is muted";
         EXPECT_TRUE (waitForAllSince (from, c.mode == 2 ? multiModeMessages : programModeMessages))
             << sentSince (from).joinIntoString (" ");
         app.pumpFor (200);
