@@ -1,7 +1,7 @@
 // The floor of the window benchmarks: a JUCE application with the program's modules and a
-// window like the program's (no title bar, a resizable border, 100, 0, 1024 x 768) that paints
-// one colour. It quits on SIGTERM the way the program does (a flag the signal sets, read by a
-// 200 ms timer, then the normal quit), so that exit times compare.
+// window like the program's (no title bar, a resizable border around a 1024 x 768 inside, at
+// 100, 0) that paints one colour. It quits on SIGTERM the way the program does (a flag the
+// signal sets, read by a 200 ms timer, then the normal quit), so that exit times compare.
 
 #include <csignal>
 
@@ -42,7 +42,9 @@ namespace
             setTitleBarHeight (0);
             setResizable (true, false);
             setContentOwned (new OneColour(), false);
-            setBounds (100, 0, 1024, 768);
+            // As the program's window: its inside 1024 x 768, the border around it.
+            const auto border = getContentComponentBorder();
+            setBounds (100, 0, 1024 + border.getLeftAndRight(), 768 + border.getTopAndBottom());
             setVisible (true);
         }
 

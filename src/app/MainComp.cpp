@@ -110,6 +110,13 @@ void MainComp::resized()
 
 juce::Array<int> MainComp::contentArea() const { return { 16, 64, getWidth() - 32, getHeight() - 64 }; }
 
+int MainComp::selectorBottom() const
+{
+    // The footer keeps its place whatever the height; the selectors end above its row, so that
+    // the connection text stays in sight under them.
+    return juce::jmin (getHeight() - 20, footerTop);
+}
+
 juce::Rectangle<int> MainComp::keyStripRestBounds() const
 {
     // Raised in an editor too short for it at its usual place, so that its keys end at the
@@ -141,6 +148,21 @@ void MainComp::layoutScreens()
         engine.recordScreen (ScreenCode::controllers);
         controllersPanel->setVisible (true);
     }
+    // The selectors come before the screens that open over them (the browsers, the FX chain
+    // selector, the editors): each of those is brought to the front again as it is placed, so a
+    // new layout keeps the screen the player is looking at in front, and its code current.
+    if (open.programSelector && programSelector != nullptr)
+    {
+        programSelector->shown = true;
+        bringToFront (*programSelector);
+        engine.recordScreen (ScreenCode::programSelector);
+        programSelector->layoutChildren();
+        programSelector->setBounds (16, 126, cw, selectorBottom() - 126);
+        programSelector->setVisible (programSelector->shown);
+        programSelector->repaint();
+    }
+    if (open.setupSelector && setupSelector != nullptr)
+        setupSelector->showAt (16, 64, cw, selectorBottom() - 64);
     if (open.algorithmSelector && algorithmSelector != nullptr)
         algorithmSelector->showAt (16, 126, cw, h - 146);
     if (open.keymapSelector && keymapSelector != nullptr)
@@ -154,18 +176,6 @@ void MainComp::layoutScreens()
         shiftPatternSelector->showAt (16, 126, cw, h - 146);
     if (open.velocityPatternSelector && velocityPatternSelector != nullptr)
         velocityPatternSelector->showAt (16, 126, cw, h - 146);
-    if (open.programSelector && programSelector != nullptr)
-    {
-        programSelector->shown = true;
-        bringToFront (*programSelector);
-        engine.recordScreen (ScreenCode::programSelector);
-        programSelector->layoutChildren();
-        programSelector->setBounds (16, 126, cw, h - 146);
-        programSelector->setVisible (programSelector->shown);
-        programSelector->repaint();
-    }
-    if (open.setupSelector && setupSelector != nullptr)
-        setupSelector->showAt (16, 64, cw, ch);
     if (open.organEditor && organEditor != nullptr)
         organEditor->open (organEditor->channel, contentArea());
     if (open.programEditor && programEditor != nullptr)
@@ -177,7 +187,7 @@ void MainComp::layoutScreens()
     if (open.midiSetup && midiSetup != nullptr)
         midiSetup->setSize (w, ch);
 
-    footer->setBounds (16, 740, 1028, 20);
+    footer->setBounds (16, footerTop, 1028, 20);
     if (keyStrip->isVisible())
         keyStrip->setBounds (16, keyStrip->getY(), juce::jmax (w, 1024) - 32, 460);
     if (valueEntry != nullptr)

@@ -87,6 +87,8 @@ public:
     // {16, 64, width - 32, height - 64}: the content area below the caption bar.
     juce::Array<int> contentArea() const;
     juce::Rectangle<int> keyStripRestBounds() const;
+    // Where the program and setup selectors end: above the footer's row.
+    int selectorBottom() const;
 
     // Notifications and their drain (MainCompDrain.cpp)
     void stateChanged() override;
@@ -202,6 +204,8 @@ public:
     static constexpr int modeCheckDelayMs = 25;
     // The keyboard strip stays up when let go with its top at or above this y.
     static constexpr int stripKeepLimit = 449;
+    // The footer's row: the same whatever the editor's height.
+    static constexpr int footerTop = 740;
     // A footer slide shows the strip when its last drag lay this far above the footer's top.
     static constexpr int footerSlideShowDistance = 171;
 

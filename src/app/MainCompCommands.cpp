@@ -113,6 +113,11 @@ void MainComp::setMode (int mode)
     auto& engine = audioProcessor.getEngine();
     if (mode == 1 || mode == 2)
     {
+        // The mode set here holds: the setup editor gives way without returning to Multi mode
+        // (PROGRAM over the editor would otherwise end in Multi mode with PROGRAM lit, and
+        // MULTI would send the mode twice).
+        if (open.setupEditor)
+            openSetupEditor (false, 0, false);
         muteInputAndSendMode (mode);
         appBar->tab (AppBar::programTab).setLit (mode == 1);
         appBar->tab (AppBar::multiTab).setLit (mode == 2);

@@ -211,8 +211,11 @@ void MainComp::openLibraryManager (bool)
     auto window = std::make_unique<Lib_Manager_Win>();
     auto content = std::make_unique<Lib_Manager_Comp> (audioProcessor, audioProcessor.getEngine());
     content->addChangeListener (this);
+    // Over the editor: in the application that is the main window's inside, without the
+    // border around it, so the library's pages get the size they are drawn for.
     auto* top = getTopLevelComponent();
-    window->open (std::move (content), top != nullptr ? top->getScreenBounds() : getScreenBounds());
+    window->open (std::move (content),
+                  mainWindow != nullptr || top == nullptr ? getScreenBounds() : top->getScreenBounds());
     libraryWindow = std::move (window);
 }
 

@@ -122,7 +122,8 @@ void MainComp::openSetupSelector (bool show, int channel, int setupNumber)
     selector.listArg = 0;
     selector.grid.loadObjectList (4, 0);
     selector.grid.selectObject (setupNumber, false);
-    selector.showAt (area[0], area[1], area[2], area[3]);
+    // Above the footer's row, as the program selector, so that ON-LINE stays in sight.
+    selector.showAt (area[0], area[1], area[2], selectorBottom() - area[1]);
 }
 
 void MainComp::openSetupEditor (bool show, int setupNumber, bool returnToMulti)

@@ -86,10 +86,10 @@ void MainComp::closeAllScreens()
         openControllersPanel (false);
     if (open.mixer)
         openMixer (false);
-    // Hidden on the way to another screen: only the editor's own CLOSE returns to Multi mode,
-    // or PROGRAM pressed while it is open would end in Multi mode with PROGRAM lit.
+    // Leaving the setup editor puts the instrument back into Multi mode, whichever screen
+    // comes next; the setup selector its hide path shows is closed again below.
     if (open.setupEditor)
-        openSetupEditor (false, 0, false);
+        openSetupEditor (false, 0);
     if (open.programEditor || open.organEditor)
         closeProgramEditorsForPanel();
     closeCopyPanels();
@@ -276,7 +276,7 @@ void MainComp::openProgramSelector (bool show, int channel, int program)
         engine.recordScreen (ScreenCode::programSelector);
         selector.layoutChildren();
         // It ends above the footer's row, as the layout places it, so ON-LINE stays readable.
-        selector.setBounds (area[0], area[1] + 62, area[2], area[3] - 82);
+        selector.setBounds (area[0], area[1] + 62, area[2], selectorBottom() - area[1] - 62);
         selector.setVisible (true);
         selector.repaint();
     }

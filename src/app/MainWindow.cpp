@@ -10,11 +10,19 @@ MainWindow::MainWindow (std::function<void()> firstPainted)
           juce::LookAndFeel::getDefaultLookAndFeel().findColour (juce::ResizableWindow::backgroundColourId), 0)
 {
     setUsingNativeTitleBar (false);
+    // The keys belong to the footer's keyboard player. A window that took the focus itself
+    // would take it back whenever the window system reports the window focused, which comes
+    // late and at no fixed moment (as the window maps, after a panel's grab): a window that
+    // wants no focus hands it on to the player instead, or leaves it where it is.
+    setWantsKeyboardFocus (false);
     setContentOwned (new StartUpCover (std::move (firstPainted)), false);
     setTitleBarHeight (0);
     setResizable (true, false);
     // Placed before it is shown: the window is made once at its size, not made and then moved.
-    setBounds (100, 0, 1024, 768);
+    // The editor and every panel in it are drawn for 1024 x 768: the resizable border lies
+    // around that, so the window grows by its border instead of cutting the editor.
+    const auto border = getContentComponentBorder();
+    setBounds (100, 0, editorWidth + border.getLeftAndRight(), editorHeight + border.getTopAndBottom());
     setVisible (true);
 }
 

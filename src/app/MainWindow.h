@@ -26,5 +26,8 @@ public:
     // Null until the editor is shown.
     MainComp* getMainComp() const;
 
+    // The size the window opens its inside at: the start-up picture's and the editor's.
+    static constexpr int editorWidth = 1024, editorHeight = 768;
+
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MainWindow)
 };

@@ -135,7 +135,7 @@ TEST_F (MainCompScreens, ProgramSelectorHasTheMixerBandInProgramModeOnly)
     EXPECT_EQ (engine().currentScreen, ScreenCode::programSelector);
     EXPECT_EQ (engine().previousScreen, ScreenCode::mixer);
     // Above the footer's row.
-    EXPECT_EQ (main.getProgramSelector()->getBounds(), juce::Rectangle<int> (16, 126, 992, 622));
+    EXPECT_EQ (main.getProgramSelector()->getBounds(), juce::Rectangle<int> (16, 126, 992, 614));
 }
 
 TEST_F (MainCompScreens, ProgramSelectorKeepsItsChildrenAtTheirPlacesInAnyWidth)

@@ -84,7 +84,10 @@ TEST_F (LibraryWindow, OpensOnThePresetBankPageOverTheMainWindow)
     auto& content = open();
     auto* window = app.mainComp().getLibraryWindow();
     EXPECT_TRUE (window->isAlwaysOnTop());
-    EXPECT_EQ (window->getBounds(), juce::Rectangle<int> (100, 0, 1024, 768));
+    // Over the main window's inside (the editor's 1024 x 768), at the top of the screen.
+    EXPECT_EQ (window->getBounds(), app.mainComp().getScreenBounds().withY (0));
+    EXPECT_EQ (window->getBounds().getWidth(), 1024);
+    EXPECT_EQ (window->getBounds().getHeight(), 768);
     EXPECT_EQ (content.pageName, "PRESET BANK");
     ASSERT_NE (content.getPresetBankPage(), nullptr);
     EXPECT_EQ (content.getPresetBankPage()->getBounds(), juce::Rectangle<int> (0, 50, 1024, 676));

@@ -23,10 +23,14 @@ TEST_F (MainWindowOnTheInstrument, OpensAtItsPlaceOnTheSavedPorts)
     app.start();
     auto& w = app.window();
     EXPECT_TRUE (w.isOnDesktop());
-    EXPECT_EQ (w.getBounds(), juce::Rectangle<int> (100, 0, 1024, 768));
-    EXPECT_TRUE (app.pumpUntil ([&] { return w.getScreenBounds() == juce::Rectangle<int> (100, 0, 1024, 768); }))
-        << w.getScreenBounds().toString();
+    // At 100, 0, with the editor's 1024 x 768 inside its resizable border.
+    const auto border = w.getContentComponentBorder();
+    const juce::Rectangle<int> opened (100, 0, 1024 + border.getLeftAndRight(), 768 + border.getTopAndBottom());
+    EXPECT_EQ (w.getBounds(), opened);
+    EXPECT_TRUE (app.pumpUntil ([&] { return w.getScreenBounds() == opened; })) << w.getScreenBounds().toString();
     EXPECT_EQ (app.mainComp().getBounds(), contentArea());
+    EXPECT_EQ (app.mainComp().getWidth(), 1024);
+    EXPECT_EQ (app.mainComp().getHeight(), 768);
 
     EXPECT_EQ (app.devices().openInputCount (app.instrument().inputId), 1);
     EXPECT_EQ (app.devices().openOutputCount (app.instrument().outputId), 1);
@@ -87,14 +91,15 @@ TEST_F (MainWindowOnTheInstrument, ResizesFromItsBottomRightCorner)
     ASSERT_TRUE (app.waitUntilNothingIsModal());
     auto& w = app.window();
     const auto content = app.mainComp().getBounds();
+    const auto grown = w.getBounds().getBottomRight() + juce::Point<int> (100, 50) - w.getPosition();
     app.drag (w, { w.getWidth() - 2, w.getHeight() - 2 }, { w.getWidth() + 98, w.getHeight() + 48 });
 
-    EXPECT_TRUE (app.pumpUntil ([&] { return w.getWidth() == 1124 && w.getHeight() == 818; }))
+    EXPECT_TRUE (app.pumpUntil ([&] { return w.getWidth() == grown.x && w.getHeight() == grown.y; }))
         << w.getBounds().toString();
     EXPECT_EQ (w.getPosition(), juce::Point<int> (100, 0));
     EXPECT_EQ (app.mainComp().getBounds(), contentArea());
     EXPECT_EQ (app.mainComp().getWidth(), content.getWidth() + 100);
-    app.screenshot ("main window", "resized by its corner to 1124 x 818");
+    app.screenshot ("main window", "resized by its corner, 100 x 50 larger");
 }
 
 TEST_F (MainWindowOnTheInstrument, ClosingItQuitsAndWritesTheSettingsAndBanks)

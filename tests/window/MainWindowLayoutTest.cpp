@@ -1,0 +1,222 @@
+// The main window's size and what stays in sight as the player moves between modes and
+// screens: the editor gets the 1024 x 768 its panels are drawn for, the footer's ON-LINE shows
+// under both selectors, a browser stays in front when the window is resized, and leaving the
+// setup editor for another screen puts the instrument back into Multi mode.
+#include "WindowFlow.h"
+
+#include "app/DraxonAudioProcessor.h"
+#include "app/StartUpCover.h"
+#include "events/ScreenCode.h"
+#include "panels/ChMixerComp.h"
+#include "panels/kontrols.h"
+#include "selectors/PatInSelClass.h"
+#include "selectors/StpSelClass.h"
+#include "selectors/iPrgSelClass.h"
+#include "setup_editor/SetupEdit.h"
+
+namespace
+{
+    const juce::StringArray programModeMessages{ "B06E0C", "B06F00", "B07000", "B07100", "B0720B", "B07640", "B07701" };
+    const juce::StringArray multiModeMessages{ "B06E0C", "B06F00", "B07000", "B07100", "B0720B", "B07640", "B07702" };
+} // namespace
+
+class MainWindowLayout : public WindowFlow
+{
+protected:
+    MainComp& main() { return app.mainComp(); }
+
+    // Whether the player sees this component at this point of it: nothing of the editor's lies
+    // over it there.
+    bool seenAt (juce::Component& target, juce::Point<int> point)
+    {
+        auto* top = main().getComponentAt (main().getLocalPoint (&target, point));
+        return top == &target || target.isParentOf (top);
+    }
+
+    // Every corner of the footer's text box and its middle.
+    bool footerTextSeen()
+    {
+        auto& footer = main().getFooter();
+        const auto box = footer.statusBox().reduced (1);
+        for (const auto p :
+             { box.getTopLeft(), box.getTopRight(), box.getBottomLeft(), box.getBottomRight(), box.getCentre() })
+            if (!seenAt (footer, p))
+                return false;
+        return true;
+    }
+
+    // The window's bottom right corner dragged by the player, as the window system reports it.
+    void resizeWindowBy (int dx, int dy)
+    {
+        auto& w = app.window();
+        const auto size = w.getBounds().getBottomRight() + juce::Point<int> (dx, dy) - w.getPosition();
+        app.drag (w, { w.getWidth() - 2, w.getHeight() - 2 }, { w.getWidth() - 2 + dx, w.getHeight() - 2 + dy });
+        ASSERT_TRUE (app.pumpUntil ([&] { return w.getWidth() == size.x && w.getHeight() == size.y; }))
+            << w.getBounds().toString();
+        app.pumpFor (50);
+    }
+};
+
+TEST_F (MainWindowLayout, TheEditorGetsTheWholeSizeItsPanelsAreDrawnFor)
+{
+    // The start-up picture first: the window's inside is as large as the picture.
+    {
+        app.instrument().setSilent (true);
+        std::ostringstream errors;
+        AppSession session (errors);
+        auto* window = session.getWindow();
+        ASSERT_NE (window, nullptr);
+        auto* cover = dynamic_cast<StartUpCover*> (window->getContentComponent());
+        ASSERT_NE (cover, nullptr);
+        EXPECT_EQ (cover->getWidth(), 1024);
+        EXPECT_EQ (cover->getHeight(), 768);
+        EXPECT_EQ (window->getPosition(), juce::Point<int> (100, 0));
+        EXPECT_TRUE (session.shutDown());
+        app.instrument().setSilent (false);
+    }
+
+    startInProgramMode();
+    auto& w = app.window();
+    EXPECT_EQ (w.getPosition(), juce::Point<int> (100, 0)) << "the window keeps its place; its border grows outwards";
+    EXPECT_EQ (main().getWidth(), 1024);
+    EXPECT_EQ (main().getHeight(), 768);
+    EXPECT_EQ (main().getBounds(), w.getContentComponentBorder().subtractedFrom (w.getLocalBounds()));
+    EXPECT_EQ (app.engine().settings[6], "1024");
+    EXPECT_EQ (app.engine().settings[7], "768");
+
+    // The about panel, drawn for 1024 x 768, shows whole: nothing cut at the right or bottom.
+    clickTab (AppBar::aboutTab);
+    auto* about = main().getAboutPanel();
+    ASSERT_NE (about, nullptr);
+    ASSERT_TRUE (app.pumpUntil ([&] { return about->isShowing(); }));
+    EXPECT_EQ (about->getBounds(), juce::Rectangle<int> (0, 0, 1024, 768));
+    EXPECT_EQ (about->getBounds(), main().getLocalBounds());
+    app.screenshot ("main window", "ABOUT: the whole about picture in the 1024 x 768 editor");
+    app.click (*about);
+    EXPECT_TRUE (app.pumpUntil ([&] { return main().getAboutPanel() == nullptr; }));
+    app.screenshot ("main window", "Program mode in the 1024 x 768 editor");
+}
+
+TEST_F (MainWindowLayout, OnLineStaysInSightUnderBothSelectors)
+{
+    struct Case
+    {
+        const char* mode;
+        int tab;
+        std::function<juce::Component*()> selector;
+    };
+    const Case cases[] = {
+        { "Multi mode", AppBar::multiTab, [&] { return (juce::Component*) main().getSetupSelector(); } },
+        { "Program mode", AppBar::programTab, [&] { return (juce::Component*) main().getProgramSelector(); } },
+    };
+
+    startInProgramMode();
+    ASSERT_TRUE (app.pumpUntil ([&] { return footerText().endsWith ("ON-LINE"); }));
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.mode);
+        clickTab (c.tab);
+        ASSERT_TRUE (app.pumpUntil ([&] { return c.selector() != nullptr && c.selector()->isShowing(); }));
+        app.pumpFor (50);
+        EXPECT_TRUE (footerText().endsWith ("ON-LINE")) << footerText();
+        EXPECT_TRUE (footerTextSeen()) << "the selector covers the footer's text";
+        EXPECT_LE (c.selector()->getBottom(), main().getFooter().getY());
+        app.screenshot ("main window", juce::String (c.mode) + ": ON-LINE in sight under the selector");
+    }
+}
+
+TEST_F (MainWindowLayout, AnOpenBrowserStaysInFrontWhenTheWindowIsResized)
+{
+    struct Case
+    {
+        const char* mode;
+        int tab;
+        int coveredScreen;
+    };
+    const Case cases[] = {
+        { "Program mode", AppBar::programTab, ScreenCode::programSelector },
+        { "Multi mode", AppBar::multiTab, ScreenCode::setupSelector },
+    };
+
+    startInProgramMode();
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.mode);
+        clickTab (c.tab);
+        app.pumpFor (50);
+        // No control of the window opens a browser: its opener shows it over the mode's selector.
+        main().openIntonationSelector (true, 0, 1);
+        auto* browser = main().getIntonationSelector();
+        ASSERT_NE (browser, nullptr);
+        ASSERT_TRUE (app.pumpUntil ([&] { return browser->isShowing(); }));
+        ASSERT_TRUE (seenAt (*browser, browser->getLocalBounds().getCentre())) << "in front once opened";
+
+        resizeWindowBy (60, 30);
+        EXPECT_TRUE (browser->isShowing());
+        EXPECT_TRUE (seenAt (*browser, browser->getLocalBounds().getCentre())) << "still in front after the resize";
+        EXPECT_EQ (app.engine().currentScreen, ScreenCode::intonationTables);
+        app.screenshot ("main window", juce::String (c.mode) + ": the intonation browser in front after a resize");
+
+        resizeWindowBy (-60, -30);
+        EXPECT_TRUE (seenAt (*browser, browser->getLocalBounds().getCentre()));
+        main().openIntonationSelector (false, 0, 0);
+        app.pumpFor (50);
+        EXPECT_FALSE (browser->isVisible());
+    }
+}
+
+TEST_F (MainWindowLayout, LeavingTheSetupEditorForAnotherScreenReturnsToMultiMode)
+{
+    struct Case
+    {
+        const char* leftBy;
+        int tab;
+        int mode;
+        std::function<juce::Component*()> screen;
+    };
+    const Case cases[] = {
+        { "MIXER", AppBar::mixerTab, 2, [&] { return (juce::Component*) main().getMixer(); } },
+        { "CONTROLS", AppBar::controlsTab, 2, [&] { return (juce::Component*) main().getControllersPanel(); } },
+        // The tab sets its own mode: the editor it closes does not put Multi mode over it.
+        { "PROGRAM", AppBar::programTab, 1, [&] { return (juce::Component*) main().getProgramSelector(); } },
+    };
+
+    startInProgramMode();
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.leftBy);
+        clickTab (AppBar::multiTab);
+        ASSERT_TRUE (app.pumpUntil (
+            [&] { return main().getSetupSelector() != nullptr && main().getSetupSelector()->isShowing(); }));
+        auto* edit = button ("EDIT");
+        ASSERT_NE (edit, nullptr);
+        app.click (*edit);
+        ASSERT_TRUE (
+            app.pumpUntil ([&] { return main().getSetupEditor() != nullptr && main().getSetupEditor()->isShowing(); }));
+        // The mute of the switch to Multi mode has run out, so that a new one shows.
+        ASSERT_TRUE (waitUntilInputListens());
+        app.pumpFor (200);
+
+        const auto from = mark();
+        clickTab (c.tab);
+        // The input listened before the click: a mute now is a new one.
+        EXPECT_TRUE (app.pumpUntil ([&] { return app.engine().inputMuteFlag.load(); }))
+            << "the instrument's input is muted";
+        ASSERT_TRUE (app.pumpUntil ([&] { return c.screen() != nullptr && c.screen()->isShowing(); }));
+        EXPECT_TRUE (waitForAllSince (from, c.mode == 2 ? multiModeMessages : programModeMessages))
+            << sentSince (from).joinIntoString (" ");
+        app.pumpFor (200);
+        const auto sent = sentSince (from);
+        const auto multiSent = std::count (sent.begin(), sent.end(), juce::String ("B07702"));
+        EXPECT_EQ (multiSent, c.mode == 2 ? 1 : 0) << sent.joinIntoString (" ");
+        EXPECT_EQ (app.processor().cachedPlayingMode, c.mode);
+        EXPECT_EQ (app.processor().parameterValue (DraxonAudioProcessor::playingModeRow), c.mode);
+        EXPECT_EQ (tab (AppBar::multiTab).isLit(), c.mode == 2);
+        EXPECT_FALSE (main().getSetupEditor()->isShowing());
+        EXPECT_FALSE (main().getSetupSelector()->isShowing());
+        // The mode check that follows finds the mode the editor set: the screen stays.
+        EXPECT_TRUE (c.screen()->isShowing());
+        app.screenshot ("main window", juce::String (c.leftBy) + " over the setup editor");
+        ASSERT_TRUE (waitUntilInputListens());
+    }
+}
