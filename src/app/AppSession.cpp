@@ -68,7 +68,7 @@ void AppSession::buildEditor()
     // The session writes the files itself, where it can tell the user what could not be written.
     processor->savesFilesWhenDestroyed = false;
     mainWindow->showEditor (*processor);
-    notice->tellUnread (processor->getEngine().getFileProblems().unread());
+    notice->tellUnread (processor->getEngine().getFileProblems().atStart());
     fontList = nullptr;
     buildFallback = nullptr;
 }

@@ -21,6 +21,6 @@ namespace ArrangementFile
 
     // Reads an arrangement file and hands it to the processor, which applies what carries the
     // arrangement tag. False, with nothing changed, for a file that is missing, a folder,
-    // shorter than a chunk or over the read limit.
-    bool load (const juce::File& file, DraxonAudioProcessor& processor);
+    // shorter than a chunk or over the read limit; why, in plain words, when asked.
+    bool load (const juce::File& file, DraxonAudioProcessor& processor, juce::String* why = nullptr);
 } // namespace ArrangementFile

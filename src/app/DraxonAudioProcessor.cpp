@@ -5,7 +5,8 @@
 
 namespace
 {
-    constexpr auto arrangementBankFileName = "preset bank.zervaarrbank";
+    // A bank file of ours is under 20 KB; anything far larger is not one and is never read.
+    constexpr juce::int64 arrangementBankReadLimit = 1024 * 1024;
 
     constexpr int bankSelectMsb = 0;
     constexpr int allNotesOff = 123;
@@ -70,14 +71,22 @@ void DraxonAudioProcessor::loadArrangementBank()
 {
     engine.plugBank.setStoreToDefaults();
 
-    const auto file = programFolderFile (arrangementBankFileName);
-    if (!file.existsAsFile())
+    // Read through the checks every file of ours passes: a pipe or a device in its place is
+    // refused, never opened to wait on.
+    const auto file = arrangementBankDataFile();
+    const auto content = readWholeFile (file, arrangementBankReadLimit);
+    if (content.status == FileReadStatus::missing || content.status == FileReadStatus::folder)
         return;
+    if (content.status != FileReadStatus::ok)
+    {
+        engine.getFileProblems().fileNotRead (file, content.error);
+        return;
+    }
 
-    juce::MemoryBlock bytes;
-    if (juce::FileInputStream in (file); in.openedOk())
-        in.readIntoMemoryBlock (bytes, (ssize_t) ArrangementFormat::bankChunkSize);
-    setStateInformation (bytes.getData(), (int) bytes.getSize());
+    const auto size = juce::jmin (content.bytes.getSize(), ArrangementFormat::bankChunkSize);
+    if (!ArrangementFormat::bankChunkPayload (static_cast<const uint8_t*> (content.bytes.getData()), size))
+        engine.getFileProblems().fileNotRead (file, "it holds no arrangement bank");
+    setStateInformation (content.bytes.getData(), (int) size);
 }
 
 //==============================================================================

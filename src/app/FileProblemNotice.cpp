@@ -1,5 +1,7 @@
 #include "FileProblemNotice.h"
 
+#include <algorithm>
+
 FileProblemNotice::ShowMessage FileProblemNotice::messageBoxOver (juce::Component* window)
 {
     juce::Component::SafePointer<juce::Component> safeWindow (window);
@@ -32,15 +34,22 @@ void FileProblemNotice::tellUnread (const juce::Array<FileProblem>& problems)
 {
     if (problems.isEmpty())
         return;
-    log (unreadTitle, problems);
-    show (unreadTitle, FileProblems::describe (problems), {});
+    const auto onlyUnread = std::all_of (problems.begin(), problems.end(),
+                                         [] (const FileProblem& p) { return p.kind == FileProblem::Kind::notRead; });
+    const auto* title = onlyUnread ? unreadTitle : startTitle;
+    log (title, problems);
+    show (title, FileProblems::describe (problems), {});
 }
 
 bool FileProblemNotice::tellUnwritten (const juce::Array<FileProblem>& problems, bool windowShown,
                                        std::function<void()> afterwards)
 {
+    const auto anyUnwritten =
+        std::any_of (problems.begin(), problems.end(),
+                     [] (const FileProblem& p) { return p.kind == FileProblem::Kind::notWritten; });
+    const auto* title = anyUnwritten ? unwrittenTitle : editsReplacedTitle;
     if (!problems.isEmpty())
-        log (unwrittenTitle, problems);
+        log (title, problems);
 
     if (problems.isEmpty() || !windowShown)
     {
@@ -49,6 +58,6 @@ bool FileProblemNotice::tellUnwritten (const juce::Array<FileProblem>& problems,
         return false;
     }
 
-    show (unwrittenTitle, FileProblems::describe (problems), std::move (afterwards));
+    show (title, FileProblems::describe (problems), std::move (afterwards));
     return true;
 }

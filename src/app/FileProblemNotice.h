@@ -22,7 +22,8 @@ public:
 
     FileProblemNotice (ShowMessage show, std::ostream& errorOutput);
 
-    // The files left unread at start; nothing happens when there are none.
+    // The files left unread at start, and any file or folder found then that cannot be
+    // written; nothing happens when there are none.
     void tellUnread (const juce::Array<FileProblem>& problems);
 
     // The files a save could not write. With a window to show it in, the message box comes up
@@ -32,6 +33,8 @@ public:
 
     static constexpr const char* unreadTitle = "Some files could not be read";
     static constexpr const char* unwrittenTitle = "Some files could not be saved";
+    static constexpr const char* startTitle = "Some files cannot be read or saved";
+    static constexpr const char* editsReplacedTitle = "Changes of another instance were replaced";
 
 private:
     void log (const juce::String& title, const juce::Array<FileProblem>& problems);

@@ -1,4 +1,5 @@
 #include "MainCompIncludes.h"
+#include "../library/LibraryFileNotice.h"
 
 void MainComp::handleAppBarCommand (int code)
 {
@@ -91,12 +92,15 @@ void MainComp::arrangementFileMenu()
     if (choice == saveItem && fileMan.browse (FileMan::saveMode, FileMan::arrangementFileToSave, "Untitled"))
     {
         const juce::File file (fileMan.chosenPath);
-        // A failed save leaves the file that was there; the menu tells nothing either way.
-        ArrangementFile::save (file, audioProcessor);
+        // A failed save leaves the file that was there and is told at once.
+        if (const auto written = ArrangementFile::save (file, audioProcessor); !written)
+            LibraryFileNotice::show (FileProblem::notWrittenTo (file, written.error));
     }
     else if (choice == loadItem && fileMan.browse (FileMan::openMode, FileMan::arrangementFile, {}))
     {
-        ArrangementFile::load (juce::File (fileMan.chosenPath), audioProcessor);
+        const juce::File file (fileMan.chosenPath);
+        if (juce::String why; !ArrangementFile::load (file, audioProcessor, &why))
+            LibraryFileNotice::show ({ FileProblem::Kind::notLoaded, file, why });
     }
 }
 

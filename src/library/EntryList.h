@@ -2,7 +2,10 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <functional>
+
 #include "../events/ControlEvent.h"
+#include "../model/FileProblems.h"
 
 // What the two entry lists of the library manager share: rows of a name each, one selected
 // row, a scroll bar with a thumb that steps, drags and follows the wheel, and the events the
@@ -44,6 +47,18 @@ public:
     bool modified = false;
     juce::Array<ControlEvent::Word> events;
 
+    // Where the list tells the player about a file it could not read or save (nobody when
+    // unset), and the session's record of files left unread, which nothing writes over (the
+    // list's own record when unset).
+    std::function<void (const FileProblem&)> tellFileProblem;
+    FileProblems* sessionFiles = nullptr;
+    FileProblems& fileProblems() noexcept { return sessionFiles != nullptr ? *sessionFiles : ownFileProblems; }
+    void tell (const FileProblem& problem) const
+    {
+        if (tellFileProblem)
+            tellFileProblem (problem);
+    }
+
     static constexpr int rowHeight = 34;
     static constexpr int thumbHeight = 43;
     static constexpr int thumbWidth = 36;
@@ -74,6 +89,8 @@ private:
     bool rowPress = false, thumbPress = false;
     int thumbTop = 0;
     juce::Image thumbImage;
+
+    FileProblems ownFileProblems;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (EntryList)
 };

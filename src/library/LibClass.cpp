@@ -2,6 +2,7 @@
 
 #include "../format/ArrangementLibrary.h"
 #include "LibPageParts.h"
+#include "LibraryFileNotice.h"
 
 namespace
 {
@@ -24,7 +25,8 @@ namespace
     }
 } // namespace
 
-LibClass::LibClass (juce::AudioProcessor& p, const juce::String& libraryPath, LibPreview::ProgramLookup lookup)
+LibClass::LibClass (juce::AudioProcessor& p, const juce::String& libraryPath, LibPreview::ProgramLookup lookup,
+                    FileProblems* sessionFiles)
     : processor (p)
     , programLookup (std::move (lookup))
     , list (std::make_unique<StsFile> (libraryPath))
@@ -34,7 +36,9 @@ LibClass::LibClass (juce::AudioProcessor& p, const juce::String& libraryPath, Li
     list->setOpaque (true);
     list->addChangeListener (this);
     addChildComponent (*preview);
-    if (!list->loadLibraryFile (juce::File (libraryPath)))
+    list->tellFileProblem = LibraryFileNotice::show;
+    list->sessionFiles = sessionFiles;
+    if (!list->loadDefaultLibrary (juce::File (libraryPath)))
     {
         const auto builtIn = ArrangementLibrary::defaultLibrary();
         list->parseLibraryData ({ builtIn.data(), builtIn.size() });
@@ -48,7 +52,9 @@ LibClass::LibClass (juce::AudioProcessor& p, const juce::String& libraryPath, Li
 
 LibClass::~LibClass()
 {
-    list->writeLibraryFile (juce::File (list->libraryPath));
+    // A default library that could not be read holds the user's entries still.
+    if (const juce::File file (list->libraryPath); list->fileProblems().mayWrite (file))
+        list->writeLibraryFile (file);
     list->removeChangeListener (this);
 }
 
@@ -178,17 +184,16 @@ void LibClass::textMessageResult (int mode, int pressedId)
         return;
     const auto yes = pressedId == TextInputCont::okId, no = pressedId == TextInputCont::noId;
 
+    // Entries whose save failed stay as they are: the player was told and may save elsewhere.
     if (mode == load && (yes || no))
     {
-        if (yes)
-            list->saveLibraryFile();
-        list->openLibraryFile();
+        if (!yes || list->saveLibraryFile())
+            list->openLibraryFile();
     }
     else if (mode == clearAll && (yes || no))
     {
-        if (yes)
-            list->saveLibraryFile();
-        clearLibrary();
+        if (!yes || list->saveLibraryFile())
+            clearLibrary();
     }
     else if (mode == removeEntry && yes)
     {

@@ -27,7 +27,10 @@ public:
         addCurrent = 1207
     };
 
-    LibClass (juce::AudioProcessor& processor, const juce::String& libraryPath, LibPreview::ProgramLookup lookup);
+    // The session's file problems keep a default library that could not be read from being
+    // written over; without them the page keeps its own record.
+    LibClass (juce::AudioProcessor& processor, const juce::String& libraryPath, LibPreview::ProgramLookup lookup,
+              FileProblems* sessionFiles = nullptr);
     ~LibClass() override;
 
     void paint (juce::Graphics& g) override;

@@ -63,7 +63,7 @@ Lib_Manager_Comp::~Lib_Manager_Comp()
     captionTools = nullptr;
 }
 
-juce::File Lib_Manager_Comp::defaultLibraryFile() { return programFolderFile ("Lib.zervaarrlib"); }
+juce::File Lib_Manager_Comp::defaultLibraryFile() { return libraryDataFile(); }
 
 LibBut* Lib_Manager_Comp::button (int id) const
 {
@@ -106,7 +106,8 @@ void Lib_Manager_Comp::buildLibraryPage()
     presetBankView = nullptr;
     if (libraryPageView == nullptr)
     {
-        libraryPageView = std::make_unique<LibClass> (processor, defaultLibraryFile().getFullPathName(), programLookup);
+        libraryPageView = std::make_unique<LibClass> (processor, defaultLibraryFile().getFullPathName(), programLookup,
+                                                      &engine.getFileProblems());
         addAndMakeVisible (*libraryPageView);
         pageName = "LIBRARY";
         repaint();
@@ -119,8 +120,8 @@ void Lib_Manager_Comp::buildPresetBankPage()
     libraryPageView = nullptr;
     if (presetBankView == nullptr)
     {
-        presetBankView =
-            std::make_unique<Plugin_Bank> (processor, defaultLibraryFile().getFullPathName(), programLookup);
+        presetBankView = std::make_unique<Plugin_Bank> (processor, defaultLibraryFile().getFullPathName(),
+                                                        programLookup, &engine.getFileProblems());
         addAndMakeVisible (*presetBankView);
         pageName = "PRESET BANK";
         repaint();

@@ -2,6 +2,7 @@
 
 #include "FileMan.h"
 #include "LibPageParts.h"
+#include "LibraryFileNotice.h"
 
 namespace
 {
@@ -26,7 +27,8 @@ namespace
     }
 } // namespace
 
-Plugin_Bank::Plugin_Bank (juce::AudioProcessor& p, const juce::String& path, LibPreview::ProgramLookup lookup)
+Plugin_Bank::Plugin_Bank (juce::AudioProcessor& p, const juce::String& path, LibPreview::ProgramLookup lookup,
+                          FileProblems* sessionFiles)
     : processor (p)
     , programLookup (std::move (lookup))
     , list (std::make_unique<Plugin_File> (p, path))
@@ -34,7 +36,9 @@ Plugin_Bank::Plugin_Bank (juce::AudioProcessor& p, const juce::String& path, Lib
     , libraryPath (path)
 {
     list->setOpaque (true);
-    list->loadPresetBank (defaultPresetBankFile());
+    list->tellFileProblem = LibraryFileNotice::show;
+    list->sessionFiles = sessionFiles;
+    list->loadDefaultBank();
     addAndMakeVisible (*list);
     list->addChangeListener (this);
     addChildComponent (*preview);
@@ -95,11 +99,12 @@ void Plugin_Bank::openNameDialog (const juce::String& title, const juce::String&
     PageDialog::open (*this, dialog, *this, true, title, text, "CANCEL", "OK", {}, mode);
 }
 
-void Plugin_Bank::saveBankDialog()
+bool Plugin_Bank::saveBankDialog()
 {
     FileMan files;
     if (files.browse (FileMan::saveMode, FileMan::bankFileToSave, "Untitled"))
-        list->savePresetBank (files.chosenFile);
+        return list->savePresetBank (files.chosenFile);
+    return true;
 }
 
 void Plugin_Bank::loadBankDialog()
@@ -112,12 +117,17 @@ void Plugin_Bank::loadBankDialog()
 void Plugin_Bank::loadPresetInto (int slot)
 {
     FileMan files;
+    juce::String why;
     if (files.browse (FileMan::openMode, FileMan::presetFile, {}))
-        if (const auto record = Plugin_File::readPresetFile (files.chosenFile))
+    {
+        if (const auto record = Plugin_File::readPresetFile (files.chosenFile, &why))
         {
             list->setRecord (slot, *record);
             list->modified = true;
         }
+        else
+            list->tell ({ FileProblem::Kind::notLoaded, files.chosenFile, why });
+    }
     showPreview();
 }
 
@@ -207,9 +217,9 @@ void Plugin_Bank::textMessageResult (int mode, int pressedId)
     }
     else if (mode == loadBank && (yes || no))
     {
-        if (yes)
-            saveBankDialog();
-        loadBankDialog();
+        // Arrangements whose save failed stay as they are: the player was told.
+        if (!yes || saveBankDialog())
+            loadBankDialog();
         updateButtons();
     }
     else if (mode == setCurrent && yes && slot >= 0)

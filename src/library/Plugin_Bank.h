@@ -28,7 +28,10 @@ public:
         savePreset = 1220
     };
 
-    Plugin_Bank (juce::AudioProcessor& processor, const juce::String& libraryPath, LibPreview::ProgramLookup lookup);
+    // The session's file problems keep a default bank that could not be read from being
+    // written over; without them the page keeps its own record.
+    Plugin_Bank (juce::AudioProcessor& processor, const juce::String& libraryPath, LibPreview::ProgramLookup lookup,
+                 FileProblems* sessionFiles = nullptr);
     ~Plugin_Bank() override;
 
     void paint (juce::Graphics& g) override;
@@ -39,7 +42,8 @@ public:
 
     void updateButtons();
     void showPreview();
-    void saveBankDialog();
+    // False only when the chosen file could not be written (the player is told).
+    bool saveBankDialog();
     void loadBankDialog();
 
     Plugin_File& getList() noexcept { return *list; }

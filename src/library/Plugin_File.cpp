@@ -10,14 +10,11 @@ namespace
     // Bank and preset files of ours are under 20 KB; a file far larger is not one and is not read.
     constexpr juce::int64 presetFileLimit = 1024 * 1024;
 
-    std::optional<juce::MemoryBlock> readSmallFile (const juce::File& file)
+    FileContent readSmallFile (const juce::File& file)
     {
-        if (file == juce::File() || !file.existsAsFile())
-            return std::nullopt;
-        auto content = readWholeFile (file, presetFileLimit);
-        if (content.status != FileReadStatus::ok)
-            return std::nullopt;
-        return std::move (content.bytes);
+        if (file == juce::File())
+            return {};
+        return readWholeFile (file, presetFileLimit);
     }
 
     const uint8_t* bytesOf (const juce::MemoryBlock& block) { return static_cast<const uint8_t*> (block.getData()); }
@@ -28,7 +25,7 @@ namespace
     }
 } // namespace
 
-juce::File defaultPresetBankFile() { return programFolderFile ("zervaPresetBank.dat"); }
+juce::File defaultPresetBankFile() { return presetBankDataFile(); }
 
 Plugin_File::Plugin_File (juce::AudioProcessor& p, const juce::String& path)
     : libraryPath (path)
@@ -38,20 +35,52 @@ Plugin_File::Plugin_File (juce::AudioProcessor& p, const juce::String& path)
         rowMap.add (slot);
 }
 
-Plugin_File::~Plugin_File() { savePresetBank (defaultPresetBankFile()); }
-
-bool Plugin_File::loadPresetBank (const juce::File& file)
+Plugin_File::~Plugin_File()
 {
-    const auto data = readSmallFile (file);
-    if (!data)
-        return false;
-    const auto chunk = PresetBank::readBankFile (bytesOf (*data), data->getSize());
+    // A default bank that could not be read holds the user's arrangements still.
+    if (fileProblems().mayWrite (defaultPresetBankFile()))
+        savePresetBank (defaultPresetBankFile());
+}
+
+Plugin_File::Outcome Plugin_File::takeBankFile (const juce::File& file, juce::String& why)
+{
+    const auto content = readSmallFile (file);
+    if (content.status == FileReadStatus::missing)
+        return Outcome::missing;
+    if (content.status != FileReadStatus::ok)
+    {
+        why = content.error;
+        return Outcome::refused;
+    }
+    const auto chunk = PresetBank::readBankFile (bytesOf (content.bytes), content.bytes.getSize());
     if (!chunk)
-        return false;
+    {
+        why = "it holds no whole preset bank";
+        return Outcome::refused;
+    }
     processor.setStateInformation (chunk->data(), (int) chunk->size());
     modified = false;
     repaint();
-    return true;
+    return Outcome::taken;
+}
+
+bool Plugin_File::loadPresetBank (const juce::File& file)
+{
+    juce::String why;
+    const auto outcome = takeBankFile (file, why);
+    if (outcome == Outcome::refused)
+        tell ({ FileProblem::Kind::notLoaded, file, why });
+    return outcome == Outcome::taken;
+}
+
+void Plugin_File::loadDefaultBank()
+{
+    const auto file = defaultPresetBankFile();
+    juce::String why;
+    if (takeBankFile (file, why) != Outcome::refused || !fileProblems().mayWrite (file))
+        return;
+    fileProblems().fileNotRead (file, why);
+    tell ({ FileProblem::Kind::notRead, file, why });
 }
 
 bool Plugin_File::savePresetBank (const juce::File& file)
@@ -63,6 +92,8 @@ bool Plugin_File::savePresetBank (const juce::File& file)
     const auto written = replaceFileContent (file, image.data(), image.size());
     if (written)
         modified = false;
+    else
+        tell (FileProblem::notWrittenTo (file, written.error));
     return written.ok;
 }
 
@@ -72,15 +103,25 @@ bool Plugin_File::savePresetFile (const juce::File& file, int slot)
     if (!arrangement)
         return false;
     const auto image = Preset::writePresetFile (*arrangement);
-    return replaceFileContent (file, image.data(), image.size()).ok;
+    const auto written = replaceFileContent (file, image.data(), image.size());
+    if (!written)
+        tell (FileProblem::notWrittenTo (file, written.error));
+    return written.ok;
 }
 
-std::optional<ArrangementFormat::Record> Plugin_File::readPresetFile (const juce::File& file)
+std::optional<ArrangementFormat::Record> Plugin_File::readPresetFile (const juce::File& file, juce::String* why)
 {
-    const auto data = readSmallFile (file);
-    if (!data)
+    const auto content = readSmallFile (file);
+    if (content.status != FileReadStatus::ok)
+    {
+        if (why != nullptr)
+            *why = content.status == FileReadStatus::missing ? juce::String ("it is not there") : content.error;
         return std::nullopt;
-    return Preset::readPresetFile (bytesOf (*data), data->getSize());
+    }
+    auto arrangement = Preset::readPresetFile (bytesOf (content.bytes), content.bytes.getSize());
+    if (!arrangement && why != nullptr)
+        *why = "it holds no whole preset";
+    return arrangement;
 }
 
 std::optional<ArrangementFormat::Record> Plugin_File::record (int slot) const

@@ -12,7 +12,9 @@ juce::File defaultPresetBankFile();
 
 // The PRESET BANK page's slot list: the processor's 64 arrangements, one row each, and their
 // bank and preset files. The arrangements live in the processor and are reached through its
-// state operations only. Destroying the list saves them to the default preset bank file.
+// state operations only. Destroying the list saves them to the default preset bank file,
+// unless that file stood there but could not be read. Files that cannot be read or written
+// are told through tellFileProblem.
 class Plugin_File final : public EntryList
 {
 public:
@@ -20,16 +22,21 @@ public:
     ~Plugin_File() override;
 
     // Replaces all 64 arrangements with a bank file's; a file without a whole bank chunk in
-    // place changes nothing. True when the arrangements were replaced.
+    // place changes nothing and is told. True when the arrangements were replaced.
     bool loadPresetBank (const juce::File& file);
+    // The default preset bank, when it stands there. One that exists but cannot be read whole
+    // or holds no bank is told and left as it is: nothing writes over it for the session.
+    void loadDefaultBank();
     // Writes the 64 arrangements as a bank file, whole or not at all; the modified flag is
     // cleared only when the file was written.
     bool savePresetBank (const juce::File& file);
 
     // One arrangement as a preset file, whole or not at all.
     bool savePresetFile (const juce::File& file, int slot);
-    // The arrangement a preset file holds, when it holds a whole one.
-    static std::optional<ArrangementFormat::Record> readPresetFile (const juce::File& file);
+    // The arrangement a preset file holds, when it holds a whole one; otherwise why not, in
+    // plain words, when asked.
+    static std::optional<ArrangementFormat::Record> readPresetFile (const juce::File& file,
+                                                                    juce::String* why = nullptr);
 
     // Record n (0-63) as the processor keeps it, and its replacement.
     std::optional<ArrangementFormat::Record> record (int slot) const;
@@ -39,6 +46,14 @@ public:
     juce::String libraryPath;
 
 private:
+    enum class Outcome
+    {
+        taken,
+        missing,
+        refused
+    };
+    Outcome takeBankFile (const juce::File& file, juce::String& why);
+
     // The record's 24 name characters as they stand.
     juce::String rowName (int slot) const override;
 

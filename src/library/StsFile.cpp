@@ -76,14 +76,47 @@ bool StsFile::parseLibraryData (const juce::MemoryBlock& data)
     return true;
 }
 
+bool StsFile::takeLibraryFile (const juce::File& file, juce::String& why)
+{
+    const auto content = readWholeFile (file, libraryFileLimit);
+    if (content.status != FileReadStatus::ok)
+        why = content.error;
+    else if (!parseLibraryData (content.bytes))
+        why = "it holds no arrangement library";
+    return why.isEmpty();
+}
+
+bool StsFile::loadDefaultLibrary (const juce::File& file)
+{
+    if (file == juce::File() || !file.exists() || file.isDirectory())
+        return false;
+    juce::String why;
+    if (!takeLibraryFile (file, why))
+    {
+        if (fileProblems().mayWrite (file))
+        {
+            fileProblems().fileNotRead (file, why);
+            tell ({ FileProblem::Kind::notRead, file, why });
+        }
+        return false;
+    }
+    modified = false;
+    rebuildRows();
+    selectedEntry = -1;
+    sendChangeMessage();
+    return true;
+}
+
 bool StsFile::loadLibraryFile (const juce::File& file)
 {
     if (file == juce::File() || !file.existsAsFile())
         return false;
-    const auto content = readWholeFile (file, libraryFileLimit);
+    juce::String why;
     // Unsaved edits stay marked unless the file actually replaced them.
-    if (content.status == FileReadStatus::ok && parseLibraryData (content.bytes))
+    if (takeLibraryFile (file, why))
         modified = false;
+    else
+        tell ({ FileProblem::Kind::notLoaded, file, why });
     rebuildRows();
     // Whatever was selected belonged to the list before the load.
     selectedEntry = -1;
@@ -103,6 +136,8 @@ bool StsFile::writeLibraryFile (const juce::File& file)
     const auto written = replaceFileContent (file, image.data(), image.size());
     if (written)
         modified = false;
+    else
+        tell (FileProblem::notWrittenTo (file, written.error));
     return written.ok;
 }
 
@@ -113,11 +148,12 @@ void StsFile::openLibraryFile()
         loadLibraryFile (files.chosenFile);
 }
 
-void StsFile::saveLibraryFile()
+bool StsFile::saveLibraryFile()
 {
     FileMan files;
     if (files.browse (FileMan::saveMode, FileMan::libraryFileToSave, "Untitled"))
-        writeLibraryFile (files.chosenFile);
+        return writeLibraryFile (files.chosenFile) || entries.isEmpty();
+    return true;
 }
 
 void StsFile::renameEntry (int index, const juce::String& name)

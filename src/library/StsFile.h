@@ -21,12 +21,17 @@ public:
     // Reads a library file; false when there is no file to read (nothing changes then). The
     // modified flag is cleared only when the file's entries replaced the list's.
     bool loadLibraryFile (const juce::File& file);
+    // The default library: false when it does not stand there, is a folder, or cannot be used
+    // (then it is told and left as it is: nothing writes over it for the session).
+    bool loadDefaultLibrary (const juce::File& file);
     // Writes the entries whole or not at all; an empty list writes nothing. The modified flag
     // is cleared only when the file was written.
     bool writeLibraryFile (const juce::File& file);
     // The LOAD and SAVE commands: a file dialog, then a load or a write.
+    // A file that cannot be loaded or written is told. The save is false only when a write
+    // failed (not for a cancel).
     void openLibraryFile();
-    void saveLibraryFile();
+    bool saveLibraryFile();
 
     // Entries and their rows.
     int getNumEntries() const noexcept { return entries.size(); }
@@ -39,6 +44,8 @@ public:
 
 private:
     juce::String rowName (int entry) const override;
+    // Takes a library file's entries; why it cannot when it exists but cannot be used.
+    bool takeLibraryFile (const juce::File& file, juce::String& why);
 
     juce::OwnedArray<juce::MemoryBlock> entries;
 

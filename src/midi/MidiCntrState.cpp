@@ -29,7 +29,7 @@ namespace
         if (const auto result = replaceFileContent (file, data, size); !result)
         {
             problems.fileNotWritten (file, result.error);
-            return FileProblem{ FileProblem::Kind::notWritten, file, result.error };
+            return FileProblem::notWrittenTo (file, result.error);
         }
         return std::nullopt;
     }
@@ -69,7 +69,10 @@ void MidiCntrState::initialise()
     resetChannelTables();
 
     // What an interrupted save of an earlier run left behind.
-    removeLeftoverTemporaryFiles (programFolder(), programFileNames());
+    removeLeftoverTemporaryFiles (programFolder(), programFileNames(), &qor.fileProblems);
+    // Told now, before a session's work is spent on files that cannot be saved.
+    if (const auto why = folderWriteProblem (programFolder(), settingsFile()); why.isNotEmpty())
+        qor.fileProblems.folderNotWritable (programFolder(), why);
 
     loadOrSaveSettings (0);
     for (int i = 0; i < appendedSettingsEntries; ++i)
@@ -133,8 +136,23 @@ void MidiCntrState::setDefaultSettings() { settings = SettingsFile::defaults(); 
 
 std::optional<FileProblem> MidiCntrState::writeSettingsFile()
 {
-    const auto text = SettingsFile::join (settings).toStdString();
-    return writeOwnFile (qor.fileProblems, settingsFile(), text.data(), text.size());
+    auto entries = settings;
+    if (!settingsAsFound.isEmpty())
+    {
+        const auto onDisk = readWholeFile (settingsFile(), smallFileLimit);
+        if (const auto theirs = onDisk.status == FileReadStatus::ok ? SettingsFile::parse (onDisk.bytes) : std::nullopt)
+        {
+            entries = *theirs;
+            for (int i = 0; i < settings.size(); ++i)
+                if (i >= entries.size() || i >= settingsAsFound.size() || settings[i] != settingsAsFound[i])
+                    SettingsFile::setEntry (entries, i, settings[i]);
+        }
+    }
+    const auto text = SettingsFile::join (entries).toStdString();
+    auto problem = writeOwnFile (qor.fileProblems, settingsFile(), text.data(), text.size());
+    if (!problem)
+        settingsAsFound = settings;
+    return problem;
 }
 
 void MidiCntrState::loadOrSaveSettings (int mode)
@@ -159,6 +177,7 @@ void MidiCntrState::loadOrSaveSettings (int mode)
 
     if (content.status == FileReadStatus::missing)
         writeSettingsFile();
+    settingsAsFound = settings;
 }
 
 void MidiCntrState::loadFavorites()
@@ -171,14 +190,34 @@ void MidiCntrState::loadFavorites()
         favourites = std::move (content.bytes);
     else if (content.status == FileReadStatus::missing || content.status == FileReadStatus::folder)
         favourites.setSize (favouritesSize, true);
+    // Assigned only with bytes in it: JUCE copies an empty block from a null pointer.
+    favouritesAsFound.reset();
+    if (!favourites.isEmpty())
+        favouritesAsFound = favourites;
 }
 
 bool MidiCntrState::saveFavorites()
 {
     if (favourites.getSize() != favouritesSize)
         return false;
-    return !writeOwnFile (qor.fileProblems, favoritesFile(), favourites.getData(), favourites.getSize()).has_value() &&
-           qor.fileProblems.mayWrite (favoritesFile());
+    // Slots of 3 bytes: the file keeps the slots another instance saved meanwhile, unless this
+    // session changed the same slot.
+    auto merged = favourites;
+    const auto onDisk = readWholeFile (favoritesFile(), smallFileLimit);
+    if (onDisk.status == FileReadStatus::ok && onDisk.bytes.getSize() == favouritesSize &&
+        favouritesAsFound.getSize() == favouritesSize)
+    {
+        merged = onDisk.bytes;
+        for (size_t slot = 0; slot < favouritesSize; slot += 3)
+            if (std::memcmp (favourites.begin() + slot, favouritesAsFound.begin() + slot, 3) != 0)
+                merged.copyFrom (favourites.begin() + slot, (int) slot, 3);
+    }
+    const auto written =
+        !writeOwnFile (qor.fileProblems, favoritesFile(), merged.getData(), merged.getSize()).has_value() &&
+        qor.fileProblems.mayWrite (favoritesFile());
+    if (written)
+        favouritesAsFound = favourites;
+    return written;
 }
 
 juce::Array<FileProblem> MidiCntrState::saveFilesAtShutdown()

@@ -193,6 +193,10 @@ public:
     std::atomic<int> currentArrangement{ 0 };
     std::atomic<int> cachedPlayingMode{ 1 };
     juce::StringArray settings;
+    // The settings and favourites as this session found them: a save puts only the entries the
+    // session changed over the file, which another instance may have saved meanwhile.
+    juce::StringArray settingsAsFound;
+    juce::MemoryBlock favouritesAsFound;
     int currentScreen = 0;
     int previousScreen = 0;
     // A screen that shows itself records its code; the one before becomes the previous code.

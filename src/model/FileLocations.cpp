@@ -24,13 +24,17 @@ juce::File patVelDataFile() { return programFolderFile ("M_Pat_Vel_Data.dat"); }
 juce::File songDataFile() { return programFolderFile ("M_Song_Data.dat"); }
 juce::File algDataFile() { return programFolderFile ("M_Alg_Data.dat"); }
 juce::File arpDataFile() { return programFolderFile ("M_Arp_Data.dat"); }
+juce::File libraryDataFile() { return programFolderFile ("Lib.zervaarrlib"); }
+juce::File presetBankDataFile() { return programFolderFile ("zervaPresetBank.dat"); }
+juce::File arrangementBankDataFile() { return programFolderFile ("preset bank.zervaarrbank"); }
 
 juce::StringArray programFileNames()
 {
     juce::StringArray names;
-    for (const auto& file : { settingsFile(), portsFile(), favoritesFile(), programDataFile(), setupDataFile(),
-                              fxChainDataFile(), keyMapDataFile(), patIntDataFile(), patShiftDataFile(),
-                              patVelDataFile(), songDataFile(), algDataFile(), arpDataFile() })
+    for (const auto& file :
+         { settingsFile(), portsFile(), favoritesFile(), programDataFile(), setupDataFile(), fxChainDataFile(),
+           keyMapDataFile(), patIntDataFile(), patShiftDataFile(), patVelDataFile(), songDataFile(), algDataFile(),
+           arpDataFile(), libraryDataFile(), presetBankDataFile(), arrangementBankDataFile() })
         names.add (file.getFileName());
     return names;
 }

@@ -22,6 +22,11 @@ juce::File patVelDataFile();
 juce::File songDataFile();
 juce::File algDataFile();
 juce::File arpDataFile();
+// The arrangement library's default library, the preset bank page's default bank, and the
+// processor's arrangement bank.
+juce::File libraryDataFile();
+juce::File presetBankDataFile();
+juce::File arrangementBankDataFile();
 
 // The names of every file the program writes into its folder (their leftover temporary files
 // are removed at start).

@@ -7,7 +7,21 @@ juce::String FileProblem::describe() const
         return "The file " + name + " could not be read: " + reason +
                ". It is left as it was; until the next start the program works with its own "
                "defaults in its place and does not write over it.";
-    return "The file " + name + " could not be written: " + reason + ". The previous version of the file is kept.";
+    if (kind == Kind::notLoaded)
+        return "The file " + name + " could not be loaded: " + reason + ". Nothing was taken from it.";
+    if (kind == Kind::editsReplaced)
+        return "The file " + name + " was also saved by another instance of the program: " + reason +
+               " held that instance's changes, now replaced by this session's. Its changes to other objects are kept.";
+    if (kind == Kind::folderNotWritable)
+        return "The folder " + name + " cannot be written: " + reason +
+               ". Changes made in this session cannot be saved there.";
+    return "The file " + name + " could not be written: " + reason +
+           (previousKept ? ". The previous version of the file is kept." : ".");
+}
+
+FileProblem FileProblem::notWrittenTo (const juce::File& file, const juce::String& reason)
+{
+    return { Kind::notWritten, file, reason, file.existsAsFile() };
 }
 
 void FileProblems::fileNotRead (const juce::File& file, const juce::String& reason)
@@ -22,7 +36,19 @@ void FileProblems::fileNotRead (const juce::File& file, const juce::String& reas
 void FileProblems::fileNotWritten (const juce::File& file, const juce::String& reason)
 {
     const juce::ScopedLock sl (lock);
-    problems.add ({ FileProblem::Kind::notWritten, file, reason });
+    problems.add (FileProblem::notWrittenTo (file, reason));
+}
+
+void FileProblems::folderNotWritable (const juce::File& folder, const juce::String& reason)
+{
+    const juce::ScopedLock sl (lock);
+    problems.add ({ FileProblem::Kind::folderNotWritable, folder, reason });
+}
+
+juce::Array<FileProblem> FileProblems::atStart() const
+{
+    const juce::ScopedLock sl (lock);
+    return problems;
 }
 
 bool FileProblems::mayWrite (const juce::File& file) const

@@ -7,13 +7,21 @@ struct FileProblem
 {
     enum class Kind
     {
-        notRead,   // it exists but could not be used: left as it was, defaults used instead
-        notWritten // a save failed: the previous version is kept
+        notRead,           // it exists but could not be used: left as it was, defaults used instead
+        notWritten,        // a save failed: the previous version, if there was one, is kept
+        notLoaded,         // a file the user chose could not be loaded: nothing was taken from it
+        folderNotWritable, // the program's folder takes no file: nothing can be saved there
+        editsReplaced      // saved over another instance's changes to the same objects (listed in reason)
     };
 
     Kind kind;
     juce::File file;
     juce::String reason;
+    // For a failed save: whether a previous version stands there (a first save has none).
+    bool previousKept = true;
+
+    // A failed save of the file; whether a previous version is kept is read from the disk.
+    static FileProblem notWrittenTo (const juce::File& file, const juce::String& reason);
 
     // One paragraph naming the file, what went wrong and what became of it.
     juce::String describe() const;
@@ -27,12 +35,16 @@ public:
     // Records a file left unread (once per file) and keeps it from being written.
     void fileNotRead (const juce::File& file, const juce::String& reason);
     void fileNotWritten (const juce::File& file, const juce::String& reason);
+    void folderNotWritable (const juce::File& folder, const juce::String& reason);
 
     // False for a file that was left unread.
     bool mayWrite (const juce::File& file) const;
 
     juce::Array<FileProblem> all() const;
     juce::Array<FileProblem> unread() const;
+    // What the user is told once the program has started: the files left unread, the files
+    // that could not be written while starting and a folder that takes no file.
+    juce::Array<FileProblem> atStart() const;
 
     // All problems' descriptions, one paragraph each.
     static juce::String describe (const juce::Array<FileProblem>& problems);

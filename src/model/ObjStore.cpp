@@ -85,6 +85,8 @@ const BankFormat* ObjStore::reset (int code, int maximumId)
 {
     emptyImage();
     changed = false;
+    changedWhole = false;
+    recordsBefore.clear();
     idCount = maximumId + 1;
     typeCode = code;
     offsets.assign ((size_t) std::max (idCount, 0) + 1, 0);
@@ -180,7 +182,41 @@ void ObjStore::release()
     recordEnds.clear();
     emptyImage();
     changed = false;
+    changedWhole = false;
+    recordsBefore.clear();
     idCount = 0;
+}
+
+std::vector<int> ObjStore::changedIds() const
+{
+    const juce::ScopedLock sl (lock);
+    std::vector<int> ids;
+    for (const auto& [id, record] : recordsBefore)
+        ids.push_back (id);
+    return ids;
+}
+
+juce::MemoryBlock ObjStore::recordBefore (int id) const
+{
+    const juce::ScopedLock sl (lock);
+    const auto found = recordsBefore.find (id);
+    return found != recordsBefore.end() ? found->second : juce::MemoryBlock();
+}
+
+juce::MemoryBlock ObjStore::recordBytes (int id) const
+{
+    const juce::ScopedLock sl (lock);
+    const int size = sizeUnlocked (id);
+    const auto start = (size_t) entry (offsets, id);
+    if (size <= 0 || start >= byteCount)
+        return {};
+    return { bytes + start, std::min ((size_t) size, byteCount - start) };
+}
+
+bool ObjStore::hasSlot (int id) const
+{
+    const juce::ScopedLock sl (lock);
+    return entry (offsets, id) != 0;
 }
 
 //==============================================================================
@@ -382,6 +418,8 @@ void ObjStore::replaceObject (int id, const juce::MemoryBlock& block, const void
     const juce::ScopedLock sl (lock);
     if (entry (offsets, id) == 0)
         return;
+    if (recordsBefore.count (id) == 0)
+        recordsBefore.emplace (id, recordBytes (id));
 
     // The new record takes the old one's place: the bytes after it move once, by the
     // difference of the sizes, and not at all when the size stays the same.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -90,8 +91,32 @@ public:
     // it, so that only changed banks are written back. Mark a save inside withImage, under
     // the same lock as the bytes written.
     bool isChanged() const noexcept { return changed; }
-    void markChanged() noexcept { changed = true; }
-    void markSaved() noexcept { changed = false; }
+    // A change of the image as a whole (a bank standing in for a missing file): a save writes
+    // it whole.
+    void markChanged() noexcept
+    {
+        changed = true;
+        changedWhole = true;
+    }
+    void markSaved() noexcept
+    {
+        const juce::ScopedLock sl (lock);
+        changed = false;
+        changedWhole = false;
+        recordsBefore.clear();
+    }
+
+    // This session's changes object by object, so that a save can put them into the file as
+    // another instance may have left it: the ids stored since the last parse or save, and
+    // each one's record as it was before this session first stored it. Nothing when the image
+    // changed as a whole.
+    bool isChangedWhole() const noexcept { return changedWhole; }
+    std::vector<int> changedIds() const;
+    juce::MemoryBlock recordBefore (int id) const;
+    // A record's bytes exactly as the image holds them (empty for an empty slot), and whether
+    // the image has a slot for the id at all.
+    juce::MemoryBlock recordBytes (int id) const;
+    bool hasSlot (int id) const;
 
     // Grows with every change of the image or its index (a parse, a release, a stored object),
     // so that what is derived from the bank can tell that it is out of date.
@@ -122,6 +147,8 @@ private:
     std::vector<int> recordEnds; // one past the record's last byte, 0 = unknown
     int idCount = 0;
     std::atomic<bool> changed{ false };
+    std::atomic<bool> changedWhole{ false };
+    std::map<int, juce::MemoryBlock> recordsBefore;
     std::atomic<uint32_t> revision{ 0 };
     int headerLength = 0;
     int tagOverhead = 0; // bytes of tags between two consecutive records

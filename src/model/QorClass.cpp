@@ -93,10 +93,19 @@ juce::Array<FileProblem> QorClass::writeUserBanks()
         if (!entry.writtenAtShutdown || bank == nullptr || !fileProblems.mayWrite (file))
             continue;
 
-        if (const auto result = UserBankFiles::write (bank->store, file); !result)
+        juce::Array<int> othersReplaced;
+        if (const auto result = UserBankFiles::write (bank->store, file, &othersReplaced); !result)
         {
             fileProblems.fileNotWritten (file, result.error);
-            problems.add ({ FileProblem::Kind::notWritten, file, result.error });
+            problems.add (FileProblem::notWrittenTo (file, result.error));
+        }
+        else if (!othersReplaced.isEmpty())
+        {
+            juce::StringArray ids;
+            for (const int id : othersReplaced)
+                ids.add (juce::String (id));
+            problems.add ({ FileProblem::Kind::editsReplaced, file,
+                            (ids.size() == 1 ? "object " : "objects ") + ids.joinIntoString (", ") });
         }
     }
     return problems;

@@ -38,7 +38,8 @@ public:
 
     // Writes every bank that is kept in a user file and changed since it was loaded or last
     // written back to it, in the fixed order, and returns the files that could not be written
-    // (each also recorded in fileProblems). Files left unread at start are never written.
+    // (each also recorded in fileProblems). Files left unread at start are never written. A
+    // bank saved over another instance's changes to the same objects is returned as well.
     juce::Array<FileProblem> writeUserBanks();
 
     // The text the instrument shows for a value under a display format code. Never fails:

@@ -10,6 +10,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "FileProblems.h"
 #include "FileSystemCalls.h"
 
 namespace
@@ -107,10 +108,18 @@ namespace
 
     FileWriteResult failure (const juce::String& why) { return { false, why }; }
 
-    // A save in progress holds a lock on its temporary file.
+    // Whether a name stands for an ordinary file (not a link, a pipe, a device or a folder).
+    bool isOrdinaryFile (const juce::File& file)
+    {
+        struct stat info = {};
+        return ::lstat (path (file), &info) == 0 && S_ISREG (info.st_mode);
+    }
+
+    // A save in progress holds a lock on its temporary file. Opened without waiting, so that
+    // whatever was put in its place since the first look cannot hold the program up.
     bool isBeingWritten (const juce::File& temp)
     {
-        const int fd = ::open (path (temp), O_RDONLY | O_CLOEXEC);
+        const int fd = ::open (path (temp), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
         if (fd < 0)
             return false;
         const bool locked = ::flock (fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
@@ -207,7 +216,9 @@ FileOpening openFileForReading (const juce::File& file, juce::int64 maximumSize)
     if (info.st_size > maximumSize)
         return refused (FileReadStatus::tooLarge, tooLargeText (info.st_size));
 
-    const int fd = sys.open (path (file), O_RDONLY | O_CLOEXEC, 0);
+    // Without waiting: a pipe put in the file's place since the first look would otherwise hold
+    // the program up until someone writes into it. An ordinary file reads the same either way.
+    const int fd = sys.open (path (file), O_RDONLY | O_CLOEXEC | O_NONBLOCK, 0);
     if (fd < 0)
         return refused (FileReadStatus::unreadable, errorText (errno));
 
@@ -308,19 +319,41 @@ bool isTemporaryFileOf (const juce::String& candidateName, const juce::String& t
     return suffix.length() >= 1 && suffix.length() <= 8 && suffix.containsOnly ("0123456789abcdef");
 }
 
-int removeLeftoverTemporaryFiles (const juce::File& folder, const juce::StringArray& fileNames)
+juce::String folderWriteProblem (const juce::File& folder, const juce::File& probeTarget)
+{
+    if (!folder.createDirectory())
+        return "it could not be created";
+    auto& sys = FileSystemCalls::current();
+    const auto probe = temporaryFileFor (folder.getChildFile (probeTarget.getFileName()));
+    const int fd = sys.open (path (probe), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return errorText (errno);
+    sys.close (fd);
+    sys.unlink (path (probe));
+    return {};
+}
+
+int removeLeftoverTemporaryFiles (const juce::File& folder, const juce::StringArray& fileNames, FileProblems* problems)
 {
     int removed = 0;
     for (const auto& entry : juce::RangedDirectoryIterator (folder, false, "*", juce::File::findFiles))
     {
         const auto& file = entry.getFile();
         for (const auto& name : fileNames)
-            if (isTemporaryFileOf (file.getFileName(), name) && !file.isSymbolicLink() && !isBeingWritten (file) &&
-                FileSystemCalls::current().unlink (path (file)) == 0)
+        {
+            if (!isTemporaryFileOf (file.getFileName(), name) || file.isSymbolicLink())
+                continue;
+            // A save never leaves a pipe or a device behind: someone else's, left alone.
+            if (!isOrdinaryFile (file))
             {
-                ++removed;
+                if (problems != nullptr)
+                    problems->fileNotRead (file, "it is not an ordinary file");
                 break;
             }
+            if (!isBeingWritten (file) && FileSystemCalls::current().unlink (path (file)) == 0)
+                ++removed;
+            break;
+        }
     }
     return removed;
 }

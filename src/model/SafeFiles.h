@@ -67,6 +67,14 @@ constexpr juce::int64 smallFileLimit = 64 * 1024;
 juce::File temporaryFileFor (const juce::File& target);
 bool isTemporaryFileOf (const juce::String& candidateName, const juce::String& targetName);
 
+class FileProblems;
+
+// Why no file can be saved in a folder (it cannot be made, or takes no new file), in plain
+// words; empty when it can. Tries with a temporary file named after probeTarget, removed at once.
+juce::String folderWriteProblem (const juce::File& folder, const juce::File& probeTarget);
+
 // Deletes the temporary files of the given file names that an interrupted save left in a
-// folder; returns how many it removed.
-int removeLeftoverTemporaryFiles (const juce::File& folder, const juce::StringArray& fileNames);
+// folder; returns how many it removed. Something under such a name that is not an ordinary file
+// is never opened nor removed, and is recorded in problems when given.
+int removeLeftoverTemporaryFiles (const juce::File& folder, const juce::StringArray& fileNames,
+                                  FileProblems* problems = nullptr);

@@ -3,6 +3,9 @@
 #include "FileLocations.h"
 #include "ObjStore.h"
 
+#include <cstring>
+#include <optional>
+
 namespace
 {
     // The largest image a type's bank can hold: every one of its 8,192 ids with a record of
@@ -17,6 +20,50 @@ namespace
 
 namespace UserBankFiles
 {
+    namespace
+    {
+        // Compared by hand: JUCE would pass a null pointer to memcmp for two empty blocks.
+        bool sameBytes (const juce::MemoryBlock& a, const juce::MemoryBlock& b)
+        {
+            return a.getSize() == b.getSize() &&
+                   (a.isEmpty() || std::memcmp (a.getData(), b.getData(), a.getSize()) == 0);
+        }
+
+        // The file as it stands on disk now with this session's changed objects put in; nothing
+        // when the file cannot be read whole or has no place for one of them (this session's
+        // bank is then written whole, as it holds every object).
+        std::optional<juce::MemoryBlock> mergedWithFile (const ObjStore& store, const juce::File& file,
+                                                         juce::Array<int>* othersReplaced)
+        {
+            const auto* entry = entryFor (store.getTypeCode());
+            if (entry == nullptr)
+                return std::nullopt;
+            auto onDisk = readWholeFile (file, entry->maximumFileSize);
+            if (onDisk.status != FileReadStatus::ok)
+                return std::nullopt;
+
+            ObjStore disk;
+            disk.parseImage (store.getTypeCode(), std::move (onDisk.bytes), store.getIdCount() - 1);
+            juce::Array<int> replaced;
+            for (const int id : store.changedIds())
+            {
+                if (!disk.hasSlot (id))
+                    return std::nullopt;
+                const auto theirs = disk.recordBytes (id);
+                const auto ours = store.recordBytes (id);
+                if (!sameBytes (theirs, store.recordBefore (id)) && !sameBytes (theirs, ours))
+                    replaced.add (id);
+                disk.replaceObject (id, ours);
+            }
+            if (othersReplaced != nullptr)
+                othersReplaced->addArray (replaced);
+
+            juce::MemoryBlock merged;
+            disk.withImage ([&] (const ByteView& image) { merged.append (image.getData(), (size_t) image.getSize()); });
+            return merged;
+        }
+    } // namespace
+
     const juce::Array<Entry>& entries()
     {
         static const juce::Array<Entry> table = {
@@ -48,7 +95,7 @@ namespace UserBankFiles
         return e != nullptr ? e->location() : juce::File();
     }
 
-    FileWriteResult write (ObjStore& store, const juce::File& file)
+    FileWriteResult write (ObjStore& store, const juce::File& file, juce::Array<int>* othersReplaced)
     {
         FileWriteResult result{ true, {} };
         store.withImage (
@@ -58,7 +105,10 @@ namespace UserBankFiles
                 if (!missing && (image.getSize() == 0 || !store.isChanged()))
                     return; // nothing new: the file keeps its bytes, its time and its mode
 
-                result = replaceFileContent (file, image.getData(), (size_t) image.getSize());
+                const auto merged =
+                    missing || store.isChangedWhole() ? std::nullopt : mergedWithFile (store, file, othersReplaced);
+                result = merged ? replaceFileContent (file, merged->getData(), merged->getSize())
+                                : replaceFileContent (file, image.getData(), (size_t) image.getSize());
                 if (result)
                     store.markSaved();
             });

@@ -32,5 +32,10 @@ namespace UserBankFiles
     // so that a bank this program does not load never loses the user's data. A successful
     // write marks the store saved; a bank with nothing to write succeeds without touching
     // the file.
-    FileWriteResult write (ObjStore& store, const juce::File& file);
+    //
+    // Another instance of the program may have saved the same file meanwhile: a bank changed
+    // object by object is written as the file now on disk with this session's changed objects
+    // put in, so that the other's edits to other objects survive. The ids where the file held
+    // an edit of the other's that this session's replaced go into othersReplaced.
+    FileWriteResult write (ObjStore& store, const juce::File& file, juce::Array<int>* othersReplaced = nullptr);
 } // namespace UserBankFiles

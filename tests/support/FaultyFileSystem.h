@@ -21,6 +21,8 @@ public:
     // Largest count a single write takes (a write may legally take fewer bytes than offered).
     juce::int64 largestWrite = std::numeric_limits<juce::int64>::max();
     int syncError = 0, closeError = 0, renameError = 0, openForReadingError = 0, readError = 0;
+    // Refuses new files (a folder that cannot be written, as a read-only one is for anyone but root).
+    int createError = 0;
     // Bytes a read gives before it fails with readError.
     juce::int64 readableBytes = 0;
     // Pretends the written file is this much shorter than what was written.
@@ -33,6 +35,8 @@ public:
         const bool forReading = (flags & O_ACCMODE) == O_RDONLY && (flags & O_DIRECTORY) == 0;
         if (forReading && openForReadingError != 0 && hits (path))
             return fail (openForReadingError);
+        if ((flags & O_CREAT) != 0 && createError != 0 && hits (path))
+            return fail (createError);
         const int fd = FileSystemCalls::open (path, flags, mode);
         if (fd >= 0 && hits (path))
             faulty.add (fd);

@@ -1,0 +1,385 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <condition_variable>
+#include <fcntl.h>
+#include <mutex>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
+#include "app/AboutPanel.h"
+#include "app/AppBar.h"
+#include "format/PresetBank.h"
+#include "library/FileMan.h"
+#include "library/Lib_Manager_Comp.h"
+#include "model/FileLocations.h"
+#include "support/FaultyFileSystem.h"
+#include "support/WholeWindowHarness.h"
+
+// The player's files through the window: what cannot be read is told and kept byte for byte,
+// what cannot be saved is told at once, and nothing at start waits on a file that blocks.
+namespace
+{
+    struct QueuedFileDialog final : public FileDialog
+    {
+        juce::Array<juce::File> answers;
+
+        juce::File chooseFile (const FileDialogRequest&) override
+        {
+            if (answers.isEmpty())
+                return {};
+            const auto next = answers.getFirst();
+            answers.remove (0);
+            return next;
+        }
+        bool confirmReplace (const juce::File&) override { return true; }
+    };
+
+    // The library's default files and the processor's arrangement bank, by the names they have.
+    juce::File defaultBankFile() { return programFolderFile ("zervaPresetBank.dat"); }
+    juce::File defaultLibraryFile() { return programFolderFile ("Lib.zervaarrlib"); }
+    juce::File arrangementBank() { return programFolderFile ("preset bank.zervaarrbank"); }
+
+    juce::MemoryBlock contentOf (const juce::File& file)
+    {
+        juce::MemoryBlock bytes;
+        file.loadFileAsData (bytes);
+        return bytes;
+    }
+
+    class FileSafetyWindow : public ::testing::Test
+    {
+    protected:
+        // The message box that tells a file problem, once it shows.
+        juce::AlertWindow* waitForNotice()
+        {
+            juce::AlertWindow* shown = nullptr;
+            app.pumpUntil (
+                [&]
+                {
+                    shown = app.find<juce::AlertWindow>();
+                    return shown != nullptr;
+                });
+            return shown;
+        }
+
+        // Its OK button, clicked as the player does.
+        void dismissNotice()
+        {
+            auto* notice = waitForNotice();
+            ASSERT_NE (notice, nullptr);
+            auto* ok = app.find<juce::TextButton> (
+                [&] (juce::TextButton& b)
+                { return b.getButtonText() == "OK" && b.findParentComponentOfClass<juce::AlertWindow>() == notice; });
+            ASSERT_NE (ok, nullptr);
+            app.click (*ok);
+            ASSERT_TRUE (app.pumpUntil ([&] { return app.find<juce::AlertWindow>() == nullptr; }));
+        }
+
+        void clickTheAboutPanelAway()
+        {
+            ASSERT_TRUE (app.waitUntilNothingIsModal());
+            if (auto* about = app.find<AboutPanel>())
+                app.click (*about);
+            ASSERT_TRUE (app.pumpUntil ([&] { return app.find<AboutPanel>() == nullptr; }));
+        }
+
+        void startClean()
+        {
+            app.start();
+            clickTheAboutPanelAway();
+        }
+
+        Lib_Manager_Comp& openLibrary()
+        {
+            app.click (app.mainComp().getAppBar().settingsButton);
+            EXPECT_TRUE (app.pumpUntil ([&] { return app.mainComp().getLibraryWindow() != nullptr; }));
+            return *app.mainComp().getLibraryWindow()->getContent();
+        }
+
+        void closeLibrary (Lib_Manager_Comp& content)
+        {
+            app.click (*content.button (Lib_Manager_Comp::done));
+            ASSERT_TRUE (app.pumpUntil ([&] { return app.mainComp().getLibraryWindow() == nullptr; }));
+        }
+
+        // A bank file of the processor's arrangements, as the page writes one.
+        juce::MemoryBlock wholeBankFile()
+        {
+            juce::MemoryBlock state;
+            app.processor().getStateInformation (state);
+            const auto* bytes = static_cast<const uint8_t*> (state.getData());
+            const auto image = PresetBank::writeBankFile (PresetBank::Bytes (bytes, bytes + state.getSize()));
+            return { image.data(), image.size() };
+        }
+
+        WholeWindowHarness app;
+        QueuedFileDialog files;
+        FileMan::ScopedDialog useFiles{ files };
+    };
+
+    //==============================================================================
+    enum class BrokenBank
+    {
+        cutShort,
+        overTheReadLimit,
+        withoutItsTag
+    };
+
+    struct BrokenBankCase
+    {
+        const char* name;
+        BrokenBank kind;
+        const char* reason;
+    };
+
+    class UnreadablePresetBank : public FileSafetyWindow,
+                                 public ::testing::WithParamInterface<BrokenBankCase>
+    {
+    };
+} // namespace
+
+TEST_P (UnreadablePresetBank, StaysByteForByteAndThePlayerIsToldWhy)
+{
+    startClean();
+    auto bytes = wholeBankFile();
+    switch (GetParam().kind)
+    {
+        case BrokenBank::cutShort: bytes.setSize (bytes.getSize() - 1); break;
+        case BrokenBank::overTheReadLimit: bytes.setSize (1024 * 1024 + 1, true); break;
+        case BrokenBank::withoutItsTag: bytes.fillWith ('x'); break;
+    }
+    const auto bankFile = defaultBankFile();
+    ASSERT_TRUE (bankFile.replaceWithData (bytes.getData(), bytes.getSize()));
+
+    auto& library = openLibrary();
+    auto* notice = waitForNotice();
+    ASSERT_NE (notice, nullptr) << "the unreadable bank is told as the page opens";
+    EXPECT_TRUE (notice->getDescription().contains (bankFile.getFullPathName())) << notice->getDescription();
+    EXPECT_TRUE (notice->getDescription().contains (GetParam().reason)) << notice->getDescription();
+    app.screenshot ("file safety", juce::String ("a preset bank ") + GetParam().name + ", told as the page opens");
+    dismissNotice();
+
+    // Leaving the page and coming back writes the page's bank, but never over this file.
+    app.click (*library.button (Lib_Manager_Comp::libraryPage));
+    app.click (*library.button (Lib_Manager_Comp::presetBankPage));
+    app.pumpFor (100);
+    EXPECT_EQ (app.find<juce::AlertWindow>(), nullptr) << "told once a session";
+    closeLibrary (library);
+    EXPECT_EQ (contentOf (bankFile), bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P (
+    Banks, UnreadablePresetBank,
+    ::testing::Values (BrokenBankCase{ "cut short", BrokenBank::cutShort, "it holds no whole preset bank" },
+                       BrokenBankCase{ "over the read limit", BrokenBank::overTheReadLimit, "far more than" },
+                       BrokenBankCase{ "without its tag", BrokenBank::withoutItsTag, "it holds no whole preset bank" }),
+    [] (const auto& test) { return juce::String (test.param.name).replaceCharacter (' ', '_').toStdString(); });
+
+//==============================================================================
+namespace
+{
+    enum class SaveCommand
+    {
+        saveBank,
+        savePreset,
+        saveLibrary
+    };
+
+    struct FailedSaveCase
+    {
+        const char* name;
+        SaveCommand command;
+        const char* fileName;
+        bool previousVersion;
+    };
+
+    class FailedSave : public FileSafetyWindow,
+                       public ::testing::WithParamInterface<FailedSaveCase>
+    {
+    };
+} // namespace
+
+TEST_P (FailedSave, IsToldAtOnceAndLeavesThePreviousFile)
+{
+    startClean();
+    const auto folder = app.home().home().getChildFile ("saves");
+    ASSERT_TRUE (folder.createDirectory());
+    const auto target = folder.getChildFile (GetParam().fileName);
+    if (GetParam().previousVersion)
+    {
+        ASSERT_TRUE (target.replaceWithText ("the previous version"));
+    }
+
+    auto& library = openLibrary();
+    FaultyFileSystem disk;
+    disk.spaceLeft = 0;
+    disk.affects = [] (const juce::String& name) { return name.startsWith ("saved"); };
+    const ScopedFileSystemCalls fullDisk (disk);
+    files.answers.add (target);
+
+    switch (GetParam().command)
+    {
+        case SaveCommand::saveBank: app.click (*library.getPresetBankPage()->button (Plugin_Bank::saveBank)); break;
+        case SaveCommand::savePreset:
+        {
+            auto& page = *library.getPresetBankPage();
+            app.clickAt (page.getList(), { 40, 17 });
+            ASSERT_TRUE (app.pumpUntil ([&] { return page.button (Plugin_Bank::savePreset)->isVisible(); }));
+            app.click (*page.button (Plugin_Bank::savePreset));
+            break;
+        }
+        case SaveCommand::saveLibrary:
+            app.click (*library.button (Lib_Manager_Comp::libraryPage));
+            ASSERT_NE (library.getLibraryPage(), nullptr);
+            app.click (*library.getLibraryPage()->button (LibClass::save));
+            break;
+    }
+
+    auto* notice = waitForNotice();
+    ASSERT_NE (notice, nullptr) << "the failed save is told at once";
+    const auto text = notice->getDescription();
+    EXPECT_TRUE (text.contains (target.getFullPathName())) << text;
+    EXPECT_TRUE (text.contains ("no space left on device")) << text;
+    EXPECT_EQ (text.contains ("previous version"), GetParam().previousVersion) << text;
+    app.screenshot ("file safety", juce::String (GetParam().name) + " on a full disk, told at once");
+    dismissNotice();
+
+    if (GetParam().previousVersion)
+        EXPECT_EQ (target.loadFileAsString(), "the previous version");
+    else
+        EXPECT_FALSE (target.exists());
+    closeLibrary (library);
+}
+
+INSTANTIATE_TEST_SUITE_P (
+    Commands, FailedSave,
+    ::testing::Values (FailedSaveCase{ "SAVE BANK", SaveCommand::saveBank, "saved.fxb", true },
+                       FailedSaveCase{ "SAVE PRESET", SaveCommand::savePreset, "saved.fxp", true },
+                       FailedSaveCase{ "the library's SAVE", SaveCommand::saveLibrary, "saved.zervaarrlib", true },
+                       FailedSaveCase{ "a first SAVE BANK", SaveCommand::saveBank, "saved.fxb", false }),
+    [] (const auto& test)
+    {
+        auto name =
+            juce::String (test.param.name).retainCharacters ("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz ");
+        return name.replaceCharacter (' ', '_').toStdString();
+    });
+
+//==============================================================================
+TEST_F (FileSafetyWindow, AHomeThatTakesNoFileIsToldAtStart)
+{
+    FaultyFileSystem readOnly;
+    readOnly.createError = EACCES;
+    const ScopedFileSystemCalls noNewFiles (readOnly);
+    app.start();
+
+    auto* notice = waitForNotice();
+    ASSERT_NE (notice, nullptr) << "told at start, before the player's work";
+    const auto text = notice->getDescription();
+    EXPECT_TRUE (text.contains ("The folder \"" + programFolder().getFullPathName() + "\" cannot be written")) << text;
+    EXPECT_TRUE (text.contains ("permission denied")) << text;
+    // A first run: the settings were never there, so no previous version is kept either.
+    EXPECT_TRUE (text.contains ("\"" + settingsFile().getFullPathName() + "\" could not be written")) << text;
+    EXPECT_FALSE (text.contains ("previous version")) << text;
+    app.screenshot ("file safety", "a home that takes no file, told at start");
+    dismissNotice();
+    clickTheAboutPanelAway();
+}
+
+//==============================================================================
+namespace
+{
+    // Opens the pipes from the other end when the program has not come through within a
+    // minute, so that a start that waits on one ends (and fails) instead of hanging the run.
+    class PipeUnblocker final
+    {
+    public:
+        explicit PipeUnblocker (juce::Array<juce::File> pipesToOpen)
+            : pipes (std::move (pipesToOpen))
+            , thread ([this] { run(); })
+        {
+        }
+
+        ~PipeUnblocker()
+        {
+            {
+                const std::lock_guard<std::mutex> lock (mutex);
+                finished = true;
+            }
+            wake.notify_all();
+            thread.join();
+        }
+
+        std::atomic<bool> fired{ false };
+
+    private:
+        void run()
+        {
+            std::unique_lock<std::mutex> lock (mutex);
+            if (wake.wait_for (lock, std::chrono::seconds (60), [this] { return finished; }))
+                return;
+            fired = true;
+            while (!wake.wait_for (lock, std::chrono::milliseconds (200), [this] { return finished; }))
+                for (const auto& pipe : pipes)
+                    if (const int fd = ::open (pipe.getFullPathName().toRawUTF8(), O_RDWR | O_NONBLOCK); fd >= 0)
+                        ::close (fd);
+        }
+
+        juce::Array<juce::File> pipes;
+        std::mutex mutex;
+        std::condition_variable wake;
+        bool finished = false;
+        std::thread thread;
+    };
+} // namespace
+
+TEST_F (FileSafetyWindow, PipesWhereFilesBelongAreRefusedAndToldAndNothingWaitsOnThem)
+{
+    const juce::Array<juce::File> pipes = { settingsFile(),
+                                            portsFile(),
+                                            programDataFile(),
+                                            arrangementBank(),
+                                            defaultBankFile(),
+                                            defaultLibraryFile(),
+                                            programFolderFile ("marvolenipzerva_temp0badf00d.dat"),
+                                            programFolderFile ("zervaPresetBank_temp1234abcd.dat") };
+    ASSERT_TRUE (programFolder().createDirectory());
+    for (const auto& pipe : pipes)
+        pipe.deleteFile(); // the ports file the harness saved for the start
+    for (const auto& pipe : pipes)
+        ASSERT_EQ (::mkfifo (pipe.getFullPathName().toRawUTF8(), 0644), 0) << pipe.getFullPathName();
+    const PipeUnblocker unblocker (pipes);
+
+    app.start();
+    ASSERT_NE (waitForNotice(), nullptr) << "the pipes are told at start";
+    app.screenshot ("file safety", "pipes in the program folder, told at start");
+    const auto told = app.errorOutput();
+    for (const auto& pipe : { settingsFile(), portsFile(), programDataFile(), arrangementBank(), pipes[6], pipes[7] })
+        EXPECT_TRUE (told.contains ("\"" + pipe.getFullPathName() + "\" could not be read: it is not an ordinary file"))
+            << pipe.getFileName() << "\n"
+            << told;
+    dismissNotice();
+    clickTheAboutPanelAway();
+
+    // The library's default files are read when its pages open: each is told there.
+    auto& library = openLibrary();
+    auto* notice = waitForNotice();
+    ASSERT_NE (notice, nullptr);
+    EXPECT_TRUE (notice->getDescription().contains (defaultBankFile().getFullPathName()));
+    dismissNotice();
+    app.click (*library.button (Lib_Manager_Comp::libraryPage));
+    notice = waitForNotice();
+    ASSERT_NE (notice, nullptr);
+    EXPECT_TRUE (notice->getDescription().contains (defaultLibraryFile().getFullPathName()));
+    dismissNotice();
+    closeLibrary (library);
+
+    EXPECT_FALSE (unblocker.fired.load()) << "the start waited on a pipe";
+    for (const auto& pipe : pipes)
+    {
+        struct stat info = {};
+        EXPECT_TRUE (::lstat (pipe.getFullPathName().toRawUTF8(), &info) == 0 && S_ISFIFO (info.st_mode))
+            << pipe.getFileName() << " was replaced or removed";
+    }
+}
