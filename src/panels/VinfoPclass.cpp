@@ -13,6 +13,7 @@ namespace
     constexpr EntryBinding entryValueBinding{ "Entry Value", -1, -1, 1, 1 };
     constexpr EntryBinding controllerBinding{ "MIDI CC", 1, 1, 2, 2 };
     constexpr int noneFormat = 783, subIndex = 2, tableKind = 9;
+    constexpr int closeRequest = 13, closeGroup = 11;
 
     // Each header is centred over its column; "Assigned to:" spans the controller's name and
     // number.
@@ -43,6 +44,21 @@ VinfoPclass::VinfoPclass (MidiCntrState* d)
     scrollBar.setupScroll (890, 56, 50, 540, 2, 0);
     scrollBar.maximum = 600;
     scrollBar.addChangeListener (this);
+    grid.onScrolledByItself = [this] { showTablePositionOnScrollBar(); };
+
+    const std::pair<const char*, int> buttonRows[] = { { "EDIT", StsButId::edit },
+                                                       { "WRITE", StsButId::write },
+                                                       { "CLOSE", StsButId::close } };
+    for (const auto& [text, id] : buttonRows)
+    {
+        auto* b = buttons.add (new StsBut (text, id, false, 20, 12.0f));
+        addChildComponent (b);
+        b->addButtonListener (this);
+        b->setButtonBounds (685 + 95 * (buttons.size() - 1), 620, 80, 32);
+        b->noPressedLook = true;
+        // Nothing shows EDIT or WRITE: the table is edited cell by cell and sent at once.
+        b->setVisible (id == StsButId::close);
+    }
 }
 
 VinfoPclass::~VinfoPclass()
@@ -87,6 +103,17 @@ void VinfoPclass::changeListenerCallback (juce::ChangeBroadcaster* source)
         return takeParameterEvents();
     if (source == &scrollBar)
         return followScrollBar();
+}
+
+void VinfoPclass::stsbutClicked (StsBut*, int buttonId)
+{
+    if (buttonId != StsButId::close)
+        return;
+    int program = 1;
+    if (device != nullptr)
+        program = juce::jmax (1, device->controlMap.value (ControlMap::stripRow (channel, StripPosition::program)));
+    events.add (ControlEvent::make (closeRequest, 0, closeGroup, channel, program));
+    sendChangeMessage();
 }
 
 void VinfoPclass::requestEdit()
@@ -176,4 +203,17 @@ void VinfoPclass::followScrollBar()
         p = span + 1;
     grid.scrollValue = span > 0 ? (int) ((float) p * (float) (vptGrid::rowCount - h) / (float) span) : 0;
     grid.applyScrollValue();
+}
+
+void VinfoPclass::showTablePositionOnScrollBar()
+{
+    // The inverse of the bar's mapping: the least bar position that shows this first row.
+    const int h = grid.visibleRows();
+    const int span = 36 * h - vptGrid::scrollOffset;
+    const int rowsBelow = vptGrid::rowCount - h;
+    int position = 0;
+    if (grid.firstRow > 0 && rowsBelow > 0)
+        position = vptGrid::scrollOffset + (grid.firstRow * span + rowsBelow - 1) / rowsBelow;
+    scrollBar.position = juce::jlimit (0, scrollBar.maximum, position);
+    scrollBar.repaint();
 }

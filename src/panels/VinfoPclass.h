@@ -3,6 +3,7 @@
 #include "../widgets/ControlListeners.h"
 #include "../widgets/LscrollClass.h"
 #include "../widgets/MarvolenCont.h"
+#include "../widgets/StsBut.h"
 #include "vptGrid.h"
 
 class MidiCntrState;
@@ -10,8 +11,10 @@ class MidiCntrState;
 // The virtual parameter table viewer of one channel's program: the table, its scroll bar and a
 // hidden parameter control through which an entry's value or controller number is edited in the
 // value entry panel. A chosen value is sent at once and written into the channel's program copy.
+// Its CLOSE button asks the owner to hide it (kind 13); EDIT and WRITE are built but never shown.
 class VinfoPclass final : public juce::Component,
                           public juce::ChangeListener,
+                          public stsbutListener,
                           public juce::ChangeBroadcaster
 {
 public:
@@ -24,6 +27,7 @@ public:
     void paint (juce::Graphics&) override;
     void resized() override {}
     void changeListenerCallback (juce::ChangeBroadcaster* source) override;
+    void stsbutClicked (StsBut* source, int buttonId) override;
 
     MidiCntrState* device;
     int channel = 0;
@@ -34,6 +38,7 @@ public:
     vptGrid grid;
     LscrollClass scrollBar;
     MarvolenCont parameterControl;
+    juce::OwnedArray<StsBut> buttons; // EDIT, WRITE, CLOSE
     // The control the owner opens the value entry panel on.
     MarvolenCont* heldControl = &parameterControl;
 
@@ -42,6 +47,8 @@ private:
     void takeParameterEvents();
     void writeChosenValue();
     void followScrollBar();
+    // Puts the scroll bar where the table stands after the table scrolled by itself.
+    void showTablePositionOnScrollBar();
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (VinfoPclass)
 };

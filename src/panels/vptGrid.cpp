@@ -168,12 +168,16 @@ void vptGrid::mouseDrag (const juce::MouseEvent& e)
     else if (e.y < 0 && firstRow > 0)
         firstRow = juce::jmin (firstRow - 1, lastTop);
     repaint();
+    if (onScrolledByItself != nullptr)
+        onScrolledByItself();
 }
 
 void vptGrid::mouseWheelMove (const juce::MouseEvent&, const juce::MouseWheelDetails& wheel)
 {
     scrollValue += wheel.deltaY > 0.0f ? -1 : (wheel.deltaY < 0.0f ? 1 : 0);
     applyScrollValue();
+    if (onScrolledByItself != nullptr)
+        onScrolledByItself();
 }
 
 void vptGrid::paint (juce::Graphics& g)
@@ -185,6 +189,9 @@ void vptGrid::paint (juce::Graphics& g)
         g.drawVerticalLine (c.x, 0.0f, (float) getHeight());
     for (int r = 0; r < rowCount; ++r)
         g.drawHorizontalLine (rowHeight * r, 0.0f, 765.0f);
+    // The line under the last visible row would fall just below the grid: draw it on the grid's
+    // last pixel row, so that the last row is closed like the others.
+    g.drawHorizontalLine (juce::jmin (getHeight(), rowHeight * visibleRows()) - 1, 0.0f, 765.0f);
     g.setFont (juce::Font ("Arial", 15.0f, juce::Font::bold));
     for (int s = 0; s < visibleRows(); ++s)
     {

@@ -46,6 +46,8 @@ public:
     int selectedRow = -1, selectedColumn = 0;
     bool pressed = false;
     juce::Array<ControlEvent::Word> events;
+    // Told when the wheel or a drag past an edge moved the first row (not the owner's scroll).
+    std::function<void()> onScrolledByItself;
 
 private:
     int storedWidth = 0, storedHeight = 0;

@@ -57,8 +57,7 @@ void LscrollClass::scrollBy (int delta)
     if (next == position)
         return;
     position = next;
-    if (style != ScrollBarStyle::dragField)
-        repaint();
+    repaint();
     sendChangeMessage();
 }
 
@@ -84,6 +83,7 @@ void LscrollClass::mouseDown (const juce::MouseEvent& e)
             position = juce::jmax (0, minimum);
         else
             position = minimum > 0 ? minimum : 1;
+        repaint();
         sendChangeMessage();
         return;
     }
@@ -140,6 +140,7 @@ void LscrollClass::mouseDown (const juce::MouseEvent& e)
 void LscrollClass::stepDown()
 {
     position = position > minimum ? juce::jmin (position - 1, maximum) : minimum;
+    repaint();
     sendChangeMessage();
 }
 
@@ -148,6 +149,7 @@ void LscrollClass::changePosition (int v)
     if (v == position)
         return;
     position = juce::jlimit (minimum, juce::jmax (minimum, maximum), v);
+    repaint();
     sendChangeMessage();
 }
 
@@ -180,6 +182,7 @@ void LscrollClass::mouseDrag (const juce::MouseEvent& e)
             if (s != position)
             {
                 position = juce::jmax (minimum, s);
+                repaint();
                 sendChangeMessage();
             }
             rangeHigh = s;
@@ -246,6 +249,10 @@ void LscrollClass::paint (juce::Graphics& g)
         g.fillRoundedRectangle (box, 10.0f);
         g.setColour (juce::Colours::black);
         g.drawRoundedRectangle (box, 10.0f, 1.0f);
+        if (mode == segmentMode)
+            paintSegments (g);
+        else
+            paintFieldThumb (g);
         return;
     }
 
@@ -304,5 +311,90 @@ void LscrollClass::paint (juce::Graphics& g)
             t.drawImageAt (thumb, 0, (int) (position * ((double) (trackLength - thumbLength) / divisor())));
         }
         g.drawImage (track, 0, arrowSize, getWidth(), trackLength, 0, 0, track.getWidth(), track.getHeight());
+    }
+}
+
+namespace
+{
+    // The field's marks share the skin's metal: a recessed groove, a raised metal face with an
+    // amber grip line for what the position picks, so that it reads on the dark panel.
+    const juce::Colour groove{ 0xff0c0d0e }, grooveEdge{ 0xff3a3c41 };
+    const juce::Colour faceTop{ 0xff8a8d94 }, faceBottom{ 0xff4a4d54 }, faceEdge{ 0xff0a0a0b };
+    const juce::Colour grip{ 0xffffa928 }, idleCell{ 0xff24262a };
+
+    void paintGroove (juce::Graphics& g, juce::Rectangle<float> area, float corner)
+    {
+        g.setColour (groove);
+        g.fillRoundedRectangle (area, corner);
+        g.setColour (grooveEdge);
+        g.drawRoundedRectangle (area, corner, 1.0f);
+    }
+
+    void paintFace (juce::Graphics& g, juce::Rectangle<float> face, bool horizontalGrip)
+    {
+        g.setGradientFill (
+            juce::ColourGradient (faceTop, face.getX(), face.getY(), faceBottom, face.getX(), face.getBottom(), false));
+        g.fillRoundedRectangle (face, 3.0f);
+        g.setColour (faceEdge);
+        g.drawRoundedRectangle (face, 3.0f, 1.0f);
+        g.setColour (grip);
+        const auto centre = face.getCentre();
+        if (horizontalGrip)
+            g.fillRect (juce::Rectangle<float> (face.getWidth() * 0.5f, 2.0f).withCentre (centre));
+        else
+            g.fillRect (juce::Rectangle<float> (2.0f, face.getHeight() * 0.5f).withCentre (centre));
+    }
+} // namespace
+
+int LscrollClass::fieldThumbLength() const
+{
+    const int length = horizontal() ? getWidth() : getHeight();
+    return juce::jlimit (juce::jmin (16, length), juce::jmax (16, length), length / 9);
+}
+
+void LscrollClass::paintFieldThumb (juce::Graphics& g) const
+{
+    const auto groovedArea =
+        getLocalBounds().toFloat().reduced (horizontal() ? 4.0f : 6.0f, horizontal() ? 6.0f : 4.0f);
+    if (groovedArea.isEmpty())
+        return;
+    paintGroove (g, groovedArea, 4.0f);
+
+    const int travelFrom = juce::jmin (minimum, maximum), travelTo = juce::jmax (minimum, maximum);
+    const float share = travelTo > travelFrom ? (float) (juce::jlimit (travelFrom, travelTo, position) - travelFrom) /
+                                                    (float) (travelTo - travelFrom)
+                                              : 0.0f;
+    const auto track = groovedArea.reduced (2.0f);
+    const float face = juce::jmin ((float) fieldThumbLength(), horizontal() ? track.getWidth() : track.getHeight());
+    if (horizontal())
+        paintFace (g, { track.getX() + share * (track.getWidth() - face), track.getY(), face, track.getHeight() },
+                   false);
+    else
+        paintFace (g, { track.getX(), track.getY() + share * (track.getHeight() - face), track.getWidth(), face },
+                   true);
+}
+
+void LscrollClass::paintSegments (juce::Graphics& g) const
+{
+    // The cells are laid out as presses and drags pick them.
+    const int cells = juce::jmax (0, maximum) + 1;
+    const int cell = juce::jmax (1, getWidth() / cells);
+    for (int i = 0; i < cells && i * cell < getWidth(); ++i)
+    {
+        const auto area =
+            juce::Rectangle<float> ((float) (i * cell), 0.0f, (float) cell, (float) getHeight()).reduced (4.0f, 5.0f);
+        if (area.isEmpty())
+            continue;
+        if (i == position)
+        {
+            paintFace (g, area, true);
+        }
+        else
+        {
+            g.setColour (idleCell);
+            g.fillRoundedRectangle (area, 3.0f);
+            g.setColour (grooveEdge);
+            g.drawRoundedRectangle (area, 3.0f, 1.0f);
+        }
     }
 }

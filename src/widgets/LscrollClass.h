@@ -67,6 +67,11 @@ private:
     double pixelsPerStep() const;
     void stepDown();
     void changePosition (int v);
+    // The drag field shows its position: a thumb along the field, or the chosen cell of the
+    // segment variant.
+    int fieldThumbLength() const;
+    void paintFieldThumb (juce::Graphics&) const;
+    void paintSegments (juce::Graphics&) const;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (LscrollClass)
 };

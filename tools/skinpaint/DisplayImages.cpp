@@ -260,17 +260,22 @@ namespace DisplayImages
         g.fillAll();
     }
 
+    // The lists draw their track in the panel's near-black and then veil the whole list with
+    // its background, so the thumb is a light brushed-metal slider with a dark rim: it must
+    // read at a glance against that track.
     void gridThumb (juce::Graphics& g, juce::Image& image)
     {
         const auto box = image.getBounds().toFloat().reduced (0.5f);
-        g.setGradientFill (juce::ColourGradient (juce::Colour (0xff56585e), 0.0f, 0.0f, juce::Colour (0xff1e1f22),
+        g.setGradientFill (juce::ColourGradient (juce::Colour (0xffb4b7be), 0.0f, 0.0f, juce::Colour (0xff6c6f77),
                                                  box.getWidth(), 0.0f, false));
         g.fillRoundedRectangle (box, 4.0f);
-        g.setColour (juce::Colour (0x50000000));
+        g.setColour (juce::Colour (0x60000000));
         for (int i = 0; i < 3; ++i)
             g.fillRect (6.0f, 16.0f + 5.0f * i, 13.0f, 1.0f);
-        g.setColour (amber.withAlpha (0.8f));
-        g.fillRect (6.0f, 21.0f, 13.0f, 1.0f);
+        g.setColour (amber);
+        g.fillRect (6.0f, 21.0f, 13.0f, 2.0f);
         bevel (g, box, 4.0f, true);
+        g.setColour (juce::Colour (0xff0a0a0b));
+        g.drawRoundedRectangle (box, 4.0f, 1.0f);
     }
 } // namespace DisplayImages

@@ -187,6 +187,9 @@ void ArpPGrid::paint (juce::Graphics& screen)
     if (rowCount * rowHeight > shownRows * rowHeight && scrollRatio > 0.0f)
     {
         thumbTop = (int) ((float) scrollPos / scrollRatio);
+        // Images take the current colour's alpha: the track's faint outline colour would leave
+        // the thumb a shadow of itself.
+        g.setOpacity (1.0f);
         g.drawImageAt (thumb, thumbX, thumbTop);
     }
 
