@@ -149,8 +149,9 @@ if mount -t tmpfs -o size=12m tmpfs "$disk" 2>/dev/null; then
   start_app
   kill -TERM "$runner"
   wait_app; [ "$status" = 1 ] || fail "a failed save ended with status $status"
-  grep -q "M_SetupData.dat\" could not be written: no space left on device. The previous version of the file is kept." "$log" \
-    || fail "the setup bank's failure is not told"
+  # A first run had no previous version of the file, so the message promises none.
+  grep -q "M_SetupData.dat\" could not be written: no space left on device\.$" "$log" \
+    || fail "the setup bank's failure is not told, or promises a previous version there was none of"
   [ ! -e "$folder/M_SetupData.dat" ] || fail "a partial setup bank was left"
   ! ls "$folder" | grep -q "_temp" || fail "temporary files were left"
   [ "$(size M_ProgramData.dat)" = 5806078 ] || fail "the banks that fit were not saved"
