@@ -1,4 +1,4 @@
-#include "WindowFlow.h"
+#include "ProgramEditorFlow.h"
 
 #include "midi/MidiCntrState.h"
 #include "model/BankClasses.h"
@@ -14,32 +14,11 @@
 // editor asks for it, driven by the mouse and checked at the simulated instrument. Only the
 // editors' shell is relied on here (which class opens, CLOSE, the value entry word), not their
 // pages.
-class ProgramEditorShell : public WindowFlow
+class ProgramEditorShell : public ProgramEditorFlow
 {
 protected:
-    static constexpr int organMarkByte = 157;
-
+    // The shell's tests need the start only, not the end of the mode switch's quiet time.
     void SetUp() override { startInProgramMode(); }
-
-    static bool isOrganRecord (const juce::MemoryBlock& program)
-    {
-        return program.getSize() > organMarkByte && program[organMarkByte] == 'x';
-    }
-
-    // Chooses a channel as the player does, on its slot of the mixer band over the selector.
-    void chooseChannel (int channel)
-    {
-        auto* slot = app.find<NameSlot> (
-            [&] (NameSlot& s) { return s.mode == NameSlot::headerMode && s.index == channel && s.isShowing(); });
-        ASSERT_NE (slot, nullptr) << "channel " << channel + 1 << " on the mixer band";
-        app.click (*slot);
-        ASSERT_TRUE (app.pumpUntil (
-            [&]
-            {
-                auto* selector = app.mainComp().getProgramSelector();
-                return selector != nullptr && selector->isShowing() && selector->channel == channel;
-            }));
-    }
 
     // Picks, in the selector's list, the first program that is (or is not) an organ program, and
     // waits until the channel plays it.
