@@ -46,6 +46,7 @@ MainComp::~MainComp()
     leftSide = nullptr;
     rightSide = nullptr;
     appBar = nullptr;
+    playerFocusKeeper = nullptr;
     footer = nullptr;
     retiredComponents.clear();
 

@@ -14,6 +14,7 @@ class DraxonAudioProcessor;
 class AboutPanel;
 class AppBar;
 class AppFoot;
+class PlayerFocusKeeper;
 class KeyBrd;
 class WoodSide;
 class i_Control;
@@ -275,6 +276,7 @@ private:
     std::unique_ptr<kontrols> controllersPanel;
     std::unique_ptr<AppBar> appBar;
     std::unique_ptr<AppFoot> footer;
+    std::unique_ptr<PlayerFocusKeeper> playerFocusKeeper;
     // The library manager: always on top, not modal; deleted on its content's close request.
     std::unique_ptr<juce::Component> libraryWindow;
     std::unique_ptr<iPrgSelClass> programSelector;

@@ -8,6 +8,7 @@
 #include "AppFoot.h"
 #include "ArrangementFile.h"
 #include "DraxonAudioProcessor.h"
+#include "PlayerFocusKeeper.h"
 #include "../midi/MidiCntrState.h"
 #include "../model/BankClasses.h"
 #include "../model/PopupLookAndFeel.h"

@@ -40,6 +40,7 @@ void MainComp::buildSurface()
     // and the about panel come to the front later and still cover it.
     footer->setAlwaysOnTop (true);
     footer->addChangeListener (this);
+    playerFocusKeeper = std::make_unique<PlayerFocusKeeper> (*this, footer->keyPlayer);
 
     engine.sendIdentityRequest();
     surfaceBuilt = true;
