@@ -11,7 +11,9 @@
 #include "format/SetupCommonFields.h"
 #include "format/ZoneWalk.h"
 
+#include <algorithm>
 #include <set>
+#include <utility>
 #include <string>
 
 namespace bankgen
@@ -287,6 +289,51 @@ namespace bankgen
             }
         }
     } // namespace
+
+    void checkParameterNames (const ParsedImage& programs, const ParsedImage& chains, CheckReport& report)
+    {
+        const auto chainIds = [&] (int id)
+        {
+            const auto* slot = id > 0 ? chains.find (id) : nullptr;
+            return slot != nullptr && slot->bytes > 0 ? chainParameterIds (chains.record (*slot)) : std::vector<int>{};
+        };
+
+        for (const auto& slot : programs.slots())
+        {
+            if (slot.bytes == 0)
+                continue;
+
+            const auto program = programs.record (slot);
+            const VptView vpt = readVpt (program);
+
+            if (vpt.tableBytes < 20)
+                continue;
+
+            // In the viewer's search order, with the subsystem each list belongs to.
+            const std::pair<int, std::vector<int>> groups[] = {
+                { 1, namedIds (program.part (vpt.start, vpt.listBytes)) },
+                { 4, chainIds (program.read (0, PL::insertChain)) },
+                { 2, chainIds (program.read (0, PL::aux1Chain)) },
+                { 3, chainIds (program.read (0, PL::aux2Chain)) },
+            };
+            const auto table = (long long) (vpt.start + vpt.listBytes) + PL::VptTable::firstRow;
+
+            for (int row = 0; row < vpt.rows; ++row)
+            {
+                const auto at = table + PL::VptTable::rowSize * row;
+                const int id = program.read (at, PL::VptTable::parameterId);
+                int namedBy = -1;
+
+                for (const auto& group : groups)
+                    if (namedBy < 0 && std::find (group.second.begin(), group.second.end(), id) != group.second.end())
+                        namedBy = group.first;
+
+                if (namedBy != program.read (at, PL::VptTable::destination))
+                    report.fail (where (138, slot.id) + "parameter row " + std::to_string (row) + " (id " +
+                                 std::to_string (id) + ") is not named by its own subsystem's list");
+            }
+        }
+    }
 
     void checkRecordContents (const ParsedImage& parsed, CheckReport& report)
     {

@@ -3,10 +3,12 @@
 #include "BankImageAssembler.h"
 #include "BankPlanner.h"
 #include "FxChainBuilder.h"
+#include "ImageChecks.h"
 #include "PinnedObjects.h"
 #include "PlainBuilders.h"
 #include "ProgramBuilder.h"
 #include "Random.h"
+#include "Readers.h"
 #include "SetupBuilder.h"
 
 #include <map>
@@ -109,6 +111,24 @@ namespace bankgen
 
             return assembler.finish();
         }
+
+        std::map<int, std::vector<int>> parameterIdsByChain (const FactoryLayout& layout,
+                                                             const std::vector<std::uint8_t>& image)
+        {
+            std::map<int, std::vector<int>> ids;
+            ParsedImage parsed (layout, image);
+            CheckReport ignored;
+
+            // A broken image is reported by the self-check; programs then simply find no names.
+            if (!parsed.parse (ignored))
+                return ids;
+
+            for (const auto& slot : parsed.slots())
+                if (slot.bytes > 0)
+                    ids[slot.id] = chainParameterIds (parsed.record (slot));
+
+            return ids;
+        }
     } // namespace
 
     std::vector<FactoryImage> buildFactoryImages()
@@ -124,10 +144,25 @@ namespace bankgen
         context.fxChainIds = plans.at (156).recordIds();
         context.keyMapIds = plans.at (133).recordIds();
 
+        // The chains come first: the programs' parameter tables refer to what they name.
+        std::map<int, std::vector<std::uint8_t>> built;
+
+        for (const auto& layout : factoryLayouts())
+            if (layout.typeCode == 156)
+            {
+                built[156] = buildImage (layout, plans.at (156), context);
+                context.fxChainParameterIds = parameterIdsByChain (layout, built[156]);
+            }
+
         std::vector<FactoryImage> images;
 
         for (const auto& layout : factoryLayouts())
-            images.push_back ({ &layout, buildImage (layout, plans.at (layout.typeCode), context) });
+        {
+            const auto done = built.find (layout.typeCode);
+            images.push_back ({ &layout, done != built.end()
+                                             ? std::move (done->second)
+                                             : buildImage (layout, plans.at (layout.typeCode), context) });
+        }
 
         return images;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <vector>
 
 namespace bankgen
@@ -12,6 +13,9 @@ namespace bankgen
         std::vector<int> programIds;
         std::vector<int> fxChainIds;
         std::vector<int> keyMapIds;
+        // The parameter ids each FX chain's parameter list names, read back from the built chains,
+        // so that a program's parameter table refers only to parameters its chains name.
+        std::map<int, std::vector<int>> fxChainParameterIds;
     };
 
 } // namespace bankgen

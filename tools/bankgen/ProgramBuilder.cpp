@@ -91,8 +91,14 @@ namespace bankgen
             return level | (random.percent (outPercent) ? 0x80 : 0);
         }
 
-        void writeHeader (RecordWriter& record, const ProgramShape& shape, Random& random,
-                          const FactoryContext& context)
+        // The FX chains of the program's mixer slots; 0 for an empty slot.
+        struct SlotChains
+        {
+            int insert = 0, aux1 = 0, aux2 = 0;
+        };
+
+        SlotChains writeHeader (RecordWriter& record, const ProgramShape& shape, Random& random,
+                                const FactoryContext& context)
         {
             record.text ((std::size_t) PL::marker.offset, PL::markerText);
 
@@ -111,12 +117,83 @@ namespace bankgen
             record.put (PL::level, random.between (-12, 0));
             record.put (PL::pan, random.percent (70) ? 0 : random.between (1, 20));
             record.put (PL::insertOut, random.between (0, 1));
-            record.put (PL::insertChain, chain (60));
+            SlotChains chains;
+            chains.insert = chain (60);
+            record.put (PL::insertChain, chains.insert);
             record.put (PL::aux1, auxSend (40, 110, 80, random));
             record.put (PL::aux2, auxSend (20, 90, 60, random));
-            record.put (PL::aux1Chain, chain (90));
-            record.put (PL::aux2Chain, chain (75));
+            chains.aux1 = chain (90);
+            record.put (PL::aux1Chain, chains.aux1);
+            chains.aux2 = chain (75);
+            record.put (PL::aux2Chain, chains.aux2);
             record.put (PL::organMark, shape.organ ? PL::organMarkCharacter : 0);
+            return chains;
+        }
+
+        // The viewer names a row by its id alone: the first of the program's own list and the
+        // insert, AUX 1 and AUX 2 chains' lists that holds the id gives the name. So each
+        // subsystem may use only the ids its own list names and no list searched before it
+        // does; Global and the layer inserts have no list at all. A row keeps its id when that
+        // already holds, else takes one of its subsystem's ids; a row whose subsystem has none
+        // moves to one that has. With nothing named anywhere the program gets no rows.
+        std::vector<ParameterRow> namedRows (const ProgramShape& shape, const SlotChains& chains,
+                                             const FactoryContext& context)
+        {
+            std::vector<std::vector<int>> usable ((std::size_t) PL::VptTable::maxDestination + 1);
+            std::vector<bool> searched (128, false);
+            std::vector<int> withNames;
+
+            const auto addGroup = [&] (int destination, const std::vector<int>& ids)
+            {
+                auto& own = usable[(std::size_t) destination];
+
+                for (const int id : ids)
+                    if (id >= 1 && id <= 127 && !searched[(std::size_t) id] &&
+                        std::find (own.begin(), own.end(), id) == own.end())
+                        own.push_back (id);
+
+                for (const int id : ids)
+                    if (id >= 1 && id <= 127)
+                        searched[(std::size_t) id] = true;
+
+                if (!own.empty())
+                    withNames.push_back (destination);
+            };
+            const auto chainIds = [&] (int chain)
+            {
+                const auto found = context.fxChainParameterIds.find (chain);
+                return chain > 0 && found != context.fxChainParameterIds.end() ? found->second : std::vector<int>{};
+            };
+
+            std::vector<int> controllerIds;
+            for (const auto& entry : shape.controllers)
+                controllerIds.push_back (entry.controller);
+
+            addGroup (1, controllerIds);
+            addGroup (4, chainIds (chains.insert));
+            addGroup (2, chainIds (chains.aux1));
+            addGroup (3, chainIds (chains.aux2));
+
+            if (withNames.empty())
+                return {};
+
+            auto rows = shape.rows;
+
+            for (std::size_t i = 0; i < rows.size(); ++i)
+            {
+                auto& row = rows[i];
+                const auto drawn = (std::size_t) std::max (row.parameterId, 1);
+
+                if (usable[(std::size_t) row.destination].empty())
+                    row.destination = withNames[(drawn + i) % withNames.size()];
+
+                const auto& own = usable[(std::size_t) row.destination];
+
+                if (std::find (own.begin(), own.end(), row.parameterId) == own.end())
+                    row.parameterId = own[(drawn - 1) % own.size()];
+            }
+
+            return rows;
         }
 
         // Names a player gives the layers of a program.
@@ -220,8 +297,10 @@ namespace bankgen
             ParameterRow row{};
             const int kind = (int) random.below (10);
 
-            // Synth rows name the program's own controllers, FX rows the parameters of the
-            // FX chains, layer-insert rows their layer's effect.
+            // Synth rows name the program's own controllers, the others parameters of the
+            // FX chains. Which ids the chains name, and whether a subsystem has a list at all,
+            // is known only once the program's chains are chosen: writing settles each row's
+            // subsystem and id then.
             if (kind < 4)
             {
                 row.destination = 1;
@@ -313,7 +392,8 @@ namespace bankgen
                                     " bytes, the record has " + std::to_string (record.size()));
 
         record.name (name);
-        writeHeader (record, shape, random, context);
+        auto named = shape;
+        named.rows = namedRows (shape, writeHeader (record, shape, random, context), context);
 
         for (int i = 0; i < shape.layers; ++i)
             writeLayer (record.part ((std::size_t) (PL::firstLayer + PL::layerSize * i), (std::size_t) PL::layerSize),
@@ -322,7 +402,7 @@ namespace bankgen
         if (shape.layers != PL::maxLayers)
             record.u8 ((std::size_t) PL::vptStart (shape.layers) - 1, 0);
 
-        const std::size_t end = writeVpt (record, (std::size_t) PL::vptStart (shape.layers), shape);
+        const std::size_t end = writeVpt (record, (std::size_t) PL::vptStart (shape.layers), named);
 
         // Further program data, which the program carries along without reading it.
         record.randomBytes (end, record.size(), random, 0, 127);

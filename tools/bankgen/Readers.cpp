@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "format/FxChainRecord.h"
 #include "format/ProgramVpt.h"
 #include "format/SetupLayout.h"
 #include "format/ZoneWalk.h"
@@ -21,6 +22,34 @@ namespace bankgen
         view.rows = program.read (start + (long long) view.listBytes, PL::VptTable::rowCount);
         view.tableBytes = (std::size_t) ProgramVpt::tableSize (program);
         return view;
+    }
+
+    std::vector<int> namedIds (const ByteView& list)
+    {
+        namespace PL = ProgramLayout;
+
+        std::vector<int> ids;
+        const int count = list.read (0, PL::Vpt::entryCount);
+        auto entry = (long long) PL::Vpt::firstEntry;
+
+        for (int i = 0; i < count && entry < (long long) list.size(); ++i)
+        {
+            ids.push_back (list.read (entry, PL::VptEntry::id));
+            entry += PL::VptEntry::fixedSize + list.read (entry, PL::VptEntry::textLength);
+        }
+
+        return ids;
+    }
+
+    std::vector<int> chainParameterIds (const ByteView& chain)
+    {
+        const auto effects = decodeFxChainRecord (chain, (int) chain.size());
+
+        if (!effects.hasList || (std::size_t) effects.listEnd >= chain.size())
+            return {};
+
+        const auto start = (std::size_t) effects.listEnd;
+        return namedIds (chain.part (start, chain.size() - start));
     }
 
     ZoneIndex indexZones (const ByteView& setup)

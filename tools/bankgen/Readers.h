@@ -23,6 +23,13 @@ namespace bankgen
 
     VptView readVpt (const ByteView& program);
 
+    // The ids that a named-controller list names, in list order, stepping as the program does.
+    std::vector<int> namedIds (const ByteView& list);
+
+    // The ids that an FX chain's parameter list (the named-controller list behind its effects)
+    // names; none when the chain holds no effect list.
+    std::vector<int> chainParameterIds (const ByteView& chain);
+
     // Where the zones of a setup lie, found as the setup edit buffer finds them.
     struct ZoneIndex
     {

@@ -39,6 +39,9 @@ namespace bankgen
             byType[parsed.layout().typeCode] = &parsed;
 
         checkWorkedExamples (byType, report);
+
+        if (byType.count (138) != 0 && byType.count (156) != 0)
+            checkParameterNames (*byType.at (138), *byType.at (156), report);
         return report;
     }
 
