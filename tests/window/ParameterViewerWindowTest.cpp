@@ -1,5 +1,5 @@
 // The parameter table viewer as a player meets it: opened by INFO on the program selector,
-// scrolled by its bar and by the wheel, ended by its own CLOSE.
+// scrolled by its bar and by the wheel, ended by its own CLOSE; each row names its parameter.
 
 #include "ScrollMarks.h"
 #include "WindowFlow.h"
@@ -33,6 +33,31 @@ protected:
     {
         return app.find<StsBut> (
             [&] (StsBut& b) { return b.getText() == text && b.getParentComponent() == viewer() && b.isShowing(); });
+    }
+
+    // The rows on show that hold an entry but no parameter name, as "row: id (subsystem)".
+    juce::StringArray unnamedShownRows (const vptGrid& table)
+    {
+        juce::StringArray unnamed;
+        const auto& engine = app.engine();
+        const int last = juce::jmin (vptGrid::rowCount, table.firstRow + table.visibleRows());
+        for (int row = table.firstRow; row < last; ++row)
+        {
+            const auto id = vptGrid::cellText (engine, table.channel, row, 0);
+            if (id.isNotEmpty() && vptGrid::cellText (engine, table.channel, row, 1).isEmpty())
+                unnamed.add (juce::String (row) + ": " + id + " (" + vptGrid::cellText (engine, table.channel, row, 2) +
+                             ")");
+        }
+        return unnamed;
+    }
+
+    int shownEntries (const vptGrid& table)
+    {
+        int count = 0;
+        const int last = juce::jmin (vptGrid::rowCount, table.firstRow + table.visibleRows());
+        for (int row = table.firstRow; row < last; ++row)
+            count += vptGrid::cellText (app.engine(), table.channel, row, 0).isNotEmpty() ? 1 : 0;
+        return count;
     }
 };
 
@@ -112,4 +137,28 @@ TEST_F (ParameterViewerInTheWindow, TheLastRowIsClosedLikeTheOthers)
     EXPECT_GT (lineAt (vptGrid::rowHeight * (table.visibleRows() - 1)), 740) << "the last row's top line";
     EXPECT_GT (lineAt (last - 1), 740) << "the last row lies open at the bottom of the table";
     app.screenshot ("parameter table viewer", "the table's last shown row closed at its foot");
+}
+
+TEST_F (ParameterViewerInTheWindow, EveryRowOfTheFirstProgramNamesItsParameter)
+{
+    auto& shown = openByInfo();
+    auto& table = shown.grid;
+    ASSERT_EQ (table.firstRow, 0);
+    ASSERT_EQ (shownEntries (table), table.visibleRows()) << "the first program's table fills the viewer";
+    const auto unnamed = unnamedShownRows (table);
+    EXPECT_TRUE (unnamed.isEmpty()) << "rows without a parameter name: " << unnamed.joinIntoString (", ");
+    app.screenshot ("parameter table viewer", "every row named");
+
+    // The wheel walks down through the rest of the table, a few rows at a time.
+    int checkedTo = table.firstRow + table.visibleRows();
+    for (int step = 0; step < 40 && checkedTo < vptGrid::rowCount; ++step)
+    {
+        const int before = table.firstRow;
+        app.wheel (table, { 300, 200 }, -0.5f);
+        ASSERT_TRUE (app.pumpUntil ([&] { return table.firstRow > before; })) << "the wheel scrolls the table";
+        const auto unnamedHere = unnamedShownRows (table);
+        EXPECT_TRUE (unnamedHere.isEmpty()) << "rows without a parameter name: " << unnamedHere.joinIntoString (", ");
+        checkedTo = table.firstRow + table.visibleRows();
+    }
+    EXPECT_EQ (checkedTo, vptGrid::rowCount) << "the wheel reaches the table's last row";
 }
