@@ -1,6 +1,7 @@
 // Start-up bank loading: the eight banks read at start, from the images compiled into the
-// program and from the user's bank files, beside the floors of the same bytes: a copy into
-// fresh memory, and a plain read(2) of the same files.
+// program and from the user's bank files, beside the floors of the same bytes: one pass reading
+// the compiled-in images (the load indexes them where they lie, it copies nothing), and a plain
+// read(2) of the same files.
 //
 // The allocator is pinned: glibc's sliding mmap threshold would otherwise let whichever
 // benchmark ran first decide whether the next one gets fresh pages (paying a fault per page)
@@ -40,17 +41,25 @@ namespace
         return total;
     }
 
-    // The floor of a load that copies: the same bytes copied into freshly allocated blocks.
-    void copyImages()
+    // The floor of a load that indexes the compiled-in images in place: one pass reading every
+    // byte of them, a word at a time.
+    void passOverImages()
     {
-        std::vector<std::unique_ptr<char[]>> copies;
+        uint64_t sum = 0;
         for (const int type : startUpBanks)
             for (const auto& part : FactoryImages::parts (type))
             {
-                copies.emplace_back (new char[part.size]);
-                std::memcpy (copies.back().get(), part.data, part.size);
-                benchmark::DoNotOptimize (copies.back().get());
+                const auto* bytes = static_cast<const uint8_t*> (part.data);
+                size_t i = 0;
+                for (uint64_t word = 0; i + sizeof word <= part.size; i += sizeof word)
+                {
+                    std::memcpy (&word, bytes + i, sizeof word);
+                    sum += word;
+                }
+                for (; i < part.size; ++i)
+                    sum += bytes[i];
             }
+        benchmark::DoNotOptimize (sum);
     }
 
     // The floor of reading the user files: each file read whole with read(2) into a fresh block.
@@ -123,7 +132,7 @@ namespace
             fn();
         state.SetBytesProcessed ((int64_t) state.iterations() * (int64_t) startUpBytes());
     }
-    BENCHMARK (BM_Banks<copyImages, false>)->Name ("BM_CopyImages")->Unit (benchmark::kMillisecond);
+    BENCHMARK (BM_Banks<passOverImages, false>)->Name ("BM_PassOverImages")->Unit (benchmark::kMillisecond);
     BENCHMARK (BM_Banks<loadBanks, false>)->Name ("BM_LoadFactoryBanks")->Unit (benchmark::kMillisecond);
     BENCHMARK (BM_Banks<readUserFiles, true>)->Name ("BM_ReadUserFiles")->Unit (benchmark::kMillisecond);
     BENCHMARK (BM_Banks<loadBanks, true>)->Name ("BM_LoadUserBanks")->Unit (benchmark::kMillisecond);
@@ -143,7 +152,7 @@ int main (int argc, char** argv)
     std::printf ("\nStart-up banks: %zu bytes (allocator pinned: every bank-sized block is fresh memory)\n",
                  startUpBytes());
     homes().factory.use();
-    printRatio ("load from factory images", pairedMedians (loadBanks, copyImages), "copy of the same bytes");
+    printRatio ("load from factory images", pairedMedians (loadBanks, passOverImages), "one pass over the same bytes");
     homes().user.use();
     printRatio ("load from user bank files", pairedMedians (loadBanks, readUserFiles), "read(2) of the same files");
     printRatio ("the same on the start-up threads", pairedMedians (loadBanksOnStartUpThreads, readUserFiles),

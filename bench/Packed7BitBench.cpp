@@ -1,6 +1,6 @@
 // 7-bit packing of object data: packing and unpacking a program-sized block beside a plain
 // copy of the same bytes, the floor any transfer of them pays. The ratios are printed for every
-// way of doing the groups; on a machine that lacks an extension, its row repeats the narrower one.
+// way of doing the groups, each named by the instructions this processor was found to have.
 
 #include <benchmark/benchmark.h>
 #include <cstring>
@@ -79,6 +79,31 @@ namespace
                     "memcpy of the same bytes");
     }
 
+    // What the processor running the benchmark offers, checked at run time as the packing code
+    // checks it, so that each row names the instructions it really ran.
+    struct Extensions
+    {
+#if defined(__x86_64__) || defined(__i386__)
+        bool avx2 = __builtin_cpu_supports ("avx2");
+        bool ssse3 = __builtin_cpu_supports ("ssse3");
+        const char* vector = "SSE2";
+#else
+        bool avx2 = false, ssse3 = false;
+        const char* vector = "NEON";
+#endif
+    };
+
+    std::string shuffledRowName (const Extensions& found)
+    {
+        return found.ssse3 ? "SSSE3 shuffles" : std::string ("SSSE3 (absent: ") + found.vector + ")";
+    }
+
+    std::string widestRowName (const Extensions& found)
+    {
+        const char* widest = found.avx2 ? "AVX2" : found.ssse3 ? "SSSE3" : found.vector;
+        return std::string ("widest found: ") + widest;
+    }
+
     template <void (*fn)()> void BM_Block (benchmark::State& state)
     {
         for (auto _ : state)
@@ -97,9 +122,10 @@ int main (int argc, char** argv)
 
     std::printf ("\n%d blocks of %zu bytes\n", repeats, blockBytes);
     printRatios<Path::scalar> ("word");
-    printRatios<Path::vector> ("SSE2 or NEON");
-    printRatios<Path::shuffled> ("SSSE3 shuffles");
-    printRatios<Path::widest> ("widest (AVX2 here)");
+    const Extensions found;
+    printRatios<Path::vector> (found.vector);
+    printRatios<Path::shuffled> (shuffledRowName (found).c_str());
+    printRatios<Path::widest> (widestRowName (found).c_str());
     benchmark::Shutdown();
     return 0;
 }

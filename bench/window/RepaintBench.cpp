@@ -1,4 +1,5 @@
-// A full-window repaint: the main editor painted whole into an image of the window's size,
+// A full-window repaint: the main editor in Program mode (the program selector, the screen a
+// player works in, not the start-up panel) painted whole into an image of the window's size,
 // beside a component that paints the same area in one colour (what the bare window of the
 // start-up benchmark paints). In-process and without a display.
 
@@ -24,6 +25,16 @@ namespace
         {
             juce::LookAndFeel::setDefaultLookAndFeel (&lookAndFeel);
             editor.setSize (1024, 768);
+            // As a click on the start-up panel does: the panel goes and Program mode opens.
+            editor.showScreen (ScreenCode::about, false, 0, 0, 0);
+            editor.setMode (1);
+            if (const char* shot = std::getenv ("ZERVA_REPAINT_SHOT"))
+            {
+                paintInto (image, editor);
+                juce::File (shot).deleteFile();
+                juce::FileOutputStream out{ juce::File (shot) };
+                juce::PNGImageFormat().writeImageToStream (image, out);
+            }
             bare.setSize (editor.getWidth(), editor.getHeight());
         }
         ~Window() { juce::LookAndFeel::setDefaultLookAndFeel (nullptr); }
