@@ -28,6 +28,7 @@ namespace
             // As a click on the start-up panel does: the panel goes and Program mode opens.
             editor.showScreen (ScreenCode::about, false, 0, 0, 0);
             editor.setMode (1);
+            // ZERVA_REPAINT_SHOT=<file.png> keeps one painted frame, to see what is measured.
             if (const char* shot = std::getenv ("ZERVA_REPAINT_SHOT"))
             {
                 paintInto (image, editor);
