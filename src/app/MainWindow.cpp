@@ -1,5 +1,6 @@
 #include "MainWindow.h"
 
+#include "AboutPanel.h"
 #include "DraxonAudioProcessor.h"
 #include "MainComp.h"
 #include "StartUpCover.h"
@@ -31,10 +32,17 @@ MainWindow::~MainWindow() = default;
 void MainWindow::showEditor (DraxonAudioProcessor& processor)
 {
     jassert (getMainComp() == nullptr);
+    const auto* cover = dynamic_cast<StartUpCover*> (getContentComponent());
+    const bool coverClicked = cover != nullptr && cover->wasClicked();
     auto* editor = new MainComp (processor);
     // The cover goes here; the editor takes its place at the window's size.
     setContentOwned (editor, false);
     editor->setMainWindow (this);
+    // The player clicked the start-up picture while the editor was being built: the start-up
+    // panel now in its place takes that click as its own.
+    if (coverClicked)
+        if (auto* panel = editor->getAboutPanel(); panel != nullptr && panel->startUpPanel)
+            panel->sendChangeMessage();
 }
 
 void MainWindow::closeButtonPressed()

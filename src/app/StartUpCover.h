@@ -18,12 +18,16 @@ public:
     explicit StartUpCover (std::function<void()> firstPainted);
 
     void paint (juce::Graphics&) override;
+    // A click on the picture is the click on the start-up panel it shows: it is kept for the
+    // panel, which is not there yet to take it.
+    void mouseDown (const juce::MouseEvent&) override { clicked = true; }
+    bool wasClicked() const noexcept { return clicked; }
 
 private:
     // Painted by the skin painter from the about panel's own picture and texts.
     juce::Image picture = ZERVA_SKIN_RAW (start_up_picture_rgb);
     std::function<void()> firstPainted;
-    bool painted = false;
+    bool painted = false, clicked = false;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (StartUpCover)
 };

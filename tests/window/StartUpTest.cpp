@@ -199,3 +199,30 @@ TEST_F (StartUp, ASessionEndedBeforeItsEditorIsBuiltWritesNothing)
     EXPECT_FALSE (session.isRunning()) << "nothing is built after the end";
     EXPECT_EQ (filesNow(), before);
 }
+
+// The picture is the start-up panel as far as the player can tell: a click on it while the
+// editor is still being built behind it is the panel's click, not lost on a picture.
+TEST_F (StartUp, AClickOnTheStartUpPictureClosesThePanelOnceTheEditorIsBuilt)
+{
+    // Silent, the instrument never closes the panel itself: only the click can.
+    app.instrument().setSilent (true);
+    std::ostringstream errors;
+    AppSession session (errors);
+    auto* window = session.getWindow();
+    ASSERT_NE (window, nullptr);
+    auto* cover = dynamic_cast<StartUpCover*> (window->getContentComponent());
+    ASSERT_NE (cover, nullptr);
+    app.clickAt (*cover, { 512, 384 });
+
+    ASSERT_TRUE (app.pumpUntil ([&] { return session.isRunning(); }, 10000));
+    auto* main = window->getMainComp();
+    ASSERT_NE (main, nullptr);
+    EXPECT_TRUE (app.pumpUntil ([&] { return main->getAboutPanel() == nullptr; }, 3000))
+        << "the start-up panel closed by the click on its picture";
+    EXPECT_TRUE (app.pumpUntil ([&] { return main->getAppBar().tab (AppBar::programTab).isLit(); }))
+        << "into Program mode, as a click on the panel does";
+    app.pumpFor (100);
+    WholeWindowHarness::contactSheet().add ("start-up", "Program mode after a click on the start-up picture",
+                                            window->createComponentSnapshot (window->getLocalBounds(), true, 1.0f));
+    EXPECT_TRUE (session.shutDown());
+}
