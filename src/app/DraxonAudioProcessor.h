@@ -3,6 +3,7 @@
 #include <juce_audio_processors/juce_audio_processors.h>
 
 #include "../midi/MidiCntrState.h"
+#include "../widgets/WindowSession.h"
 
 // The processor that owns the MIDI engine and the whole object model. The desktop application
 // hosts exactly one; as a plug-in, a host creates it. It computes no audio: a host's audio
@@ -19,6 +20,8 @@ public:
     ~DraxonAudioProcessor() override;
 
     MidiCntrState& getEngine() noexcept { return engine; }
+    // The editors' own state: kept here so that it outlives each editor a host closes.
+    WindowSession& getWindowSession() noexcept { return windowSession; }
 
     // Inside a host the processor writes the settings and the changed banks once, when the
     // host destroys it (an editor closing writes nothing). The desktop application writes them
@@ -106,6 +109,7 @@ private:
     // control map never changes its size, so it starts at that size.
     int parameterCount = 0;
     MidiCntrState engine;
+    WindowSession windowSession;
 
 public:
     // The playing mode (1 Program, 2 Multi) set last by an arrangement or by the main editor; it

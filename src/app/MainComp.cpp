@@ -71,7 +71,7 @@ void MainComp::paint (juce::Graphics& g)
     g.fillAll (juce::Colour (0xff191919));
     engine.skin.drawFramedPanel (g, w, 64, juce::Colour (0xff000000));
     g.setColour (juce::Colours::black);
-    if (!engine.keyStripShown)
+    if (!getSession().keyStripShown)
         g.drawImage (footerTexture, 0, h - 25, w, 20, 0, 48, 10, 20);
     g.drawImage (logo, w - 261, 23, 225, 24, 0, 0, 564, 62);
 }
@@ -82,9 +82,9 @@ void MainComp::resized()
         return;
 
     auto& engine = audioProcessor.getEngine();
-    if (engine.keyStripShown)
+    if (getSession().keyStripShown)
     {
-        engine.keyStripShown = false;
+        getSession().keyStripShown = false;
         keyStrip->setBounds (keyStripRestBounds());
         layoutScreens();
         keyStrip->setVisible (false);
@@ -129,7 +129,6 @@ juce::Rectangle<int> MainComp::keyStripRestBounds() const
 
 void MainComp::layoutScreens()
 {
-    auto& engine = audioProcessor.getEngine();
     const int w = getWidth(), h = getHeight();
     const int cw = w - 32, ch = h - 84;
 
@@ -141,12 +140,12 @@ void MainComp::layoutScreens()
         mixer->layoutStrips (16, 64, cw, ch);
         mixer->shown = true;
         mixer->setVisible (true);
-        engine.recordScreen (ScreenCode::mixer);
+        getSession().screens.record (ScreenCode::mixer);
     }
     if (open.controllersPanel && controllersPanel != nullptr)
     {
         controllersPanel->layoutFor (16, 64, cw, ch);
-        engine.recordScreen (ScreenCode::controllers);
+        getSession().screens.record (ScreenCode::controllers);
         controllersPanel->setVisible (true);
     }
     // The selectors come before the screens that open over them (the browsers, the FX chain
@@ -156,7 +155,7 @@ void MainComp::layoutScreens()
     {
         programSelector->shown = true;
         bringToFront (*programSelector);
-        engine.recordScreen (ScreenCode::programSelector);
+        getSession().screens.record (ScreenCode::programSelector);
         programSelector->layoutChildren();
         programSelector->setBounds (16, 126, cw, selectorBottom() - 126);
         programSelector->setVisible (programSelector->shown);

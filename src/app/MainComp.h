@@ -11,6 +11,7 @@
 #include "../widgets/WinMovCan.h"
 
 class DraxonAudioProcessor;
+struct WindowSession;
 class AboutPanel;
 class AppBar;
 class AppFoot;
@@ -151,6 +152,8 @@ public:
     //==============================================================================
     // The parts, for the router, the tests and the screens to come.
     DraxonAudioProcessor& getProcessor() noexcept { return audioProcessor; }
+    // The window's own state (the screens shown, the keyboard strip, the about panel).
+    WindowSession& getSession() noexcept;
     AppBar& getAppBar() noexcept { return *appBar; }
     AppFoot& getFooter() noexcept { return *footer; }
     KeyBrd& getKeyStrip() noexcept { return *keyStrip; }

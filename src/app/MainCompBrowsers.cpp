@@ -4,7 +4,7 @@ template <typename Browser> Browser& MainComp::browserFor (std::unique_ptr<Brows
 {
     if (holder == nullptr)
     {
-        holder = std::make_unique<Browser> (&audioProcessor.getEngine());
+        holder = std::make_unique<Browser> (&audioProcessor.getEngine(), getSession().screens);
         addAndMakeVisible (*holder);
         holder->addChangeListener (this);
     }
@@ -21,7 +21,7 @@ void MainComp::openBrowser (ObjectBrowser& browser, bool& openFlag, bool show, i
         browser.park (parking);
         // Once the browser was laid out again both screen codes are its own: bringing back
         // the "previous" screen would show the browser that is being hidden.
-        if (const int previous = audioProcessor.getEngine().previousScreen; previous != browser.screenCode)
+        if (const int previous = getSession().screens.previous; previous != browser.screenCode)
             layoutBrowsers (previous);
         return;
     }
@@ -122,13 +122,13 @@ void MainComp::openFxChainSelector (bool show, int slot, int channel, int chainI
         fxChainSelector->setBounds (-3200, -3000, 50, 50);
         // Its own CLOSE may be the caller.
         deleteRetiredLater (std::move (fxChainSelector));
-        layoutBrowsers (engine.previousScreen);
+        layoutBrowsers (getSession().screens.previous);
         return;
     }
 
     if (fxChainSelector == nullptr)
     {
-        fxChainSelector = std::make_unique<FxcSelClass> (&engine);
+        fxChainSelector = std::make_unique<FxcSelClass> (&engine, getSession().screens);
         addAndMakeVisible (*fxChainSelector);
         fxChainSelector->addChangeListener (this);
     }
@@ -192,7 +192,7 @@ void MainComp::openFxEditPopup (bool show, int slot, int channel, int chainNumbe
         fxEditPopup->chainNumber = chainNumber;
         bringToFront (*fxEditPopup);
         fxEditPopup->shown = true;
-        engine.recordScreen (ScreenCode::fxEditPopup);
+        getSession().screens.record (ScreenCode::fxEditPopup);
         fxEditPopup->setVisible (true);
         fxEditPopup->setBounds (area[0], area[1], area[2], area[3]);
     }
@@ -201,7 +201,7 @@ void MainComp::openFxEditPopup (bool show, int slot, int channel, int chainNumbe
         fxEditPopup->shown = false;
         fxEditPopup->setVisible (false);
         fxEditPopup->setBounds (-3200, -3000, 50, 50);
-        layoutBrowsers (engine.previousScreen);
+        layoutBrowsers (getSession().screens.previous);
     }
     open.fxEditPopup = show;
 }

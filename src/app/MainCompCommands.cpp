@@ -12,7 +12,6 @@ void MainComp::handleAppBarCommand (int code)
         return;
     }
 
-    auto& engine = audioProcessor.getEngine();
     switch (code)
     {
         case AppBarCommand::midiSetup: openMidiSetup (true); break;
@@ -30,7 +29,7 @@ void MainComp::handleAppBarCommand (int code)
             break;
         case AppBarCommand::about: showScreen (ScreenCode::about, !open.about, 0, 0, 0); break;
         case AppBarCommand::keyboardStrip:
-            showScreen (ScreenCode::keyboardStrip, !engine.keyStripShown, 0, 0, 0);
+            showScreen (ScreenCode::keyboardStrip, !getSession().keyStripShown, 0, 0, 0);
             break;
         case AppBarCommand::arrangementMenu: arrangementMenu(); break;
         case AppBarCommand::arrangementFileMenu: arrangementFileMenu(); break;
@@ -139,7 +138,7 @@ void MainComp::setMode (int mode)
             openProgramSelector (true, channel, program > 0 ? program : 1);
         }
     }
-    if (engine.keyStripShown)
+    if (getSession().keyStripShown)
         bringToFront (*keyStrip);
 }
 

@@ -219,6 +219,8 @@ void MainComp::openLibraryManager (bool)
     libraryWindow = std::move (window);
 }
 
+WindowSession& MainComp::getSession() noexcept { return audioProcessor.getWindowSession(); }
+
 Lib_Manager_Win* MainComp::getLibraryWindow() noexcept { return dynamic_cast<Lib_Manager_Win*> (libraryWindow.get()); }
 
 void MainComp::routeLibraryWindow()

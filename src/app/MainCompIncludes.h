@@ -10,6 +10,7 @@
 #include "DraxonAudioProcessor.h"
 #include "PlayerFocusKeeper.h"
 #include "../midi/MidiCntrState.h"
+#include "../widgets/WindowSession.h"
 #include "../model/BankClasses.h"
 #include "../model/PopupLookAndFeel.h"
 #include "../midi_dialogs/MIDI_Setup.h"

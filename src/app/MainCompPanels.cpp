@@ -22,7 +22,6 @@ void MainComp::closeProgramEditorsForPanel()
 
 void MainComp::openMixer (bool show)
 {
-    auto& engine = audioProcessor.getEngine();
     open.mixer = show;
     if (show)
     {
@@ -31,7 +30,7 @@ void MainComp::openMixer (bool show)
         mixer->layoutStrips (area[0], area[1], area[2], area[3]);
         mixer->shown = true;
         mixer->setVisible (true);
-        engine.recordScreen (ScreenCode::mixer);
+        getSession().screens.record (ScreenCode::mixer);
     }
     else
     {
@@ -57,7 +56,7 @@ void MainComp::openControllersPanel (bool show)
         const auto area = contentArea();
         controllersPanel->selectChannel (0);
         controllersPanel->layoutFor (area[0], area[1], area[2], area[3]);
-        engine.recordScreen (ScreenCode::controllers);
+        getSession().screens.record (ScreenCode::controllers);
         controllersPanel->setVisible (true);
         controllersPanel->refreshAll();
     }
@@ -132,7 +131,7 @@ void MainComp::openSetupEditor (bool show, int setupNumber, bool returnToMulti)
     open.setupEditor = show;
     if (setupEditor == nullptr)
     {
-        setupEditor = std::make_unique<SetupEdit> (&engine);
+        setupEditor = std::make_unique<SetupEdit> (&engine, getSession().screens);
         addAndMakeVisible (*setupEditor);
         setupEditor->addChangeListener (this);
     }
@@ -158,7 +157,7 @@ void MainComp::openSetupEditor (bool show, int setupNumber, bool returnToMulti)
         setupSelector->shown = true;
         bringToFront (*setupSelector);
         setupSelector->setVisible (true);
-        engine.recordScreen (ScreenCode::setupSelector);
+        getSession().screens.record (ScreenCode::setupSelector);
     }
     muteInputAndSendMode (2);
 }
@@ -194,7 +193,7 @@ void MainComp::openProgramEditor (bool show, int channel)
     {
         if (organEditor == nullptr)
         {
-            organEditor = std::make_unique<ProgramVuxEdit> (&engine);
+            organEditor = std::make_unique<ProgramVuxEdit> (&engine, getSession().screens);
             addChildComponent (*organEditor);
             organEditor->addChangeListener (this);
         }
@@ -205,7 +204,7 @@ void MainComp::openProgramEditor (bool show, int channel)
     {
         if (programEditor == nullptr)
         {
-            programEditor = std::make_unique<ProgramEdit> (&engine);
+            programEditor = std::make_unique<ProgramEdit> (&engine, getSession().screens);
             addChildComponent (*programEditor);
             programEditor->addChangeListener (this);
         }

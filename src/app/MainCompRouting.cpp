@@ -27,8 +27,7 @@ void MainComp::stsbutClicked (StsBut*, int)
 
 void MainComp::changeListenerCallback (juce::ChangeBroadcaster* source)
 {
-    auto& engine = audioProcessor.getEngine();
-    const bool stripShown = engine.keyStripShown;
+    const bool stripShown = getSession().keyStripShown;
 
     if (stripShown && source == keyStrip.get())
         return routeKeyStripRelease();
@@ -88,12 +87,11 @@ void MainComp::changeListenerCallback (juce::ChangeBroadcaster* source)
 
 void MainComp::routeKeyStripRelease()
 {
-    auto& engine = audioProcessor.getEngine();
     if (keyStrip->code != KeyBrd::slideReleased)
         return;
     if (keyStrip->getY() > stripKeepLimit)
     {
-        engine.keyStripShown = false;
+        getSession().keyStripShown = false;
         keyStrip->setBounds (keyStripRestBounds());
         keyStrip->setVisible (false);
         repaint();
@@ -106,7 +104,6 @@ void MainComp::routeKeyStripRelease()
 
 void MainComp::routeFooterSlide()
 {
-    auto& engine = audioProcessor.getEngine();
     const int top = footer->getY();
     const int width = juce::jmax (getWidth(), 1024) - 32;
     switch (footer->code)
@@ -125,14 +122,14 @@ void MainComp::routeFooterSlide()
         case WindowToolCode::slideRelease:
             if (footer->dragY <= -footerSlideShowDistance)
             {
-                engine.keyStripShown = true;
+                getSession().keyStripShown = true;
                 keyStrip->setBounds (keyStripRestBounds());
                 // Shown even when the press and drags were merged away before they arrived.
                 updateChannelLabel();
             }
             else
             {
-                engine.keyStripShown = false;
+                getSession().keyStripShown = false;
                 keyStrip->setBounds (keyStripRestBounds());
                 keyStrip->setVisible (false);
             }

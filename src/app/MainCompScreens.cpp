@@ -8,7 +8,7 @@ void MainComp::showScreen (int screenCode, bool show, int type, int channel, int
 
     if (screenCode == ScreenCode::keyboardStrip)
     {
-        engine.keyStripShown = show;
+        getSession().keyStripShown = show;
         if (show)
         {
             // Its place follows the editor's height, which may have changed while it was hidden.
@@ -81,7 +81,6 @@ void MainComp::showScreen (int screenCode, bool show, int type, int channel, int
 
 void MainComp::closeAllScreens()
 {
-    auto& engine = audioProcessor.getEngine();
     if (open.controllersPanel)
         openControllersPanel (false);
     if (open.mixer)
@@ -123,7 +122,7 @@ void MainComp::closeAllScreens()
     if (open.songSelector && songSelector != nullptr && songSelector->shown)
         openSongSelector (false, 0, 0);
 
-    engine.keyStripShown = false;
+    getSession().keyStripShown = false;
     keyStrip->setBounds (keyStripRestBounds());
     layoutScreens();
     keyStrip->setVisible (false);
@@ -132,7 +131,6 @@ void MainComp::closeAllScreens()
 
 void MainComp::layoutBrowsers (int screenCode)
 {
-    auto& engine = audioProcessor.getEngine();
     auto showKept = [] (auto& screen)
     {
         screen.setBounds (screen.homeRectangle);
@@ -153,13 +151,13 @@ void MainComp::layoutBrowsers (int screenCode)
                 return;
             open.controllersPanel = true;
             showKept (*controllersPanel);
-            engine.recordScreen (ScreenCode::controllers);
+            getSession().screens.record (ScreenCode::controllers);
             return;
         case ScreenCode::mixer:
             open.mixer = true;
             showKept (*mixer);
             mixer->shown = true;
-            engine.recordScreen (ScreenCode::mixer);
+            getSession().screens.record (ScreenCode::mixer);
             return;
         case ScreenCode::setupEditor:
             if (setupEditor == nullptr)
@@ -203,7 +201,7 @@ void MainComp::layoutBrowsers (int screenCode)
             }
             bringToFront (*selector);
             selector->setVisible (true);
-            engine.recordScreen (screenCode);
+            getSession().screens.record (screenCode);
             return;
         }
         default: break;
@@ -244,7 +242,7 @@ void MainComp::openProgramSelector (bool show, int channel, int program)
         mixer->layoutStrips (area[0], area[1], area[2], 62);
         mixer->shown = true;
         mixer->setVisible (true);
-        engine.recordScreen (ScreenCode::mixer);
+        getSession().screens.record (ScreenCode::mixer);
     }
     if (programSelector == nullptr)
     {
@@ -273,7 +271,7 @@ void MainComp::openProgramSelector (bool show, int channel, int program)
         selector.channel = channel;
         selector.shown = true;
         bringToFront (selector);
-        engine.recordScreen (ScreenCode::programSelector);
+        getSession().screens.record (ScreenCode::programSelector);
         selector.layoutChildren();
         // It ends above the footer's row, as the layout places it, so ON-LINE stays readable.
         selector.setBounds (area[0], area[1] + 62, area[2], selectorBottom() - area[1] - 62);
@@ -287,7 +285,7 @@ void MainComp::openProgramSelector (bool show, int channel, int program)
     }
     if (open.programWindow)
         openPrgSelWindow (show, channel, program);
-    if (engine.keyStripShown)
+    if (getSession().keyStripShown)
         bringToFront (*keyStrip);
 }
 
@@ -301,7 +299,7 @@ void MainComp::openPrgSelWindow (bool show, int channel, int program)
         programWindow = std::make_unique<PrgSelClass> (&engine);
         addChildComponent (*programWindow, -1);
         programWindow->addListener (this);
-        programWindow->attachListPanel (std::make_unique<ProgPanel> (&engine));
+        programWindow->attachListPanel (std::make_unique<ProgPanel> (&engine, getSession().screens));
     }
     open.programWindow = show;
     auto& window = *programWindow;
@@ -312,7 +310,7 @@ void MainComp::openPrgSelWindow (bool show, int channel, int program)
         window.windowShown = true;
         bringToFront (window);
         window.setVisible (true);
-        engine.recordScreen (ScreenCode::programSelector);
+        getSession().screens.record (ScreenCode::programSelector);
         window.windowWidth = area[2];
         window.setBounds (area[0], area[1] + 62, area[2], area[3] - 62);
         window.loadProgram (channel, program);
@@ -332,6 +330,6 @@ void MainComp::openPrgSelWindow (bool show, int channel, int program)
         if (audioProcessor.cachedPlayingMode == 1)
             openMixer (true);
     }
-    if (engine.keyStripShown)
+    if (getSession().keyStripShown)
         bringToFront (*keyStrip);
 }

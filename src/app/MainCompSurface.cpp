@@ -15,12 +15,12 @@ void MainComp::buildSurface()
     rightSide = std::make_unique<WoodSide> (1);
     addAndMakeVisible (*rightSide);
 
-    keyStrip = std::make_unique<KeyBrd> (&engine);
+    keyStrip = std::make_unique<KeyBrd> (&engine, &getSession().keyboard);
     addChildComponent (*keyStrip);
     keyStrip->setAlwaysOnTop (true);
     keyStrip->addChangeListener (this);
     auto& octaves = *keyStrip->octaveStrip;
-    octaves.firstNote = juce::jlimit (0, 127, engine.keyboardOctave * 12);
+    octaves.firstNote = juce::jlimit (0, 127, getSession().keyboard.octave * 12);
     octaves.octave = octaves.firstNote / 12;
     octaves.repaint();
     octaves.addChangeListener (this);
@@ -49,7 +49,7 @@ void MainComp::buildSurface()
     addChildComponent (*mixer);
     mixer->addChangeListener (this);
 
-    if (!engine.aboutShown)
+    if (!getSession().aboutShown)
     {
         open.about = true;
         aboutPanel = std::make_unique<AboutPanel> (&engine, 1000);
@@ -60,7 +60,7 @@ void MainComp::buildSurface()
         aboutPanel->addChangeListener (this);
         aboutPanel->showModal();
     }
-    engine.aboutShown = true;
+    getSession().aboutShown = true;
 
     updateChannelControls();
     setSize (1024, 798);

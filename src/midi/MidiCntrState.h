@@ -177,15 +177,6 @@ public:
     GrowableList<int> optionValues;
     int sampleRateIndex = 0;
     std::atomic<int> currentChannel{ 0 };
-    // The on-screen keyboard's state, shared by all its keys (message thread): its keys play
-    // keyboardOctave * 12 + key index on currentChannel.
-    int keyboardOctave = 3;
-    bool touchMode = false;
-    bool keyHeld = false;
-    // Set while the main editor shows the keyboard strip (message thread).
-    bool keyStripShown = false;
-    // The start-up about panel belongs to the first editor of the processor only.
-    bool aboutShown = false;
     std::atomic<bool> transferFlag{ false };
     std::atomic<bool> inputMuteFlag{ false };
     // The host's current program (0-63) and the playing mode last set by an arrangement or a
@@ -197,21 +188,7 @@ public:
     // session changed over the file, which another instance may have saved meanwhile.
     juce::StringArray settingsAsFound;
     juce::MemoryBlock favouritesAsFound;
-    int currentScreen = 0;
-    int previousScreen = 0;
-    // A screen that shows itself records its code; the one before becomes the previous code.
-    void recordScreen (int code) noexcept
-    {
-        previousScreen = currentScreen;
-        currentScreen = code;
-    }
     ControlMap controlMap;
-
-    // What the arpeggiator editor edits: kind 1 a channel's program (index = channel 0-15),
-    // kind 13 a zone of the edited setup (index = zone). Its openers write both on the
-    // message thread before they build it; 0 until then.
-    uint8_t arpTargetKind = 0;
-    uint8_t arpTargetIndex = 0;
 
     GrowableList<int> bankSelectLsb;
     GrowableList<int> programChangeNumber;

@@ -16,9 +16,9 @@ namespace
     };
 } // namespace
 
-ProgramEdit::ProgramEdit (MidiCntrState* d)
-    : ProgramEditorBase (d, false, ScreenCode::programEditor, buttonPlaces, (int) std::size (buttonPlaces), { 40, 4 },
-                         { 10, 174 })
+ProgramEdit::ProgramEdit (MidiCntrState* d, ScreenHistory& s)
+    : ProgramEditorBase (d, s, false, ScreenCode::programEditor, buttonPlaces, (int) std::size (buttonPlaces),
+                         { 40, 4 }, { 10, 174 })
     , commonPage (d)
     , layerList (d)
 {

@@ -9,7 +9,7 @@
 class ProgramEdit final : public ProgramEditorBase
 {
 public:
-    explicit ProgramEdit (MidiCntrState* device);
+    ProgramEdit (MidiCntrState* device, ScreenHistory& screens);
     ~ProgramEdit() override;
 
     void resized() override;

@@ -2,6 +2,7 @@
 
 #include "../midi/MidiCntrState.h"
 #include "../model/BankClasses.h"
+#include "../widgets/WindowSession.h"
 #include "ProgramControlTable.h"
 
 namespace
@@ -24,9 +25,11 @@ namespace
     }
 } // namespace
 
-ProgramEditorBase::ProgramEditorBase (MidiCntrState* d, bool isOrgan, int code, const ButtonPlace* places,
-                                      int placeCount, juce::Point<int> lcdAt, juce::Point<int> fxPageAt)
+ProgramEditorBase::ProgramEditorBase (MidiCntrState* d, ScreenHistory& shownScreens, bool isOrgan, int code,
+                                      const ButtonPlace* places, int placeCount, juce::Point<int> lcdAt,
+                                      juce::Point<int> fxPageAt)
     : device (d)
+    , screens (shownScreens)
     , organ (isOrgan)
     , screenCode (code)
     , fxPage (d)
@@ -85,7 +88,7 @@ void ProgramEditorBase::open (int ch, const juce::Array<int>& area)
     isOpen = true;
     setAlwaysOnTop (false);
     setAlwaysOnTop (true);
-    device->recordScreen (screenCode);
+    screens.record (screenCode);
     setVisible (true);
     const int width = area.size() >= 3 ? area[2] : 0;
     contentBlock = { (width - blockWidth) / 2, 0, blockWidth, blockHeight };
@@ -195,15 +198,13 @@ void ProgramEditorBase::stsbutClicked (StsBut* source, int buttonId)
     }
 }
 
-// A page that is still there keeps what it shows; only the target is written again. The page
-// follows the channel's edit buffer itself for the arpeggiator records it asked for.
+// A page that is still there keeps what it shows (opening the editor again removes it first).
+// The page follows the channel's edit buffer itself for the arpeggiator records it asked for.
 void ProgramEditorBase::openArpPage()
 {
-    device->arpTargetKind = 1;
-    device->arpTargetIndex = (uint8_t) channel;
     if (arpPage == nullptr)
     {
-        arpPage = std::make_unique<Edit_Arp> (*device);
+        arpPage = std::make_unique<Edit_Arp> (*device, ArpTarget::forChannel (channel));
         addChildComponent (*arpPage);
         arpPage->panel.closeButton.addButtonListener (this);
         arpPage->panel.addChangeListener (this);

@@ -11,6 +11,7 @@
 #include "arp/Edit_Arp.h"
 
 class MidiCntrState;
+struct ScreenHistory;
 
 // What the ordinary and the organ-mode program editor share: the channel they edit, the LCD,
 // the FX page, the command buttons (CLOSE first), the arpeggiator page they lay over
@@ -60,6 +61,7 @@ public:
     void changeListenerCallback (juce::ChangeBroadcaster* source) override;
 
     MidiCntrState* device;
+    ScreenHistory& screens;
     const bool organ;
     const int screenCode;
     int channel = 0;
@@ -75,8 +77,8 @@ public:
     juce::OwnedArray<StsBut> commandButtons;
 
 protected:
-    ProgramEditorBase (MidiCntrState* device, bool organ, int screenCode, const ButtonPlace* buttons, int buttonCount,
-                       juce::Point<int> lcdAt, juce::Point<int> fxPageAt);
+    ProgramEditorBase (MidiCntrState* device, ScreenHistory& screens, bool organ, int screenCode,
+                       const ButtonPlace* buttons, int buttonCount, juce::Point<int> lcdAt, juce::Point<int> fxPageAt);
 
     // The window's own pages for its channel (the LCD and the FX page are loaded already).
     virtual void loadPages() {}

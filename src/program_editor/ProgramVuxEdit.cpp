@@ -14,8 +14,8 @@ namespace
     };
 } // namespace
 
-ProgramVuxEdit::ProgramVuxEdit (MidiCntrState* d)
-    : ProgramEditorBase (d, true, ScreenCode::organProgramEditor, buttonPlaces, (int) std::size (buttonPlaces),
+ProgramVuxEdit::ProgramVuxEdit (MidiCntrState* d, ScreenHistory& s)
+    : ProgramEditorBase (d, s, true, ScreenCode::organProgramEditor, buttonPlaces, (int) std::size (buttonPlaces),
                          { 40, 2 }, { 14, 58 })
     , drawbars (d)
 {

@@ -8,7 +8,7 @@
 class ProgramVuxEdit final : public ProgramEditorBase
 {
 public:
-    explicit ProgramVuxEdit (MidiCntrState* device);
+    ProgramVuxEdit (MidiCntrState* device, ScreenHistory& screens);
 
     void resized() override {}
 

@@ -6,8 +6,8 @@
 class AlgSelClass final : public ObjectBrowser
 {
 public:
-    explicit AlgSelClass (MidiCntrState* d)
-        : ObjectBrowser (d, ScreenCode::algorithms, "ALGORITHMS")
+    AlgSelClass (MidiCntrState* d, ScreenHistory& s)
+        : ObjectBrowser (d, s, ScreenCode::algorithms, "ALGORITHMS")
     {
     }
 };

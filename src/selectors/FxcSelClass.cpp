@@ -1,6 +1,7 @@
 #include "FxcSelClass.h"
 
 #include "../midi/MidiCntrState.h"
+#include "../widgets/WindowSession.h"
 #include "ButtonShadows.h"
 #include "SelectorKeypad.h"
 
@@ -54,8 +55,9 @@ namespace
     }
 } // namespace
 
-FxcSelClass::FxcSelClass (MidiCntrState* d)
+FxcSelClass::FxcSelClass (MidiCntrState* d, ScreenHistory& shownScreens)
     : SelectorScreen (d, LCD_Comp::effectChain, 212, 103)
+    , screens (shownScreens)
 {
     addChildComponent (display);
     display.setObjectInfo (0, 0, 0, {}, {}, {}, {});
@@ -137,7 +139,7 @@ void FxcSelClass::showAt (int ch, int s, int x, int y, int width, int height, in
     shown = true;
     setAlwaysOnTop (false);
     setAlwaysOnTop (true);
-    device->recordScreen (ScreenCode::fxChains);
+    screens.record (ScreenCode::fxChains);
 
     // On a screen narrower than the block (984 or 992 pixels at the window's default size) the
     // block narrows to the screen, so that its framed panel's sides stay in sight: its

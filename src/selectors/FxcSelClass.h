@@ -2,6 +2,8 @@
 
 #include "SelectorScreen.h"
 
+struct ScreenHistory;
+
 // The FX chain selector of one slot (Insert, AUX 1 or AUX 2) of a channel: the chain grid, a
 // keypad, steppers and a knob that move through it, and filter buttons that narrow it to the
 // chains holding an effect of one family. Its opener builds its grid for each opening; the
@@ -14,7 +16,7 @@ public:
     static constexpr int blockHeight = 660;
     static constexpr int allPlace = 18;
 
-    explicit FxcSelClass (MidiCntrState* device);
+    FxcSelClass (MidiCntrState* device, ScreenHistory& screens);
 
     // Records channel, slot and chain and the screen code, places the children on the content
     // block centred in width, retitles the display and shows the screen at the bounds.
@@ -44,6 +46,7 @@ public:
     StsBut* selectNoneButton = nullptr;
 
 private:
+    ScreenHistory& screens;
     FilterChoice filterChoice;
 
     void pressFilter (StsBut& button);

@@ -6,8 +6,8 @@
 class KmpSelClass final : public ObjectBrowser
 {
 public:
-    explicit KmpSelClass (MidiCntrState* d)
-        : ObjectBrowser (d, ScreenCode::keyMaps, "KEY MAPS", CategoryValues::built)
+    KmpSelClass (MidiCntrState* d, ScreenHistory& s)
+        : ObjectBrowser (d, s, ScreenCode::keyMaps, "KEY MAPS", CategoryValues::built)
     {
     }
 };

@@ -1,6 +1,7 @@
 #include "ObjectBrowser.h"
 
 #include "../midi/MidiCntrState.h"
+#include "../widgets/WindowSession.h"
 #include "ButtonShadows.h"
 #include "SelectorKeypad.h"
 
@@ -62,9 +63,10 @@ void ObjectBrowser::setHome (StsBut& button, juce::Rectangle<int> home)
     button.setButtonBounds (home.getX(), home.getY(), home.getWidth(), home.getHeight());
 }
 
-ObjectBrowser::ObjectBrowser (MidiCntrState* d, int code, const juce::String& screenTitle,
+ObjectBrowser::ObjectBrowser (MidiCntrState* d, ScreenHistory& shownScreens, int code, const juce::String& screenTitle,
                               CategoryValues categoryValues)
     : SelectorScreen (d, LCD_Comp::compact, 212, 103)
+    , screens (shownScreens)
     , screenCode (code)
     , title (screenTitle)
 {
@@ -107,7 +109,7 @@ void ObjectBrowser::showAt (int x, int y, int width, int height)
     setAlwaysOnTop (false);
     setAlwaysOnTop (true);
     setVisible (true);
-    device->recordScreen (screenCode);
+    screens.record (screenCode);
 
     const int x0 = (width - contentWidth) / 2;
     contentBlock = { x0, 0, contentWidth, contentHeight };

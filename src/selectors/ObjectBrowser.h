@@ -2,6 +2,8 @@
 
 #include "SelectorScreen.h"
 
+struct ScreenHistory;
+
 // What the object browsers (key maps, songs, algorithms, intonation tables, shift and velocity
 // patterns) share: a grid that their opener builds for each opening, a keypad that types a
 // number into the display, steppers and a knob that move the grid, category buttons that
@@ -25,7 +27,7 @@ public:
         built
     };
 
-    ObjectBrowser (MidiCntrState* device, int screenCode, const juce::String& title,
+    ObjectBrowser (MidiCntrState* device, ScreenHistory& screens, int screenCode, const juce::String& title,
                    CategoryValues categoryValues = CategoryValues::none);
 
     // Brings the browser to the front, records its screen code, places every child on the
@@ -48,6 +50,7 @@ public:
     void resized() override {}
     void stsbutClicked (StsBut* source, int buttonId) override;
 
+    ScreenHistory& screens;
     const int screenCode;
     const juce::String title;
     int typeCode = 0;

@@ -6,8 +6,8 @@
 class PatInSelClass final : public ObjectBrowser
 {
 public:
-    explicit PatInSelClass (MidiCntrState* d)
-        : ObjectBrowser (d, ScreenCode::intonationTables, "INTONATION TABLES")
+    PatInSelClass (MidiCntrState* d, ScreenHistory& s)
+        : ObjectBrowser (d, s, ScreenCode::intonationTables, "INTONATION TABLES")
     {
     }
 };

@@ -6,8 +6,8 @@
 class PatShSelClass final : public ObjectBrowser
 {
 public:
-    explicit PatShSelClass (MidiCntrState* d)
-        : ObjectBrowser (d, ScreenCode::shiftPatterns, "SHIFT PATTERNS")
+    PatShSelClass (MidiCntrState* d, ScreenHistory& s)
+        : ObjectBrowser (d, s, ScreenCode::shiftPatterns, "SHIFT PATTERNS")
     {
     }
 };

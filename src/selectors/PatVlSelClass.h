@@ -6,8 +6,8 @@
 class PatVlSelClass final : public ObjectBrowser
 {
 public:
-    explicit PatVlSelClass (MidiCntrState* d)
-        : ObjectBrowser (d, ScreenCode::velocityPatterns, "VELOCITY PATTERNS", CategoryValues::built)
+    PatVlSelClass (MidiCntrState* d, ScreenHistory& s)
+        : ObjectBrowser (d, s, ScreenCode::velocityPatterns, "VELOCITY PATTERNS", CategoryValues::built)
     {
     }
 };

@@ -2,6 +2,7 @@
 
 #include "../midi/MidiCntrState.h"
 #include "../model/BankClasses.h"
+#include "../widgets/WindowSession.h"
 #include "ButtonShadows.h"
 #include "HomedButton.h"
 
@@ -55,8 +56,9 @@ namespace
     constexpr juce::uint32 organLabel = 0xff00abdf;
 } // namespace
 
-ProgPanel::ProgPanel (MidiCntrState* d)
+ProgPanel::ProgPanel (MidiCntrState* d, ScreenHistory& shownScreens)
     : device (d)
+    , screens (shownScreens)
     , typeCode (SelectorTypeCode::programs)
     , grid (&d->qor.programBank->store)
     , closeButton ("CLOSE", 0, false, bodyHeight, 12.0f)
@@ -112,7 +114,7 @@ void ProgPanel::showAt (int ch, int width, int height)
     setAlwaysOnTop (false);
     setAlwaysOnTop (true);
     // The list shares the program screens' code.
-    device->recordScreen (ScreenCode::programSelector);
+    screens.record (ScreenCode::programSelector);
     placeButtons();
     setVisible (shown);
     setBounds (0, 0, width, height);

@@ -6,6 +6,7 @@
 #include "SelectorKeypad.h"
 
 class MidiCntrState;
+struct ScreenHistory;
 
 // The program window's list of programs: a grid of the program bank over the whole window with
 // bank and category filters, a keypad with steppers and CLOSE. It acts on nothing itself: its
@@ -23,7 +24,7 @@ public:
     };
     static constexpr juce::Point<int> parking{ -2000, -100 };
 
-    explicit ProgPanel (MidiCntrState* device);
+    ProgPanel (MidiCntrState* device, ScreenHistory& screens);
     ~ProgPanel() override;
 
     // Covers the owner (width x height) from its corner, in front of its other children, with
@@ -38,6 +39,7 @@ public:
     void resized() override;
 
     MidiCntrState* const device;
+    ScreenHistory& screens;
     bool shown = false;
     int channel = 0;
     const int typeCode;

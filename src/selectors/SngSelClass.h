@@ -6,8 +6,8 @@
 class SngSelClass final : public ObjectBrowser
 {
 public:
-    explicit SngSelClass (MidiCntrState* d)
-        : ObjectBrowser (d, ScreenCode::songs, "SONGS")
+    SngSelClass (MidiCntrState* d, ScreenHistory& s)
+        : ObjectBrowser (d, s, ScreenCode::songs, "SONGS")
     {
     }
 };

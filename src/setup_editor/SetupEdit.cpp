@@ -5,6 +5,7 @@
 #include "../model/BankClasses.h"
 #include "../selectors/SelectorCodes.h"
 #include "../widgets/Message_Box.h"
+#include "../widgets/WindowSession.h"
 
 namespace
 {
@@ -55,8 +56,9 @@ namespace
     }
 } // namespace
 
-SetupEdit::SetupEdit (MidiCntrState* d)
+SetupEdit::SetupEdit (MidiCntrState* d, ScreenHistory& shownScreens)
     : device (d)
+    , screens (shownScreens)
 {
     auto addButton = [this] (juce::OwnedArray<StsBut>& list, const juce::String& text, int id, juce::Rectangle<int> r,
                              juce::uint32 colour)
@@ -127,7 +129,7 @@ void SetupEdit::sendRequest (const juce::MemoryBlock& request)
 //==============================================================================
 void SetupEdit::loadSetup (int setupNumber, int x, int y, int width, int height)
 {
-    device->recordScreen (ScreenCode::setupEditor);
+    screens.record (ScreenCode::setupEditor);
     isOpen = true;
     selectZone (0);
     if (currentPageId != SetupPageId::zone)
@@ -227,9 +229,7 @@ void SetupEdit::buildPage (int zone, int pageId)
     if (pageId == SetupPageId::arp)
     {
         // The page asks for the zone itself; its record comes with each reply for that zone.
-        device->arpTargetKind = 13;
-        device->arpTargetIndex = (uint8_t) zone;
-        arpPage = std::make_unique<Edit_Arp> (*device);
+        arpPage = std::make_unique<Edit_Arp> (*device, ArpTarget::forZone (zone));
         arpPage->panel.closeButton.addButtonListener (this);
         arpPage->panel.addChangeListener (this);
         addAndMakeVisible (*arpPage);

@@ -10,6 +10,7 @@
 #include "SetupPage.h"
 
 class MidiCntrState;
+struct ScreenHistory;
 class Message_Box;
 
 // The setup editor: one zone of the setup edit buffer at a time, page by page. It keeps the
@@ -35,7 +36,7 @@ public:
     static constexpr int importZoneId = 968;
     static constexpr int deleteZoneId = 1116;
 
-    explicit SetupEdit (MidiCntrState* device);
+    SetupEdit (MidiCntrState* device, ScreenHistory& screens);
     ~SetupEdit() override;
 
     void loadSetup (int setupNumber, int x, int y, int width, int height);
@@ -62,6 +63,7 @@ public:
     StsBut* commandButton (int id) const;
 
     MidiCntrState* device;
+    ScreenHistory& screens;
     bool isOpen = false;
     int currentZone = 0;
     int currentPageId = 0;

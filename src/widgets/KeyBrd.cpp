@@ -2,6 +2,7 @@
 
 #include "../format/InstrumentSysex.h"
 #include "../midi/MidiCntrState.h"
+#include "WindowSession.h"
 #include "../model/PopupLookAndFeel.h"
 #include "OctaveKeyClass.h"
 #include "PianoKey.h"
@@ -31,8 +32,9 @@ namespace
     }
 } // namespace
 
-KeyBrd::KeyBrd (MidiCntrState* d)
+KeyBrd::KeyBrd (MidiCntrState* d, KeyboardPlayState* k)
     : device (d)
+    , keyboard (k)
 {
     setOpaque (true);
 
@@ -43,7 +45,7 @@ KeyBrd::KeyBrd (MidiCntrState* d)
     addAndMakeVisible (leftPanel);
 
     for (int i = 0; i < keyCount; ++i)
-        keys.add (new PianoKey (device));
+        keys.add (new PianoKey (device, keyboard));
     for (int w = 0; w < (int) std::size (whiteKeys); ++w)
     {
         auto* key = keys[whiteKeys[w]];
@@ -107,7 +109,7 @@ KeyBrd::KeyBrd (MidiCntrState* d)
     topBand->setBounds (stripOriginX, stripOriginY, std::max (getWidth(), 1024), bandHeight);
     leftPanel->setBounds (0, bandHeight, 129, 400);
 
-    touchButton = new StsBut (touchText (device != nullptr && device->touchMode), 1, false, 20, 12.0f);
+    touchButton = new StsBut (touchText (keyboard != nullptr && keyboard->touchMode), 1, false, 20, 12.0f);
     touchButton->setButtonBounds (8, 70, 106, 22);
     addAndMakeVisible (touchButton);
     touchButton->addButtonListener (this);
@@ -128,8 +130,8 @@ KeyBrd::~KeyBrd()
 
 void KeyBrd::setOctave (int newOctave)
 {
-    if (device != nullptr)
-        device->keyboardOctave = newOctave;
+    if (keyboard != nullptr)
+        keyboard->octave = newOctave;
     octaveStrip->firstNote = juce::jlimit (0, 127, newOctave * 12);
     octaveStrip->octave = octaveStrip->firstNote / 12;
     octaveStrip->repaint();
@@ -180,10 +182,10 @@ void KeyBrd::changeListenerCallback (juce::ChangeBroadcaster* source)
 
 void KeyBrd::stsbutClicked (StsBut* source, int)
 {
-    if (source != touchButton || device == nullptr)
+    if (source != touchButton || keyboard == nullptr)
         return;
-    device->touchMode = !device->touchMode;
-    touchButton->setText (touchText (device->touchMode));
+    keyboard->touchMode = !keyboard->touchMode;
+    touchButton->setText (touchText (keyboard->touchMode));
 }
 
 bool KeyBrd::overOctaveColumns (int x) const { return x > octaveStrip->getX() && x < octaveStrip->getRight(); }

@@ -5,6 +5,7 @@
 #include "ControlListeners.h"
 
 class MidiCntrState;
+struct KeyboardPlayState;
 class OctaveKeyClass;
 class PianoKey;
 class StsBut;
@@ -28,7 +29,7 @@ public:
     static constexpr int bandHeight = 51;
     static constexpr int grabDepth = 45;
 
-    explicit KeyBrd (MidiCntrState* device);
+    KeyBrd (MidiCntrState* device, KeyboardPlayState* keyboard);
     ~KeyBrd() override;
 
     void mouseMove (const juce::MouseEvent&) override;
@@ -49,6 +50,7 @@ public:
     std::function<int (const juce::PopupMenu&)> channelMenuRunner;
 
     MidiCntrState* device;
+    KeyboardPlayState* keyboard;
     bool dragging = false;
     int code = 0;
     OctaveKeyClass* octaveStrip = nullptr;

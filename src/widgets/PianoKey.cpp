@@ -1,9 +1,11 @@
 #include "PianoKey.h"
 
 #include "../midi/MidiCntrState.h"
+#include "WindowSession.h"
 
-PianoKey::PianoKey (MidiCntrState* d)
+PianoKey::PianoKey (MidiCntrState* d, KeyboardPlayState* k)
     : device (d)
+    , keyboard (k)
 {
     setOpaque (true);
 }
@@ -15,8 +17,8 @@ PianoKey::~PianoKey()
     {
         noteOff();
         // The release that would have cleared the held flag will never come.
-        if (device != nullptr && !device->touchMode)
-            device->keyHeld = false;
+        if (keyboard != nullptr && !keyboard->touchMode)
+            keyboard->keyHeld = false;
     }
 }
 
@@ -50,7 +52,7 @@ int PianoKey::velocityAt (int type, int y)
     return std::max (v, 5);
 }
 
-bool PianoKey::playsUnderPointer() const { return device != nullptr && (device->touchMode || device->keyHeld); }
+bool PianoKey::playsUnderPointer() const { return keyboard != nullptr && (keyboard->touchMode || keyboard->keyHeld); }
 
 void PianoKey::noteOn (int y)
 {
@@ -58,7 +60,7 @@ void PianoKey::noteOn (int y)
     if (device != nullptr)
     {
         soundingChannel = device->currentChannel.load();
-        soundingNote = device->keyboardOctave * 12 + keyIndex;
+        soundingNote = (keyboard != nullptr ? keyboard->octave : KeyboardPlayState{}.octave) * 12 + keyIndex;
         device->sendNoteOn (soundingChannel, soundingNote, velocity);
     }
     down = true;
@@ -79,8 +81,8 @@ void PianoKey::mouseDown (const juce::MouseEvent& e)
 {
     if (e.y <= playableDepth && !down)
         noteOn (e.y);
-    if (device != nullptr && !device->touchMode)
-        device->keyHeld = true;
+    if (keyboard != nullptr && !keyboard->touchMode)
+        keyboard->keyHeld = true;
 }
 
 void PianoKey::mouseMove (const juce::MouseEvent& e)
@@ -97,8 +99,8 @@ void PianoKey::mouseExit (const juce::MouseEvent&)
 
 void PianoKey::mouseUp (const juce::MouseEvent&)
 {
-    if (device != nullptr && !device->touchMode)
-        device->keyHeld = false;
+    if (keyboard != nullptr && !keyboard->touchMode)
+        keyboard->keyHeld = false;
     if (down)
         noteOff();
 }

@@ -6,6 +6,7 @@
 #include "../skin/SkinPicture.h"
 
 class MidiCntrState;
+struct KeyboardPlayState;
 
 // One key of the on-screen keyboard. A press plays the keyboard's note for this key with a
 // velocity that follows how far down the key it was struck; in touch mode (or while a key is
@@ -22,7 +23,7 @@ public:
     static constexpr int playableDepth = 370;
     static constexpr int repaintDelayMs = 40;
 
-    explicit PianoKey (MidiCntrState* device);
+    PianoKey (MidiCntrState* device, KeyboardPlayState* keyboard);
     // A key still sounding is released: the instrument must not keep the note.
     ~PianoKey() override;
 
@@ -50,6 +51,7 @@ private:
     bool playsUnderPointer() const;
 
     MidiCntrState* device;
+    KeyboardPlayState* keyboard;
     bool drawnDown = false;
     bool down = false;
     int keyIndex = 0;

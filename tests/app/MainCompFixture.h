@@ -30,6 +30,7 @@ protected:
     }
 
     MidiCntrState& engine() { return processor->getEngine(); }
+    WindowSession& windowSession() { return processor->getWindowSession(); }
 
     // The processor alone, its ports on the simulated instrument when asked.
     DraxonAudioProcessor& makeProcessor (bool connected = true)
@@ -51,7 +52,7 @@ protected:
     {
         if (processor == nullptr)
             makeProcessor (connected);
-        engine().aboutShown = !withAboutPanel;
+        windowSession().aboutShown = !withAboutPanel;
         editor = std::make_unique<MainComp> (*processor, role);
         editor->setBounds (0, 0, 1024, 768);
         return *editor;

@@ -22,7 +22,7 @@ TEST_F (MainCompLayout, FirstEditorShowsTheModalAboutPanelAndASecondDoesNot)
     EXPECT_FALSE (about->isCurrentlyModal());
     EXPECT_TRUE (about->isAlwaysOnTop());
     EXPECT_TRUE (about->startUpPanel);
-    EXPECT_TRUE (engine().aboutShown);
+    EXPECT_TRUE (windowSession().aboutShown);
     editor = nullptr;
 
     editor = std::make_unique<MainComp> (*processor, MainComp::Role::pluginEditor);
@@ -118,7 +118,7 @@ TEST_F (MainCompLayout, ResizeHidesAShownKeyboardStrip)
     main.showScreen (ScreenCode::keyboardStrip, true, 0, 0, 0);
     ASSERT_TRUE (main.getKeyStrip().isVisible());
     main.setSize (1030, 770);
-    EXPECT_FALSE (engine().keyStripShown);
+    EXPECT_FALSE (windowSession().keyStripShown);
     EXPECT_FALSE (main.getKeyStrip().isVisible());
 }
 

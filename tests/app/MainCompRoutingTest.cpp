@@ -40,7 +40,7 @@ TEST_F (MainCompRouting, FooterSlideShowsTheStripFrom171PixelsUp)
         footerGesture (WindowToolCode::slideDrag, c.dragY);
         EXPECT_EQ (main.getKeyStrip().getY(), 740 + c.dragY - 20);
         footerGesture (WindowToolCode::slideRelease, c.dragY);
-        EXPECT_EQ (engine().keyStripShown, c.shown);
+        EXPECT_EQ (windowSession().keyStripShown, c.shown);
         EXPECT_EQ (main.getKeyStrip().isVisible(), c.shown);
         EXPECT_EQ (main.getKeyStrip().getBounds(), main.keyStripRestBounds());
     }
@@ -54,7 +54,7 @@ TEST_F (MainCompRouting, FooterGesturesWhosePressWasMergedAwayStillShowTheStrip)
     main.showScreen (ScreenCode::keyboardStrip, false, 0, 0, 0);
 
     footerGesture (WindowToolCode::slideRelease, -250);
-    EXPECT_TRUE (engine().keyStripShown);
+    EXPECT_TRUE (windowSession().keyStripShown);
     EXPECT_TRUE (main.getKeyStrip().isVisible());
 }
 
@@ -63,7 +63,7 @@ TEST_F (MainCompRouting, FooterSlidesNothingWhileTheStripIsShown)
     auto& main = makeEditor();
     main.showScreen (ScreenCode::keyboardStrip, true, 0, 0, 0);
     footerGesture (WindowToolCode::slideRelease, 0);
-    EXPECT_TRUE (engine().keyStripShown);
+    EXPECT_TRUE (windowSession().keyStripShown);
     EXPECT_TRUE (main.getKeyStrip().isVisible());
 }
 
@@ -78,7 +78,7 @@ TEST_F (MainCompRouting, StripLetGoAt449StaysAndAt450Hides)
         strip.setTopLeftPosition (16, top);
         strip.code = KeyBrd::slideReleased;
         main.changeListenerCallback (&strip);
-        EXPECT_EQ (engine().keyStripShown, stays);
+        EXPECT_EQ (windowSession().keyStripShown, stays);
         EXPECT_EQ (strip.isVisible(), stays);
         EXPECT_EQ (strip.getBounds(), main.keyStripRestBounds());
     }

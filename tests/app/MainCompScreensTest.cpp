@@ -30,7 +30,7 @@ TEST_F (MainCompScreens, MixerRecordsItsCodeAndParksWhenClosed)
     auto& mixer = *main.getMixer();
     EXPECT_TRUE (mixer.isVisible());
     EXPECT_EQ (mixer.getBounds(), juce::Rectangle<int> (16, 64, 992, 704));
-    EXPECT_EQ (engine().currentScreen, ScreenCode::mixer);
+    EXPECT_EQ (windowSession().screens.current, ScreenCode::mixer);
 
     main.openMixer (false);
     EXPECT_FALSE (mixer.isVisible());
@@ -80,13 +80,13 @@ TEST_F (MainCompScreens, ClosingABrowserBringsBackThePreviousScreen)
     auto& main = makeEditor();
     main.openMixer (true);
     main.openKeymapSelector (true, 0, 1);
-    EXPECT_EQ (engine().currentScreen, ScreenCode::keyMaps);
-    EXPECT_EQ (engine().previousScreen, ScreenCode::mixer);
+    EXPECT_EQ (windowSession().screens.current, ScreenCode::keyMaps);
+    EXPECT_EQ (windowSession().screens.previous, ScreenCode::mixer);
 
     main.openKeymapSelector (false, 0, 0);
     EXPECT_EQ (main.getKeymapSelector()->getBounds(), juce::Rectangle<int> (-3300, -3000, 50, 50));
     EXPECT_TRUE (main.openFlags().mixer);
-    EXPECT_EQ (engine().currentScreen, ScreenCode::mixer);
+    EXPECT_EQ (windowSession().screens.current, ScreenCode::mixer);
 }
 
 TEST_F (MainCompScreens, HidingABrowserLaidOutAgainKeepsItHidden)
@@ -95,7 +95,7 @@ TEST_F (MainCompScreens, HidingABrowserLaidOutAgainKeepsItHidden)
     main.closeAllScreens();
     main.openKeymapSelector (true, 0, 1);
     main.layoutScreens();
-    ASSERT_EQ (engine().previousScreen, ScreenCode::keyMaps);
+    ASSERT_EQ (windowSession().screens.previous, ScreenCode::keyMaps);
 
     main.openKeymapSelector (false, 0, 0);
     EXPECT_FALSE (main.getKeymapSelector()->isVisible());
@@ -132,8 +132,8 @@ TEST_F (MainCompScreens, ProgramSelectorHasTheMixerBandInProgramModeOnly)
     main.openProgramSelector (true, 0, 1);
     EXPECT_TRUE (main.openFlags().mixer);
     EXPECT_EQ (main.getMixer()->getBounds(), juce::Rectangle<int> (16, 64, 992, 62));
-    EXPECT_EQ (engine().currentScreen, ScreenCode::programSelector);
-    EXPECT_EQ (engine().previousScreen, ScreenCode::mixer);
+    EXPECT_EQ (windowSession().screens.current, ScreenCode::programSelector);
+    EXPECT_EQ (windowSession().screens.previous, ScreenCode::mixer);
     // Above the footer's row.
     EXPECT_EQ (main.getProgramSelector()->getBounds(), juce::Rectangle<int> (16, 126, 992, 614));
 }
@@ -174,7 +174,7 @@ TEST_F (MainCompScreens, ControllersPanelAlwaysStartsOnTheFirstChannel)
     EXPECT_EQ (main.getControllersPanel()->getBounds(), juce::Rectangle<int> (-2000, -2000, 50, 50));
     main.openControllersPanel (true);
     EXPECT_EQ (main.getControllersPanel()->shownChannel, 0);
-    EXPECT_EQ (engine().currentScreen, ScreenCode::controllers);
+    EXPECT_EQ (windowSession().screens.current, ScreenCode::controllers);
 }
 
 TEST_F (MainCompScreens, SetupEditorsOwnCloseReturnsToMultiMode)
@@ -182,11 +182,11 @@ TEST_F (MainCompScreens, SetupEditorsOwnCloseReturnsToMultiMode)
     auto& main = makeEditor();
     main.openSetupSelector (true, 0, 1);
     main.openSetupEditor (true, 1);
-    EXPECT_EQ (engine().currentScreen, ScreenCode::setupEditor);
+    EXPECT_EQ (windowSession().screens.current, ScreenCode::setupEditor);
     main.openSetupEditor (false, 0);
     EXPECT_EQ (main.getSetupEditor()->getBounds(), juce::Rectangle<int> (-4150, -3000, 50, 50));
     EXPECT_TRUE (main.getSetupSelector()->isVisible());
-    EXPECT_EQ (engine().currentScreen, ScreenCode::setupSelector);
+    EXPECT_EQ (windowSession().screens.current, ScreenCode::setupSelector);
     EXPECT_EQ (processor->cachedPlayingMode, 2);
     EXPECT_EQ (processor->parameterValue (DraxonAudioProcessor::playingModeRow), 2);
     EXPECT_TRUE (engine().inputMuteFlag);
@@ -226,11 +226,11 @@ TEST_F (MainCompScreens, KeyboardStripShowsWithItsChannelAndHidesAtRest)
     auto& main = makeEditor();
     engine().currentChannel = 5;
     main.showScreen (ScreenCode::keyboardStrip, true, 0, 0, 0);
-    EXPECT_TRUE (engine().keyStripShown);
+    EXPECT_TRUE (windowSession().keyStripShown);
     EXPECT_TRUE (main.getKeyStrip().isVisible());
     EXPECT_EQ (main.getKeyStrip().channelLabel->text, "Channel  5");
     main.showScreen (ScreenCode::keyboardStrip, false, 0, 0, 0);
-    EXPECT_FALSE (engine().keyStripShown);
+    EXPECT_FALSE (windowSession().keyStripShown);
     EXPECT_FALSE (main.getKeyStrip().isVisible());
     EXPECT_EQ (main.getKeyStrip().getBounds(), main.keyStripRestBounds());
 }
@@ -240,7 +240,7 @@ TEST_F (MainCompScreens, FxEditPopupCloseClosesTheFxChainSelectorToo)
     auto& main = makeEditor();
     main.openFxChainSelector (true, 0, 0, 1);
     main.openFxEditPopup (true, 0, 0, 1);
-    EXPECT_EQ (engine().currentScreen, ScreenCode::fxEditPopup);
+    EXPECT_EQ (windowSession().screens.current, ScreenCode::fxEditPopup);
     main.showScreen (ScreenCode::fxEditPopup, false, 0, 0, 0);
     EXPECT_FALSE (main.openFlags().fxChainSelector);
     EXPECT_EQ (main.getFxChainSelector(), nullptr);
@@ -262,7 +262,7 @@ TEST_F (MainCompScreens, FxSelectorFromTheProgramEditorGivesTheEditorBackOnClose
     EXPECT_EQ (main.getFxChainSelector(), nullptr);
     EXPECT_TRUE (programEditor.isVisible());
     EXPECT_EQ (programEditor.channel, 3);
-    EXPECT_EQ (engine().currentScreen, ScreenCode::programEditor);
+    EXPECT_EQ (windowSession().screens.current, ScreenCode::programEditor);
     settle();
 }
 
@@ -279,7 +279,7 @@ TEST_F (MainCompScreens, FxChainCommandWhileTheWriteDialogIsOpenOnlyClosesScreen
     main.openWriteDialog (false, 0, 0, 0, 0);
     main.handleAppBarCommand (AppBarCommand::fxChains);
     EXPECT_TRUE (main.openFlags().fxChainSelector);
-    EXPECT_EQ (engine().currentScreen, ScreenCode::fxChains);
+    EXPECT_EQ (windowSession().screens.current, ScreenCode::fxChains);
     settle();
 }
 
@@ -307,7 +307,7 @@ TEST_F (MainCompScreens, ProgramWindowOpensBelowTheBandAndClosesToTheMixerInProg
     auto* window = main.getProgramWindow();
     ASSERT_NE (window, nullptr);
     EXPECT_EQ (window->getBounds(), juce::Rectangle<int> (16, 126, 992, 642));
-    EXPECT_EQ (engine().currentScreen, ScreenCode::programSelector);
+    EXPECT_EQ (windowSession().screens.current, ScreenCode::programSelector);
     EXPECT_EQ (window->programDisplay.getBounds(), juce::Rectangle<int> (10, 10, 280, 150));
     EXPECT_EQ (window->programDisplay.number, 5);
 

@@ -1,6 +1,7 @@
 // The two program editor windows: the words they queue, what they ask of the instrument and
 // when, IMPORT LAYER's menu, and the organ editor's drawbars taken from the parameter table.
 #include "ProgramEditorFixture.h"
+#include "widgets/WindowSession.h"
 
 namespace
 {
@@ -25,6 +26,7 @@ namespace
 class ProgramEditorWindows : public ProgramEditorFixture
 {
 protected:
+    ScreenHistory screens;
     std::vector<int> menuItems;
     int answer = 0;
 
@@ -42,7 +44,7 @@ protected:
 
 TEST_F (ProgramEditorWindows, ButtonsQueueOneWordEachWithTheChannelAndProgram)
 {
-    ProgramEdit window (&engine());
+    ProgramEdit window (&engine(), screens);
     load (4, programBytes (3));
     engine().controlMap.setValue (4 * 16 + 11, 42);
     window.open (4, contentArea());
@@ -64,7 +66,7 @@ TEST_F (ProgramEditorWindows, ButtonsQueueOneWordEachWithTheChannelAndProgram)
 
 TEST_F (ProgramEditorWindows, ImportLayerOffersTheProgramsLayersUpToThirtyTwo)
 {
-    ProgramEdit window (&engine());
+    ProgramEdit window (&engine(), screens);
     answerMenus();
     struct Case
     {
@@ -95,7 +97,7 @@ TEST_F (ProgramEditorWindows, ImportLayerOffersTheProgramsLayersUpToThirtyTwo)
 
 TEST_F (ProgramEditorWindows, ValueEntryPassesTheRequestingControlOrNothing)
 {
-    ProgramEdit window (&engine());
+    ProgramEdit window (&engine(), screens);
     load (0, programBytes (2));
     window.open (0, contentArea());
 
@@ -125,7 +127,7 @@ TEST_F (ProgramEditorWindows, ValueEntryPassesTheRequestingControlOrNothing)
 
 TEST_F (ProgramEditorWindows, LayerRepliesReloadWithoutAskingAgain)
 {
-    ProgramEdit window (&engine());
+    ProgramEdit window (&engine(), screens);
     load (3, programBytes (2));
     zerva.setSilent (true); // its own layers would race the one this test sends
     window.open (3, contentArea());
@@ -144,7 +146,7 @@ TEST_F (ProgramEditorWindows, OrganEditorReadsEveryTableEntryForItsDrawbars)
 {
     // Controllers 12, 22, 12, 0 with 40, 200, 90, 70, then 13 with 50 as the last entry.
     load (5, organProgram ({ { 40, 12 }, { 200, 22 }, { 90, 12 }, { 70, 0 }, { 50, 13 } }));
-    ProgramVuxEdit organ (&engine());
+    ProgramVuxEdit organ (&engine(), screens);
     organ.open (5, contentArea());
     ASSERT_TRUE (organ.isOpen);
     const int expected[] = { 40, 50, 127, 0, 0, 0, 0, 0, 0 };
@@ -156,14 +158,14 @@ TEST_F (ProgramEditorWindows, OrganEditorReadsEveryTableEntryForItsDrawbars)
     }
     EXPECT_EQ (organ.drawbars.vptControllers, (juce::Array<int>{ 12, 22, 12, 13 }));
 
-    ProgramEdit plain (&engine());
+    ProgramEdit plain (&engine(), screens);
     plain.open (5, contentArea());
     EXPECT_FALSE (plain.isOpen) << "an organ program opens in the organ editor only";
 }
 
 TEST_F (ProgramEditorWindows, DrawbarsFollowOnlyTheirOwnChannelsRows)
 {
-    ProgramVuxEdit organ (&engine());
+    ProgramVuxEdit organ (&engine(), screens);
     organ.drawbars.setChannel (4);
     organ.drawbars.parameterChanged (ControlMap::controllerRow (4, 12), 77);
     organ.drawbars.parameterChanged (ControlMap::controllerRow (0, 13), 66);

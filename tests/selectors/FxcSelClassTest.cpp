@@ -5,6 +5,7 @@
 #include "support/BankImageBuilder.h"
 #include "support/FxChainRecords.h"
 #include "widgets/MouseDriver.h"
+#include "widgets/WindowSession.h"
 
 namespace
 {
@@ -72,7 +73,8 @@ namespace
         static void press (StsBut& button) { MouseDriver::press (button, 5, 5); }
 
         MidiCntrState device;
-        FxcSelClass selector{ &device };
+        ScreenHistory screens;
+        FxcSelClass selector{ &device, screens };
     };
 } // namespace
 
@@ -242,8 +244,8 @@ TEST_F (FxChainSelector, ChildrenSitOnTheCentredBlockAndCloseMovesOnlyWithTheSiz
 
     open (0, 0, 1, 992, 684);
     EXPECT_EQ (selector.closeButton->getBounds(), juce::Rectangle<int> (790, 500, 60, 36));
-    EXPECT_EQ (device.currentScreen, ScreenCode::fxChains);
-    EXPECT_EQ (device.previousScreen, ScreenCode::fxChains);
+    EXPECT_EQ (screens.current, ScreenCode::fxChains);
+    EXPECT_EQ (screens.previous, ScreenCode::fxChains);
 
     struct Offset
     {

@@ -4,6 +4,7 @@
 #include "selectors/KmpSelClass.h"
 #include "support/BankImageBuilder.h"
 #include "widgets/MouseDriver.h"
+#include "widgets/WindowSession.h"
 
 namespace
 {
@@ -79,7 +80,8 @@ namespace
         static void press (StsBut& button) { MouseDriver::press (button, 5, 5); }
 
         MidiCntrState device;
-        KmpSelClass browser{ &device };
+        ScreenHistory screens;
+        KmpSelClass browser{ &device, screens };
     };
 } // namespace
 
@@ -178,7 +180,7 @@ TEST_F (KeyMapBrowser, ChildrenSitOnTheCentredBlockAndStayThereOnALaterPlacement
     EXPECT_EQ (browser.knob.getBounds(), juce::Rectangle<int> (675, 30, 120, 120));
     EXPECT_EQ (browser.commands[1]->getX(), 21 - 1000);
     EXPECT_EQ (browser.allButton->getBounds(), juce::Rectangle<int> (391, 136, 54, 34));
-    EXPECT_EQ (device.currentScreen, ScreenCode::keyMaps);
+    EXPECT_EQ (screens.current, ScreenCode::keyMaps);
 
     juce::Array<juce::Rectangle<int>> first;
     for (auto* child : browser.getChildren())
@@ -186,7 +188,7 @@ TEST_F (KeyMapBrowser, ChildrenSitOnTheCentredBlockAndStayThereOnALaterPlacement
     browser.showAt (16, 126, 992, 642);
     for (int i = 0; i < browser.getNumChildComponents(); ++i)
         EXPECT_EQ (browser.getChildComponent (i)->getBounds(), first[i]) << i;
-    EXPECT_EQ (device.previousScreen, ScreenCode::keyMaps);
+    EXPECT_EQ (screens.previous, ScreenCode::keyMaps);
 
     struct Offset
     {

@@ -3,6 +3,7 @@
 
 #include "selectors/PrgSelClass.h"
 #include "widgets/MouseDriver.h"
+#include "widgets/WindowSession.h"
 
 class ProgramList : public SelectorFixture
 {
@@ -10,13 +11,15 @@ protected:
     ProgramList()
     {
         window.addListener (&relay);
-        window.attachListPanel (std::make_unique<ProgPanel> (&engine));
+        window.attachListPanel (std::make_unique<ProgPanel> (&engine, screens));
         window.setBounds (16, 126, 992, 580);
         window.listPanelShown = true;
         panel().showAt (3, window.getWidth(), window.getHeight());
     }
 
     ProgPanel& panel() { return *window.getListPanel(); }
+
+    ScreenHistory screens;
 
     void press (StsBut* button)
     {
@@ -78,7 +81,7 @@ TEST_F (ProgramList, ChildrenStandAtTheirHomes)
     }
     EXPECT_EQ (panel().categoryButtons[4]->labelColour, juce::Colour (0xff00abdf));
     EXPECT_EQ (panel().getBounds(), window.getLocalBounds());
-    EXPECT_EQ (engine.currentScreen, ScreenCode::programSelector);
+    EXPECT_EQ (screens.current, ScreenCode::programSelector);
 }
 
 TEST_F (ProgramList, FiltersLightOneButtonAndListTheGrid)

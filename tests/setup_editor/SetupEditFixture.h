@@ -4,6 +4,7 @@
 #include "model/BankClasses.h"
 #include "setup_editor/SetupEdit.h"
 #include "widgets/Message_Box.h"
+#include "widgets/WindowSession.h"
 
 // A setup editor on an engine whose ports lead to the simulated instrument, with the setup
 // edit buffer's zones and zone count set as a test needs them. The instrument stays silent:
@@ -20,7 +21,7 @@ protected:
         // middle of what the test checks.
         zerva.setSilent (true);
         openZervaPorts();
-        editor = std::make_unique<SetupEdit> (engine.get());
+        editor = std::make_unique<SetupEdit> (engine.get(), screens);
         editor->setBounds (0, 0, 992, 704);
         drain();
     }
@@ -82,6 +83,7 @@ protected:
         return shown;
     }
 
+    ScreenHistory screens;
     std::unique_ptr<SetupEdit> editor;
 };
 

@@ -61,6 +61,7 @@ public:
     const TempHome& home() const noexcept { return tempHome; }
     DraxonAudioProcessor& processor();
     MidiCntrState& engine() { return processor().getEngine(); }
+    WindowSession& windowSession() { return processor().getWindowSession(); }
     MainWindow& window();
     MainComp& mainComp();
 

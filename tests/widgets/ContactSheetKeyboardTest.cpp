@@ -19,12 +19,13 @@ namespace
 {
     constexpr int sheetWidth = 1100, sheetHeight = 1200;
 
-    void placeKeyboard (ContactSheetPage& sheet, MidiCntrState& engine)
+    void placeKeyboard (ContactSheetPage& sheet, DraxonAudioProcessor& processor)
     {
         sheet.captions.push_back (
             { 14,
               "KeyBrd: octave 4, channel 5 chosen, touch mode on, E4 held low on the key, F#4 struck at its loudest" });
-        auto& keyboard = sheet.place (std::make_unique<KeyBrd> (&engine), 20, 40);
+        auto& keyboard = sheet.place (
+            std::make_unique<KeyBrd> (&processor.getEngine(), &processor.getWindowSession().keyboard), 20, 40);
         keyboard.setSize (1024, 460);
         keyboard.channelMenuRunner = [] (const juce::PopupMenu&) { return 5; };
         keyboard.chooseChannel();
@@ -86,7 +87,7 @@ TEST (ContactSheet, PaintsTheKeyboardMessageBoxAndKeyRangeInSeveralStates)
         DraxonAudioProcessor processor;
         auto& engine = processor.getEngine();
         ContactSheetPage sheet (engine.skin, sheetWidth, sheetHeight, sheetHeight);
-        placeKeyboard (sheet, engine);
+        placeKeyboard (sheet, processor);
         placeMessageBoxes (sheet);
         placeKeyRanges (sheet);
 

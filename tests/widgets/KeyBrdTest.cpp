@@ -5,6 +5,7 @@
 #include "widgets/PianoKey.h"
 #include "widgets/StsBut.h"
 #include "widgets/StsLabel.h"
+#include "widgets/WindowSession.h"
 #include "widgets/i_Image.h"
 
 // The keyboard strip on an engine whose output reaches the simulated instrument: what the
@@ -16,7 +17,7 @@ protected:
     {
         start();
         engine->selectOutputPort (outputPosition ("Zerva USB MIDI"));
-        keyboard = std::make_unique<KeyBrd> (engine.get());
+        keyboard = std::make_unique<KeyBrd> (engine.get(), &keys);
         keyboard->setBounds (16, 315, 1024, 460);
     }
 
@@ -32,6 +33,7 @@ protected:
             });
     }
 
+    KeyboardPlayState keys;
     std::unique_ptr<KeyBrd> keyboard;
 };
 
@@ -52,17 +54,17 @@ TEST_F (OnScreenKeyboard, KeysPlayTheirNoteWithAVelocityFromTheHeightOfTheStrike
     };
     for (const auto& c : cases)
         EXPECT_EQ (pressAndRelease (c.key, c.y), c.sent) << "key " << c.key << " at y " << c.y;
-    EXPECT_FALSE (engine->keyHeld);
+    EXPECT_FALSE (keys.keyHeld);
 }
 
 TEST_F (OnScreenKeyboard, AHeldKeyIsReleasedWhenTheKeyboardGoesAway)
 {
     EXPECT_EQ (sentAfter ([&] { MouseDriver::press (key (4), 10, 241); }), "90287F");
     EXPECT_TRUE (key (4).isDown());
-    EXPECT_TRUE (engine->keyHeld);
+    EXPECT_TRUE (keys.keyHeld);
 
     EXPECT_EQ (sentAfter ([&] { keyboard = nullptr; }), "802800");
-    EXPECT_FALSE (engine->keyHeld);
+    EXPECT_FALSE (keys.keyHeld);
 }
 
 TEST_F (OnScreenKeyboard, AReleaseEndsTheNoteThatWasStartedEvenAfterAChannelChange)
@@ -103,7 +105,7 @@ TEST_F (OnScreenKeyboard, TheChannelMenuMovesTheKeysToTheChosenChannel)
 TEST_F (OnScreenKeyboard, TheOctaveStripPicksTheOctaveAtTheReleaseAndSilencesTheChannel)
 {
     auto& strip = *keyboard->octaveStrip;
-    EXPECT_EQ (engine->keyboardOctave, 3);
+    EXPECT_EQ (keys.octave, 3);
     EXPECT_EQ (strip.firstNote, 36);
     EXPECT_EQ (keyboard->noteLabels[0]->text, "C3");
     EXPECT_EQ (keyboard->noteLabels[13]->text, "B4");
@@ -113,7 +115,7 @@ TEST_F (OnScreenKeyboard, TheOctaveStripPicksTheOctaveAtTheReleaseAndSilencesThe
     EXPECT_EQ (strip.firstNote, 48);
     MouseDriver::dragTo (strip, 165, 10);
     EXPECT_EQ (strip.firstNote, 52);
-    EXPECT_EQ (engine->keyboardOctave, 3);
+    EXPECT_EQ (keys.octave, 3);
 
     // Near the left edge: note 0; the release applies octave 0 and sends 128 note offs.
     MouseDriver::dragTo (strip, 5, 10);
@@ -128,7 +130,7 @@ TEST_F (OnScreenKeyboard, TheOctaveStripPicksTheOctaveAtTheReleaseAndSilencesThe
     ASSERT_EQ (offs.size(), 128);
     EXPECT_EQ (offs[0], "800000");
     EXPECT_EQ (offs[127], "807F00");
-    EXPECT_EQ (engine->keyboardOctave, 0);
+    EXPECT_EQ (keys.octave, 0);
     EXPECT_EQ (keyboard->noteLabels[0]->text, "C0");
     EXPECT_EQ (keyboard->noteLabels[7]->text, "C1");
     EXPECT_EQ (pressAndRelease (0, 241), "90007F 800000");
@@ -146,7 +148,7 @@ TEST_F (OnScreenKeyboard, InTouchModeKeysPlayUnderThePointer)
 {
     EXPECT_EQ (keyboard->touchButton->getText(), "Touch Mode OFF");
     MouseDriver::press (*keyboard->touchButton, 5, 5);
-    EXPECT_TRUE (engine->touchMode);
+    EXPECT_TRUE (keys.touchMode);
     EXPECT_EQ (keyboard->touchButton->getText(), "Touch Mode ON");
 
     const auto moveAcross = [&]

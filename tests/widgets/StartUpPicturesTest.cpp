@@ -39,7 +39,7 @@ TEST (StartUpPictures, AreDecodedByTheirFirstPaintNotByTheirMaking)
         { "white key",
           []
           {
-              auto* key = new PianoKey (nullptr);
+              auto* key = new PianoKey (nullptr, nullptr);
               key->setupKey (0, 0, 0, 0);
               return std::unique_ptr<juce::Component> (key);
           },

@@ -92,7 +92,7 @@ TEST_F (BrowsersInTheWindow, EachObjectBrowserOpensFiltersAndTakesANumberWithout
         EXPECT_EQ (browser.getBounds(), placed);
         EXPECT_EQ (browser.grid->getBounds(), juce::Rectangle<int> ((placed.getWidth() - 950) / 2 + 30, 132, 274, 476));
         EXPECT_EQ (browser.grid->typeCode, c.typeCode);
-        EXPECT_EQ (app.engine().currentScreen, c.screenCode);
+        EXPECT_EQ (app.windowSession().screens.current, c.screenCode);
         const auto listed = browser.grid->ids;
         EXPECT_EQ (listed, browser.grid->store->listIds (4, 0));
         app.screenshot (c.family, juce::String (c.family) + ": opened on every object");
@@ -133,7 +133,7 @@ TEST_F (BrowsersInTheWindow, HidingBringsBackTheCoveredScreenAndAResizedWindowSt
         main().closeAllScreens();
         main().openProgramSelector (true, 0, 1);
         auto& browser = openOn (c, 1);
-        EXPECT_EQ (app.engine().previousScreen, ScreenCode::programSelector);
+        EXPECT_EQ (app.windowSession().screens.previous, ScreenCode::programSelector);
         (main().*c.open) (false, 0, 0);
         EXPECT_TRUE (app.pumpUntil ([&] { return programSelector.isShowing(); })) << "the covered screen returns";
         EXPECT_FALSE (browser.isVisible());
@@ -145,7 +145,7 @@ TEST_F (BrowsersInTheWindow, HidingBringsBackTheCoveredScreenAndAResizedWindowSt
         app.pumpFor (100);
         app.window().setSize (1024, 768);
         app.pumpFor (100);
-        EXPECT_EQ (app.engine().currentScreen, c.screenCode);
+        EXPECT_EQ (app.windowSession().screens.current, c.screenCode);
         const int buttons = browser.categoryButtons.size();
         (main().*c.open) (false, 0, 0);
         app.pumpFor (100);
@@ -167,7 +167,7 @@ TEST_F (BrowsersInTheWindow, TheSongBrowserOnAnEmptyBank)
     auto* browser = main().getSongSelector();
     ASSERT_NE (browser, nullptr);
     ASSERT_TRUE (app.pumpUntil ([&] { return browser->isShowing(); }));
-    EXPECT_EQ (app.engine().currentScreen, ScreenCode::songs);
+    EXPECT_EQ (app.windowSession().screens.current, ScreenCode::songs);
     ASSERT_NE (browser->grid, nullptr);
     EXPECT_TRUE (browser->grid->ids.isEmpty());
     EXPECT_EQ (browser->grid->typeCode, SelectorTypeCode::songs);
@@ -195,7 +195,7 @@ TEST_F (BrowsersInTheWindow, TheAlgorithmBrowserHasAGridOverTheAlgorithms)
     ASSERT_NE (browser->grid, nullptr);
     EXPECT_EQ (browser->grid->typeCode, SelectorTypeCode::algorithms);
     EXPECT_EQ (browser->grid->store, &app.engine().qor.algorithms.store);
-    EXPECT_EQ (app.engine().currentScreen, ScreenCode::algorithms);
+    EXPECT_EQ (app.windowSession().screens.current, ScreenCode::algorithms);
     const auto ids = browser->grid->ids;
     EXPECT_EQ (ids, app.engine().qor.algorithms.store.listIds (4, 0));
 

@@ -76,7 +76,7 @@ TEST_F (FxAndKeymapInTheWindow, TheFxChainCommandOpensTheInsertSlotOfTheFirstCha
     auto& selector = *main.getFxChainSelector();
     EXPECT_EQ (selector.slot, SelectorTypeCode::fxInsert);
     EXPECT_EQ (selector.channel, 0);
-    EXPECT_EQ (app.engine().currentScreen, ScreenCode::fxChains);
+    EXPECT_EQ (app.windowSession().screens.current, ScreenCode::fxChains);
 }
 
 TEST_F (FxAndKeymapInTheWindow, BrowsingKeyMapsSendsNothing)

@@ -154,7 +154,7 @@ TEST_F (MainWindowLayout, AnOpenBrowserStaysInFrontWhenTheWindowIsResized)
         resizeWindowBy (60, 30);
         EXPECT_TRUE (browser->isShowing());
         EXPECT_TRUE (seenAt (*browser, browser->getLocalBounds().getCentre())) << "still in front after the resize";
-        EXPECT_EQ (app.engine().currentScreen, ScreenCode::intonationTables);
+        EXPECT_EQ (app.windowSession().screens.current, ScreenCode::intonationTables);
         app.screenshot ("main window", juce::String (c.mode) + ": the intonation browser in front after a resize");
 
         resizeWindowBy (-60, -30);

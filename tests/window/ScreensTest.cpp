@@ -65,7 +65,7 @@ TEST_F (Screens, KeysShowsTheStripAndItsWheelsPlayTheCurrentChannel)
 
     clickTab (AppBar::keysTab);
     ASSERT_TRUE (app.pumpUntil ([&] { return strip.isShowing(); }));
-    EXPECT_TRUE (app.engine().keyStripShown);
+    EXPECT_TRUE (app.windowSession().keyStripShown);
     EXPECT_EQ (strip.getBounds(), main.keyStripRestBounds());
     EXPECT_LE (strip.getBottom(), main.getHeight()) << "the keys end inside the window";
     app.screenshot ("keys", "KEYS: the keyboard strip with its wheels");
@@ -107,7 +107,7 @@ TEST_F (Screens, KeysShowsTheStripAndItsWheelsPlayTheCurrentChannel)
 
     clickTab (AppBar::keysTab);
     EXPECT_TRUE (app.pumpUntil ([&] { return !strip.isShowing(); }));
-    EXPECT_FALSE (app.engine().keyStripShown);
+    EXPECT_FALSE (app.windowSession().keyStripShown);
 }
 
 // The slide starts on the footer's bare part, left of the computer-keyboard player, on a screen
@@ -132,8 +132,8 @@ TEST_F (Screens, AFooterSlideFarEnoughUpKeepsTheStripShown)
     for (const auto c : { Case{ 120, false }, Case{ 300, true } })
     {
         app.drag (footer, grip, grip.translated (0, -c.rise));
-        EXPECT_TRUE (
-            app.pumpUntil ([&] { return app.engine().keyStripShown == c.stays && strip.isVisible() == c.stays; }))
+        EXPECT_TRUE (app.pumpUntil (
+            [&] { return app.windowSession().keyStripShown == c.stays && strip.isVisible() == c.stays; }))
             << "a rise of " << c.rise << ": code " << footer.code << ", drag y " << footer.dragY;
         EXPECT_EQ (strip.getBounds(), main.keyStripRestBounds()) << c.rise;
     }
@@ -178,7 +178,7 @@ TEST_F (Screens, AnArrangementAppliedFromOutsideEndsOnTheMixer)
     // Program mode shows the mixer as a band over the selector; the check after the mode
     // change leaves the mixer alone on the screen.
     ASSERT_TRUE (app.pumpUntil (
-        [&] { return app.engine().currentScreen == ScreenCode::mixer && !main.openFlags().programSelector; }));
+        [&] { return app.windowSession().screens.current == ScreenCode::mixer && !main.openFlags().programSelector; }));
     EXPECT_TRUE (main.getMixer()->isShowing());
     EXPECT_FALSE (main.getProgramSelector()->isVisible());
     EXPECT_EQ (main.getMixer()->getHeight(), main.contentArea()[3]);

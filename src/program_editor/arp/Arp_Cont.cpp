@@ -11,7 +11,6 @@ namespace
     namespace B = ArpRecord::Byte;
 
     constexpr int paramGroup = 470;
-    constexpr int setupKind = 13;
 
     // How setArpData fills a control from the record.
     enum class Read
@@ -316,12 +315,13 @@ namespace
     }
 } // namespace
 
-Arp_Cont::Arp_Cont (MidiCntrState& d)
+Arp_Cont::Arp_Cont (MidiCntrState& d, ArpTarget t)
     : device (d)
+    , target (t)
     , presetBox (&d)
     , zoneStrip (505, 2)
     , closeButton ("CLOSE", StsButId::close, false, 20, 12.0f)
-    , sequencer (d)
+    , sequencer (d, t)
 {
     setOpaque (true);
     buildControls();
@@ -340,11 +340,11 @@ Arp_Cont::~Arp_Cont()
 
 void Arp_Cont::buildControls()
 {
-    const bool setup = device.arpTargetKind == setupKind;
+    const bool setup = target.isSetupZone();
     // The address is taken once: an owner builds a new page for another target.
-    const int sendMode = setup ? 5 : device.arpTargetKind;
-    const int channel = setup ? 0 : device.arpTargetIndex;
-    const int part = setup ? device.arpTargetIndex : 0;
+    const int sendMode = setup ? 5 : (target.isChannelProgram() ? 1 : 0);
+    const int channel = setup ? 0 : target.index;
+    const int part = setup ? target.index : 0;
     const int kind = setup ? 5 : 6;
 
     for (int i = 0; i < C::count; ++i)
@@ -375,7 +375,7 @@ void Arp_Cont::buildControls()
     auto& preset = *controls[C::preset];
     preset.kind = setup ? 0 : 10;
     preset.field = setup ? 37 : 2;
-    if (device.arpTargetKind != 1 && !setup)
+    if (!target.isChannelProgram() && !setup)
         preset.sendMode = 0;
 
     for (auto* c : controls)
@@ -444,15 +444,15 @@ void Arp_Cont::buildControls()
 
 void Arp_Cont::requestArpState()
 {
-    if (device.arpTargetKind == 1)
+    if (target.isChannelProgram())
     {
-        const uint8_t request[] = { 0,    0,    0,    0,   0x02, 0x00, 0x00, (uint8_t) (device.arpTargetIndex & 0x7f),
+        const uint8_t request[] = { 0,    0,    0,    0,   0x02, 0x00, 0x00, (uint8_t) (target.index & 0x7f),
                                     0x06, 0x00, 0x00, 0xf7 };
         device.sendSysex (request, (int) sizeof (request));
     }
-    else if (device.arpTargetKind == setupKind)
+    else if (target.isSetupZone())
     {
-        const auto request = makeSetupZoneRequest (device.arpTargetIndex);
+        const auto request = makeSetupZoneRequest (target.index);
         if (request.getSize() > 0)
             device.sendSysex (request.getData(), (int) request.getSize());
     }
@@ -564,7 +564,7 @@ void Arp_Cont::applyLayout (int modeValue)
 void Arp_Cont::updateFractionVisibility()
 {
     const int modeValue = controls[C::mode]->value;
-    if (device.arpTargetKind == 1 && modeValue >= 0)
+    if (target.isChannelProgram() && modeValue >= 0)
         controls[C::fraction]->setVisible (controls[C::tempo]->value >= 20);
 }
 
@@ -593,7 +593,7 @@ void Arp_Cont::changeListenerCallback (juce::ChangeBroadcaster* source)
 bool Arp_Cont::handleControl (int k)
 {
     auto& c = *controls[k];
-    if (k == C::mode && device.arpTargetKind == setupKind)
+    if (k == C::mode && target.isSetupZone())
     {
         // A zone's mode follows its preset; the words stay unread.
         showHint();

@@ -2,6 +2,7 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include "../../events/ArpTarget.h"
 #include "../../widgets/ControlListeners.h"
 #include "../../widgets/LscrollClass.h"
 #include "../../widgets/MarvolenCont.h"
@@ -54,7 +55,7 @@ class Arp_Cont final : public juce::Component,
                        private juce::Timer
 {
 public:
-    explicit Arp_Cont (MidiCntrState& device);
+    Arp_Cont (MidiCntrState& device, ArpTarget target);
     ~Arp_Cont() override;
 
     void mouseDown (const juce::MouseEvent&) override;
@@ -70,6 +71,7 @@ public:
     juce::Label* getHint() const noexcept { return hint.get(); }
 
     MidiCntrState& device;
+    const ArpTarget target;
     juce::OwnedArray<MarvolenCont> controls;
     MarvolenCont presetBox;
     ZoneKeyClass zoneStrip;

@@ -7,24 +7,24 @@ namespace
     // The edit buffer's update code for a stored arpeggiator record (replyData).
     constexpr size_t arpRecordCode = 36;
 
-    ObjProgramEditClass* targetBuffer (MidiCntrState& device)
+    ObjProgramEditClass* targetBuffer (MidiCntrState& device, ArpTarget target)
     {
-        if (device.arpTargetKind != 1 || device.arpTargetIndex >= 16)
+        if (!target.isChannelProgram() || !juce::isPositiveAndBelow (target.index, 16))
             return nullptr;
-        return device.qor.editBuffers[device.arpTargetIndex];
+        return device.qor.editBuffers[target.index];
     }
 } // namespace
 
-Edit_Arp::Edit_Arp (MidiCntrState& d)
+Edit_Arp::Edit_Arp (MidiCntrState& d, ArpTarget target)
     : device (d)
-    , panel (d)
+    , panel (d, target)
 {
     addAndMakeVisible (panel);
     panel.presetBox.addChangeListener (this);
 
     // Only the target channel's records count: another channel's record, or a layer reply
     // that follows it, says nothing about this page.
-    if (auto* buffer = targetBuffer (device))
+    if (auto* buffer = targetBuffer (device, target))
     {
         followedBuffer = buffer;
         recordsSeen = buffer->announcements()[arpRecordCode];

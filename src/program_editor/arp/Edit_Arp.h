@@ -20,8 +20,7 @@ class Edit_Arp final : public juce::Component,
 public:
     static constexpr int listRowHeight = 34;
 
-    // The opener writes the target (MidiCntrState::arpTargetKind and arpTargetIndex) first.
-    explicit Edit_Arp (MidiCntrState& device);
+    Edit_Arp (MidiCntrState& device, ArpTarget target);
     ~Edit_Arp() override;
 
     void paint (juce::Graphics&) override {}

@@ -28,9 +28,10 @@ namespace
 } // namespace
 
 //==============================================================================
-ArpSeqRow::ArpSeqRow (MidiCntrState& engine, const ArpSeqRowDef& rowDef)
+ArpSeqRow::ArpSeqRow (MidiCntrState& engine, ArpTarget editedTarget, const ArpSeqRowDef& rowDef)
     : def (rowDef)
     , device (engine)
+    , target (editedTarget)
 {
     values.insertMultiple (0, 0, 64);
     drawnValues.insertMultiple (0, 0, 64);
@@ -121,10 +122,10 @@ void ArpSeqRow::mouseDrag (const juce::MouseEvent& e)
 void ArpSeqRow::sendStep() const
 {
     const int value = values[currentStep];
-    if (device.arpTargetKind == 13)
-        device.sendParameter (0, 5, 0, device.arpTargetIndex, 5, currentStep, def.field, value);
+    if (target.isSetupZone())
+        device.sendParameter (0, 5, 0, target.index, 5, currentStep, def.field, value);
     else
-        device.sendParameter (0, device.arpTargetKind, device.arpTargetIndex, 0, 6, currentStep, def.field, value);
+        device.sendParameter (0, target.isChannelProgram() ? 1 : 0, target.index, 0, 6, currentStep, def.field, value);
 }
 
 void ArpSeqRow::paint (juce::Graphics& g)
@@ -205,11 +206,11 @@ void ArpSeqRow::drawStep (juce::Graphics& g, int step)
 }
 
 //==============================================================================
-SeqArp_Cont::SeqArp_Cont (MidiCntrState& device)
-    : noteRow (device, ArpSeqRows::note)
-    , velocityRow (device, ArpSeqRows::velocity)
-    , durationRow (device, ArpSeqRows::duration)
-    , beatRow (device, ArpSeqRows::beat)
+SeqArp_Cont::SeqArp_Cont (MidiCntrState& device, ArpTarget target)
+    : noteRow (device, target, ArpSeqRows::note)
+    , velocityRow (device, target, ArpSeqRows::velocity)
+    , durationRow (device, target, ArpSeqRows::duration)
+    , beatRow (device, target, ArpSeqRows::beat)
     , rows{ &noteRow, &velocityRow, &durationRow, &beatRow }
 {
     setOpaque (true);

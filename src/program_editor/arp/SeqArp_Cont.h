@@ -2,6 +2,8 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include "../../events/ArpTarget.h"
+
 class MidiCntrState;
 
 // What tells the four step rows apart: their place, range, the field byte they send
@@ -42,7 +44,7 @@ class ArpSeqRow final : public juce::Component,
 public:
     static constexpr int stepWidth = 54;
 
-    ArpSeqRow (MidiCntrState& device, const ArpSeqRowDef& def);
+    ArpSeqRow (MidiCntrState& device, ArpTarget target, const ArpSeqRowDef& def);
 
     void mouseDown (const juce::MouseEvent&) override;
     void mouseDrag (const juce::MouseEvent&) override;
@@ -65,6 +67,7 @@ private:
     void sendStep() const;
 
     MidiCntrState& device;
+    const ArpTarget target;
     juce::Array<int> values, drawnValues;
     int numSteps = 1;
     bool dragging = false;
@@ -85,7 +88,7 @@ class SeqArp_Cont final : public juce::Component,
 public:
     static constexpr int rowsBottom = 490;
 
-    explicit SeqArp_Cont (MidiCntrState& device);
+    SeqArp_Cont (MidiCntrState& device, ArpTarget target);
     ~SeqArp_Cont() override;
 
     void mouseDown (const juce::MouseEvent&) override;

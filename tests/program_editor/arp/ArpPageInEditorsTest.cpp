@@ -1,12 +1,15 @@
 #include "midi/MidiEngineFixture.h"
 #include "program_editor/ProgramEdit.h"
 #include "program_editor/ProgramVuxEdit.h"
+#include "widgets/WindowSession.h"
 
 // Both program editors open the arpeggiator page for their channel and pass its value-entry
 // requests on to the main editor; the panel's CLOSE ends the page.
 class ArpPageInEditors : public MidiEngineFixture
 {
 protected:
+    ScreenHistory screens;
+
     void SetUp() override { start(); }
 
     static StsBut& arpButton (ProgramEditorBase& editor)
@@ -24,8 +27,8 @@ protected:
         editor.setBounds (0, 0, 992, 704);
         editor.stsbutClicked (&arpButton (editor), StsButId::arp);
         ASSERT_NE (editor.arpPage, nullptr) << name;
-        EXPECT_EQ (engine->arpTargetKind, 1) << name;
-        EXPECT_EQ (engine->arpTargetIndex, 5) << name;
+        EXPECT_TRUE (editor.arpPage->panel.target.isChannelProgram()) << name;
+        EXPECT_EQ (editor.arpPage->panel.target.index, 5) << name;
         EXPECT_EQ (editor.arpPage->panel.getBounds(), editor.getLocalBounds()) << name;
         EXPECT_EQ (editor.arpPage->panel.control (ArpControl::beats).channel, 5) << name;
 
@@ -52,8 +55,8 @@ protected:
 
 TEST_F (ArpPageInEditors, BothEditorsOpenItForTheirChannelAndPassItsValueEntriesOn)
 {
-    ProgramEdit ordinary (engine.get());
+    ProgramEdit ordinary (engine.get(), screens);
     check (ordinary, "ProgramEdit");
-    ProgramVuxEdit organ (engine.get());
+    ProgramVuxEdit organ (engine.get(), screens);
     check (organ, "ProgramVuxEdit");
 }

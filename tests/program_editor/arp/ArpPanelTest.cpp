@@ -48,11 +48,9 @@ protected:
         engine->selectOutputPort (outputPosition ("Zerva USB MIDI"));
     }
 
-    Arp_Cont& build (int kind, int index)
+    Arp_Cont& build (ArpTarget target)
     {
-        engine->arpTargetKind = (uint8_t) kind;
-        engine->arpTargetIndex = (uint8_t) index;
-        panel = std::make_unique<Arp_Cont> (*engine);
+        panel = std::make_unique<Arp_Cont> (*engine, target);
         panel->setBounds (0, 0, 992, 704);
         return *panel;
     }
@@ -105,7 +103,7 @@ TEST_F (ArpPanel, LoadsEveryValueOfARecordClampedToItsControl)
     };
     for (const auto& c : cases)
     {
-        auto& p = build (1, 3);
+        auto& p = build (ArpTarget::forChannel (3));
         p.setArpData (c.record);
         for (auto [index, expected] : c.expected)
             EXPECT_EQ (value (index), expected) << c.name << ", control " << index;
@@ -114,7 +112,7 @@ TEST_F (ArpPanel, LoadsEveryValueOfARecordClampedToItsControl)
 
 TEST_F (ArpPanel, EachModeShowsItsOwnControls)
 {
-    auto& p = build (1, 3);
+    auto& p = build (ArpTarget::forChannel (3));
     EXPECT_TRUE (shown (C::state));
     EXPECT_TRUE (shown (C::mode));
     EXPECT_FALSE (shown (C::tempo));
@@ -143,7 +141,7 @@ TEST_F (ArpPanel, EachModeShowsItsOwnControls)
 
 TEST_F (ArpPanel, AStepRecordFillsTheRowsAndScrollsOnlyPastSixteenSteps)
 {
-    auto& p = build (1, 0);
+    auto& p = build (ArpTarget::forChannel (0));
     p.setArpData (stepRecord (20));
     EXPECT_EQ (value (C::numberSteps), 20);
     EXPECT_EQ (p.sequencer.getNumSteps(), 20);
@@ -170,7 +168,7 @@ TEST_F (ArpPanel, AStepRecordFillsTheRowsAndScrollsOnlyPastSixteenSteps)
 
 TEST_F (ArpPanel, ASetupZoneLocksTheModeAndExplainsWhy)
 {
-    auto& p = build (13, 2);
+    auto& p = build (ArpTarget::forZone (2));
     EXPECT_FALSE (shown (C::mode));
     EXPECT_EQ (p.control (C::syncType).getX(), 540);
     EXPECT_LT (p.control (C::tempo).getY(), 0);
@@ -188,7 +186,7 @@ TEST_F (ArpPanel, ASetupZoneLocksTheModeAndExplainsWhy)
 
 TEST_F (ArpPanel, ValueEntryRequestsReachTheOwnerUnlessTheControlIsLocked)
 {
-    auto& p = build (1, 4);
+    auto& p = build (ArpTarget::forChannel (4));
     p.setArpData (record ({ { B::velocity, 5 } }));
     MouseDriver::click (p.control (C::fixedVelocity), 20, 30);
     p.changeListenerCallback (&p.control (C::fixedVelocity));
@@ -196,7 +194,7 @@ TEST_F (ArpPanel, ValueEntryRequestsReachTheOwnerUnlessTheControlIsLocked)
     EXPECT_EQ (ControlEvent::kind (p.events[0]), MarvolenContEventKind::valueEntryRequest);
     EXPECT_EQ (p.valueEntryIndex, C::fixedVelocity);
 
-    auto& zone = build (13, 1);
+    auto& zone = build (ArpTarget::forZone (1));
     zone.control (C::numberSteps).postValueEntryRequest (C::numberSteps, 0);
     zone.changeListenerCallback (&zone.control (C::numberSteps));
     EXPECT_TRUE (zone.events.isEmpty());
@@ -205,10 +203,10 @@ TEST_F (ArpPanel, ValueEntryRequestsReachTheOwnerUnlessTheControlIsLocked)
 
 TEST_F (ArpPanel, AskingForTheRecordNamesTheTarget)
 {
-    auto& p = build (1, 3);
+    auto& p = build (ArpTarget::forChannel (3));
     EXPECT_EQ (sentAfter ([&] { p.requestArpState(); }), bytes ("F0 07 46 03 00 02 00 00 03 06 00 00 F7"));
-    auto& zone = build (13, 2);
+    auto& zone = build (ArpTarget::forZone (2));
     EXPECT_EQ (sentAfter ([&] { zone.requestArpState(); }), bytes ("F0 07 46 03 00 0B 00 00 00 02 02 00 F7"));
-    auto& none = build (0, 2);
+    auto& none = build (ArpTarget{ ArpTarget::Kind::none, 2 });
     EXPECT_EQ (sentAfter ([&] { none.requestArpState(); }), "");
 }

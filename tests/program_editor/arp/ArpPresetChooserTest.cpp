@@ -82,12 +82,10 @@ protected:
         engine->qor.arpPresets.store.parseImage (ObjTypeCode::arpPreset, bank.build(), 200);
     }
 
-    Edit_Arp& open (int kind, int index)
+    Edit_Arp& open (ArpTarget target)
     {
-        engine->arpTargetKind = (uint8_t) kind;
-        engine->arpTargetIndex = (uint8_t) index;
         // What the page sends as it opens has arrived before the test looks at what follows.
-        openingRequest = sentAfter ([&] { page = std::make_unique<Edit_Arp> (*engine); });
+        openingRequest = sentAfter ([&] { page = std::make_unique<Edit_Arp> (*engine, target); });
         page->fillArea (992, 704);
         return *page;
     }
@@ -98,7 +96,7 @@ protected:
 
 TEST_F (ArpPage, TheListCoversThePageAndListsTheFactoryBank)
 {
-    auto& p = open (1, 0);
+    auto& p = open (ArpTarget::forChannel (0));
     auto& list = openList (p);
     EXPECT_EQ (p.getChooser()->getBounds(), juce::Rectangle<int> (0, 0, 992, 704));
     EXPECT_EQ (list.getBounds(), juce::Rectangle<int> (316, 80, 360, 544));
@@ -115,7 +113,7 @@ TEST_F (ArpPage, TheListCoversThePageAndListsTheFactoryBank)
 TEST_F (ArpPage, PressesPickTheRowUnderThemWhereverTheListIsScrolled)
 {
     useBank (20);
-    auto& list = openList (open (1, 0));
+    auto& list = openList (open (ArpTarget::forChannel (0)));
     for (int i = 0; i < 5; ++i)
         MouseDriver::wheel (list, -1.0f);
     ASSERT_EQ (list.getFirstRow(), 4);
@@ -133,7 +131,7 @@ TEST_F (ArpPage, PressesPickTheRowUnderThemWhereverTheListIsScrolled)
 TEST_F (ArpPage, AStepPastTheTopIsTakenBackAndASecondOneRemembered)
 {
     useBank (40);
-    auto& list = openList (open (1, 0));
+    auto& list = openList (open (ArpTarget::forChannel (0)));
     MouseDriver::wheel (list, 1.0f);
     EXPECT_EQ (list.getScrollPos(), 0);
     MouseDriver::wheel (list, 1.0f);
@@ -146,7 +144,7 @@ TEST_F (ArpPage, AStepPastTheTopIsTakenBackAndASecondOneRemembered)
 TEST_F (ArpPage, HoldingTheTrackBelowTheThumbKeepsScrollingUntilRelease)
 {
     useBank (40);
-    auto& list = openList (open (1, 0));
+    auto& list = openList (open (ArpTarget::forChannel (0)));
     MouseDriver::press (list, 345, 400);
     EXPECT_EQ (list.getFirstRow(), 1);
     EXPECT_TRUE (pumpUntil ([&] { return list.getFirstRow() >= 3; }, 3000));
@@ -155,7 +153,7 @@ TEST_F (ArpPage, HoldingTheTrackBelowTheThumbKeepsScrollingUntilRelease)
 
 TEST_F (ArpPage, ChoosingAPresetSendsItAndAsksForTheRecordWithTheListStillOpen)
 {
-    auto& p = open (1, 3);
+    auto& p = open (ArpTarget::forChannel (3));
     EXPECT_EQ (openingRequest, "F00746030002000003060000F7");
     auto& list = openList (p);
     list.events.add (ControlEvent::make (ArpPGrid::rowPressed, 0, 0, 0, 12));
@@ -165,7 +163,7 @@ TEST_F (ArpPage, ChoosingAPresetSendsItAndAsksForTheRecordWithTheListStillOpen)
     EXPECT_NE (p.getChooser(), nullptr);
 
     // The same preset for zone 2 of the setup.
-    auto& z = open (13, 2);
+    auto& z = open (ArpTarget::forZone (2));
     auto& zoneList = openList (z);
     zoneList.events.add (ControlEvent::make (ArpPGrid::rowPressed, 0, 0, 0, 12));
     EXPECT_EQ (sentAfter ([&] { z.changeListenerCallback (&zoneList); }),
@@ -175,7 +173,7 @@ TEST_F (ArpPage, ChoosingAPresetSendsItAndAsksForTheRecordWithTheListStillOpen)
 TEST_F (ArpPage, ADoubleClickAppliesThePresetOncePerPressThenEndsTheChooser)
 {
     useBank (10);
-    auto& p = open (1, 3);
+    auto& p = open (ArpTarget::forChannel (3));
     auto& list = openList (p);
     MouseDriver::press (list, 100, 40);
     MouseDriver::press (list, 100, 40);
@@ -215,7 +213,7 @@ TEST_F (ArpPage, OnlyThePagesChannelFillsIt)
     engine->qor.editBuffers[4]->addChangeListener (&channel4);
 
     zerva.answerArpRequestsWith (SimulatedZerva::ArpAnswer::otherChannel);
-    auto& p = open (1, 3);
+    auto& p = open (ArpTarget::forChannel (3));
     ASSERT_TRUE (pumpUntil ([&] { return engine->qor.editBuffers[4]->announcements()[36] == 1; }));
     // Change messages arrive in order: once this one is heard, the reply's has been handled.
     channel4.heard = false;
@@ -233,7 +231,7 @@ TEST_F (ArpPage, OnlyThePagesChannelFillsIt)
 TEST_F (ArpPage, AShortStepAnswerLeavesTheStepsAsTheyWere)
 {
     zerva.setArpRecord (3, SimulatedZerva::arpPresetRecord (12));
-    auto& p = open (1, 3);
+    auto& p = open (ArpTarget::forChannel (3));
     ASSERT_TRUE (pumpUntil ([&] { return p.panel.sequencer.getNumSteps() == 20; }));
     const int firstNote = p.panel.sequencer.noteRow.stepValue (0);
 

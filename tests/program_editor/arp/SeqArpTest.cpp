@@ -10,19 +10,15 @@ protected:
     {
         start();
         engine->selectOutputPort (outputPosition ("Zerva USB MIDI"));
-        target (1, 2);
+        target (ArpTarget::forChannel (2));
     }
 
-    void target (int kind, int index)
-    {
-        engine->arpTargetKind = (uint8_t) kind;
-        engine->arpTargetIndex = (uint8_t) index;
-    }
+    void target (ArpTarget edited) { arpTarget = edited; }
 
     // A sequencer of n steps placed as the panel places it, with one row unfolded.
     SeqArp_Cont& make (int n, int unfoldedRowCode = 4)
     {
-        seq = std::make_unique<SeqArp_Cont> (*engine);
+        seq = std::make_unique<SeqArp_Cont> (*engine, arpTarget);
         seq->setBounds (14, 130, 864, 490);
         seq->setNumberOfSteps (n);
         seq->expandRow (unfoldedRowCode);
@@ -41,6 +37,7 @@ protected:
             });
     }
 
+    ArpTarget arpTarget;
     std::unique_ptr<SeqArp_Cont> seq;
 };
 
@@ -74,7 +71,7 @@ TEST_F (StepSequencer, ADragSendsTheStepAddressedByTheTarget)
     EXPECT_EQ (s.noteRow.stepValue (0), -12);
 
     // Zone 2 of the setup: step 5 of the Velocity row to 10, on the first MIDI channel.
-    target (13, 2);
+    target (ArpTarget::forZone (2));
     auto& z = make (16, 6);
     EXPECT_EQ (drag (z.velocityRow, 5, 0, -22), "B06E05 B06F02 B07005 B07105 B07223 B07640 B0770A");
 }
