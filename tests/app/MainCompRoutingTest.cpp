@@ -99,7 +99,9 @@ TEST_F (MainCompRouting, WheelsSendOnlyWhileTheStripIsShown)
 
 TEST_F (MainCompRouting, DrainAppliesEveryMidiWordBeforeTheRowEventsOfTheSameRun)
 {
-    auto& main = makeEditor();
+    // No instrument: its answers to the start-up requests set the channels' programs from the
+    // input thread whenever they come, and would land among the events made here.
+    auto& main = makeEditor (false, false);
     drain();
     main.openMixer (true);
     const int row = ControlMap::stripRow (0, StripPosition::program);
@@ -180,9 +182,13 @@ TEST_F (MainCompRouting, TwoModeRowEventsLeadToOneCheckAfterTheLast)
 
 TEST_F (MainCompRouting, ModeTheEditorSetItselfChangesNothingAtTheCheck)
 {
-    auto& main = makeEditor();
+    // No instrument, whose answers could change the channels' programs under the check.
+    auto& main = makeEditor (false, false);
     main.setMode (1);
-    ASSERT_TRUE (pumpUntil ([&] { return main.getPendingRow() == 2305; }, 2000));
+    // The mode's row event is drained here rather than by the loop: one turn of a loaded loop
+    // may drain it and run the check too, and the pending check would never be seen.
+    main.handleAsyncUpdate();
+    ASSERT_EQ (main.getPendingRow(), 2305);
     ASSERT_TRUE (pumpUntil ([&] { return main.getPendingRow() == 0; }, 2000));
     EXPECT_TRUE (main.openFlags().programSelector);
 }

@@ -115,7 +115,7 @@ TEST_F (ReceiveWindow, CancelEndsTransferModeLaterAndTheWindowCanThenBeDeleted)
     EXPECT_TRUE (window->getCloseButton().isVisible());
 
     window = nullptr;
-    pumpUntil ([] { return false; }, 300); // late replies meet no window
+    pumpFor (300); // late replies meet no window
     EXPECT_FALSE (engine->transferFlag.load());
 }
 

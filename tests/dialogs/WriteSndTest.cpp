@@ -164,7 +164,7 @@ TEST_F (WriteDialog, CancelDuringTheReadBackClosesTheDialogAndEndsTransferMode)
     ASSERT_TRUE (pumpUntil ([&] { return !heard.empty(); }));
     EXPECT_EQ (ControlEvent::kind (heard[0]), 13);
     EXPECT_FALSE (engine->transferFlag.load());
-    pumpUntil ([] { return false; }, 400); // late replies meet no dialog
+    pumpFor (400); // late replies meet no dialog
 }
 
 TEST_F (WriteDialog, CategoryMenusSetTheDisplayAndSubCategoriesFollowTheCategory)
@@ -202,7 +202,7 @@ TEST_F (WriteDialog, ASetupWriteHasNoCategoryChoice)
     EXPECT_EQ (d.findButton (WriteSnd::categoryId), nullptr);
     EXPECT_EQ (d.findButton (WriteSnd::subCategoryId), nullptr);
     MouseDriver::press (d.getDisplay(), 150, 10);
-    pumpUntil ([] { return false; }, 50);
+    pumpFor (50);
     EXPECT_EQ (menusShown, 0);
 }
 
@@ -226,5 +226,5 @@ TEST_F (WriteDialog, TheRenameBoxTakesSixteenCharactersAndCancelKeepsTheName)
     d.getRenameEditor()->setText ({});
     d.getRenameOk()->click();
     EXPECT_EQ (d.getDisplay().name, "");
-    pumpUntil ([] { return false; }, 20); // the closed boxes go
+    pumpFor (20); // the closed boxes go
 }

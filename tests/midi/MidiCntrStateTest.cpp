@@ -93,7 +93,7 @@ TEST_F (EngineStart, InputMuteLastsFromTheLastStart)
     EXPECT_TRUE (engine.inputMuteFlag.load());
 
     // Well past the first period, the restart keeps the input muted.
-    pumpUntil ([] { return false; }, 1300);
+    pumpFor (1300);
     EXPECT_TRUE (engine.inputMuteFlag.load());
     EXPECT_TRUE (pumpUntil ([this] { return !engine.inputMuteFlag.load(); }, 3000));
 

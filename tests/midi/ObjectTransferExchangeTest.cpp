@@ -250,7 +250,7 @@ TEST_F (ObjectTransfers, CancelEndsTransferModeTwoHundredMillisecondsLater)
     EXPECT_EQ (ended, 1);
     EXPECT_GE (endedAt - secondCancel, 200.0);
     EXPECT_LT (endedAt - secondCancel, 200.0 + 1000);
-    pumpUntil ([] { return false; }, 300);
+    pumpFor (300);
     EXPECT_EQ (ended, 1) << "two CANCELs end transfer mode once";
     EXPECT_TRUE (zerva.received().empty()) << "no chunk read after CANCEL";
 }
@@ -334,7 +334,7 @@ TEST_F (ObjectTransfers, AStatus3ThatAnswersNoRequestIsReportedAndChangesNothing
     exchange->cancel();
     zerva.send (SimulatedZerva::statusReply (3));
     pumpUntil ([&] { return mailbox.waitingCount() == 0 && mailbox.lastMessage().getSize() == 8; }, 1000);
-    pumpUntil ([] { return false; }, 50);
+    pumpFor (50);
     EXPECT_EQ (exchange->statusText(), "Checking...  ID#: 0");
     EXPECT_GT (programs().objectSize (4097), 0);
 }

@@ -24,7 +24,7 @@ TEST (OneShotTimers, NeverFireBeforeTheirTimeEvenWhenTheTimerThreadsClockIsStale
         EXPECT_GE (elapsed, period) << period;
         EXPECT_LT (elapsed, period + lateMarginMs) << period;
         EXPECT_FALSE (timer.isRunning()) << "one shot";
-        pumpUntil ([] { return false; }, 2 * period + 20);
+        pumpFor (2 * period + 20);
         EXPECT_EQ (calls, 1) << period;
     }
 }
@@ -36,7 +36,7 @@ TEST (OneShotTimers, ARestartCountsFromItselfAndStopMeansNoCall)
     timer.onElapsed = [&] { ++calls; };
 
     timer.start (400);
-    pumpUntil ([] { return false; }, 60);
+    pumpFor (60);
     makeTimerThreadClockStale();
     timer.start (200);
     EXPECT_GE (millisecondsUntil ([&] { return calls > 0; }), 200.0);
@@ -44,7 +44,7 @@ TEST (OneShotTimers, ARestartCountsFromItselfAndStopMeansNoCall)
 
     timer.start (50);
     timer.stop();
-    pumpUntil ([] { return false; }, 150);
+    pumpFor (150);
     EXPECT_EQ (calls, 1);
 }
 
@@ -59,7 +59,7 @@ TEST (OneShotTimers, TheCallbackMayStartItAgain)
     };
     timer.start (20);
     EXPECT_GE (millisecondsUntil ([&] { return calls == 3; }), 60.0);
-    pumpUntil ([] { return false; }, 60);
+    pumpFor (60);
     EXPECT_EQ (calls, 3);
 }
 

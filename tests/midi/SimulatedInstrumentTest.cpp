@@ -15,7 +15,7 @@ protected:
 
     bool identifiedWithin (int timeoutMs)
     {
-        return pumpUntil ([&] { return engine->instrumentIdentified.load(); }, timeoutMs);
+        return holdsWithin ([&] { return engine->instrumentIdentified.load(); }, timeoutMs);
     }
 
     void openCrossedPorts()

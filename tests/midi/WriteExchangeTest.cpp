@@ -146,13 +146,13 @@ TEST_F (Writes, OnlyItsOwnReadBackEndsTheWrite)
 
     // Another transfer ending is not this write's end.
     engine->qor.mailbox->announceRequestEnded();
-    pumpUntil ([] { return false; }, 300);
+    pumpFor (300);
     EXPECT_TRUE (results.empty());
     EXPECT_TRUE (write->isReadingBack());
 
     write->cancel();
     EXPECT_FALSE (engine->transferFlag.load());
-    pumpUntil ([] { return false; }, 100);
+    pumpFor (100);
     EXPECT_TRUE (results.empty()) << "CANCEL reports nothing";
 }
 
@@ -162,7 +162,7 @@ TEST_F (Writes, CancelDuringTheWaitSendsNoReadBack)
     write->write (4101, "Gone");
     write->cancel();
     ASSERT_TRUE (zerva.waitForReceived (1)) << "the store request";
-    EXPECT_EQ (sentAfter ([] { pumpUntil ([] { return false; }, 300); }), "");
+    EXPECT_EQ (sentAfter ([] { pumpFor (300); }), "");
     EXPECT_EQ (write->getReadBack(), nullptr);
 }
 
@@ -171,7 +171,7 @@ TEST_F (Writes, TheTableModeSendsTheProgramsTableBlockAndHeaderAndReadsNothingBa
     zerva.clearReceived();
     ASSERT_TRUE (write->writeTable (1));
     ASSERT_TRUE (zerva.waitForReceived (3));
-    pumpUntil ([] { return false; }, 300); // no read-back follows
+    pumpFor (300); // no read-back follows
     const auto sent = zerva.received();
     ASSERT_EQ (sent.size(), 3u);
 

@@ -106,6 +106,43 @@ TEST_F (ControllersPanel, TheHiddenExtraControlsNeverTakeChannelZerosStripRows)
     EXPECT_EQ (engine().controlMap.value (12), 0);
 }
 
+TEST_F (ControllersPanel, PressingAHiddenExtraControlChangesNoRow)
+{
+    // Hears what the control reports, beside the panel.
+    struct Words final : public StsContListener
+    {
+        void stsContEvent (StsCont*, ControlEvent::Word word) override { heard.add (word); }
+        juce::Array<ControlEvent::Word> heard;
+    };
+
+    // A panel on an engine with no instrument, so that every row change in its queue is the
+    // panel's own.
+    panel = nullptr;
+    makeProcessor (false);
+    panel = std::make_unique<kontrols> (&engine());
+    engine().rowEventQueue.drain();
+
+    // The press goes through each extra's own handler, so the panel hears the word the control
+    // really makes; whichever extra it is, that word stands for no row. (The panel goes after
+    // this test's body, and with it the controls that name this listener.)
+    Words words;
+    for (int extra = kontrols::columns; extra < panel->sliders.size(); ++extra)
+    {
+        SCOPED_TRACE (extra);
+        auto& control = *panel->sliders[extra];
+        control.setBounds (0, 0, 48, 20);
+        words.heard.clearQuick();
+        control.addContListener (&words);
+        const int item = control.getItem();
+        const int stored = engine().controlMap.value (item);
+        MouseDriver::click (control, 20, 10);
+        ASSERT_EQ (words.heard.size(), 1) << "the press made its word";
+        EXPECT_EQ (ControlEvent::kind (words.heard[0]), StsContEventKind::switched);
+        EXPECT_TRUE (engine().rowEventQueue.drain().empty()) << "a row change was made";
+        EXPECT_EQ (engine().controlMap.value (item), stored);
+    }
+}
+
 TEST_F (ControllersPanel, SendsSliderAndSwitchMovesOnTheShownChannel)
 {
     panel->selectChannel (3);

@@ -290,18 +290,20 @@ TEST_F (ProgramWindow, FollowsItsChannelsRowsAndReloadsOnceAfterABurst)
     w.parameterChanged (ControlMap::stripRow (2, StripPosition::program), second);
     EXPECT_FALSE (w.isRefreshPending()) << "another channel's program";
 
-    // Two program changes close together: only the second one is loaded.
+    // Two program changes close together: only the second one is loaded. They come in one go,
+    // with no turn of the message loop between them: the window's wait is shorter than a loaded
+    // machine may take for any turn of the loop, and a timer started anew may fire early.
     w.parameterChanged (ControlMap::stripRow (3, StripPosition::program), first + 100);
-    settle (20);
+    EXPECT_TRUE (w.isRefreshPending());
     w.parameterChanged (ControlMap::stripRow (3, StripPosition::program), second);
     bool sawFirst = false;
-    pumpUntil (
+    ASSERT_TRUE (pumpUntil (
         [&]
         {
             sawFirst = sawFirst || w.program == first + 100;
             return !w.isRefreshPending();
         },
-        2000);
+        2000));
     EXPECT_FALSE (sawFirst);
     EXPECT_EQ (w.program, second);
     EXPECT_EQ (w.programDisplay.number, second);
@@ -309,7 +311,7 @@ TEST_F (ProgramWindow, FollowsItsChannelsRowsAndReloadsOnceAfterABurst)
 
     // A selection for another channel reloads nothing.
     w.scheduleRefresh (7, first);
-    pumpUntil ([&] { return !w.isRefreshPending(); }, 2000);
+    ASSERT_TRUE (pumpUntil ([&] { return !w.isRefreshPending(); }, 2000));
     EXPECT_EQ (w.program, second);
 }
 

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include <gtest/gtest.h>
+
 #include <juce_events/juce_events.h>
 
 #include "model/FileLocations.h"
@@ -34,7 +36,7 @@ TempHome::~TempHome()
 
 juce::File TempHome::programFolder() const { return ::programFolder(); }
 
-bool pumpUntil (const std::function<bool()>& condition, int timeoutMs)
+bool holdsWithin (const std::function<bool()>& condition, int timeoutMs)
 {
     const auto deadline = juce::Time::getMillisecondCounter() + (juce::uint32) timeoutMs;
     while (!condition())
@@ -45,3 +47,13 @@ bool pumpUntil (const std::function<bool()>& condition, int timeoutMs)
     }
     return true;
 }
+
+bool pumpUntil (const std::function<bool()>& condition, int timeoutMs, const char* file, int line)
+{
+    if (holdsWithin (condition, timeoutMs))
+        return true;
+    ADD_FAILURE_AT (file, line) << "the condition waited for here did not hold within " << timeoutMs << " ms";
+    return false;
+}
+
+void pumpFor (int milliseconds) { juce::MessageManager::getInstance()->runDispatchLoopUntil (milliseconds); }

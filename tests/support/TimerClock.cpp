@@ -4,10 +4,10 @@
 
 #include "TempHome.h"
 
-double millisecondsUntil (const std::function<bool()>& condition, int timeoutMs)
+double millisecondsUntil (const std::function<bool()>& condition, int timeoutMs, const char* file, int line)
 {
     const auto start = juce::Time::getMillisecondCounterHiRes();
-    if (!pumpUntil (condition, timeoutMs))
+    if (!pumpUntil (condition, timeoutMs, file, line))
         return -1.0;
     return juce::Time::getMillisecondCounterHiRes() - start;
 }

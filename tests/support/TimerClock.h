@@ -6,7 +6,8 @@
 
 // Runs the message loop until condition holds; the milliseconds that took, or -1 when the
 // condition did not hold within timeoutMs.
-double millisecondsUntil (const std::function<bool()>& condition, int timeoutMs = 5000);
+double millisecondsUntil (const std::function<bool()>& condition, int timeoutMs = 5000,
+                          const char* file = __builtin_FILE(), int line = __builtin_LINE());
 
 // Leaves JUCE's timer thread with a clock about ms old (below 300), so that a timer started
 // next is charged with time it never waited: the worst case of a plain juce::Timer, which

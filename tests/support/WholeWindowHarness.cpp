@@ -267,17 +267,20 @@ void WholeWindowHarness::type (const juce::String& text)
 }
 
 //==============================================================================
-bool WholeWindowHarness::pumpUntil (const std::function<bool()>& condition, int timeoutMs)
+bool WholeWindowHarness::pumpUntil (const std::function<bool()>& condition, int timeoutMs, const char* file, int line)
 {
-    return ::pumpUntil (condition, timeoutMs);
+    return ::pumpUntil (condition, timeoutMs, file, line);
 }
 
-void WholeWindowHarness::pumpFor (int milliseconds)
+bool WholeWindowHarness::holdsWithin (const std::function<bool()>& condition, int timeoutMs)
 {
-    juce::MessageManager::getInstance()->runDispatchLoopUntil (milliseconds);
+    return ::holdsWithin (condition, timeoutMs);
 }
 
-bool WholeWindowHarness::waitForSent (const std::function<bool (const Bytes&)>& match, int timeoutMs)
+void WholeWindowHarness::pumpFor (int milliseconds) { ::pumpFor (milliseconds); }
+
+bool WholeWindowHarness::waitForSent (const std::function<bool (const Bytes&)>& match, int timeoutMs, const char* file,
+                                      int line)
 {
     return pumpUntil (
         [&]
@@ -285,12 +288,12 @@ bool WholeWindowHarness::waitForSent (const std::function<bool (const Bytes&)>& 
             const auto sent = zerva.received();
             return std::any_of (sent.begin(), sent.end(), match);
         },
-        timeoutMs);
+        timeoutMs, file, line);
 }
 
-bool WholeWindowHarness::waitForSent (const Bytes& message, int timeoutMs)
+bool WholeWindowHarness::waitForSent (const Bytes& message, int timeoutMs, const char* file, int line)
 {
-    return waitForSent ([&] (const Bytes& m) { return m == message; }, timeoutMs);
+    return waitForSent ([&] (const Bytes& m) { return m == message; }, timeoutMs, file, line);
 }
 
 //==============================================================================
@@ -324,10 +327,10 @@ juce::Image WholeWindowHarness::screenshot (const juce::String& family, const ju
     return image;
 }
 
-bool WholeWindowHarness::waitUntilNothingIsModal (int timeoutMs)
+bool WholeWindowHarness::waitUntilNothingIsModal (int timeoutMs, const char* file, int line)
 {
     return pumpUntil ([] { return juce::ModalComponentManager::getInstance()->getNumModalComponents() == 0; },
-                      timeoutMs);
+                      timeoutMs, file, line);
 }
 
 //==============================================================================
@@ -346,7 +349,8 @@ bool WholeWindowHarness::quitAsTheApplicationDoes (int timeoutMs)
         shutDown();
         return true;
     }
-    if (!pumpUntil ([&] { return quitWasRequested; }, timeoutMs))
+    // Both waits may rightly end without their condition: the caller is told by the result.
+    if (!holdsWithin ([&] { return quitWasRequested; }, timeoutMs))
         return false;
     // Saved once per close; a message box that waits for the user outlives this call, and the
     // next call goes on from there once the test has dismissed it.
@@ -355,7 +359,7 @@ bool WholeWindowHarness::quitAsTheApplicationDoes (int timeoutMs)
         closeSaveTold = std::make_shared<bool> (false);
         session->saveFiles (true, [told = closeSaveTold] { *told = true; });
     }
-    if (!pumpUntil ([&] { return *closeSaveTold; }, timeoutMs))
+    if (!holdsWithin ([&] { return *closeSaveTold; }, timeoutMs))
         return false;
     shutDown();
     return true;

@@ -111,20 +111,28 @@ public:
     void type (const juce::String& text);
 
     //==============================================================================
-    // Time passes only while the message loop runs.
-    bool pumpUntil (const std::function<bool()>& condition, int timeoutMs = 5000);
+    // Time passes only while the message loop runs. A wait whose time runs out fails the test
+    // at the place of the call (the caller's, by default).
+    bool pumpUntil (const std::function<bool()>& condition, int timeoutMs = 5000, const char* file = __builtin_FILE(),
+                    int line = __builtin_LINE());
+    // Whether condition comes to hold within the time, with no failure when it does not: for a
+    // check that something does not happen.
+    bool holdsWithin (const std::function<bool()>& condition, int timeoutMs);
     // Lets timers, change messages and repaints run for a while, for a picture or a check that
     // something did not happen.
     void pumpFor (int milliseconds);
 
     // Pumps until no modal panel (the start-up about panel, a dialog) holds the input.
-    bool waitUntilNothingIsModal (int timeoutMs = 5000);
+    bool waitUntilNothingIsModal (int timeoutMs = 5000, const char* file = __builtin_FILE(),
+                                  int line = __builtin_LINE());
 
     // What the instrument received from the program, in order.
     std::vector<Bytes> sentToInstrument() const { return zerva.received(); }
     // Pumps until the instrument has received a message that match accepts.
-    bool waitForSent (const std::function<bool (const Bytes&)>& match, int timeoutMs = 5000);
-    bool waitForSent (const Bytes& message, int timeoutMs = 5000);
+    bool waitForSent (const std::function<bool (const Bytes&)>& match, int timeoutMs = 5000,
+                      const char* file = __builtin_FILE(), int line = __builtin_LINE());
+    bool waitForSent (const Bytes& message, int timeoutMs = 5000, const char* file = __builtin_FILE(),
+                      int line = __builtin_LINE());
 
     //==============================================================================
     // A picture of the whole window as it is now, after pending repaints; stored in the build

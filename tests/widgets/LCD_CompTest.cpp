@@ -157,7 +157,7 @@ TEST (FavouriteButton, AHoldLapsesWhenThePopupIsHiddenAndAnUnchangedObjectIsNotR
     ASSERT_TRUE (pumpUntil ([&] { return codes.codes.size() == 1; }));
     popup.setVisible (false); // a tap that switched the mode hid the popup
     ASSERT_TRUE (pumpUntil ([&] { return !button.isTimerRunning(); }));
-    EXPECT_FALSE (pumpUntil ([&] { return codes.codes.size() > 1; }, 300));
+    EXPECT_FALSE (holdsWithin ([&] { return codes.codes.size() > 1; }, 300));
     EXPECT_EQ (codes.codes, juce::Array<int> ({ 501 }));
     MouseDriver::release (button, 0, 0);
 

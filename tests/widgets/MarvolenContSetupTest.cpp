@@ -135,3 +135,27 @@ TEST_F (SetupAccess, UnknownGroupsShortDataAndStrayZonesChangeNothing)
     stray->writeParamToSetup (-1);
     EXPECT_EQ (stray->value, 5);
 }
+
+TEST_F (SetupAccess, TheBendRangesAreSentButNeverStoredInTheZone)
+{
+    // The zone page shows both bend ranges and sends them, but the zone record the editor keeps
+    // (and writes back to the instrument) does not take them; a stored neighbour does.
+    struct Case
+    {
+        int subIndex;
+        bool stored;
+    };
+    for (const auto c : { Case{ 5, false }, Case{ 95, false }, Case{ 4, true } })
+    {
+        SCOPED_TRACE (c.subIndex);
+        for (const int zone : { 0, 2 })
+        {
+            const auto before = setup->zones[zone]->getZoneData();
+            auto field = control (43, c.subIndex, -128, 127);
+            field->readParamFromSetup (zone);
+            field->setParamValue (field->value == 11 ? 12 : 11);
+            field->writeParamToSetup (zone);
+            EXPECT_EQ (setup->zones[zone]->getZoneData() != before, c.stored) << zone;
+        }
+    }
+}

@@ -56,7 +56,7 @@ TEST_F (MainWindowOnTheInstrument, ASilentInstrumentLeavesTheEngineUnidentified)
     app.start();
     app.engine().sendIdentityRequest();
     ASSERT_TRUE (app.waitForSent ({ 0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7 }));
-    EXPECT_FALSE (app.pumpUntil ([&] { return app.engine().instrumentIdentified.load(); }, 500));
+    EXPECT_FALSE (app.holdsWithin ([&] { return app.engine().instrumentIdentified.load(); }, 500));
 }
 
 TEST_F (MainWindowOnTheInstrument, FindsTheInstrumentBehindAnotherPairOfPorts)

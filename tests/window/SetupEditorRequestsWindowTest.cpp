@@ -132,7 +132,7 @@ TEST_F (SetupEditorRequestsWindow, ASetupWithoutZonesOnCommonAsksOnceForEachChan
     app.click (tabOfPage (SetupPageId::common));
 
     // Every answer to a header request would bring one more, without end.
-    EXPECT_FALSE (app.pumpUntil ([&] { return headerRequestsSince (from) > 2; }, 5000))
+    EXPECT_FALSE (app.holdsWithin ([&] { return headerRequestsSince (from) > 2; }, 5000))
         << headerRequestsSince (from) << " header requests";
     EXPECT_EQ (headerRequestsSince (from), 2);
     for (auto* zone : editor()->zoneButtons)

@@ -70,7 +70,9 @@ TEST_F (StartUp, TheStartUpPanelIsModalFromTheStartUntilItCloses)
     ASSERT_NE (about, nullptr);
     EXPECT_TRUE (about->isCurrentlyModal()) << "modal as soon as the window shows";
     EXPECT_TRUE (about->hasKeyboardFocus (true)) << "the focus taken once on screen";
-    EXPECT_FALSE (app.waitUntilNothingIsModal (300)) << "the harness waits for the panel";
+    EXPECT_FALSE (
+        app.holdsWithin ([] { return juce::ModalComponentManager::getInstance()->getNumModalComponents() == 0; }, 300))
+        << "the harness waits for the panel";
     EXPECT_EQ (app.mainComp().getAboutPanel(), about);
 
     MIDI_scan* scan = nullptr;
