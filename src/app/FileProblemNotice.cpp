@@ -2,20 +2,13 @@
 
 #include <algorithm>
 
+#include "../widgets/NoticeBox.h"
+
 FileProblemNotice::ShowMessage FileProblemNotice::messageBoxOver (juce::Component* window)
 {
     juce::Component::SafePointer<juce::Component> safeWindow (window);
     return [safeWindow] (const juce::String& title, const juce::String& message, std::function<void()> dismissed)
-    {
-        juce::AlertWindow::showMessageBoxAsync (juce::MessageBoxIconType::WarningIcon, title, message, "OK",
-                                                safeWindow.getComponent(),
-                                                juce::ModalCallbackFunction::create (
-                                                    [dismissed] (int)
-                                                    {
-                                                        if (dismissed)
-                                                            dismissed();
-                                                    }));
-    };
+    { NoticeBox::showAsync (title, message, safeWindow.getComponent(), std::move (dismissed)); };
 }
 
 FileProblemNotice::FileProblemNotice (ShowMessage showMessage, std::ostream& output)

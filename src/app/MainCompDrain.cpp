@@ -1,4 +1,5 @@
 #include "MainCompIncludes.h"
+#include "../library/LibraryFileNotice.h"
 
 #include "../widgets/WheelCnt.h"
 
@@ -175,7 +176,10 @@ void MainComp::closeMidiSetupWindow()
     open.midiSetup = false;
     if (midiSetup == nullptr)
         return;
-    audioProcessor.getEngine().loadOrSavePorts (1);
+    // Another instance's choice of the same port, replaced by this one's, is told.
+    if (const auto replaced = audioProcessor.getEngine().loadOrSavePorts (1);
+        replaced && replaced->kind == FileProblem::Kind::editsReplaced)
+        LibraryFileNotice::show (*replaced);
     midiSetup->removeListener (this);
     // The window may be calling from its own button: it goes when that call has returned.
     deleteRetiredLater (std::move (midiSetup));

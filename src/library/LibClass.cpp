@@ -42,6 +42,7 @@ LibClass::LibClass (juce::AudioProcessor& p, const juce::String& libraryPath, Li
     {
         const auto builtIn = ArrangementLibrary::defaultLibrary();
         list->parseLibraryData ({ builtIn.data(), builtIn.size() });
+        list->markEntriesAsFound();
         list->modified = false;
         list->rebuildRows();
     }
@@ -54,7 +55,7 @@ LibClass::~LibClass()
 {
     // A default library that could not be read holds the user's entries still.
     if (const juce::File file (list->libraryPath); list->fileProblems().mayWrite (file))
-        list->writeLibraryFile (file);
+        list->writeDefaultLibrary (file);
     list->removeChangeListener (this);
 }
 

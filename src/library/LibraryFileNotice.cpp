@@ -2,6 +2,8 @@
 
 #include <iostream>
 
+#include "../widgets/NoticeBox.h"
+
 namespace LibraryFileNotice
 {
     namespace
@@ -37,11 +39,7 @@ namespace LibraryFileNotice
         // Once the command that found the problem has returned: a page being built is then in its
         // window, and the box comes up in front of it.
         juce::MessageManager::callAsync (
-            [problem]
-            {
-                juce::AlertWindow::showMessageBoxAsync (juce::MessageBoxIconType::WarningIcon, titleFor (problem),
-                                                        problem.describe(), "OK", nullptr);
-            });
+            [problem] { NoticeBox::showAsync (titleFor (problem), problem.describe(), nullptr, {}); });
     }
 
     ScopedCapture::ScopedCapture()

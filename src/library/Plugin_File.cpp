@@ -1,5 +1,7 @@
 #include "Plugin_File.h"
 
+#include <cstring>
+
 #include "../format/Preset.h"
 #include "../format/PresetBank.h"
 #include "../model/FileLocations.h"
@@ -39,7 +41,7 @@ Plugin_File::~Plugin_File()
 {
     // A default bank that could not be read holds the user's arrangements still.
     if (fileProblems().mayWrite (defaultPresetBankFile()))
-        savePresetBank (defaultPresetBankFile());
+        saveDefaultBank();
 }
 
 Plugin_File::Outcome Plugin_File::takeBankFile (const juce::File& file, juce::String& why)
@@ -77,24 +79,72 @@ void Plugin_File::loadDefaultBank()
 {
     const auto file = defaultPresetBankFile();
     juce::String why;
-    if (takeBankFile (file, why) != Outcome::refused || !fileProblems().mayWrite (file))
+    if (takeBankFile (file, why) != Outcome::refused)
+    {
+        processor.getStateInformation (bankAsFound);
+        return;
+    }
+    if (!fileProblems().mayWrite (file))
         return;
     fileProblems().fileNotRead (file, why);
     tell ({ FileProblem::Kind::notRead, file, why });
 }
 
-bool Plugin_File::savePresetBank (const juce::File& file)
+bool Plugin_File::writeBank (const juce::File& file, const juce::MemoryBlock& bankChunk)
 {
-    juce::MemoryBlock state;
-    processor.getStateInformation (state);
     const auto image =
-        PresetBank::writeBankFile (PresetBank::Bytes (bytesOf (state), bytesOf (state) + state.getSize()));
+        PresetBank::writeBankFile (PresetBank::Bytes (bytesOf (bankChunk), bytesOf (bankChunk) + bankChunk.getSize()));
     const auto written = replaceFileContent (file, image.data(), image.size());
     if (written)
         modified = false;
     else
         tell (FileProblem::notWrittenTo (file, written.error));
     return written.ok;
+}
+
+bool Plugin_File::savePresetBank (const juce::File& file)
+{
+    juce::MemoryBlock state;
+    processor.getStateInformation (state);
+    return writeBank (file, state);
+}
+
+bool Plugin_File::saveDefaultBank()
+{
+    const auto file = defaultPresetBankFile();
+    juce::MemoryBlock ours;
+    processor.getStateInformation (ours);
+    const auto whole = ours.getSize();
+    if (bankAsFound.getSize() != whole || whole < recordOffset (ArrangementFormat::recordCount))
+        return writeBank (file, ours);
+
+    const auto content = readSmallFile (file);
+    const auto theirs = content.status == FileReadStatus::ok
+                            ? PresetBank::readBankFile (bytesOf (content.bytes), content.bytes.getSize())
+                            : std::nullopt;
+    if (!theirs || theirs->size() != whole)
+        return writeBank (file, ours);
+
+    juce::MemoryBlock merged (theirs->data(), theirs->size());
+    juce::StringArray replaced;
+    for (int slot = 0; slot < ArrangementFormat::recordCount; ++slot)
+    {
+        const auto offset = recordOffset (slot);
+        const auto* mine = bytesOf (ours) + offset;
+        const auto* found = bytesOf (bankAsFound) + offset;
+        const auto* other = theirs->data() + offset;
+        constexpr auto size = ArrangementFormat::recordSize;
+        if (std::memcmp (mine, found, size) == 0)
+            continue;
+        if (std::memcmp (other, found, size) != 0 && std::memcmp (other, mine, size) != 0)
+            replaced.add ("slot " + juce::String (slot + 1) + " (\"" + slotName (slot) + "\")");
+        merged.copyFrom (mine, (int) offset, size);
+    }
+    if (!writeBank (file, merged))
+        return false;
+    if (!replaced.isEmpty())
+        tell ({ FileProblem::Kind::editsReplaced, file, replaced.joinIntoString (", ") });
+    return true;
 }
 
 bool Plugin_File::savePresetFile (const juce::File& file, int slot)

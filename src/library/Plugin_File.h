@@ -15,6 +15,10 @@ juce::File defaultPresetBankFile();
 // state operations only. Destroying the list saves them to the default preset bank file,
 // unless that file stood there but could not be read. Files that cannot be read or written
 // are told through tellFileProblem.
+//
+// Another instance of the program may save the default bank while this list is open: the save
+// at the end puts only the slots this list changed into the file as it then stands, so that
+// the other's changes to other slots survive; a slot both changed takes this list's and is told.
 class Plugin_File final : public EntryList
 {
 public:
@@ -30,6 +34,9 @@ public:
     // Writes the 64 arrangements as a bank file, whole or not at all; the modified flag is
     // cleared only when the file was written.
     bool savePresetBank (const juce::File& file);
+    // The save at the end: the default bank file as it stands now with the slots changed since
+    // loadDefaultBank put in (written whole when nothing was loaded or the file holds no bank).
+    bool saveDefaultBank();
 
     // One arrangement as a preset file, whole or not at all.
     bool savePresetFile (const juce::File& file, int slot);
@@ -53,6 +60,11 @@ private:
         refused
     };
     Outcome takeBankFile (const juce::File& file, juce::String& why);
+    bool writeBank (const juce::File& file, const juce::MemoryBlock& bankChunk);
+
+    // The processor's bank as loadDefaultBank left it (empty before): the slots that differ
+    // from it are the ones this list changed.
+    juce::MemoryBlock bankAsFound;
 
     // The record's 24 name characters as they stand.
     juce::String rowName (int slot) const override;

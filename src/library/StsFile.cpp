@@ -59,6 +59,7 @@ void StsFile::addEntry (const juce::String& name, const juce::MemoryBlock& paylo
 {
     const auto entry = ArrangementLibrary::makeEntry (codesOf (name), bytesOf (payload), payload.getSize());
     entries.add (new juce::MemoryBlock (entry.data(), entry.size()));
+    origins.emplace_back();
     modified = true;
     rowMap.add (entries.size() - 1);
     repaint();
@@ -73,6 +74,7 @@ bool StsFile::parseLibraryData (const juce::MemoryBlock& data)
     entries.clear();
     for (const auto& entry : *parsed)
         entries.add (new juce::MemoryBlock (entry.data(), entry.size()));
+    origins.assign ((size_t) entries.size(), std::nullopt);
     return true;
 }
 
@@ -101,6 +103,7 @@ bool StsFile::loadDefaultLibrary (const juce::File& file)
         return false;
     }
     modified = false;
+    markEntriesAsFound();
     rebuildRows();
     selectedEntry = -1;
     sendChangeMessage();
@@ -124,14 +127,19 @@ bool StsFile::loadLibraryFile (const juce::File& file)
     return true;
 }
 
-bool StsFile::writeLibraryFile (const juce::File& file)
+LibraryMerge::Entries StsFile::entryImages() const
 {
-    if (entries.isEmpty())
-        return false;
-    std::vector<ArrangementLibrary::Bytes> images;
+    LibraryMerge::Entries images;
     images.reserve ((size_t) entries.size());
     for (const auto* entry : entries)
         images.emplace_back (bytesOf (*entry), bytesOf (*entry) + entry->getSize());
+    return images;
+}
+
+bool StsFile::writeEntries (const juce::File& file, const LibraryMerge::Entries& images)
+{
+    if (images.empty())
+        return false;
     const auto image = ArrangementLibrary::writeLibrary (images);
     const auto written = replaceFileContent (file, image.data(), image.size());
     if (written)
@@ -139,6 +147,49 @@ bool StsFile::writeLibraryFile (const juce::File& file)
     else
         tell (FileProblem::notWrittenTo (file, written.error));
     return written.ok;
+}
+
+bool StsFile::writeLibraryFile (const juce::File& file)
+{
+    if (entries.isEmpty())
+        return false;
+    return writeEntries (file, entryImages());
+}
+
+void StsFile::markEntriesAsFound()
+{
+    entriesAsFound = entryImages();
+    origins.clear();
+    for (int i = 0; i < entries.size(); ++i)
+        origins.emplace_back (i);
+}
+
+bool StsFile::writeDefaultLibrary (const juce::File& file)
+{
+    if (entries.isEmpty() || !entriesAsFound)
+        return writeLibraryFile (file);
+    const auto content = readWholeFile (file, libraryFileLimit);
+    const auto theirs = content.status == FileReadStatus::ok
+                            ? ArrangementLibrary::readLibrary (bytesOf (content.bytes), content.bytes.getSize())
+                            : std::nullopt;
+    if (!theirs)
+        return writeLibraryFile (file);
+
+    const auto merged = LibraryMerge::merge (*entriesAsFound, entryImages(), origins, *theirs);
+    if (!writeEntries (file, merged.entries))
+        return false;
+    if (!merged.replaced.empty())
+    {
+        juce::StringArray names;
+        for (const auto index : merged.replaced)
+        {
+            const auto& entry = (*entriesAsFound)[(size_t) index];
+            names.add ("\"" + juce::String (ArrangementLibrary::entryName (entry.data(), entry.size())) + "\"");
+        }
+        tell ({ FileProblem::Kind::editsReplaced, file,
+                (names.size() == 1 ? "the entry " : "the entries ") + names.joinIntoString (", ") });
+    }
+    return true;
 }
 
 void StsFile::openLibraryFile()
@@ -173,6 +224,8 @@ void StsFile::deleteEntry (int index)
     if (!juce::isPositiveAndBelow (index, entries.size()))
         return;
     entries.remove (index);
+    if ((size_t) index < origins.size())
+        origins.erase (origins.begin() + index);
     modified = true;
     selectedEntry = -1;
     rebuildRows();
@@ -181,6 +234,7 @@ void StsFile::deleteEntry (int index)
 void StsFile::clearEntries()
 {
     entries.clear();
+    origins.clear();
     modified = true;
     selectedEntry = -1;
     rebuildRows();

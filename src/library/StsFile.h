@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "EntryList.h"
+#include "LibraryMerge.h"
 
 // The LIBRARY page's entry list: the entries of one arrangement library in memory, the rows
 // that show them, the selection, and the library's file operations. Entries are opaque
@@ -27,6 +30,13 @@ public:
     // Writes the entries whole or not at all; an empty list writes nothing. The modified flag
     // is cleared only when the file was written.
     bool writeLibraryFile (const juce::File& file);
+    // The entries now are those the library had as the session found it; what changes from here
+    // on is this session's own.
+    void markEntriesAsFound();
+    // The save at the end: the library file as it stands now (another instance may have saved
+    // it) with this session's changes put in; an entry both changed keeps this session's and is
+    // told. Written whole when nothing was marked as found or the file holds no library.
+    bool writeDefaultLibrary (const juce::File& file);
     // The LOAD and SAVE commands: a file dialog, then a load or a write.
     // A file that cannot be loaded or written is told. The save is false only when a write
     // failed (not for a cancel).
@@ -47,7 +57,14 @@ private:
     // Takes a library file's entries; why it cannot when it exists but cannot be used.
     bool takeLibraryFile (const juce::File& file, juce::String& why);
 
+    bool writeEntries (const juce::File& file, const LibraryMerge::Entries& images);
+    LibraryMerge::Entries entryImages() const;
+
     juce::OwnedArray<juce::MemoryBlock> entries;
+    // For each entry, the index it had when the entries were marked as found (nothing for one
+    // added or loaded since), and those entries themselves.
+    std::vector<std::optional<int>> origins;
+    std::optional<LibraryMerge::Entries> entriesAsFound;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (StsFile)
 };

@@ -295,7 +295,7 @@ void MidiCntrState::selectOutputPort (int index)
         portHolder->refreshAndOpen (false, index - 1, this);
 }
 
-void MidiCntrState::loadOrSavePorts (int mode)
+std::optional<FileProblem> MidiCntrState::loadOrSavePorts (int mode)
 {
     if (portNames.size() < 3)
         for (int i = 0; i < 3; ++i)
@@ -304,32 +304,57 @@ void MidiCntrState::loadOrSavePorts (int mode)
     if (mode == 1)
     {
         if (!portsFile().isDirectory())
-            writePortsFile();
-        return;
+            return writePortsFile();
+        return std::nullopt;
     }
 
     const auto content = readOwnFile (qor.fileProblems, portsFile());
     if (content.status == FileReadStatus::missing ||
         (content.status == FileReadStatus::ok && content.bytes.getSize() < 3))
-    {
-        writePortsFile();
-        return;
-    }
+        return writePortsFile();
 
     if (content.status != FileReadStatus::ok)
-        return;
+        return std::nullopt;
 
     if (const auto names = PortsFile::decode (content.bytes))
     {
         portNames.set (0, names->input);
         portNames.set (1, names->output);
+        portNamesAsFound = portNames;
+        portsFileAsFound = portNames;
     }
+    return std::nullopt;
 }
 
-void MidiCntrState::writePortsFile()
+std::optional<FileProblem> MidiCntrState::writePortsFile()
 {
-    const auto bytes = PortsFile::encode (portNames);
-    writeOwnFile (qor.fileProblems, portsFile(), bytes.getData(), bytes.getSize());
+    // Two entries, the input's and the output's name: the file keeps the other instance's
+    // choice of the one this session did not change since the two last agreed.
+    auto names = portNames;
+    juce::StringArray replaced;
+    const auto onDisk = portNamesAsFound.size() >= 2 ? readWholeFile (portsFile(), smallFileLimit) : FileContent{};
+    if (const auto theirs = onDisk.status == FileReadStatus::ok ? PortsFile::decode (onDisk.bytes) : std::nullopt)
+    {
+        const juce::String theirNames[] = { theirs->input, theirs->output };
+        const char* settingNames[] = { "the input port setting", "the output port setting" };
+        for (int i = 0; i < 2; ++i)
+        {
+            const auto theyChanged = theirNames[i] != portsFileAsFound[i];
+            if (portNames[i] == portNamesAsFound[i])
+                names.set (i, theyChanged ? theirNames[i] : portNames[i]);
+            else if (theyChanged && theirNames[i] != portNames[i])
+                replaced.add (settingNames[i]);
+        }
+    }
+
+    const auto bytes = PortsFile::encode (names);
+    if (auto problem = writeOwnFile (qor.fileProblems, portsFile(), bytes.getData(), bytes.getSize()))
+        return problem;
+    portNamesAsFound = portNames;
+    portsFileAsFound = names;
+    if (replaced.isEmpty())
+        return std::nullopt;
+    return FileProblem{ FileProblem::Kind::editsReplaced, portsFile(), replaced.joinIntoString (" and ") };
 }
 
 void MidiCntrState::closePorts()

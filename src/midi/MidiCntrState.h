@@ -133,9 +133,10 @@ public:
     void selectOutputPort (int index);
 
     // Mode 0 reads the ports file into the port names (writing it first when missing),
-    // mode 1 writes it.
-    void loadOrSavePorts (int mode);
-    void writePortsFile();
+    // mode 1 writes it. Another instance may have saved the file meanwhile: a write keeps its
+    // choice of the port this session left alone, and tells where both chose (this one's stands).
+    std::optional<FileProblem> loadOrSavePorts (int mode);
+    std::optional<FileProblem> writePortsFile();
 
     // Closes the input, then the output, and deletes the port holder. The main editor does
     // this when it closes; the engine does it last of all if nobody did.
@@ -171,6 +172,8 @@ public:
 
     StsResor skinImages;
     juce::StringArray portNames;
+    // The port names and the ports file's names when the two last agreed (read or written).
+    juce::StringArray portNamesAsFound, portsFileAsFound;
     juce::MemoryBlock favourites;
     double sampleRate = 44100.0;
     int blockSize = 0;
