@@ -11,7 +11,7 @@ packages=(
   libasound2-dev libfreetype-dev libfontconfig1-dev libx11-dev libxext-dev
   libxinerama-dev libxrandr-dev libxcursor-dev libxcomposite-dev
   libpng-dev libjpeg-dev zlib1g-dev libcurl4-gnutls-dev
-  xvfb xauth x11-utils fonts-liberation
+  libxtst-dev xvfb xauth x11-utils fonts-liberation
   lilv-utils
 )
 

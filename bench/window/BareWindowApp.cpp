@@ -1,22 +1,29 @@
 // The floor of the window benchmarks: a JUCE application with the program's modules and a
 // window like the program's (no title bar, a resizable border around a 1024 x 768 inside, at
-// 100, 0) that paints one colour. It quits on SIGTERM the way the program does (a flag the
-// signal sets, read by a 200 ms timer, then the normal quit), so that exit times compare.
+// 100, 0) that paints one colour and answers a click by painting another. It quits on SIGTERM
+// the way the program does (the signal writes into a pipe the message loop watches, then the
+// normal quit), and on a close request from the window system, so that exit times compare.
 
 #include <csignal>
+#include <fcntl.h>
+#include <unistd.h>
 
-#include <juce_gui_basics/juce_gui_basics.h>
-
-void attachFirstPaintProbe (juce::Component& window);
+#include "FirstPaintProbe.h"
 
 namespace
 {
-    volatile std::sig_atomic_t terminationRequested = 0;
+    int terminationPipe[2] = { -1, -1 };
 
-    extern "C" void requestTermination (int) { terminationRequested = 1; }
+    extern "C" void requestTermination (int)
+    {
+        const char byte = 1;
+        [[maybe_unused]] const auto written = ::write (terminationPipe[1], &byte, 1);
+    }
 
     void installTerminationHandlers()
     {
+        if (pipe2 (terminationPipe, O_CLOEXEC | O_NONBLOCK) != 0)
+            return;
         struct sigaction action = {};
         action.sa_handler = requestTermination;
         sigemptyset (&action.sa_mask);
@@ -29,7 +36,17 @@ namespace
     {
     public:
         OneColour() { setSize (1024, 768); }
-        void paint (juce::Graphics& g) override { g.fillAll (juce::Colour (0xff1a1a1e)); }
+        void paint (juce::Graphics& g) override
+        {
+            g.fillAll (clicked ? juce::Colour (0xff2a2a30) : juce::Colour (0xff1a1a1e));
+        }
+        void mouseDown (const juce::MouseEvent&) override
+        {
+            clicked = true;
+            repaint();
+        }
+
+        bool clicked = false;
     };
 
     class BareWindow final : public juce::DocumentWindow
@@ -41,7 +58,7 @@ namespace
             setUsingNativeTitleBar (false);
             setTitleBarHeight (0);
             setResizable (true, false);
-            setContentOwned (new OneColour(), false);
+            setContentOwned (content = new OneColour(), false);
             // As the program's window: its inside 1024 x 768, the border around it.
             const auto border = getContentComponentBorder();
             setBounds (100, 0, 1024 + border.getLeftAndRight(), 768 + border.getTopAndBottom());
@@ -49,11 +66,12 @@ namespace
         }
 
         void closeButtonPressed() override { juce::JUCEApplicationBase::getInstance()->systemRequestedQuit(); }
+
+        OneColour* content = nullptr;
     };
 } // namespace
 
-class BareWindowApplication final : public juce::JUCEApplication,
-                                    private juce::Timer
+class BareWindowApplication final : public juce::JUCEApplication
 {
 public:
     const juce::String getApplicationName() override { return "Bare Window"; }
@@ -64,28 +82,29 @@ public:
     {
         installTerminationHandlers();
         window = std::make_unique<BareWindow>();
-        attachFirstPaintProbe (*window);
-        startTimer (200);
+        attachFirstPaintProbe (*window, [content = window->content] { return content->clicked; });
+        if (terminationPipe[0] >= 0)
+            juce::LinuxEventLoop::registerFdCallback (terminationPipe[0],
+                                                      [this] (int fd)
+                                                      {
+                                                          char bytes[16];
+                                                          while (::read (fd, bytes, sizeof (bytes)) > 0)
+                                                          {
+                                                          }
+                                                          systemRequestedQuit();
+                                                      });
     }
 
     void shutdown() override
     {
-        stopTimer();
+        if (terminationPipe[0] >= 0)
+            juce::LinuxEventLoop::unregisterFdCallback (terminationPipe[0]);
         window = nullptr;
     }
 
     void systemRequestedQuit() override { quit(); }
 
 private:
-    void timerCallback() override
-    {
-        if (terminationRequested != 0)
-        {
-            stopTimer();
-            systemRequestedQuit();
-        }
-    }
-
     std::unique_ptr<BareWindow> window;
 };
 

@@ -1,12 +1,11 @@
-// Compiled only into the benchmark's builds of the program and of the bare window: reports the
-// moment the window has first been painted, so that both are timed by the same measure, and
-// when the window's content has changed since, the first paint of the new content.
+// The probe of the window benchmarks: see FirstPaintProbe.h. Every moment is taken as the
+// window's picture is painted, so that the program and the bare window are timed by one measure.
+
+#include "FirstPaintProbe.h"
 
 #include <chrono>
 #include <cstdio>
 #include <sys/resource.h>
-
-#include <juce_gui_basics/juce_gui_basics.h>
 
 namespace
 {
@@ -26,15 +25,16 @@ namespace
         return usage.ru_minflt + usage.ru_majflt;
     }
 
+    void report (const char* marker, long long time) { std::printf ("%s %lld\n", marker, time); }
+
     // A component effect sees the window's whole picture once it is painted, before it goes to
-    // the screen. It reports the first paint, and for a window that opens on a picture of its own
-    // and then takes its real content (the program's start-up picture, then its editor), the
-    // first paint of that new content too; then the window paints as it always does.
+    // the screen. It goes once the click has been shown; until then the window paints through it.
     class FirstPaintProbe final : public juce::ImageEffectFilter
     {
     public:
-        explicit FirstPaintProbe (juce::Component& w)
+        FirstPaintProbe (juce::Component& w, std::function<bool()> shown)
             : window (&w)
+            , clickShown (std::move (shown))
         {
         }
 
@@ -44,27 +44,38 @@ namespace
             g.drawImageAt (image, 0, 0);
             if (finished)
                 return;
+            const auto now = nowNs();
             const auto* content = contentOf (window);
             if (!firstReported)
             {
                 firstReported = true;
                 firstContent = content;
-                std::printf ("zerva-first-paint %lld %ld\n", nowNs(), pageFaults());
+                const auto* peer = window != nullptr ? window->getPeer() : nullptr;
+                std::printf (
+                    "zerva-window-id %llu\n",
+                    (unsigned long long) (peer != nullptr ? (juce::pointer_sized_uint) peer->getNativeHandle() : 0));
+                std::printf ("zerva-first-paint %lld %ld\n", now, pageFaults());
                 std::fflush (stdout);
                 return;
             }
-            if (content == nullptr || content == firstContent)
-                return;
-            finished = true;
-            std::printf ("zerva-content-painted %lld\n", nowNs());
+            if (!contentReported && content != nullptr && content != firstContent)
+            {
+                contentReported = true;
+                report ("zerva-content-painted", now);
+            }
+            if (clickShown != nullptr && clickShown())
+            {
+                finished = true;
+                report ("zerva-click-handled", now);
+                juce::MessageManager::callAsync (
+                    [w = window, self = this]
+                    {
+                        if (w != nullptr)
+                            w->setComponentEffect (nullptr);
+                        delete self;
+                    });
+            }
             std::fflush (stdout);
-            juce::MessageManager::callAsync (
-                [w = window, self = this]
-                {
-                    if (w != nullptr)
-                        w->setComponentEffect (nullptr);
-                    delete self;
-                });
         }
 
     private:
@@ -75,9 +86,13 @@ namespace
         }
 
         juce::Component::SafePointer<juce::Component> window;
+        std::function<bool()> clickShown;
         const juce::Component* firstContent = nullptr;
-        bool firstReported = false, finished = false;
+        bool firstReported = false, contentReported = false, finished = false;
     };
 } // namespace
 
-void attachFirstPaintProbe (juce::Component& window) { window.setComponentEffect (new FirstPaintProbe (window)); }
+void attachFirstPaintProbe (juce::Component& window, std::function<bool()> clickShown)
+{
+    window.setComponentEffect (new FirstPaintProbe (window, std::move (clickShown)));
+}

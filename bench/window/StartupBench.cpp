@@ -1,7 +1,11 @@
-// Cold start to first paint, and exit after SIGTERM, of the program beside a bare JUCE window
+// What a user waits for at start and at exit, for the program beside a bare JUCE window
 // application built with the same modules: a fresh process each time, the two interleaved,
-// medians of each printed with their ratio; the first paints once more with the starts back to
-// back; and when the program's editor, built behind its start-up picture, is first painted.
+// medians of each printed with their ratio. At start: the first paint; when the program's
+// editor, built behind its start-up picture, is first painted; and when a click, sent through
+// the X server as soon as the first paint shows (on the program's start-up panel; on the bare
+// window, which answers it by painting another colour), is shown handled. At exit: SIGTERM, and
+// a close request from the window system. The same once more with an 8,191-program user bank,
+// and the first paints with the starts back to back.
 // Needs an X server; bench/window/run.sh gives it one.
 //
 //   bench_window_startup [runs] [program] [bare window]
@@ -18,7 +22,15 @@
 #include <thread>
 #include <unistd.h>
 
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+
 #include "BenchSupport.h"
+#include "format/BankImage.h"
+#include "format/ObjTypeCode.h"
+#include "model/ObjStore.h"
+#include "model/QorClass.h"
+#include "model/UserBankFiles.h"
 
 namespace
 {
@@ -33,8 +45,61 @@ namespace
     // half.
     constexpr int backToBackMs = 300;
     constexpr int firstPaintTimeoutMs = 60000;
+    constexpr int fullBankPrograms = 8191;
+    constexpr int clickTimeoutMs = 10000;
     const char* const firstPaintMarker = "zerva-first-paint ";
+    const char* const windowIdMarker = "zerva-window-id ";
     const char* const contentPaintedMarker = "zerva-content-painted ";
+    const char* const clickHandledMarker = "zerva-click-handled ";
+    // Both windows lie at 100, 0 with a 1024 x 768 inside: the click goes to its middle, on the
+    // program's start-up panel.
+    constexpr int clickX = 100 + 516, clickY = 388;
+
+    // The benchmark's own connection to the X server, through which clicks and close requests
+    // reach the windows as any other client's would.
+    Display* display = nullptr;
+
+    void sendClick()
+    {
+        XTestFakeMotionEvent (display, -1, clickX, clickY, CurrentTime);
+        XTestFakeButtonEvent (display, 1, True, CurrentTime);
+        XTestFakeButtonEvent (display, 1, False, CurrentTime);
+        XFlush (display);
+    }
+
+    // The window's picture reaches the screen only once the window is mapped; a click before
+    // that goes to whatever lies below it.
+    void waitUntilViewable (unsigned long window)
+    {
+        const auto deadline = Clock::now() + std::chrono::seconds (10);
+        XWindowAttributes attributes{};
+        while (Clock::now() < deadline)
+        {
+            if (XGetWindowAttributes (display, (Window) window, &attributes) != 0 && attributes.map_state == IsViewable)
+                return;
+            std::this_thread::sleep_for (std::chrono::microseconds (200));
+        }
+    }
+
+    // What a window manager sends when the user closes a window.
+    void sendCloseRequest (unsigned long window)
+    {
+        XEvent event{};
+        event.xclient.type = ClientMessage;
+        event.xclient.window = (Window) window;
+        event.xclient.message_type = XInternAtom (display, "WM_PROTOCOLS", False);
+        event.xclient.format = 32;
+        event.xclient.data.l[0] = (long) XInternAtom (display, "WM_DELETE_WINDOW", False);
+        event.xclient.data.l[1] = CurrentTime;
+        XSendEvent (display, (Window) window, False, NoEventMask, &event);
+        XFlush (display);
+    }
+
+    enum class EndBy
+    {
+        terminationSignal,
+        closeRequest
+    };
 
     long long nowNs()
     {
@@ -44,7 +109,7 @@ namespace
 
     struct Timing
     {
-        double firstPaint = 0, contentPainted = 0, exit = 0;
+        double firstPaint = 0, contentPainted = 0, clickHandled = 0, exit = 0;
         double pageFaultsToFirstPaint = 0;
         bool ok = false;
         bool endedBeforePainting = false;
@@ -99,7 +164,7 @@ namespace
         long long following = 0;
     };
 
-    Timing runOnce (const std::string& program, const juce::File& home, int settleFor)
+    Timing runOnce (const std::string& program, const juce::File& home, int settleFor, EndBy endBy)
     {
         int out[2];
         if (pipe2 (out, O_CLOEXEC) != 0)
@@ -110,8 +175,10 @@ namespace
         {
             dup2 (out[1], STDOUT_FILENO);
             // What the programs say on the way (no MIDI service here, and so on) is not ours.
-            if (const int quiet = open ("/dev/null", O_WRONLY); quiet >= 0)
-                dup2 (quiet, STDERR_FILENO);
+            // ZERVA_BENCH_CHILD_STDERR keeps it, to see why a run failed.
+            if (std::getenv ("ZERVA_BENCH_CHILD_STDERR") == nullptr)
+                if (const int quiet = open ("/dev/null", O_WRONLY); quiet >= 0)
+                    dup2 (quiet, STDERR_FILENO);
             setenv ("HOME", home.getFullPathName().toRawUTF8(), 1);
             unsetenv ("XDG_CONFIG_HOME");
             execl (program.c_str(), program.c_str(), (char*) nullptr);
@@ -134,14 +201,25 @@ namespace
         }
         t.firstPaint = (double) (painted - started) * 1e-9;
         t.pageFaultsToFirstPaint = (double) output.followingNumber();
-        // A window that opens on a picture of its own paints its real content later.
+        // The user clicks as soon as the window shows anything: once it is painted and mapped.
         const auto settled = Clock::now() + std::chrono::milliseconds (settleFor);
-        if (const auto content = output.waitFor (contentPaintedMarker, settleFor); content > 0)
+        const auto window = (unsigned long) output.waitFor (windowIdMarker, firstPaintTimeoutMs);
+        waitUntilViewable (window);
+        sendClick();
+        // A click never shown is counted apart: it is what a user meets as a window that ignores them.
+        if (const auto handled = output.waitFor (clickHandledMarker, clickTimeoutMs); handled > 0)
+            t.clickHandled = (double) (handled - started) * 1e-9;
+        // A window that opens on a picture of its own paints its real content later (before it
+        // can show the click handled, in the program).
+        if (const auto content = output.waitFor (contentPaintedMarker, 0); content > 0)
             t.contentPainted = (double) (content - started) * 1e-9;
 
         std::this_thread::sleep_until (settled);
         const auto asked = nowNs();
-        kill (pid, SIGTERM);
+        if (endBy == EndBy::closeRequest)
+            sendCloseRequest (window);
+        else
+            kill (pid, SIGTERM);
         int status = 0;
         waitpid (pid, &status, 0);
         t.exit = (double) (nowNs() - asked) * 1e-9;
@@ -154,11 +232,12 @@ namespace
 
     // A program that allows one instance only ends at once while another of its name runs on
     // the machine (a test of another checkout, say): wait for that one to end and try again.
-    Timing run (const std::string& program, const juce::File& home, int settleFor = settleMs)
+    Timing run (const std::string& program, const juce::File& home, int settleFor = settleMs,
+                EndBy endBy = EndBy::terminationSignal)
     {
         for (int attempt = 0; attempt < 20; ++attempt)
         {
-            const auto t = runOnce (program, home, settleFor);
+            const auto t = runOnce (program, home, settleFor, endBy);
             if (!t.endedBeforePainting)
                 return t;
             std::this_thread::sleep_for (std::chrono::milliseconds (500));
@@ -214,44 +293,89 @@ namespace
 
         std::string program;
         juce::File home;
-        std::vector<double> firstPaints, contentPaints, exits, pageFaults, backToBackPaints;
+        std::vector<double> firstPaints, contentPaints, clicksHandled, exits, closes, pageFaults, backToBackPaints;
+        int clicksLost = 0;
     };
+
+    // A user program bank with every id of the bank filled (8,191 programs, the factory's
+    // programs over and over), in the file the program reads at start from home.
+    void writeFullProgramBank (const juce::File& home)
+    {
+        // The program finds its folder under HOME: the file is written where the program's run
+        // in that home will look for it.
+        const juce::String ownHome = std::getenv ("HOME") != nullptr ? std::getenv ("HOME") : "";
+        setenv ("HOME", home.getFullPathName().toRawUTF8(), 1);
+        QorClass qor;
+        qor.createModelObjects();
+        qor.loadBank ((int) ObjTypeCode::program);
+        const auto& store = qor.programBank->store;
+        std::vector<juce::MemoryBlock> records;
+        for (int id = 1; id < store.getIdCount(); ++id)
+            if (auto record = store.recordBytes (id); record.getSize() > 0)
+                records.push_back (std::move (record));
+
+        const auto& format = *findBankFormat ((int) ObjTypeCode::program);
+        juce::MemoryOutputStream image;
+        const auto put = [&image] (const std::string& text) { image.write (text.data(), text.size()); };
+        put (BankImage::headTag (format));
+        for (int id = 1; id <= fullBankPrograms; ++id)
+        {
+            const auto& record = records[(size_t) (id - 1) % records.size()];
+            put (BankImage::beginTag (format, id));
+            put (BankImage::innerBeginTag (format));
+            image.write (record.getData(), record.getSize());
+            put (BankImage::innerEndTag (format));
+            put (BankImage::endTag (format, id));
+        }
+        put (BankImage::tailTag (format));
+        auto file = UserBankFiles::fileFor ((int) ObjTypeCode::program);
+        file.getParentDirectory().createDirectory();
+        file.replaceWithData (image.getData(), image.getDataSize());
+        setenv ("HOME", ownHome.toRawUTF8(), 1);
+    }
 } // namespace
 
 int main (int argc, char** argv)
 {
     const int runs = argc > 1 ? juce::jmax (1, std::atoi (argv[1])) : 9;
-    if (std::getenv ("DISPLAY") == nullptr)
+    if (std::getenv ("DISPLAY") == nullptr || (display = XOpenDisplay (nullptr)) == nullptr)
     {
-        std::fprintf (stderr, "no DISPLAY: run through bench/window/run.sh or tests/support/with_xvfb.sh\n");
+        std::fprintf (stderr, "no X display: run through bench/window/run.sh or tests/support/with_xvfb.sh\n");
         return 1;
     }
 
+    // A window that went away meanwhile is no reason to end the benchmark (Xlib's default).
+    XSetErrorHandler ([] (Display*, XErrorEvent*) { return 0; });
+
     const auto temp = juce::File::getSpecialLocation (juce::File::tempDirectory);
-    Series program{ argc > 2 ? argv[2] : ZERVA_BENCH_PROGRAM,
-                    temp.getNonexistentChildFile ("zerva-bench-program", "") };
+    const std::string programPath = argc > 2 ? argv[2] : ZERVA_BENCH_PROGRAM;
+    Series program{ programPath, temp.getNonexistentChildFile ("zerva-bench-program", "") };
     Series bare{ argc > 3 ? argv[3] : ZERVA_BENCH_BARE_WINDOW, temp.getNonexistentChildFile ("zerva-bench-bare", "") };
+    Series fullBank{ programPath, temp.getNonexistentChildFile ("zerva-bench-full-bank", "") };
 
     // Each program keeps one home throughout. A first, untimed run leaves the program's files
     // there, so that the timed runs start as a user's every start does: from the user's files.
-    for (auto* s : { &program, &bare })
+    for (auto* s : { &program, &bare, &fullBank })
     {
         s->home.createDirectory();
+        if (s == &fullBank)
+            writeFullProgramBank (s->home);
         if (!run (s->program, s->home).ok)
             return 1;
     }
 
-    // Interleaved, and in turns first, so that a drift of the machine meets both alike. False
-    // when a run failed.
-    const auto runInterleaved = [&] (int settleFor, const std::function<void (Series&, const Timing&)>& keep)
+    // Interleaved with the bare window, and in turns first, so that a drift of the machine
+    // meets both alike. False when a run failed.
+    const auto runInterleaved = [&] (Series& measured, Series& floor, int settleFor, EndBy endBy,
+                                     const std::function<void (Series&, const Timing&)>& keep)
     {
         for (int i = 0; i < runs; ++i)
         {
-            auto* first = i % 2 == 0 ? &program : &bare;
-            auto* second = first == &program ? &bare : &program;
+            auto* first = i % 2 == 0 ? &measured : &floor;
+            auto* second = first == &measured ? &floor : &measured;
             for (auto* s : { first, second })
             {
-                const auto t = run (s->program, s->home, settleFor);
+                const auto t = run (s->program, s->home, settleFor, endBy);
                 if (!t.ok)
                     return false;
                 keep (*s, t);
@@ -259,42 +383,64 @@ int main (int argc, char** argv)
         }
         return true;
     };
-    const bool allRan = runInterleaved (settleMs,
-                                        [] (Series& s, const Timing& t)
-                                        {
-                                            s.firstPaints.push_back (t.firstPaint);
-                                            s.contentPaints.push_back (t.contentPainted);
-                                            s.exits.push_back (t.exit);
-                                            s.pageFaults.push_back (t.pageFaultsToFirstPaint);
-                                        })
-                        // The same starts again, each at once after the last.
-                        && runInterleaved (backToBackMs, [] (Series& s, const Timing& t)
-                                           { s.backToBackPaints.push_back (t.firstPaint); });
+    const auto keepStartAndExit = [] (Series& s, const Timing& t)
+    {
+        s.firstPaints.push_back (t.firstPaint);
+        s.contentPaints.push_back (t.contentPainted);
+        if (t.clickHandled > 0)
+            s.clicksHandled.push_back (t.clickHandled);
+        else
+            ++s.clicksLost;
+        s.pageFaults.push_back (t.pageFaultsToFirstPaint);
+        s.exits.push_back (t.exit);
+    };
+    const auto keepClose = [] (Series& s, const Timing& t) { s.closes.push_back (t.exit); };
+    // The bare window is timed afresh beside each series of the program.
+    Series bareBesideFullBank{ bare.program, bare.home };
+    const bool allRan =
+        runInterleaved (program, bare, settleMs, EndBy::terminationSignal, keepStartAndExit) &&
+        runInterleaved (program, bare, settleMs, EndBy::closeRequest, keepClose)
+        // The same starts again, each at once after the last.
+        && runInterleaved (program, bare, backToBackMs, EndBy::terminationSignal,
+                           [] (Series& s, const Timing& t) { s.backToBackPaints.push_back (t.firstPaint); }) &&
+        runInterleaved (fullBank, bareBesideFullBank, settleMs, EndBy::terminationSignal, keepStartAndExit) &&
+        runInterleaved (fullBank, bareBesideFullBank, settleMs, EndBy::closeRequest, keepClose);
     if (!allRan)
         return 1;
-    program.home.deleteRecursively();
-    bare.home.deleteRecursively();
+    for (auto* s : { &program, &bare, &fullBank })
+        s->home.deleteRecursively();
 
     std::printf ("Window start-up and exit, medians of %d fresh processes each, interleaved\n", runs);
-    const auto printFirstPaints = [&] (const char* what, const std::vector<double>& p, const std::vector<double>& b)
+    const auto printBeside = [] (const char* what, const std::vector<double>& p, const std::vector<double>& b,
+                                 const char* floorName = "bare JUCE window")
     {
-        printRatio (what, median (p), "bare JUCE window", median (b));
+        printRatio (what, median (p), floorName, median (b));
         std::printf ("%-40s %-18s %-28s %s\n", "  middle half of the runs", middleHalf (p).c_str(), "",
                      middleHalf (b).c_str());
         std::printf ("%-40s %9.3g\n", "  ratio over every pairing of two runs", ratioOverPairings (p, b));
     };
-    printFirstPaints ("cold start to first paint", program.firstPaints, bare.firstPaints);
-    printFirstPaints ("  the same, started back to back", program.backToBackPaints, bare.backToBackPaints);
-    // What the start-up picture hides: when the program's editor itself is first painted. The
-    // bare window has no second content, so there is no floor to set it beside.
-    if (median (program.contentPaints) > 0)
-        std::printf ("%-40s %9.3f ms   (the program's editor, painted behind its start-up picture)\n",
-                     "cold start to the editor painted", median (program.contentPaints) * 1e3);
-    // Why a start costs what it does: each page the process touches before its first paint is
-    // a fault, and where freed memory goes back to a virtual machine's host, a costly one.
-    std::printf ("%-40s %9.0f      %-28s %9.0f      ratio %.3g\n", "page faults to first paint",
-                 median (program.pageFaults), "bare JUCE window", median (bare.pageFaults),
-                 median (program.pageFaults) / juce::jmax (1.0, median (bare.pageFaults)));
-    printRatio ("exit after SIGTERM", median (program.exits), "bare JUCE window", median (bare.exits));
+    const auto printSeries = [&] (const char* title, const Series& p, const Series& b)
+    {
+        std::printf ("\n%s\n", title);
+        printBeside ("cold start to first paint", p.firstPaints, b.firstPaints);
+        // What the start-up picture hides: when the program's editor itself is first painted,
+        // set beside the bare window's first paint, the moment its whole content shows.
+        printBeside ("cold start to the editor painted", p.contentPaints, b.firstPaints, "bare window's first paint");
+        if (!p.clicksHandled.empty() && !b.clicksHandled.empty())
+            printBeside ("cold start to a click shown handled", p.clicksHandled, b.clicksHandled);
+        std::printf ("%-40s %9d of %-5d  %-28s %9d of %d\n", "  clicks not shown within 10 s", p.clicksLost,
+                     (int) p.firstPaints.size(), "bare JUCE window", b.clicksLost, (int) b.firstPaints.size());
+        // Why a start costs what it does: each page the process touches before its first paint
+        // is a fault, and where freed memory goes back to a virtual machine's host, a costly one.
+        std::printf ("%-40s %9.0f      %-28s %9.0f      ratio %.3g\n", "page faults to first paint",
+                     median (p.pageFaults), "bare JUCE window", median (b.pageFaults),
+                     median (p.pageFaults) / juce::jmax (1.0, median (b.pageFaults)));
+        printBeside ("exit after SIGTERM", p.exits, b.exits);
+        printBeside ("exit after the window is closed", p.closes, b.closes);
+    };
+    printSeries ("The factory banks", program, bare);
+    printBeside ("first paint, started back to back", program.backToBackPaints, bare.backToBackPaints);
+    printSeries ("A user program bank of 8,191 programs", fullBank, bareBesideFullBank);
+    XCloseDisplay (display);
     return 0;
 }

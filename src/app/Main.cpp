@@ -1,8 +1,10 @@
 #include <csignal>
 #include <cstdlib>
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <iostream>
 #include <mutex>
+#include <unistd.h>
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -12,27 +14,63 @@
 
 #ifdef ZERVA_FIRST_PAINT_PROBE
 // Only in the start-up benchmark's build of the program (bench/window): reports the window's
-// first paint on the standard output.
-void attachFirstPaintProbe (juce::Component& window);
+// first paints on the standard output.
+#include "FirstPaintProbe.h"
+#include "MainComp.h"
 #endif
 
 namespace
 {
     // Set by SIGTERM (a service manager) and SIGHUP (a logout, a closed terminal): the
     // application then quits the normal way, so that the user's settings and banks are written
-    // as on any other close.
+    // as on any other close. The handler also writes a byte into a pipe that the message loop
+    // watches, so that the quit starts at once rather than at the next look at the flag.
     volatile std::sig_atomic_t terminationRequested = 0;
+    int terminationPipe[2] = { -1, -1 };
 
-    extern "C" void requestTermination (int) { terminationRequested = 1; }
+    extern "C" void requestTermination (int)
+    {
+        terminationRequested = 1;
+        if (terminationPipe[1] >= 0)
+        {
+            const char byte = 1;
+            [[maybe_unused]] const auto written = ::write (terminationPipe[1], &byte, 1);
+        }
+    }
 
     void installTerminationHandlers()
     {
+        if (pipe2 (terminationPipe, O_CLOEXEC | O_NONBLOCK) != 0)
+            terminationPipe[0] = terminationPipe[1] = -1;
         struct sigaction action = {};
         action.sa_handler = requestTermination;
         sigemptyset (&action.sa_mask);
         action.sa_flags = SA_RESTART;
         for (const int signalNumber : { SIGTERM, SIGHUP })
             sigaction (signalNumber, &action, nullptr);
+    }
+
+    // Runs whenever a termination signal arrived, on the message thread, as soon as its loop
+    // runs (a signal during the start is answered once the start has handed over to the loop).
+    void watchTermination (std::function<void()> requested)
+    {
+        if (terminationPipe[0] < 0)
+            return;
+        juce::LinuxEventLoop::registerFdCallback (terminationPipe[0],
+                                                  [requested = std::move (requested)] (int fd)
+                                                  {
+                                                      char bytes[16];
+                                                      while (::read (fd, bytes, sizeof (bytes)) > 0)
+                                                      {
+                                                      }
+                                                      requested();
+                                                  });
+    }
+
+    void stopWatchingTermination()
+    {
+        if (terminationPipe[0] >= 0)
+            juce::LinuxEventLoop::unregisterFdCallback (terminationPipe[0]);
     }
 
     // Xlib ends the process as soon as its connection to the display breaks (the X server
@@ -68,8 +106,7 @@ namespace
     }
 } // namespace
 
-class OskelEditorApplication final : public juce::JUCEApplication,
-                                     private juce::Timer
+class OskelEditorApplication final : public juce::JUCEApplication
 {
 public:
     const juce::String getApplicationName() override { return "Zerva Controller"; }
@@ -93,17 +130,30 @@ public:
         const auto canSave = [this] (AppSession& s) { sessionUnderWay = &s; };
 #ifdef ZERVA_FIRST_PAINT_PROBE
         session = std::make_unique<AppSession> (
-            std::cerr, [] (MainWindow& window) { attachFirstPaintProbe (window); }, canSave);
+            std::cerr,
+            [] (MainWindow& window)
+            {
+                // The click on the start-up panel is shown once the panel has gone and Program
+                // mode is up.
+                attachFirstPaintProbe (window,
+                                       [&window]
+                                       {
+                                           auto* main = window.getMainComp();
+                                           return main != nullptr && main->getAboutPanel() == nullptr &&
+                                                  main->openFlags().programSelector;
+                                       });
+            },
+            canSave);
 #else
         session = std::make_unique<AppSession> (std::cerr, nullptr, canSave);
 #endif
         sessionUnderWay = nullptr;
-        startTimer (200);
+        watchTermination ([this] { systemRequestedQuit(); });
     }
 
     void shutdown() override
     {
-        stopTimer();
+        stopWatchingTermination();
         if (session != nullptr && !session->shutDown())
             setApplicationReturnValue (1);
         session = nullptr;
@@ -140,15 +190,6 @@ private:
         if (!saved)
             setApplicationReturnValue (1);
         return saved;
-    }
-
-    void timerCallback() override
-    {
-        if (terminationRequested != 0)
-        {
-            stopTimer();
-            systemRequestedQuit();
-        }
     }
 
     std::unique_ptr<AppSession> session;
