@@ -8,7 +8,7 @@
 
 #include "BenchSupport.h"
 #include "midi/MidiCntrState.h"
-#include "program_editor/arp/ArpPresetChooser.h"
+#include "screen_parts/arp/ArpPresetChooser.h"
 
 namespace
 {

@@ -2,10 +2,10 @@
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
+#include "../events/SelectorCodes.h"
 #include "../library/FileMan.h"
 #include "../midi/EventQueues.h"
 #include "../midi_dialogs/MIDI_Setup.h"
-#include "../selectors/SelectorCodes.h"
 #include "../skin/SkinPicture.h"
 #include "../widgets/ControlListeners.h"
 #include "../widgets/WinMovCan.h"

@@ -465,11 +465,3 @@ void MidiCntrState::sendRemoteCommand (int command, int value)
     if (portHolder != nullptr)
         portHolder->sendBlock (ControllerMessages::commandCcBlock (command, value));
 }
-
-int instrumentCharCode (const juce::String& text)
-{
-    if (text.length() == 1)
-        if (const auto c = (int) text[0]; c >= 20 && c <= 159)
-            return c;
-    return 32;
-}

@@ -249,9 +249,6 @@ private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MidiCntrState)
 };
 
-// The character code of a one-character text among the codes 20 to 159; 32 for anything else.
-int instrumentCharCode (const juce::String& text);
-
 // The request templates in their 12-byte placeholder layout, for MidiCntrState::sendSysex.
 // Empty for a channel or zone outside 0-15.
 juce::MemoryBlock makeProgramRequest (int channel);

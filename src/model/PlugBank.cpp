@@ -1,7 +1,14 @@
 #include "PlugBank.h"
 
-#include "../midi/MidiCntrState.h"
 #include "BlockFields.h"
+
+int instrumentCharCode (const juce::String& text)
+{
+    if (text.length() == 1)
+        if (const auto c = (int) text[0]; c >= 20 && c <= 159)
+            return c;
+    return 32;
+}
 
 namespace
 {

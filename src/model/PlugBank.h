@@ -64,3 +64,6 @@ private:
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (PlugBank)
 };
+
+// The character code of a one-character text among the codes 20 to 159; 32 for anything else.
+int instrumentCharCode (const juce::String& text);

@@ -2,9 +2,9 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
-#include "../midi/FIFO_Class.h"
 #include "BankClasses.h"
 #include "BankLoading.h"
+#include "FIFO_Class.h"
 #include "FileProblems.h"
 #include "ObjFXChainClass.h"
 #include "ObjMultiClass.h"

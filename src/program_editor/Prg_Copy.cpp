@@ -1,10 +1,10 @@
 #include "Prg_Copy.h"
 
+#include "../events/SelectorCodes.h"
 #include "../format/ProgramLayout.h"
 #include "../midi/MidiCntrState.h"
 #include "../model/BankClasses.h"
 #include "../model/ObjectDataMessage.h"
-#include "../selectors/SelectorCodes.h"
 #include "../widgets/SmallWidgets.h"
 
 namespace

@@ -2,13 +2,13 @@
 
 #include <array>
 
+#include "../screen_parts/arp/Edit_Arp.h"
 #include "../widgets/ControlListeners.h"
 #include "../widgets/LCD_Comp.h"
 #include "../widgets/MarvolenCont.h"
 #include "../widgets/StsBut.h"
 #include "EditorEventKind.h"
 #include "ProgComm_FXCont.h"
-#include "arp/Edit_Arp.h"
 
 class MidiCntrState;
 struct ScreenHistory;

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "../events/SelectorCodes.h"
 #include "ProgPanel.h"
-#include "SelectorCodes.h"
 
 #include "../widgets/ControlListeners.h"
 #include "../widgets/LCD_Comp.h"

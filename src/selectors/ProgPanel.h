@@ -1,8 +1,8 @@
 #pragma once
 
+#include "../events/SelectorCodes.h"
 #include "../widgets/StsBut.h"
 #include "../widgets/StsGrid.h"
-#include "SelectorCodes.h"
 #include "SelectorKeypad.h"
 
 class MidiCntrState;

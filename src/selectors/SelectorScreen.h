@@ -1,11 +1,11 @@
 #pragma once
 
+#include "../events/SelectorCodes.h"
 #include "../widgets/BigKnob.h"
 #include "../widgets/ControlListeners.h"
 #include "../widgets/LCD_Comp.h"
 #include "../widgets/StsBut.h"
 #include "../widgets/StsGrid.h"
-#include "SelectorCodes.h"
 #include "SelectorKeypad.h"
 
 class MidiCntrState;

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "../setup_editor/ZonesArray.h"
+#include "../events/SelectorCodes.h"
+#include "../screen_parts/ZonesArray.h"
 #include "../widgets/BigKnob.h"
 #include "../widgets/ControlListeners.h"
 #include "../widgets/LCD_Comp.h"
 #include "../widgets/StsBut.h"
 #include "../widgets/StsGrid.h"
 #include "FavoriteCont.h"
-#include "SelectorCodes.h"
 #include "SelectorKeypad.h"
 
 class MidiCntrState;

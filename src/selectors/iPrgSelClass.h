@@ -1,12 +1,12 @@
 #pragma once
 
+#include "../events/SelectorCodes.h"
 #include "../widgets/BigKnob.h"
 #include "../widgets/ControlListeners.h"
 #include "../widgets/LCD_Comp.h"
 #include "../widgets/StsBut.h"
 #include "../widgets/StsGrid_Prg.h"
 #include "FavoriteCont.h"
-#include "SelectorCodes.h"
 #include "SelectorKeypad.h"
 
 class MidiCntrState;

@@ -1,9 +1,9 @@
 #include "SetupEdit.h"
 
 #include "../events/ScreenCode.h"
+#include "../events/SelectorCodes.h"
 #include "../midi/MidiCntrState.h"
 #include "../model/BankClasses.h"
-#include "../selectors/SelectorCodes.h"
 #include "../widgets/Message_Box.h"
 #include "../widgets/WindowSession.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "../program_editor/arp/Edit_Arp.h"
+#include "../screen_parts/arp/Edit_Arp.h"
 #include "../widgets/ControlListeners.h"
 #include "../widgets/LCD_Comp.h"
 #include "../widgets/MSGBListener.h"

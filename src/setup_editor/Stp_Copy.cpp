@@ -1,9 +1,9 @@
 #include "Stp_Copy.h"
 
+#include "../events/SelectorCodes.h"
 #include "../midi/MidiCntrState.h"
 #include "../model/BankClasses.h"
 #include "../model/ObjMultiClass.h"
-#include "../selectors/SelectorCodes.h"
 #include "../widgets/SmallWidgets.h"
 
 namespace

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "../screen_parts/ZonesArray.h"
 #include "../widgets/ControlListeners.h"
 #include "../widgets/StsBut.h"
 #include "../widgets/StsGrid.h"
-#include "ZonesArray.h"
 
 class MidiCntrState;
 class ObjMultiClass;

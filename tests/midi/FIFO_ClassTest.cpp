@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "midi/FIFO_Class.h"
+#include "model/FIFO_Class.h"
 #include "support/SimulatedZerva.h"
 
 namespace

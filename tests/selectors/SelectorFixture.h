@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "events/SelectorCodes.h"
 #include "midi/MidiCntrState.h"
 #include "model/BankClasses.h"
-#include "selectors/SelectorCodes.h"
 #include "support/BankImageBuilder.h"
 #include "support/TempHome.h"
 

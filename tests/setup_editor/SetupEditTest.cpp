@@ -1,7 +1,7 @@
 #include "SetupEditFixture.h"
 
 #include "events/ControlEvent.h"
-#include "selectors/SelectorCodes.h"
+#include "events/SelectorCodes.h"
 
 namespace
 {

@@ -1,6 +1,7 @@
 #include "WindowFlow.h"
 
 #include "controlmap/ControlMap.h"
+#include "events/SelectorCodes.h"
 #include "format/ProgramLayout.h"
 #include "model/BankClasses.h"
 #include "program_editor/FxEditClass.h"
@@ -8,7 +9,6 @@
 #include "program_editor/ProgramEdit.h"
 #include "program_editor/ProgramVuxEdit.h"
 #include "selectors/FxcSelClass.h"
-#include "selectors/SelectorCodes.h"
 #include "widgets/i_Control.h"
 #include "widgets/i_Grid.h"
 

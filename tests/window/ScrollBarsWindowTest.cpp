@@ -5,7 +5,7 @@
 #include "WindowFlow.h"
 
 #include "program_editor/ProgramEdit.h"
-#include "program_editor/arp/ArpPresetChooser.h"
+#include "screen_parts/arp/ArpPresetChooser.h"
 #include "setup_editor/SetupEdit.h"
 #include "setup_editor/pages/BlockPage.h"
 #include "setup_editor/pages/Setp_FX.h"

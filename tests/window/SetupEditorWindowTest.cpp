@@ -1,9 +1,9 @@
 #include "WindowFlow.h"
 
+#include "events/SelectorCodes.h"
 #include "format/ObjTypeCode.h"
 #include "midi_dialogs/WriteSnd.h"
 #include "model/BankClasses.h"
-#include "selectors/SelectorCodes.h"
 #include "setup_editor/SetupEdit.h"
 #include "setup_editor/Stp_Copy.h"
 #include "setup_editor/ParamChangeText.h"

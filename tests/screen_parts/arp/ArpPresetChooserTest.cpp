@@ -1,6 +1,6 @@
 #include "midi/MidiEngineFixture.h"
 #include "model/BankClasses.h"
-#include "program_editor/arp/Edit_Arp.h"
+#include "screen_parts/arp/Edit_Arp.h"
 #include "support/BankImageBuilder.h"
 #include "widgets/MouseDriver.h"
 

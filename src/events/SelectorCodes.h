@@ -1,7 +1,7 @@
 #pragma once
 
-#include "../events/ControlEvent.h"
-#include "../events/ScreenCode.h"
+#include "ControlEvent.h"
+#include "ScreenCode.h"
 
 // The object type a selector screen carries; its grid puts it into the words it queues.
 namespace SelectorTypeCode

@@ -1,5 +1,5 @@
 #include "midi/MidiEngineFixture.h"
-#include "program_editor/arp/SeqArp_Cont.h"
+#include "screen_parts/arp/SeqArp_Cont.h"
 #include "widgets/MouseDriver.h"
 
 // The step sequencer on an engine whose output reaches the simulated instrument.

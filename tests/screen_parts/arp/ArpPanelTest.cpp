@@ -1,5 +1,5 @@
 #include "midi/MidiEngineFixture.h"
-#include "program_editor/arp/Arp_Cont.h"
+#include "screen_parts/arp/Arp_Cont.h"
 #include "widgets/MouseDriver.h"
 
 #include "format/ArpRecord.h"
