@@ -66,7 +66,8 @@ TEST_F (LivePanelsOnTheInstrument, TheMixerFollowsTheInstrumentAndSendsTheUsersM
     app.drag (fader, { 20, 100 }, { 20, 40 });
     EXPECT_TRUE (app.pumpUntil ([&] { return app.engine().controlMap.value (row) != before; }));
     EXPECT_EQ (fader.getValue(), app.engine().controlMap.value (row));
-    EXPECT_FALSE (app.sentToInstrument().empty());
+    // The move reaches the instrument through the output thread.
+    EXPECT_TRUE (app.pumpUntil ([&] { return !app.sentToInstrument().empty(); }));
     app.screenshot ("mixer", "the mixer with live programs and a note meter");
 }
 
