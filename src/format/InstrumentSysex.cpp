@@ -78,6 +78,12 @@ namespace InstrumentSysex
         return fitsChannel (zone) ? dataRequest (SysexCommand::setupData, 0, 2, zone) : Bytes();
     }
 
+    Bytes makeArpRequest (int channel)
+    {
+        constexpr int arpSubCommand = 6;
+        return fitsChannel (channel) ? dataRequest (SysexCommand::programData, channel, arpSubCommand, 0) : Bytes();
+    }
+
     Bytes makeChannelProgramsRequest() { return dataRequest (SysexCommand::globalData, 0, 3, 0); }
 
     std::optional<Bytes> channelProgramSelectBody (int channel, int program)

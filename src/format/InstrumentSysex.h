@@ -64,6 +64,8 @@ namespace InstrumentSysex
     Bytes makeSetupHeaderRequest();
     Bytes makeSetupCommonRequest();
     Bytes makeSetupZoneRequest (int zone);
+    // The arpeggiator settings of a channel's program (program data, sub-command 6).
+    Bytes makeArpRequest (int channel);
 
     // The request for the programs of the 16 channels, in placeholder layout.
     Bytes makeChannelProgramsRequest();

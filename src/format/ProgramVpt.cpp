@@ -37,6 +37,40 @@ namespace ProgramVpt
         return PL::VptTable::firstRow + PL::VptTable::rowSize * program.read (table, PL::VptTable::rowCount);
     }
 
+    int64_t tableStart (const ByteView& program) noexcept { return blockStart (program) + namedListLength (program); }
+
+    int tableRows (const ByteView& program) noexcept
+    {
+        const auto count = program.read (tableStart (program), PL::VptTable::rowCount);
+        return std::max (0, (int) (int16_t) (uint16_t) count);
+    }
+
+    namespace
+    {
+        int64_t rowStart (int64_t table, int n) noexcept
+        {
+            return table + PL::VptTable::firstRow + PL::VptTable::rowSize * (int64_t) n;
+        }
+    } // namespace
+
+    TableRow tableRow (const ByteView& program, int n) noexcept
+    {
+        if (n < 0)
+            return {};
+        const auto row = rowStart (tableStart (program), n);
+        namespace T = PL::VptTable;
+        return { program.read (row, T::destination), program.read (row, T::parameterId), program.read (row, T::value),
+                 program.read (row, T::controller) };
+    }
+
+    bool writeTableField (uint8_t* program, int64_t size, int n, const RecordField& field, int value) noexcept
+    {
+        if (n < 0)
+            return false;
+        const auto row = rowStart (tableStart (ByteView (program, size)), n);
+        return writeField (program, size, row, field, value);
+    }
+
     std::string entryName (const ByteView& program, int n)
     {
         // A list this short holds no real entry; its bytes are not names.

@@ -23,6 +23,24 @@ namespace ProgramVpt
     // Byte length 4 + 4 x rows of the parameter table that follows the list.
     int tableSize (const ByteView& program) noexcept;
 
+    // Where the parameter table starts: right behind the named-controller list.
+    int64_t tableStart (const ByteView& program) noexcept;
+
+    // The rows the table's count word names, the word read signed as the screens show it: a
+    // count with its top bit set names no row.
+    int tableRows (const ByteView& program) noexcept;
+
+    // Row n of the table, its fields read with the zero rule.
+    struct TableRow
+    {
+        int destination, parameterId, value, controller;
+    };
+    TableRow tableRow (const ByteView& program, int n) noexcept;
+
+    // Stores value in one field of row n (a ProgramLayout::VptTable field) of the program's
+    // bytes; false, changing nothing, when the field lies outside them.
+    bool writeTableField (uint8_t* program, int64_t size, int n, const RecordField& field, int value) noexcept;
+
     // Text of entry n of the named-controller list: its bytes (ISO 8859-1), zero bytes skipped.
     std::string entryName (const ByteView& program, int n);
 

@@ -86,7 +86,7 @@ namespace SysexDispatch
 
         constexpr size_t headerNameFirst = 12;
         constexpr int channelCount = 16;
-        constexpr int zoneObjects = 16;
+        constexpr int zoneObjects = SetupLayout::maxZones;
 
         Bytes unpackPayload (const Bytes& message, size_t first)
         {

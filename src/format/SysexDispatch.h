@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "InstrumentSysex.h"
+#include "SetupLayout.h"
 
 // Reading the System Exclusive messages that arrive from the instrument and other devices:
 // which kind a message is, what an identity reply names, and where a data reply goes. Pure
@@ -72,7 +73,7 @@ namespace SysexDispatch
     constexpr int headerFirst = 23, headerSize = 45;
     constexpr int commonBlockFirst = 68, commonBlockSize = 394;
     constexpr int nameSize = 20;
-    constexpr int zoneCountByte = 67;
+    constexpr int zoneCountByte = SetupLayout::zoneCount.offset;
 
     // Writes a reply's bytes into a copy of the common part at first; bytes that would fall
     // beyond the common part's data are not written.

@@ -87,9 +87,7 @@ bool MidiCntrState::storeZone (const juce::MemoryBlock& zone, int zoneIndex)
     {
         const juce::ScopedLock sl (setup.lock);
         const auto common = setup.common.getCommonData();
-        const int zones = common.getSize() > (size_t) SysexDispatch::zoneCountByte
-                              ? (int) static_cast<const uint8_t*> (common.getData())[SysexDispatch::zoneCountByte]
-                              : 0;
+        const int zones = ByteView::of (common).read (0, SetupLayout::zoneCount);
         if (zoneIndex < 0 || zoneIndex >= zones || zoneIndex >= ObjMultiClass::zoneCount)
             return false;
 

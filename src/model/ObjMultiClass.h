@@ -2,6 +2,7 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include "../format/SetupLayout.h"
 #include "BlockFields.h"
 #include "SubObjZone.h"
 
@@ -43,7 +44,7 @@ class ObjMultiClass final : public juce::Component,
                             public juce::ChangeBroadcaster
 {
 public:
-    static constexpr int zoneCount = 16;
+    static constexpr int zoneCount = SetupLayout::maxZones;
 
     ObjMultiClass();
     ~ObjMultiClass() override;

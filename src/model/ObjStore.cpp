@@ -7,6 +7,7 @@
 
 #include "../format/BankImage.h"
 #include "../format/BytePairScan.h"
+#include "../format/RecordText.h"
 
 namespace
 {
@@ -332,12 +333,7 @@ juce::String ObjStore::objectName (int id) const
     const auto start = (int64_t) entry (offsets, id);
     if (sizeUnlocked (id) < 25 || (int64_t) byteCount < start + bankNameLength)
         return {};
-
-    juce::String name;
-    for (int i = 0; i < bankNameLength; ++i)
-        if (const int c = signedByteAt (start + i); c > 0)
-            name += (juce::juce_wchar) c;
-    return name;
+    return RecordText::name (ByteView (bytes, (int64_t) byteCount), start);
 }
 
 juce::String ObjStore::bankName (int id) const
@@ -346,12 +342,7 @@ juce::String ObjStore::bankName (int id) const
     if (rawSpanUnlocked (id) < 50)
         return {};
 
-    const auto start = (int64_t) entry (offsets, id);
-    juce::String name;
-    for (int i = 0; i < bankNameLength; ++i)
-        if (const int c = signedByteAt (start + i); c > 0)
-            name += (juce::juce_wchar) c;
-    return name;
+    return RecordText::name (ByteView (bytes, (int64_t) byteCount), (int64_t) entry (offsets, id));
 }
 
 juce::String ObjStore::categoryName (int id) const
@@ -467,10 +458,8 @@ void ObjStore::shiftOffsets (int firstId, int delta)
 //==============================================================================
 juce::String programCategoryName (int value)
 {
-    static const char* const names[] = { "-----------", "PIANO", "E. PIANO",    "CLAV",      "ORGAN", "STRINGS/PAD",
-                                         "BRASS/WIND",  "SYNTH", "GUITAR/BASS", "DRUM/PERC", "MISC",  "FM" };
-    if (juce::isPositiveAndBelow (value, (int) std::size (names)))
-        return names[value];
+    if (const auto* name = RecordText::programCategory (value))
+        return name;
     return juce::String (value);
 }
 

@@ -1,5 +1,6 @@
 #include "PlugBank.h"
 
+#include "../format/RecordText.h"
 #include "BlockFields.h"
 
 int instrumentCharCode (const juce::String& text)
@@ -90,11 +91,8 @@ void PlugBank::setArrangementName (int n, juce::String name)
 juce::String PlugBank::arrangementName (int n) const
 {
     const auto current = record (n);
-    juce::String name;
-    for (size_t i = 0; i < current.getSize() && i < ArrangementFormat::nameLength; ++i)
-        if (const auto code = (uint8_t) current[i]; code != 0)
-            name += juce::String::charToString ((juce::juce_wchar) code);
-    return name;
+    constexpr auto nameField = textField ("arrangement name", 0, (int) ArrangementFormat::nameLength);
+    return latin1Text (RecordText::name (ByteView::of (current), 0, nameField, RecordText::Characters::latin1));
 }
 
 void PlugBank::parametersToRecord (juce::MemoryBlock& out, const RowReader& valueOfRow, const juce::String& name, int n)

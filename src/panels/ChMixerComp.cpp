@@ -1,5 +1,7 @@
 #include "ChMixerComp.h"
 
+#include "../format/ProgramLayout.h"
+#include "../format/RecordText.h"
 #include "../midi/MidiCntrState.h"
 #include "../model/ObjStore.h"
 
@@ -150,19 +152,14 @@ void ChMixerComp::showProgramRow (int row, int value)
     if (device != nullptr)
         if (auto* buffer = device->qor.editBuffers[c])
             data = buffer->getProgramData();
-    juce::String name;
-    for (size_t i = 0; i < 20 && i < data.getSize(); ++i)
-    {
-        const auto b = (uint8_t) data[i];
-        if (b >= 1 && b <= 127)
-            name += juce::String::charToString ((juce::juce_wchar) b);
-    }
+    const auto bytes = ByteView::of (data);
+    const juce::String name (RecordText::name (bytes));
     auto& slot = *channelHeader.slots[c];
     slot.numberText = number;
     slot.setName (name);
     slot.repaint();
 
-    const int category = data.getSize() >= 31 ? (int) (int8_t) data[30] : 0;
+    const int category = bytes.read (0, ProgramLayout::category);
     auto& categorySlot = strips[c]->categorySlot;
     categorySlot.categoryText = programCategoryName (category);
     categorySlot.repaint();

@@ -1,5 +1,6 @@
 #include "VinfoPclass.h"
 
+#include "../format/ProgramVpt.h"
 #include "../midi/MidiCntrState.h"
 
 namespace
@@ -181,10 +182,9 @@ void VinfoPclass::writeChosenValue()
         buffer->editProgramData (
             [&] (juce::MemoryBlock& data)
             {
-                const int64_t at =
-                    (int64_t) vptGrid::entryPartOffset (data) + 4 + 4 * (int64_t) r + (controllerEdit ? 3 : 2);
-                if (at >= 0 && (size_t) at < data.getSize())
-                    data[(size_t) at] = (char) (uint8_t) v;
+                namespace T = ProgramLayout::VptTable;
+                ProgramVpt::writeTableField (static_cast<uint8_t*> (data.getData()), (int64_t) data.getSize(), r,
+                                             controllerEdit ? T::controller : T::value, v);
             });
         // The table shows the value that went to the instrument, not the one it held before.
         auto& list = controllerEdit ? buffer->fxParams.tableControllers : buffer->fxParams.tableValues;

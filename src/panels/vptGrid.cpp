@@ -1,5 +1,6 @@
 #include "vptGrid.h"
 
+#include "../format/ProgramVpt.h"
 #include "../midi/MidiCntrState.h"
 #include "../skin/SkinImage.h"
 
@@ -28,9 +29,11 @@ namespace
         { 89, "SWITCH 4" },    { 90, "SWITCH 5" },
     };
 
-    int byteAt (const juce::MemoryBlock& data, int64_t at)
+    // The entries the buffer's program shows: none when it holds no table. The caller holds the
+    // buffer's lock.
+    int shownEntries (const ObjProgramEditClass& buffer)
     {
-        return at >= 0 && (size_t) at < data.getSize() ? (int) (uint8_t) data[(size_t) at] : 0;
+        return buffer.vptBlockSize() < 20 ? 0 : ProgramVpt::tableRows (ByteView::of (buffer.getProgramData()));
     }
 
     // An element a list does not hold counts as 0.
@@ -44,22 +47,6 @@ vptGrid::vptGrid (MidiCntrState* d)
     : device (d)
 {
     background = ZERVA_SKIN (grid_background_png);
-}
-
-int vptGrid::entryPartOffset (const juce::MemoryBlock& program)
-{
-    const int layers = program.getSize() >= 61 ? (int) (int8_t) byteAt (program, 60) : 0;
-    int64_t q = 250 + 318 * (int64_t) layers + 4;
-    const int names = byteAt (program, q - 1);
-    for (int i = 0; i < names; ++i)
-        q += 8 + byteAt (program, q + 7);
-    return (int) juce::jlimit<int64_t> (-1, std::numeric_limits<int>::max() / 2, q);
-}
-
-int vptGrid::entryCount (const juce::MemoryBlock& program)
-{
-    const int p = entryPartOffset (program);
-    return (int) (int16_t) (uint16_t) ((byteAt (program, p + 2) << 8) | byteAt (program, p + 3));
 }
 
 juce::String vptGrid::subsystemName (int number)
@@ -89,7 +76,7 @@ juce::String vptGrid::cellText (const MidiCntrState& device, int channel, int ro
         return {};
     // The input thread refills the buffer and its lists under this lock.
     const juce::ScopedLock sl (buffer->lock);
-    const int count = buffer->vptBlockSize() < 20 ? 0 : entryCount (buffer->getProgramData());
+    const int count = shownEntries (*buffer);
     if (count <= row || row < 0)
         return {};
     const auto& lists = buffer->fxParams;
@@ -148,7 +135,7 @@ void vptGrid::mouseDown (const juce::MouseEvent& e)
         if (auto* buffer = device->qor.editBuffers[channel])
         {
             const juce::ScopedLock sl (buffer->lock);
-            count = buffer->vptBlockSize() < 20 ? 0 : entryCount (buffer->getProgramData());
+            count = shownEntries (*buffer);
         }
     if (count > selectedRow && (selectedColumn == controllerColumn || selectedColumn == valueColumn))
     {

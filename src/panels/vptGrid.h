@@ -20,10 +20,6 @@ public:
 
     explicit vptGrid (MidiCntrState* device);
 
-    // Where the entries start in a program's bytes (the word before the count), and their count
-    // (signed; 0 when the program holds no table). Reads past the end count as 0.
-    static int entryPartOffset (const juce::MemoryBlock& program);
-    static int entryCount (const juce::MemoryBlock& program);
     static juce::String cellText (const MidiCntrState& device, int channel, int row, int column);
     static juce::String controllerName (int number);
     static juce::String subsystemName (int number);

@@ -1,5 +1,7 @@
 #include "LayerSumCont.h"
 
+#include "../format/ProgramLayout.h"
+#include "../format/RecordText.h"
 #include "../midi/MidiCntrState.h"
 #include "../skin/SkinImage.h"
 #include "LayerSumSm.h"
@@ -46,7 +48,7 @@ namespace
     static_assert (std::size (rowControls) == ButtonLayerClass::controlCount);
 
     constexpr int flagsByte = 7, secondKeyMapFlag = 0x20;
-    constexpr int nameByte = 290, nameLength = 20;
+    constexpr int nameLength = ProgramLayout::Layer::name.size;
     const juce::Rectangle<int> nameArea{ 66, 10, 170, 26 };
     const juce::Rectangle<int> stripArea{ 544, 20, 301, 14 };
 } // namespace
@@ -81,12 +83,7 @@ ButtonLayerClass::~ButtonLayerClass()
 
 juce::String ButtonLayerClass::layerNameOf (const juce::MemoryBlock& layer)
 {
-    juce::String name;
-    const auto bytes = ByteView::of (layer);
-    for (int i = 0; i < nameLength; ++i)
-        if (const int c = bytes.byte (nameByte + i); c >= 1 && c <= 127)
-            name += juce::String::charToString ((juce::juce_wchar) c);
-    return name;
+    return RecordText::name (ByteView::of (layer), 0, ProgramLayout::Layer::name);
 }
 
 void ButtonLayerClass::load (int channel, const juce::MemoryBlock& layer)

@@ -1,6 +1,7 @@
 #include "Prg_Copy.h"
 
 #include "../events/SelectorCodes.h"
+#include "../format/RecordText.h"
 #include "../format/ProgramLayout.h"
 #include "../midi/MidiCntrState.h"
 #include "../model/BankClasses.h"
@@ -12,7 +13,7 @@ namespace
     namespace PL = ProgramLayout;
 
     // Bytes of a layer record the rows show.
-    constexpr int keyLowByte = 2, keyHighByte = 3, keyMapByte = 142, levelByte = 208, nameByte = 290, nameLength = 20;
+    constexpr int keyLowByte = 2, keyHighByte = 3, keyMapByte = 142, levelByte = 208;
     constexpr int shortestProgram = 21;
     constexpr int rowsInView = 15;
     const juce::Rectangle<int> listArea{ 342, 84, 556, 600 };
@@ -22,14 +23,10 @@ namespace
         return juce::isPositiveAndBelow (index, (int) data.getSize()) ? (int) (uint8_t) data[(size_t) index] : 0;
     }
 
-    // Printable text of count bytes from start: control bytes and bytes from 0x7F up left out.
-    juce::String asciiName (const juce::MemoryBlock& data, int start, int count)
+    // Printable text of a name field: control bytes and bytes from 0x7F up left out.
+    juce::String printableName (const juce::MemoryBlock& data, const RecordField& field)
     {
-        juce::String name;
-        for (int i = start; i < start + count; ++i)
-            if (const int b = byteAt (data, i); b >= 0x20 && b < 0x7f)
-                name += juce::String::charToString ((juce::juce_wchar) b);
-        return name;
+        return RecordText::name (ByteView::of (data), 0, field, RecordText::Characters::printable);
     }
 } // namespace
 
@@ -192,14 +189,14 @@ void Prg_Copy::chooseSource (int program)
         row->keyZoneLow->setParamValue (byteAt (layer, keyLowByte));
         row->keyZoneHigh->setParamValue (byteAt (layer, keyHighByte));
         row->keyMap1->setParamValue (byteAt (layer, keyMapByte) * 256 + byteAt (layer, keyMapByte + 1));
-        auto name = asciiName (layer, nameByte, nameLength);
+        auto name = printableName (layer, PL::Layer::name);
         if (name == "LayerNameHere0123456" || name.trim().isEmpty())
             name = device->qor.formatValue (row->keyMap1->formatCode, row->keyMap1->value);
         row->layerName = name;
         row->repaint();
     }
     layerList.repaint();
-    sourceName = asciiName (sourceData, 0, nameLength).trim();
+    sourceName = printableName (sourceData, PL::name).trim();
     statusLabel.setText (statusText(), juce::dontSendNotification);
 }
 

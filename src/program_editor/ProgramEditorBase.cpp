@@ -1,5 +1,7 @@
 #include "ProgramEditorBase.h"
 
+#include "../format/ProgramLayout.h"
+#include "../format/RecordText.h"
 #include "../midi/MidiCntrState.h"
 #include "../model/BankClasses.h"
 #include "../widgets/WindowSession.h"
@@ -13,16 +15,6 @@ namespace
     // Every channel's entry of the processor's channel number list: the LCD's number.
     constexpr int channelNumber = 1;
 
-    // A program name: bytes 1-127 taken as characters, the others skipped without ending it.
-    juce::String programName (const juce::MemoryBlock& data)
-    {
-        juce::String name;
-        const auto bytes = ByteView::of (data);
-        for (int i = 0; i < 20; ++i)
-            if (const int c = bytes.byte (i); c >= 1 && c <= 127)
-                name += juce::String::charToString ((juce::juce_wchar) c);
-        return name;
-    }
 } // namespace
 
 ProgramEditorBase::ProgramEditorBase (MidiCntrState* d, ScreenHistory& shownScreens, bool isOrgan, int code,
@@ -131,9 +123,10 @@ void ProgramEditorBase::loadDisplay()
     auto* buffer = device->qor.editBuffers[channel];
     const auto data = buffer != nullptr ? buffer->getProgramData() : juce::MemoryBlock();
     const auto bytes = ByteView::of (data);
-    const int category = bytes.signedByte (30);
-    lcd.setObjectInfo (channelNumber, category, bytes.signedByte (31), programName (data),
-                       programCategoryName (category), "Ch. " + juce::String (channel + 1), organ ? "Vux" : "Plio");
+    const int category = bytes.read (0, ProgramLayout::category);
+    lcd.setObjectInfo (channelNumber, category, bytes.read (0, ProgramLayout::secondCategory),
+                       juce::String (RecordText::name (bytes)), programCategoryName (category),
+                       "Ch. " + juce::String (channel + 1), organ ? "Vux" : "Plio");
 }
 
 void ProgramEditorBase::requestProgram()

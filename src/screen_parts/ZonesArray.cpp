@@ -22,7 +22,6 @@ namespace
 
     // Zone bytes the overview reads directly.
     constexpr int lowKeyByte = 18, highKeyByte = 19;
-    constexpr int zoneCountByte = 67, plainZoneCountByte = 49;
 
     int rowTop (int row) { return 8 + ZonesArray::rowPitch * row; }
 
@@ -100,7 +99,7 @@ ZonesArray::~ZonesArray()
 int ZonesArray::zoneCountOf (ObjMultiClass& multi)
 {
     const auto common = multi.common.getCommonData();
-    return byteAt (common, multi.common.layoutFlag ? zoneCountByte : plainZoneCountByte);
+    return ByteView::of (common).read (0, SetupLayout::commonZoneCount (multi.common.layoutFlag));
 }
 
 void ZonesArray::showAllRows()

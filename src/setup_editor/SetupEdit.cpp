@@ -1,5 +1,8 @@
 #include "SetupEdit.h"
 
+#include "../format/RecordText.h"
+#include "../format/SetupLayout.h"
+#include "../model/BlockFields.h"
 #include "../events/ScreenCode.h"
 #include "../events/SelectorCodes.h"
 #include "../midi/MidiCntrState.h"
@@ -139,13 +142,10 @@ void SetupEdit::loadSetup (int setupNumber, int x, int y, int width, int height)
     lcdBackdrop = { lcd->getX(), lcd->getY(), 280, 150 };
 
     const auto common = device->qor.setupEditBuffer->common.getCommonData();
-    const auto* bytes = static_cast<const uint8_t*> (common.getData());
-    constexpr int nameLength = 20, pictureColumnByte = 53;
-    juce::String name;
-    for (int i = 0; i < juce::jmin (nameLength, (int) common.getSize()); ++i)
-        if (bytes[i] != 0)
-            name += juce::String::charToString ((juce::juce_wchar) bytes[i]);
-    const int pictureColumn = common.getSize() > (size_t) pictureColumnByte ? bytes[pictureColumnByte] : 0;
+    const auto bytes = ByteView::of (common);
+    constexpr int pictureColumnByte = 53;
+    const auto name = latin1Text (RecordText::name (bytes, 0, SetupLayout::name, RecordText::Characters::latin1));
+    const int pictureColumn = bytes.byte (pictureColumnByte);
     // Callers that know no number (a panel returning to the editor) get the instrument's setup.
     lcd->setObjectInfo (setupNumber >= 1 ? setupNumber : reportedSetupNumber(), pictureColumn, 0, name, {}, {}, {});
 

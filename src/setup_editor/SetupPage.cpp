@@ -1,6 +1,5 @@
 #include "SetupPage.h"
 
-#include "../format/SysexDispatch.h"
 #include "../midi/MidiCntrState.h"
 #include "../model/BankClasses.h"
 #include "../skin/SkinImage.h"
@@ -8,13 +7,9 @@
 
 namespace
 {
-    // The count's place in the common part: the stored layout keeps it further on.
-    constexpr int countInStoredLayout = SysexDispatch::zoneCountByte;
-    constexpr int countInPlainLayout = 49;
-
-    int countByteOf (const ObjMultiClass& setup)
+    const RecordField& countFieldOf (const ObjMultiClass& setup)
     {
-        return setup.common.layoutFlag ? countInStoredLayout : countInPlainLayout;
+        return SetupLayout::commonZoneCount (setup.common.layoutFlag);
     }
 } // namespace
 
@@ -22,16 +17,16 @@ SetupZoneCount SetupZoneCount::of (ObjMultiClass& setup)
 {
     const juce::ScopedLock sl (setup.lock);
     const auto common = setup.common.getCommonData();
-    const int at = countByteOf (setup);
-    if (common.getSize() <= (size_t) at)
+    const auto& field = countFieldOf (setup);
+    if (common.getSize() <= (size_t) field.offset)
         return {};
-    return { (int) static_cast<const uint8_t*> (common.getData())[at], true };
+    return { ByteView::of (common).read (0, field), true };
 }
 
 void SetupZoneCount::write (ObjMultiClass& setup, int count)
 {
     const juce::ScopedLock sl (setup.lock);
-    setup.common.writeField (u8Field ("zone count", countByteOf (setup)), juce::jlimit (0, 255, count));
+    setup.common.writeField (countFieldOf (setup), juce::jlimit (0, 255, count));
 }
 
 //==============================================================================

@@ -6,6 +6,7 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include "../events/ControlEvent.h"
+#include "../format/SetupLayout.h"
 #include "../widgets/LscrollClass.h"
 #include "../widgets/MarvolenCont.h"
 
@@ -38,7 +39,7 @@ namespace SetupReply
 {
     constexpr int header = 16;
     constexpr int common = 17;
-    constexpr bool isZone (int code) noexcept { return code >= 0 && code < 16; }
+    constexpr bool isZone (int code) noexcept { return code >= 0 && code < SetupLayout::maxZones; }
 } // namespace SetupReply
 
 // The zone count as the setup's common part holds it: one instrument byte (0-255), at a
@@ -50,7 +51,7 @@ struct SetupZoneCount
     bool hasByte = false;
 
     // The zones that exist in the edit buffer: never more than its sixteen.
-    int usable() const noexcept { return juce::jlimit (0, 16, raw); }
+    int usable() const noexcept { return juce::jlimit (0, SetupLayout::maxZones, raw); }
 
     static SetupZoneCount of (ObjMultiClass& setup);
     // Writes a new count into the common part (when it holds the byte).

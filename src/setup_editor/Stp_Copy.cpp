@@ -1,7 +1,10 @@
 #include "Stp_Copy.h"
 
 #include "../events/SelectorCodes.h"
+#include "../format/RecordText.h"
+#include "../format/SetupLayout.h"
 #include "../midi/MidiCntrState.h"
+#include "../model/BlockFields.h"
 #include "../model/BankClasses.h"
 #include "../model/ObjMultiClass.h"
 #include "../widgets/SmallWidgets.h"
@@ -11,14 +14,11 @@ namespace
     constexpr int overviewX = 342, overviewY = 74, overviewWidth = 594;
     const juce::Rectangle<int> headerArea{ 60, 10, 400, 14 };
 
-    // Latin-1 text of the non-zero bytes among the first count, zeros skipped rather than ending it.
-    juce::String nameOf (const juce::MemoryBlock& data, int count)
+    // Latin-1 text of a setup's name, zeros skipped rather than ending it.
+    juce::String nameOf (const juce::MemoryBlock& data)
     {
-        juce::String name;
-        for (int i = 0; i < juce::jmin (count, (int) data.getSize()); ++i)
-            if (const auto byte = (uint8_t) data[(size_t) i]; byte != 0)
-                name += juce::String::charToString ((juce::juce_wchar) byte);
-        return name;
+        return latin1Text (
+            RecordText::name (ByteView::of (data), 0, SetupLayout::name, RecordText::Characters::latin1));
     }
 } // namespace
 
@@ -92,7 +92,7 @@ void Stp_Copy::paint (juce::Graphics& g)
         return;
     device->skin.drawThinFrame (g, gridFrame.getX(), gridFrame.getY(), gridFrame.getWidth(), gridFrame.getHeight());
     // Setup 0 names no stored setup; the header names the setup being edited instead.
-    const auto edited = nameOf (device->qor.setupEditBuffer->common.getCommonData(), 20).trim();
+    const auto edited = nameOf (device->qor.setupEditBuffer->common.getCommonData()).trim();
     g.setFont (juce::Font ("Arial", 14.0f, juce::Font::bold));
     g.setColour (juce::Colour (0xffeeeeee));
     g.drawText ("Copy to " + edited + " Zone " + juce::String (targetZone + 1) + " From:", headerArea,
@@ -130,7 +130,7 @@ void Stp_Copy::chooseSource (int setupNumber)
     }
     sourceSetup = setupNumber;
     device->qor.setupBank->loadSetup (sourceSetup, *sourceBuffer);
-    const auto name = nameOf (sourceBuffer->common.getCommonData(), 20);
+    const auto name = nameOf (sourceBuffer->common.getCommonData());
     zoneOverview.updateFromMulti (sourceBuffer.get());
     sourceName = name.trim();
     statusLabel.setText (zoneText(), juce::dontSendNotification);

@@ -30,6 +30,8 @@ TEST (InstrumentSysexFrame, TemplatesAndBuildersGiveTheWireBytes)
         { "setup header request", framed (makeSetupHeaderRequest()), "F0074603000B000000000000F7" },
         { "setup common request", framed (makeSetupCommonRequest()), "F0074603000B000000010000F7" },
         { "zone request 4", framed (makeSetupZoneRequest (4)), "F0074603000B000000020400F7" },
+        { "arp request channel 6", framed (makeArpRequest (5)), "F007460300020000050600 00F7" },
+        { "arp request channel 16 does not fit", framed (makeArpRequest (16)), "refused" },
         { "channel programs request", framed (makeChannelProgramsRequest()), "F0074603000400000003 0000F7" },
         { "program request channel 16 does not fit", framed (makeProgramRequest (16)), "refused" },
         { "zone -1 does not fit", framed (makeSetupZoneRequest (-1)), "refused" },
@@ -262,4 +264,14 @@ TEST (SysexGatherBuffer, CollectsPiecesKeepsRealTimeOutAndStaysBounded)
     buffer.start (first.data(), first.size());
     EXPECT_EQ (hexOf (*buffer.flush()), "F0074603");
     EXPECT_FALSE (buffer.flush());
+}
+
+TEST (InstrumentSysexFrame, TheArpRequestIsTheTemplateTheArpPanelSends)
+{
+    // The placeholder bytes the arp panel has always sent for a channel's program.
+    for (int channel = 0; channel < 16; ++channel)
+    {
+        const Bytes panel{ 0, 0, 0, 0, 0x02, 0x00, 0x00, (uint8_t) channel, 0x06, 0x00, 0x00, 0xF7 };
+        EXPECT_EQ (makeArpRequest (channel), panel) << channel;
+    }
 }

@@ -1,6 +1,7 @@
 // The parameter table viewer and its grid: the table read from a program's bytes, the edit
 // requests, and the value sent and written back.
 #include "app/MainCompFixture.h"
+#include "format/ProgramVpt.h"
 #include "panels/VinfoPclass.h"
 
 namespace
@@ -86,7 +87,7 @@ TEST_F (VptViewer, ShortOrDamagedProgramsReadAsNoTable)
         if (size > 60)
             program[60] = (char) 0x7F; // a layer count that puts the table far beyond the data
         engine().qor.editBuffers[0]->setProgramData (program);
-        EXPECT_EQ (vptGrid::entryCount (program), 0) << size;
+        EXPECT_EQ (ProgramVpt::tableRows (ByteView::of (program)), 0) << size;
         EXPECT_EQ (cell (0, 0), "") << size;
     }
 }

@@ -4,7 +4,7 @@
 #include "WindowFlow.h"
 
 #include "model/BankClasses.h"
-#include "selectors/SelectorCodes.h"
+#include "events/SelectorCodes.h"
 #include "setup_editor/ParamChangeText.h"
 #include "setup_editor/SetupEdit.h"
 #include "setup_editor/pages/Setp_Zone.h"

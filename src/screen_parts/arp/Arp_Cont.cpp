@@ -1,6 +1,7 @@
 #include "Arp_Cont.h"
 
 #include "../../format/ArpRecord.h"
+#include "../../format/InstrumentSysex.h"
 #include "../../midi/MidiCntrState.h"
 #include "../../skin/SkinImage.h"
 
@@ -444,18 +445,13 @@ void Arp_Cont::buildControls()
 
 void Arp_Cont::requestArpState()
 {
+    InstrumentSysex::Bytes request;
     if (target.isChannelProgram())
-    {
-        const uint8_t request[] = { 0,    0,    0,    0,   0x02, 0x00, 0x00, (uint8_t) (target.index & 0x7f),
-                                    0x06, 0x00, 0x00, 0xf7 };
-        device.sendSysex (request, (int) sizeof (request));
-    }
+        request = InstrumentSysex::makeArpRequest (target.index);
     else if (target.isSetupZone())
-    {
-        const auto request = makeSetupZoneRequest (target.index);
-        if (request.getSize() > 0)
-            device.sendSysex (request.getData(), (int) request.getSize());
-    }
+        request = InstrumentSysex::makeSetupZoneRequest (target.index);
+    if (!request.empty())
+        device.sendSysex (request.data(), (int) request.size());
 }
 
 void Arp_Cont::setArpData (const juce::MemoryBlock& record)

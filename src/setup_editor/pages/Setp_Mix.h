@@ -9,7 +9,7 @@
 class Setp_Mix final : public SetupPage
 {
 public:
-    static constexpr int strips = 16;
+    static constexpr int strips = SetupLayout::maxZones; // one per zone
     static constexpr int stripsShown = 4;
 
     // The column codes of mixColumn.
