@@ -1,6 +1,7 @@
 #pragma once
 
 #include "EntryList.h"
+#include "FileMan.h"
 
 // The LIBRARY page's entry list: the entries of one arrangement library in memory, the rows
 // that show them, the selection, and the library's file operations. Entries are opaque
@@ -27,11 +28,11 @@ public:
     // Writes the entries whole or not at all; an empty list writes nothing. The modified flag
     // is cleared only when the file was written.
     bool writeLibraryFile (const juce::File& file);
-    // The LOAD and SAVE commands: a file dialog, then a load or a write.
-    // A file that cannot be loaded or written is told. The save is false only when a write
-    // failed (not for a cancel).
+    // The LOAD and SAVE commands: a file dialog, then a load or a write; both return at once.
+    // A file that cannot be loaded or written is told. The save's `done` gets whether the
+    // caller may go on: false only when a write failed (not for a cancel).
     void openLibraryFile();
-    bool saveLibraryFile();
+    void saveLibraryFile (std::function<void (bool goOn)> done = nullptr);
 
     // Entries and their rows.
     int getNumEntries() const noexcept { return entries.size(); }
@@ -48,6 +49,8 @@ private:
     bool takeLibraryFile (const juce::File& file, juce::String& why);
 
     juce::OwnedArray<juce::MemoryBlock> entries;
+    // Last, so that its dialog goes before anything its answer would reach.
+    FileMan files;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (StsFile)
 };

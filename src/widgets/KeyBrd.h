@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "ChoiceMenu.h"
 #include "ControlListeners.h"
 
 class MidiCntrState;
@@ -44,9 +45,9 @@ public:
     void setOctave (int octave);
     void chooseChannel();
 
-    // Shows the channel menu and returns the chosen item (0 when dismissed). The program
-    // shows it beside the channel label; a test puts the user's answer here instead.
-    std::function<int (const juce::PopupMenu&)> channelMenuRunner;
+    // The program shows the channel menu beside the channel label; a test puts the user's
+    // answer here instead.
+    MenuRunner channelMenuRunner;
 
     MidiCntrState* device;
     bool dragging = false;
@@ -65,6 +66,7 @@ public:
     i_Image* leftPanel = nullptr;
 
 private:
+    void channelChosen (int item);
     bool overOctaveColumns (int x) const;
     void showChannel();
 

@@ -5,6 +5,7 @@
 #include <juce_events/juce_events.h>
 
 #include "model/FileLocations.h"
+#include "model/MessagePump.h"
 
 TempHome::TempHome()
 {
@@ -41,7 +42,7 @@ bool pumpUntil (const std::function<bool()>& condition, int timeoutMs)
     {
         if (juce::Time::getMillisecondCounter() > deadline)
             return false;
-        juce::MessageManager::getInstance()->runDispatchLoopUntil (5);
+        pumpMessagesFor (5);
     }
     return true;
 }

@@ -4,6 +4,7 @@
 
 #include "midi/PortsFile.h"
 #include "model/FileLocations.h"
+#include "model/MessagePump.h"
 
 // Stands in for the application object, which lives in the program's main source file: the
 // window asks it to quit, and the harness ends the way the application then does, outside the
@@ -272,10 +273,7 @@ bool WholeWindowHarness::pumpUntil (const std::function<bool()>& condition, int 
     return ::pumpUntil (condition, timeoutMs);
 }
 
-void WholeWindowHarness::pumpFor (int milliseconds)
-{
-    juce::MessageManager::getInstance()->runDispatchLoopUntil (milliseconds);
-}
+void WholeWindowHarness::pumpFor (int milliseconds) { pumpMessagesFor (milliseconds); }
 
 bool WholeWindowHarness::waitForSent (const std::function<bool (const Bytes&)>& match, int timeoutMs)
 {
