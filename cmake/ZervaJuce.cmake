@@ -20,7 +20,7 @@ set(ZERVA_JUCE_MODULES
 set(ZERVA_JUCE_COMMON_DEFINITIONS
   JUCE_WEB_BROWSER=0
   JUCE_USE_CURL=0
-  JUCE_MODAL_LOOPS_PERMITTED=1
+  JUCE_MODAL_LOOPS_PERMITTED=0
   JUCE_DISPLAY_SPLASH_SCREEN=0)
 
 # What a target that compiles the modules itself (not through juce_add_*) must define.

@@ -4,6 +4,8 @@
 #include "FileProblemNotice.h"
 #include "MainWindow.h"
 
+#include "../model/MessagePump.h"
+
 namespace
 {
     // How long the editor waits for the start-up picture's first paint before it is built all
@@ -100,7 +102,7 @@ bool AppSession::shutDown()
         saved = saveFiles (false);
         // Messages that the window and its screens posted on their way out must find the
         // processor gone only after they have run.
-        juce::MessageManager::getInstance()->runDispatchLoopUntil (20);
+        pumpMessagesFor (20);
         processor = nullptr;
     }
     notice = nullptr;

@@ -7,6 +7,7 @@
 #include "../midi/EventQueues.h"
 #include "../midi_dialogs/MIDI_Setup.h"
 #include "../skin/SkinPicture.h"
+#include "../widgets/ChoiceMenu.h"
 #include "../widgets/ControlListeners.h"
 #include "../widgets/WinMovCan.h"
 
@@ -186,9 +187,9 @@ public:
 
     // The file dialogs of the arrangement commands.
     FileMan fileMan;
-    // Shows a caption-bar menu and returns the chosen item id (0 when dismissed). The program
-    // shows the real menu; a test puts the user's answer here instead.
-    std::function<int (const juce::PopupMenu& menu)> menuRunner;
+    // The program shows the real caption-bar menus; a test puts the user's answer here
+    // instead.
+    MenuRunner menuRunner;
     int getModeSetLast() const noexcept { return cachedPlayingMode; }
 
     // Open flags: whether the editor counts a screen as open.
@@ -252,7 +253,7 @@ private:
     // The caption bar's two arrangement menus.
     void arrangementMenu();
     void arrangementFileMenu();
-    int runMenu (const juce::PopupMenu& menu, juce::Component* attachedTo);
+    void runMenu (const juce::PopupMenu& menu, juce::Component* attachedTo, std::function<void (int chosen)> chosen);
 
     DraxonAudioProcessor& audioProcessor;
     const Role role;

@@ -44,34 +44,28 @@ void MainComp::handleAppBarCommand (int code)
     }
 }
 
-int MainComp::runMenu (const juce::PopupMenu& menu, juce::Component* attachedTo)
+void MainComp::runMenu (const juce::PopupMenu& menu, juce::Component* attachedTo, std::function<void (int)> chosen)
 {
-    if (menuRunner != nullptr)
-        return menuRunner (menu);
-#if JUCE_MODAL_LOOPS_PERMITTED
     auto options = juce::PopupMenu::Options();
     if (attachedTo != nullptr)
         options = options.withTargetComponent (attachedTo);
-    auto shown = menu;
-    return shown.showMenu (options);
-#else
-    juce::ignoreUnused (attachedTo);
-    return 0;
-#endif
+    showChoiceMenu (*this, menu, options, menuRunner, std::move (chosen));
 }
 
 void MainComp::arrangementMenu()
 {
-    const auto look = createPopupLookAndFeel();
     juce::PopupMenu menu;
-    menu.setLookAndFeel (look.get());
     menu.addItem (1, "Load Arrangement");
     menu.addItem (2, "Save " + audioProcessor.getProgramName (audioProcessor.getCurrentProgram()));
     menu.addSeparator();
     menu.addItem (3, "About");
     // Loading and saving from here are not settled yet; only About acts.
-    if (runMenu (menu, &appBar->tab (AppBar::midiTab)) == 3)
-        showScreen (ScreenCode::about, !open.about, 0, 0, 0);
+    runMenu (menu, &appBar->tab (AppBar::midiTab),
+             [this] (int chosen)
+             {
+                 if (chosen == 3)
+                     showScreen (ScreenCode::about, !open.about, 0, 0, 0);
+             });
 }
 
 void MainComp::arrangementFileMenu()
@@ -81,26 +75,36 @@ void MainComp::arrangementFileMenu()
         saveItem = 11,
         loadItem = 21
     };
-    const auto look = createPopupLookAndFeel();
     juce::PopupMenu menu;
-    menu.setLookAndFeel (look.get());
     menu.addItem (saveItem, "Save Current Arragement");
     menu.addItem (loadItem, "Load Arragement");
-    const int choice = runMenu (menu, nullptr);
-
-    if (choice == saveItem && fileMan.browse (FileMan::saveMode, FileMan::arrangementFileToSave, "Untitled"))
-    {
-        const juce::File file (fileMan.chosenPath);
-        // A failed save leaves the file that was there and is told at once.
-        if (const auto written = ArrangementFile::save (file, audioProcessor); !written)
-            LibraryFileNotice::show (FileProblem::notWrittenTo (file, written.error));
-    }
-    else if (choice == loadItem && fileMan.browse (FileMan::openMode, FileMan::arrangementFile, {}))
-    {
-        const juce::File file (fileMan.chosenPath);
-        if (juce::String why; !ArrangementFile::load (file, audioProcessor, &why))
-            LibraryFileNotice::show ({ FileProblem::Kind::notLoaded, file, why });
-    }
+    runMenu (menu, nullptr,
+             [this] (int choice)
+             {
+                 if (choice == saveItem)
+                     fileMan.browse (FileMan::saveMode, FileMan::arrangementFileToSave, "Untitled",
+                                     [this] (bool chosen)
+                                     {
+                                         if (!chosen)
+                                             return;
+                                         const juce::File file (fileMan.chosenPath);
+                                         // A failed save leaves the file that was there and is
+                                         // told at once.
+                                         if (const auto written = ArrangementFile::save (file, audioProcessor);
+                                             !written)
+                                             LibraryFileNotice::show (FileProblem::notWrittenTo (file, written.error));
+                                     });
+                 else if (choice == loadItem)
+                     fileMan.browse (FileMan::openMode, FileMan::arrangementFile, {},
+                                     [this] (bool chosen)
+                                     {
+                                         if (!chosen)
+                                             return;
+                                         const juce::File file (fileMan.chosenPath);
+                                         if (juce::String why; !ArrangementFile::load (file, audioProcessor, &why))
+                                             LibraryFileNotice::show ({ FileProblem::Kind::notLoaded, file, why });
+                                     });
+             });
 }
 
 void MainComp::muteInputAndSendMode (int mode)

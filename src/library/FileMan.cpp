@@ -26,32 +26,30 @@ namespace
         return nullptr;
     }
 
-    // The system's own chooser and question box; both modal, as the commands wait for them.
+    // The system's own chooser; it returns at once and the chooser stays here while it shows.
     class SystemFileDialog final : public FileDialog
     {
     public:
-        juce::File chooseFile (const FileDialogRequest& request) override
+        void chooseFile (const FileDialogRequest& request, std::function<void (const juce::File&)> done) override
         {
-            juce::FileChooser chooser (request.title, request.start, request.patterns, true, false, nullptr);
             const auto flags = request.save
                                    ? juce::FileBrowserComponent::saveMode | juce::FileBrowserComponent::canSelectFiles |
                                          juce::FileBrowserComponent::warnAboutOverwriting
                                    : juce::FileBrowserComponent::openMode | juce::FileBrowserComponent::canSelectFiles;
-            return chooser.showDialog (flags, nullptr) ? chooser.getResult() : juce::File();
+            chooser = std::make_unique<juce::FileChooser> (request.title, request.start, request.patterns, true, false,
+                                                           nullptr);
+            chooser->launchAsync (flags,
+                                  [done = std::move (done)] (const juce::FileChooser& shown)
+                                  {
+                                      // The answer may start the next dialog, which takes this
+                                      // chooser's place: it goes out once the chooser is done.
+                                      juce::MessageManager::callAsync ([done, file = shown.getResult()]
+                                                                       { done (file); });
+                                  });
         }
 
-        bool confirmReplace (const juce::File& existing) override
-        {
-#if JUCE_MODAL_LOOPS_PERMITTED
-            return juce::AlertWindow::showOkCancelBox (juce::MessageBoxIconType::QuestionIcon, "File exists",
-                                                       "\"" + existing.getFileName() +
-                                                           "\" already exists. Do you want to replace it?",
-                                                       "Replace", "Cancel", nullptr, nullptr);
-#else
-            juce::ignoreUnused (existing);
-            return false;
-#endif
-        }
+    private:
+        std::unique_ptr<juce::FileChooser> chooser;
     };
 
     FileDialog*& installedDialog()
@@ -59,14 +57,15 @@ namespace
         static FileDialog* dialog = nullptr;
         return dialog;
     }
-
-    FileDialog& currentDialog()
-    {
-        static SystemFileDialog system;
-        auto* installed = installedDialog();
-        return installed != nullptr ? *installed : system;
-    }
 } // namespace
+
+void FileDialog::confirmReplace (const juce::File& existing, std::function<void (bool)> done)
+{
+    juce::AlertWindow::showOkCancelBox (
+        juce::MessageBoxIconType::QuestionIcon, "File exists",
+        "\"" + existing.getFileName() + "\" already exists. Do you want to replace it?", "Replace", "Cancel", nullptr,
+        juce::ModalCallbackFunction::create ([done = std::move (done)] (int button) { done (button == 1); }));
+}
 
 FileMan::ScopedDialog::ScopedDialog (FileDialog& dialog)
     : previous (installedDialog())
@@ -98,10 +97,26 @@ int FileMan::findText (const juce::String& text, const juce::MemoryBlock& data, 
     return PresetBank::findText (bytes, static_cast<const uint8_t*> (data.getData()), data.getSize(), limit);
 }
 
-juce::File FileMan::askForFile (int mode, int fileType, const juce::String& proposedName)
+FileMan::FileMan() = default;
+FileMan::~FileMan() = default;
+
+FileDialog& FileMan::dialog()
+{
+    if (auto* installed = installedDialog())
+        return *installed;
+    if (systemDialog == nullptr)
+        systemDialog = std::make_unique<SystemFileDialog>();
+    return *systemDialog;
+}
+
+void FileMan::askForFile (int mode, int fileType, const juce::String& proposedName,
+                          std::function<void (const juce::File&)> done)
 {
     if (chooser != nullptr)
-        return chooser (mode, fileType, proposedName);
+    {
+        done (chooser (mode, fileType, proposedName));
+        return;
+    }
 
     FileDialogRequest request;
     request.save = mode == saveMode;
@@ -109,10 +124,16 @@ juce::File FileMan::askForFile (int mode, int fileType, const juce::String& prop
     request.patterns = patterns.joinIntoString (";");
     request.start =
         request.save && proposedName.isNotEmpty() ? startFolder().getChildFile (proposedName) : startFolder();
-    return currentDialog().chooseFile (request);
+    dialog().chooseFile (request, std::move (done));
 }
 
-bool FileMan::browse (int mode, int fileType, const juce::String& proposedName)
+void FileMan::keep (const juce::File& chosen)
+{
+    chosenFile = chosen;
+    chosenPath = chosen.getFullPathName();
+}
+
+void FileMan::browse (int mode, int fileType, const juce::String& proposedName, std::function<void (bool)> done)
 {
     patterns.clear();
     if (fileTypeOf (fileType) != nullptr)
@@ -121,21 +142,46 @@ bool FileMan::browse (int mode, int fileType, const juce::String& proposedName)
         patterns.add ("*" + extensionFor (fileType));
     }
     if (mode != openMode && mode != saveMode)
-        return false;
-
-    auto chosen = askForFile (mode, fileType, proposedName);
-    if (chosen == juce::File())
-        return false;
+    {
+        done (false);
+        return;
+    }
 
     const auto extension = patterns.isEmpty() ? juce::String() : patterns[0].substring (1);
-    if (mode == saveMode && extension.isNotEmpty() && chosen.getFileExtension().length() <= 2)
-    {
-        // The dialog asked about the name the user typed; the file actually written is this one.
-        chosen = juce::File (chosen.getFullPathName() + extension);
-        if (chosen.exists() && !currentDialog().confirmReplace (chosen))
-            return false;
-    }
-    chosenFile = chosen;
-    chosenPath = chosen.getFullPathName();
-    return true;
+    askForFile (mode, fileType, proposedName,
+                [self = juce::WeakReference<FileMan> (this), save = mode == saveMode, extension,
+                 done = std::move (done)] (const juce::File& answer)
+                {
+                    if (self == nullptr)
+                        return;
+                    if (answer == juce::File())
+                    {
+                        done (false);
+                        return;
+                    }
+                    if (!save || extension.isEmpty() || answer.getFileExtension().length() > 2)
+                    {
+                        self->keep (answer);
+                        done (true);
+                        return;
+                    }
+                    // The dialog asked about the name the user typed; the file actually written
+                    // is this one.
+                    const juce::File extended (answer.getFullPathName() + extension);
+                    if (!extended.exists())
+                    {
+                        self->keep (extended);
+                        done (true);
+                        return;
+                    }
+                    self->dialog().confirmReplace (extended,
+                                                   [self, extended, done] (bool replace)
+                                                   {
+                                                       if (self == nullptr)
+                                                           return;
+                                                       if (replace)
+                                                           self->keep (extended);
+                                                       done (replace);
+                                                   });
+                });
 }

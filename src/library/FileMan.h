@@ -3,6 +3,7 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <functional>
+#include <memory>
 
 // What a file dialog asks of the user: the kind of dialog, its title, the patterns it offers and
 // where it starts (a file there for a save: the proposed name).
@@ -14,20 +15,23 @@ struct FileDialogRequest
     juce::File start;
 };
 
-// The user's side of the file dialogs, so that tests can answer them without a display.
+// The user's side of the file dialogs, so that tests can answer them without a display. Both
+// return at once and answer through `done` when the user has answered (at once or later).
 class FileDialog
 {
 public:
     virtual ~FileDialog() = default;
     // The chosen file, or a default File for a cancel.
-    virtual juce::File chooseFile (const FileDialogRequest& request) = 0;
-    // Whether an existing file may be replaced (asked for a name the dialog itself never showed).
-    virtual bool confirmReplace (const juce::File& existing) = 0;
+    virtual void chooseFile (const FileDialogRequest& request, std::function<void (const juce::File&)> done) = 0;
+    // Whether an existing file may be replaced (asked for a name the dialog itself never showed):
+    // the system's question box unless a dialog answers it itself.
+    virtual void confirmReplace (const juce::File& existing, std::function<void (bool replace)> done);
 };
 
 // The program's file dialogs for its own file types, and the text search its preset readers use
-// to find their chunks. Make one for a command and drop it afterwards; it keeps the file chosen
-// last. Dialogs go to the system's chooser unless a FileDialog was installed (tests do).
+// to find their chunks. Its owner keeps it while its dialog shows (the system's chooser lives
+// in it); it keeps the file chosen last. Dialogs go to the system's chooser unless a FileDialog
+// was installed (tests do).
 class FileMan final
 {
 public:
@@ -38,13 +42,15 @@ public:
     static constexpr int bankFile = 10, bankFileToSave = 110;
     static constexpr int presetFile = 11, presetFileToSave = 111;
 
-    FileMan() = default;
+    FileMan();
+    ~FileMan();
 
-    // Shows the dialog for the mode (open or save) and file type; true when a file was chosen,
-    // which is then kept in chosenFile and chosenPath. A save whose chosen name has no
-    // extension (or one of a single character) gets the type's extension, and when a file of
-    // that new name exists, the user is asked before it may be replaced.
-    bool browse (int mode, int fileType, const juce::String& proposedName);
+    // Shows the dialog for the mode (open or save) and file type and returns at once; `done`
+    // gets true once a file was chosen, which is then kept in chosenFile and chosenPath, and
+    // false for a cancel. A save whose chosen name has no extension (or one of a single
+    // character) gets the type's extension, and when a file of that new name exists, the user
+    // is asked before it may be replaced. Nothing is called once this FileMan is gone.
+    void browse (int mode, int fileType, const juce::String& proposedName, std::function<void (bool chosen)> done);
 
     // The file extension of a file type, with its dot; empty for types without a row.
     static juce::String extensionFor (int fileType);
@@ -80,7 +86,13 @@ public:
     };
 
 private:
-    juce::File askForFile (int mode, int fileType, const juce::String& proposedName);
+    FileDialog& dialog();
+    void askForFile (int mode, int fileType, const juce::String& proposedName,
+                     std::function<void (const juce::File&)> done);
+    void keep (const juce::File& chosen);
 
+    std::unique_ptr<FileDialog> systemDialog;
+
+    JUCE_DECLARE_WEAK_REFERENCEABLE (FileMan)
     JUCE_DECLARE_NON_COPYABLE (FileMan)
 };

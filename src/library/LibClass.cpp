@@ -153,7 +153,7 @@ void LibClass::libButtonClicked (LibBut* pressed, int)
             else
                 openConfirmDialog ("Save changes?", "NO", load);
             break;
-        case save: list->saveLibraryFile(); break;
+        case save: list->saveLibraryFile ([this] (bool) { updateButtons(); }); break;
         case clearAll: openConfirmDialog ("Save changes?", "NO", clearAll); break;
         case apply:
             if (entry != nullptr)
@@ -188,12 +188,28 @@ void LibClass::textMessageResult (int mode, int pressedId)
     // Entries whose save failed stay as they are: the player was told and may save elsewhere.
     if (mode == load && (yes || no))
     {
-        if (!yes || list->saveLibraryFile())
+        if (yes)
+            list->saveLibraryFile (
+                [this] (bool goOn)
+                {
+                    if (goOn)
+                        list->openLibraryFile();
+                    updateButtons();
+                });
+        else
             list->openLibraryFile();
     }
     else if (mode == clearAll && (yes || no))
     {
-        if (!yes || list->saveLibraryFile())
+        if (yes)
+            list->saveLibraryFile (
+                [this] (bool goOn)
+                {
+                    if (goOn)
+                        clearLibrary();
+                    updateButtons();
+                });
+        else
             clearLibrary();
     }
     else if (mode == removeEntry && yes)

@@ -1,6 +1,5 @@
 #include "Plugin_Bank.h"
 
-#include "FileMan.h"
 #include "LibPageParts.h"
 #include "LibraryFileNotice.h"
 
@@ -99,43 +98,57 @@ void Plugin_Bank::openNameDialog (const juce::String& title, const juce::String&
     PageDialog::open (*this, dialog, *this, true, title, text, "CANCEL", "OK", {}, mode);
 }
 
-bool Plugin_Bank::saveBankDialog()
+void Plugin_Bank::saveBankDialog (std::function<void (bool)> done)
 {
-    FileMan files;
-    if (files.browse (FileMan::saveMode, FileMan::bankFileToSave, "Untitled"))
-        return list->savePresetBank (files.chosenFile);
-    return true;
+    files.browse (FileMan::saveMode, FileMan::bankFileToSave, "Untitled",
+                  [this, done = std::move (done)] (bool chosen)
+                  {
+                      const bool goOn = !chosen || list->savePresetBank (files.chosenFile);
+                      updateButtons();
+                      if (done)
+                          done (goOn);
+                  });
 }
 
 void Plugin_Bank::loadBankDialog()
 {
-    FileMan files;
-    if (files.browse (FileMan::openMode, FileMan::bankFile, {}))
-        list->loadPresetBank (files.chosenFile);
+    files.browse (FileMan::openMode, FileMan::bankFile, {},
+                  [this] (bool chosen)
+                  {
+                      if (chosen)
+                          list->loadPresetBank (files.chosenFile);
+                      updateButtons();
+                  });
 }
 
 void Plugin_Bank::loadPresetInto (int slot)
 {
-    FileMan files;
-    juce::String why;
-    if (files.browse (FileMan::openMode, FileMan::presetFile, {}))
-    {
-        if (const auto record = Plugin_File::readPresetFile (files.chosenFile, &why))
-        {
-            list->setRecord (slot, *record);
-            list->modified = true;
-        }
-        else
-            list->tell ({ FileProblem::Kind::notLoaded, files.chosenFile, why });
-    }
-    showPreview();
+    files.browse (FileMan::openMode, FileMan::presetFile, {},
+                  [this, slot] (bool chosen)
+                  {
+                      if (chosen)
+                      {
+                          juce::String why;
+                          if (const auto record = Plugin_File::readPresetFile (files.chosenFile, &why))
+                          {
+                              list->setRecord (slot, *record);
+                              list->modified = true;
+                          }
+                          else
+                              list->tell ({ FileProblem::Kind::notLoaded, files.chosenFile, why });
+                      }
+                      showPreview();
+                  });
 }
 
 void Plugin_Bank::savePresetOf (int slot)
 {
-    FileMan files;
-    if (files.browse (FileMan::saveMode, FileMan::presetFileToSave, list->slotName (slot).trim()))
-        list->savePresetFile (files.chosenFile, slot);
+    files.browse (FileMan::saveMode, FileMan::presetFileToSave, list->slotName (slot).trim(),
+                  [this, slot] (bool chosen)
+                  {
+                      if (chosen)
+                          list->savePresetFile (files.chosenFile, slot);
+                  });
 }
 
 void Plugin_Bank::storeName (int slot, const juce::String& name)
@@ -218,7 +231,14 @@ void Plugin_Bank::textMessageResult (int mode, int pressedId)
     else if (mode == loadBank && (yes || no))
     {
         // Arrangements whose save failed stay as they are: the player was told.
-        if (!yes || saveBankDialog())
+        if (yes)
+            saveBankDialog (
+                [this] (bool goOn)
+                {
+                    if (goOn)
+                        loadBankDialog();
+                });
+        else
             loadBankDialog();
         updateButtons();
     }

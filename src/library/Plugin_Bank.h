@@ -2,6 +2,7 @@
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
+#include "FileMan.h"
 #include "LibBut.h"
 #include "LibPreview.h"
 #include "Plugin_File.h"
@@ -42,8 +43,9 @@ public:
 
     void updateButtons();
     void showPreview();
-    // False only when the chosen file could not be written (the player is told).
-    bool saveBankDialog();
+    // Both return at once. The save's `done` gets whether the caller may go on: false only
+    // when the chosen file could not be written (the player is told), not for a cancel.
+    void saveBankDialog (std::function<void (bool goOn)> done = nullptr);
     void loadBankDialog();
 
     Plugin_File& getList() noexcept { return *list; }
@@ -65,6 +67,8 @@ private:
     std::unique_ptr<TextInputCont> dialog;
     juce::OwnedArray<LibBut> buttons;
     juce::String libraryPath;
+    // Last, so that its dialog goes before anything its answer would reach.
+    FileMan files;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Plugin_Bank)
 };

@@ -2,7 +2,6 @@
 
 #include "../format/ArrangementLibrary.h"
 #include "../model/SafeFiles.h"
-#include "FileMan.h"
 
 namespace
 {
@@ -194,17 +193,23 @@ bool StsFile::writeDefaultLibrary (const juce::File& file)
 
 void StsFile::openLibraryFile()
 {
-    FileMan files;
-    if (files.browse (FileMan::openMode, FileMan::libraryFile, {}))
-        loadLibraryFile (files.chosenFile);
+    files.browse (FileMan::openMode, FileMan::libraryFile, {},
+                  [this] (bool chosen)
+                  {
+                      if (chosen)
+                          loadLibraryFile (files.chosenFile);
+                  });
 }
 
-bool StsFile::saveLibraryFile()
+void StsFile::saveLibraryFile (std::function<void (bool)> done)
 {
-    FileMan files;
-    if (files.browse (FileMan::saveMode, FileMan::libraryFileToSave, "Untitled"))
-        return writeLibraryFile (files.chosenFile) || entries.isEmpty();
-    return true;
+    files.browse (FileMan::saveMode, FileMan::libraryFileToSave, "Untitled",
+                  [this, done = std::move (done)] (bool chosen)
+                  {
+                      const bool goOn = !chosen || writeLibraryFile (files.chosenFile) || entries.isEmpty();
+                      if (done)
+                          done (goOn);
+                  });
 }
 
 void StsFile::renameEntry (int index, const juce::String& name)

@@ -4,6 +4,7 @@
 
 #include "EntryList.h"
 #include "LibraryMerge.h"
+#include "FileMan.h"
 
 // The LIBRARY page's entry list: the entries of one arrangement library in memory, the rows
 // that show them, the selection, and the library's file operations. Entries are opaque
@@ -30,6 +31,9 @@ public:
     // Writes the entries whole or not at all; an empty list writes nothing. The modified flag
     // is cleared only when the file was written.
     bool writeLibraryFile (const juce::File& file);
+    // The LOAD and SAVE commands: a file dialog, then a load or a write; both return at once.
+    // A file that cannot be loaded or written is told. The save's `done` gets whether the
+    // caller may go on: false only when a write failed (not for a cancel).
     // The entries now are those the library had as the session found it; what changes from here
     // on is this session's own.
     void markEntriesAsFound();
@@ -37,11 +41,8 @@ public:
     // it) with this session's changes put in; an entry both changed keeps this session's and is
     // told. Written whole when nothing was marked as found or the file holds no library.
     bool writeDefaultLibrary (const juce::File& file);
-    // The LOAD and SAVE commands: a file dialog, then a load or a write.
-    // A file that cannot be loaded or written is told. The save is false only when a write
-    // failed (not for a cancel).
     void openLibraryFile();
-    bool saveLibraryFile();
+    void saveLibraryFile (std::function<void (bool goOn)> done = nullptr);
 
     // Entries and their rows.
     int getNumEntries() const noexcept { return entries.size(); }
@@ -65,6 +66,8 @@ private:
     // added or loaded since), and those entries themselves.
     std::vector<std::optional<int>> origins;
     std::optional<LibraryMerge::Entries> entriesAsFound;
+    // Last, so that its dialog goes before anything its answer would reach.
+    FileMan files;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (StsFile)
 };

@@ -99,12 +99,12 @@ public:
     void setRowValue (int row, int value, bool transmit);
     // Sends a value as a row, in the form its type requires; changes nothing.
     void transmitRow (int row, int value);
-    // Lets the user pick one of a row's values from a menu of their texts; -1000 when
-    // dismissed. Message thread only.
-    int chooseRowValue (int row);
+    // The menu of a row's values by their texts, for a screen to show: an item's id is its
+    // value plus valueMenuIdOffset (a dismissed menu's 0 stands for -1000). Message thread only.
+    juce::PopupMenu rowValueMenu (int row);
 
-    // Shows a value menu and returns the chosen item id (0 when dismissed). The program shows
-    // a real pop-up menu; a test puts the user's answer here instead.
+    // A screen that shows a value menu takes the user's choice from here when a test put an
+    // answer in (the chosen item id, 0 for dismissed), and shows a real pop-up menu otherwise.
     using ValueMenuRunner = std::function<int (const juce::PopupMenu& menu)>;
     ValueMenuRunner valueMenuRunner;
     static constexpr int valueMenuIdOffset = 1000;

@@ -3,7 +3,6 @@
 
 #include "MidiCntrState.h"
 
-#include "../model/PopupLookAndFeel.h"
 #include "ControllerMessages.h"
 #include "../format/InstrumentSysex.h"
 
@@ -73,16 +72,6 @@ namespace
     {
         for (const auto metadata : block)
             into.addEvent (metadata.getMessage(), 0);
-    }
-
-    int runValueMenu (const juce::PopupMenu& menu)
-    {
-        auto look = createPopupLookAndFeel();
-        auto shown = menu;
-        shown.setLookAndFeel (look.get());
-        const int result = shown.showMenu (juce::PopupMenu::Options().withMousePosition());
-        shown.setLookAndFeel (nullptr);
-        return result;
     }
 } // namespace
 
@@ -171,7 +160,7 @@ void MidiCntrState::transmitRow (int row, int value)
         portHolder->sendBlock (block);
 }
 
-int MidiCntrState::chooseRowValue (int row)
+juce::PopupMenu MidiCntrState::rowValueMenu (int row)
 {
     const int format = controlMap.displayFormat (row);
     juce::PopupMenu menu;
@@ -181,7 +170,5 @@ int MidiCntrState::chooseRowValue (int row)
         if (text != "*/*")
             menu.addItem (v + valueMenuIdOffset, text, true, false);
     }
-
-    const int chosen = valueMenuRunner ? valueMenuRunner (menu) : runValueMenu (menu);
-    return chosen - valueMenuIdOffset;
+    return menu;
 }

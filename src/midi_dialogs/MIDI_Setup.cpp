@@ -86,8 +86,13 @@ void MIDI_Setup::showPortMenu (int which)
     for (int i = 0; i < names.size(); ++i)
         menu.addItem (i + 1, names[i], true, false);
 
-    const int chosen = showDialogMenu (menuRunner, menu);
-    if (chosen <= 0 || chosen > names.size())
+    showChoiceMenu (*this, menu, juce::PopupMenu::Options().withMousePosition(), menuRunner,
+                    [this, which, count = names.size()] (int chosen) { portChosen (which, chosen, count); });
+}
+
+void MIDI_Setup::portChosen (int which, int chosen, int count)
+{
+    if (chosen <= 0 || chosen > count)
         return;
 
     const int position = chosen - 1;

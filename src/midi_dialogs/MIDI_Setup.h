@@ -5,7 +5,7 @@
 #include "../widgets/ControlListeners.h"
 #include "../widgets/StsBut.h"
 #include "../widgets/StsLabel.h"
-#include "DialogMenus.h"
+#include "../widgets/ChoiceMenu.h"
 
 // Told of every choice and button of the MIDI port setup panel.
 class MIDI_SetupListener
@@ -67,6 +67,7 @@ public:
     MenuRunner menuRunner;
 
 private:
+    void portChosen (int which, int chosen, int count);
     void report (int command, int value);
     void paintRow (juce::Graphics& g, int y, const juce::String& text, bool lamp);
 

@@ -273,15 +273,18 @@ void WriteSnd::showCategoryMenu()
     for (int category = 1; category <= highestCategory; ++category)
         menu.addItem (category + 1, programCategoryName (category));
 
-    const int chosen = showDialogMenu (menuRunner, menu);
-    if (chosen < 2 || chosen > highestCategory + 1)
-        return;
+    showChoiceMenu (*this, menu, juce::PopupMenu::Options().withMousePosition(), menuRunner,
+                    [this] (int chosen)
+                    {
+                        if (chosen < 2 || chosen > highestCategory + 1)
+                            return;
 
-    const int category = chosen - 1;
-    display.category = category;
-    display.text2 = programCategoryName (category);
-    display.repaint();
-    engine.sendCategoryParameter (channel, 0, category);
+                        const int category = chosen - 1;
+                        display.category = category;
+                        display.text2 = programCategoryName (category);
+                        display.repaint();
+                        engine.sendCategoryParameter (channel, 0, category);
+                    });
 }
 
 void WriteSnd::showSubCategoryMenu()
@@ -298,13 +301,16 @@ void WriteSnd::showSubCategoryMenu()
     for (const auto& text : names)
         menu.addItem (id++, text);
 
-    const int chosen = showDialogMenu (menuRunner, menu);
-    if (chosen < 2 || chosen >= id)
-        return;
+    showChoiceMenu (*this, menu, juce::PopupMenu::Options().withMousePosition(), menuRunner,
+                    [this, id] (int chosen)
+                    {
+                        if (chosen < 2 || chosen >= id)
+                            return;
 
-    display.subCategory = chosen - 1;
-    display.repaint();
-    engine.sendCategoryParameter (channel, 1, chosen - 1);
+                        display.subCategory = chosen - 1;
+                        display.repaint();
+                        engine.sendCategoryParameter (channel, 1, chosen - 1);
+                    });
 }
 
 //==============================================================================

@@ -11,7 +11,7 @@
 #include "../widgets/SmallWidgets.h"
 #include "../widgets/StsBut.h"
 #include "../widgets/StsGrid.h"
-#include "DialogMenus.h"
+#include "../widgets/ChoiceMenu.h"
 #include "ProgBar.h"
 
 class MidiCntrState;

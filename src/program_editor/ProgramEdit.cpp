@@ -2,7 +2,7 @@
 
 #include "../events/ScreenCode.h"
 #include "../midi/MidiCntrState.h"
-#include "../model/PopupLookAndFeel.h"
+#include "../widgets/ChoiceMenu.h"
 
 namespace
 {
@@ -77,19 +77,11 @@ void ProgramEdit::ownButtonClicked (int buttonId)
     for (int k = 1; k <= targets; ++k)
         menu.addItem (MidiCntrState::valueMenuIdOffset + k, "Copy to Layer " + juce::String (k));
 
-    int chosen = 0;
-    if (device->valueMenuRunner)
-    {
-        chosen = device->valueMenuRunner (menu);
-    }
-    else
-    {
-        auto look = createPopupLookAndFeel();
-        menu.setLookAndFeel (look.get());
-        chosen = menu.showMenu (juce::PopupMenu::Options().withMousePosition());
-        menu.setLookAndFeel (nullptr);
-    }
-    const int layer = chosen - MidiCntrState::valueMenuIdOffset;
-    if (layer >= 1 && layer <= targets)
-        queueEvent (EditorEventKind::copyOrImport, layer - 1, channel, programNumber());
+    showChoiceMenu (*this, menu, juce::PopupMenu::Options().withMousePosition(), device->valueMenuRunner,
+                    [this, targets] (int chosen)
+                    {
+                        const int layer = chosen - MidiCntrState::valueMenuIdOffset;
+                        if (layer >= 1 && layer <= targets)
+                            queueEvent (EditorEventKind::copyOrImport, layer - 1, channel, programNumber());
+                    });
 }

@@ -3,7 +3,7 @@
 #include "../format/InstrumentSysex.h"
 #include "../midi/MidiCntrState.h"
 #include "WindowSession.h"
-#include "../model/PopupLookAndFeel.h"
+#include "ChoiceMenu.h"
 #include "OctaveKeyClass.h"
 #include "PianoKey.h"
 #include "StsBut.h"
@@ -20,16 +20,6 @@ namespace
     constexpr int whiteKeyPitch = 60, firstWhiteX = 130;
 
     const char* touchText (bool on) { return on ? "Touch Mode ON" : "Touch Mode OFF"; }
-
-    int showChannelMenu (const juce::PopupMenu& menu, juce::Component* target)
-    {
-        auto look = createPopupLookAndFeel();
-        auto shown = menu;
-        shown.setLookAndFeel (look.get());
-        const int result = shown.showAt (target);
-        shown.setLookAndFeel (nullptr);
-        return result;
-    }
 } // namespace
 
 KeyBrd::KeyBrd (MidiCntrState* d, KeyboardPlayState* k)
@@ -154,7 +144,12 @@ void KeyBrd::chooseChannel()
     juce::PopupMenu menu;
     for (int c = 1; c <= 16; ++c)
         menu.addItem (c, "Channel " + juce::String (c));
-    const int r = channelMenuRunner ? channelMenuRunner (menu) : showChannelMenu (menu, channelLabel);
+    showChoiceMenu (*this, menu, juce::PopupMenu::Options().withTargetComponent (channelLabel), channelMenuRunner,
+                    [this] (int chosen) { channelChosen (chosen); });
+}
+
+void KeyBrd::channelChosen (int r)
+{
     if (r < 1 || r > 16 || device == nullptr)
         return;
     device->currentChannel = r;

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "ChoiceMenu.h"
 #include "ControlListeners.h"
 
 class MidiCntrState;
@@ -45,9 +46,9 @@ public:
     void setOctave (int octave);
     void chooseChannel();
 
-    // Shows the channel menu and returns the chosen item (0 when dismissed). The program
-    // shows it beside the channel label; a test puts the user's answer here instead.
-    std::function<int (const juce::PopupMenu&)> channelMenuRunner;
+    // The program shows the channel menu beside the channel label; a test puts the user's
+    // answer here instead.
+    MenuRunner channelMenuRunner;
 
     MidiCntrState* device;
     KeyboardPlayState* keyboard;
@@ -67,6 +68,7 @@ public:
     i_Image* leftPanel = nullptr;
 
 private:
+    void channelChosen (int item);
     bool overOctaveColumns (int x) const;
     void showChannel();
 

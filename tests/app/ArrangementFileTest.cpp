@@ -24,8 +24,11 @@ protected:
     struct AgreeingDialog final : FileDialog
     {
         juce::File picked;
-        juce::File chooseFile (const FileDialogRequest&) override { return picked; }
-        bool confirmReplace (const juce::File&) override { return true; }
+        void chooseFile (const FileDialogRequest&, std::function<void (const juce::File&)> done) override
+        {
+            done (picked);
+        }
+        void confirmReplace (const juce::File&, std::function<void (bool)> done) override { done (true); }
     };
 
     // Runs the file menu with the given item chosen and the given file picked.

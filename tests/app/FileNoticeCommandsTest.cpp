@@ -27,8 +27,11 @@ namespace
         struct PickingDialog final : FileDialog
         {
             juce::File picked;
-            juce::File chooseFile (const FileDialogRequest&) override { return picked; }
-            bool confirmReplace (const juce::File&) override { return true; }
+            void chooseFile (const FileDialogRequest&, std::function<void (const juce::File&)> done) override
+            {
+                done (picked);
+            }
+            void confirmReplace (const juce::File&, std::function<void (bool)> done) override { done (true); }
         };
 
         void runFileMenu (int item, const juce::File& picked)

@@ -9,6 +9,7 @@
 #include "app/MainComp.h"
 #include "midi/MidiCntrState.h"
 #include "midi/MidiEngineFixture.h"
+#include "model/MessagePump.h"
 #include "skin/ZervaLookAndFeel.h"
 #include "support/LoopbackMidi.h"
 #include "support/SimulatedZerva.h"
@@ -59,7 +60,7 @@ protected:
     }
 
     // Runs the queued messages: change messages, the drain, posted deletions.
-    static void settle (int ms = 20) { juce::MessageManager::getInstance()->runDispatchLoopUntil (ms); }
+    static void settle (int ms = 20) { pumpMessagesFor (ms); }
 
     // Runs the message loop until the drain has emptied both queues.
     void drain()

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "library/EntryList.h"
+#include "model/MessagePump.h"
 
 namespace
 {
@@ -139,7 +140,7 @@ TEST_F (EntryListTest, TheRepeatKeepsSteppingWhileTheButtonIsHeld)
     press (list, 315, 120);
     const auto deadline = juce::Time::getMillisecondCounter() + 5000;
     while (list.scrollPosition < 3 && juce::Time::getMillisecondCounter() < deadline)
-        juce::MessageManager::getInstance()->runDispatchLoopUntil (20);
+        pumpMessagesFor (20);
     EXPECT_GE (list.scrollPosition, 3);
     list.mouseUp (eventAt (list, 315, 120));
 }

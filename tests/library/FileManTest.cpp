@@ -13,18 +13,32 @@ namespace
         FileDialogRequest asked;
         juce::Array<juce::File> replaceQuestions;
 
-        juce::File chooseFile (const FileDialogRequest& request) override
+        void chooseFile (const FileDialogRequest& request, std::function<void (const juce::File&)> done) override
         {
             asked = request;
-            return answer;
+            done (answer);
         }
 
-        bool confirmReplace (const juce::File& existing) override
+        void confirmReplace (const juce::File& existing, std::function<void (bool)> done) override
         {
             replaceQuestions.add (existing);
-            return replace;
+            done (replace);
         }
     };
+
+    // This dialog answers at once, so the browse has ended when it returns.
+    bool browseNow (FileMan& files, int mode, int type, const juce::String& proposedName)
+    {
+        bool chosen = false, answered = false;
+        files.browse (mode, type, proposedName,
+                      [&] (bool c)
+                      {
+                          chosen = c;
+                          answered = true;
+                      });
+        EXPECT_TRUE (answered);
+        return chosen;
+    }
 
     class FileManTest : public ::testing::Test
     {
@@ -57,7 +71,7 @@ TEST_F (FileManTest, TheTypeTableGivesTitlesAndPatterns)
     for (const auto& c : cases)
     {
         FileMan files;
-        EXPECT_FALSE (files.browse (c.mode, c.type, "Untitled")) << c.type;
+        EXPECT_FALSE (browseNow (files, c.mode, c.type, "Untitled")) << c.type;
         EXPECT_EQ (dialog.asked.title, c.title);
         EXPECT_EQ (dialog.asked.patterns, c.pattern);
         EXPECT_EQ (dialog.asked.save, c.mode == FileMan::saveMode);
@@ -68,32 +82,32 @@ TEST_F (FileManTest, DialogsStartInTheApplicationDataFolder)
 {
     const auto appData = juce::File::getSpecialLocation (juce::File::userApplicationDataDirectory);
     FileMan files;
-    files.browse (FileMan::openMode, 9, "ignored");
+    browseNow (files, FileMan::openMode, 9, "ignored");
     EXPECT_EQ (dialog.asked.start, appData);
-    files.browse (FileMan::saveMode, 109, "Untitled");
+    browseNow (files, FileMan::saveMode, 109, "Untitled");
     EXPECT_EQ (dialog.asked.start, appData.getChildFile ("Untitled"));
 }
 
 TEST_F (FileManTest, AnUnknownTypeKeepsTheTitleAndOffersNoPattern)
 {
     FileMan files;
-    files.browse (FileMan::openMode, 9, {});
-    files.browse (FileMan::openMode, 42, {});
+    browseNow (files, FileMan::openMode, 9, {});
+    browseNow (files, FileMan::openMode, 42, {});
     EXPECT_EQ (dialog.asked.title, "Load Arrangements");
     EXPECT_EQ (dialog.asked.patterns, "");
-    EXPECT_FALSE (files.browse (7, 9, {})); // no dialog for an unknown mode
+    EXPECT_FALSE (browseNow (files, 7, 9, {})); // no dialog for an unknown mode
 }
 
 TEST_F (FileManTest, ACancelKeepsTheChosenFile)
 {
     FileMan files;
-    EXPECT_FALSE (files.browse (FileMan::openMode, 9, {}));
+    EXPECT_FALSE (browseNow (files, FileMan::openMode, 9, {}));
     EXPECT_EQ (files.chosenFile, juce::File());
 
     dialog.answer = folder.getChildFile ("a.zervaarrlib");
-    EXPECT_TRUE (files.browse (FileMan::openMode, 9, {}));
+    EXPECT_TRUE (browseNow (files, FileMan::openMode, 9, {}));
     dialog.answer = juce::File();
-    EXPECT_FALSE (files.browse (FileMan::openMode, 9, {}));
+    EXPECT_FALSE (browseNow (files, FileMan::openMode, 9, {}));
     EXPECT_EQ (files.chosenFile, folder.getChildFile ("a.zervaarrlib"));
 }
 
@@ -112,7 +126,7 @@ TEST_F (FileManTest, SavedNamesWithoutARealExtensionGetTheTypes)
     {
         FileMan files;
         dialog.answer = folder.getChildFile (c.typed);
-        EXPECT_TRUE (files.browse (FileMan::saveMode, 109, "Untitled"));
+        EXPECT_TRUE (browseNow (files, FileMan::saveMode, 109, "Untitled"));
         EXPECT_EQ (files.chosenFile, folder.getChildFile (c.written)) << c.typed;
         EXPECT_EQ (files.chosenPath, folder.getChildFile (c.written).getFullPathName());
     }
@@ -127,14 +141,14 @@ TEST_F (FileManTest, TheFileUnderTheExtendedNameIsAskedAboutBothWays)
 
     FileMan refused;
     dialog.replace = false;
-    EXPECT_FALSE (refused.browse (FileMan::saveMode, 109, "Untitled"));
+    EXPECT_FALSE (browseNow (refused, FileMan::saveMode, 109, "Untitled"));
     EXPECT_EQ (refused.chosenFile, juce::File());
     ASSERT_EQ (dialog.replaceQuestions.size(), 1);
     EXPECT_EQ (dialog.replaceQuestions[0], existing);
 
     FileMan agreed;
     dialog.replace = true;
-    EXPECT_TRUE (agreed.browse (FileMan::saveMode, 109, "Untitled"));
+    EXPECT_TRUE (browseNow (agreed, FileMan::saveMode, 109, "Untitled"));
     EXPECT_EQ (agreed.chosenFile, existing);
 }
 

@@ -19,8 +19,11 @@ namespace
     struct AnsweringDialog final : public FileDialog
     {
         juce::File answer;
-        juce::File chooseFile (const FileDialogRequest&) override { return answer; }
-        bool confirmReplace (const juce::File&) override { return true; }
+        void chooseFile (const FileDialogRequest&, std::function<void (const juce::File&)> done) override
+        {
+            done (answer);
+        }
+        void confirmReplace (const juce::File&, std::function<void (bool)> done) override { done (true); }
     };
 
     class StsFileTest : public ::testing::Test

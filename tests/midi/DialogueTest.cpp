@@ -1,5 +1,6 @@
 #include "MidiEngineFixture.h"
 
+#include "model/MessagePump.h"
 #include "model/ObjectDataMessage.h"
 
 // The engine and the simulated instrument talking through the loopback devices.
@@ -73,20 +74,14 @@ TEST_F (Dialogue, SettingRowsSelectsStoresSendsAndAnnounces)
 TEST_F (Dialogue, ChoosingAValueOffersTheRowsTextsAndReturnsTheChoice)
 {
     std::vector<int> ids;
-    engine->valueMenuRunner = [&] (const juce::PopupMenu& menu)
-    {
-        for (juce::PopupMenu::MenuItemIterator it (menu); it.next();)
-            ids.push_back (it.getItem().itemID);
-        return -10 + MidiCntrState::valueMenuIdOffset;
-    };
-    EXPECT_EQ (engine->chooseRowValue (10), -10);
+    const auto menu = engine->rowValueMenu (10);
+    for (juce::PopupMenu::MenuItemIterator it (menu); it.next();)
+        ids.push_back (it.getItem().itemID);
     ASSERT_FALSE (ids.empty());
     EXPECT_GE (ids.front(), 904);
     EXPECT_LE (ids.back(), 1024);
     EXPECT_LE (ids.size(), 121u);
-
-    engine->valueMenuRunner = [] (const juce::PopupMenu&) { return 0; };
-    EXPECT_EQ (engine->chooseRowValue (10), -1000) << "dismissed";
+    EXPECT_NE (std::find (ids.begin(), ids.end(), -10 + MidiCntrState::valueMenuIdOffset), ids.end());
 }
 
 TEST_F (Dialogue, SendersLeaveAsTheirBytes)
@@ -362,7 +357,7 @@ TEST_F (Dialogue, InputAndEditingRunSideBySide)
         engine->qor.setupEditBuffer->zones[0]->getZoneData();
         engine->rowEventQueue.drain();
         engine->midiEventQueue.drain();
-        juce::MessageManager::getInstance()->runDispatchLoopUntil (1);
+        pumpMessagesFor (1);
         ++edits;
     }
     player.join();

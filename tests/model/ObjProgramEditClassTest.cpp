@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "model/MessagePump.h"
 #include "model/ObjProgramEditClass.h"
 #include "support/FactoryModel.h"
 #include "support/TempHome.h"
@@ -198,7 +199,7 @@ TEST (ProgramEditBuffer, SetLayerDataReplacesOneLayerAndTellsWhich)
         buffer.setLayerData (filled (4, 1), layer);
     EXPECT_EQ (buffer.lastReply, 0);
     EXPECT_TRUE (pumpUntil ([&] { return listener.calls == 2; }));
-    juce::MessageManager::getInstance()->runDispatchLoopUntil (20);
+    pumpMessagesFor (20);
     EXPECT_EQ (listener.calls, 2);
     buffer.removeChangeListener (&listener);
 }

@@ -11,12 +11,25 @@
 
 #include "ScreenGrab.h"
 
+namespace juce
+{
+    // JUCE's own one-step dispatch (its plug-in wrappers declare it the same way): what the
+    // message loop runs, available without nested loops.
+    bool dispatchNextMessageOnSystemQueue (bool returnIfNoPendingMessages);
+} // namespace juce
+
 namespace
 {
     const juce::File vst3Bundle{ ZERVA_VST3_BUNDLE };
     const juce::File screenshotFile{ ZERVA_PLUGIN_SCREENSHOT };
 
-    void pump (int ms) { juce::MessageManager::getInstance()->runDispatchLoopUntil (ms); }
+    void pump (int ms)
+    {
+        const auto end = juce::Time::currentTimeMillis() + ms;
+        while (juce::Time::currentTimeMillis() < end)
+            if (!juce::dispatchNextMessageOnSystemQueue (true))
+                juce::Thread::sleep (1);
+    }
 
     bool pumpUntil (const std::function<bool()>& condition, int timeoutMs = 5000)
     {

@@ -5,6 +5,7 @@
 #include "events/SelectorCodes.h"
 #include "midi/MidiCntrState.h"
 #include "model/BankClasses.h"
+#include "model/MessagePump.h"
 #include "support/BankImageBuilder.h"
 #include "support/TempHome.h"
 
@@ -59,7 +60,7 @@ protected:
         juce::StringArray words;
     };
 
-    static void settle (int ms = 20) { juce::MessageManager::getInstance()->runDispatchLoopUntil (ms); }
+    static void settle (int ms = 20) { pumpMessagesFor (ms); }
 
     TempHome home;
     MidiCntrState engine;

@@ -2,6 +2,7 @@
 
 #include "midi/MidiEngineFixture.h"
 #include "model/BankClasses.h"
+#include "model/MessagePump.h"
 #include "setup_editor/SetupEdit.h"
 #include "widgets/Message_Box.h"
 #include "widgets/WindowSession.h"
@@ -71,7 +72,7 @@ protected:
     {
         setup().noteReply (code);
         setup().sendChangeMessage();
-        juce::MessageManager::getInstance()->runDispatchLoopUntil (20);
+        pumpMessagesFor (20);
     }
 
     juce::StringArray visibleZoneButtons()

@@ -2,6 +2,7 @@
 
 #include "events/ControlEvent.h"
 #include "events/SelectorCodes.h"
+#include "model/MessagePump.h"
 
 namespace
 {
@@ -139,7 +140,7 @@ TEST_F (SetupEditFixture, AValueEntryRequestOfAPageControlReachesTheMainEditor)
     auto* bank = dynamic_cast<MarvolenCont*> (control);
     ASSERT_NE (bank, nullptr);
     bank->postValueEntryRequest (bank->subIndex, 0);
-    juce::MessageManager::getInstance()->runDispatchLoopUntil (50);
+    pumpMessagesFor (50);
     ASSERT_EQ (editor->events.size(), 1);
     EXPECT_EQ (ControlEvent::kind (editor->events[0]), 19);
     EXPECT_EQ (editor->heldControl, bank);

@@ -1,5 +1,6 @@
 #include "SetupEditFixture.h"
 
+#include "model/MessagePump.h"
 #include "setup_editor/ParamChangeText.h"
 #include "setup_editor/pages/Setp_Common.h"
 #include "setup_editor/pages/Setp_FX.h"
@@ -39,7 +40,7 @@ protected:
             [&]
             {
                 control.setParamValueNotify (value, true, true);
-                juce::MessageManager::getInstance()->runDispatchLoopUntil (20);
+                pumpMessagesFor (20);
             });
     }
 };

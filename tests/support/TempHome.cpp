@@ -7,6 +7,7 @@
 #include <juce_events/juce_events.h>
 
 #include "model/FileLocations.h"
+#include "model/MessagePump.h"
 
 TempHome::TempHome()
 {
@@ -43,7 +44,7 @@ bool holdsWithin (const std::function<bool()>& condition, int timeoutMs)
     {
         if (juce::Time::getMillisecondCounter() > deadline)
             return false;
-        juce::MessageManager::getInstance()->runDispatchLoopUntil (5);
+        pumpMessagesFor (5);
     }
     return true;
 }
@@ -56,4 +57,4 @@ bool pumpUntil (const std::function<bool()>& condition, int timeoutMs, const cha
     return false;
 }
 
-void pumpFor (int milliseconds) { juce::MessageManager::getInstance()->runDispatchLoopUntil (milliseconds); }
+void pumpFor (int milliseconds) { pumpMessagesFor (milliseconds); }

@@ -25,15 +25,18 @@ namespace
     {
         juce::Array<juce::File> answers;
 
-        juce::File chooseFile (const FileDialogRequest&) override
+        void chooseFile (const FileDialogRequest&, std::function<void (const juce::File&)> done) override
         {
             if (answers.isEmpty())
-                return {};
+            {
+                done ({});
+                return;
+            }
             const auto next = answers.getFirst();
             answers.remove (0);
-            return next;
+            done (next);
         }
-        bool confirmReplace (const juce::File&) override { return true; }
+        void confirmReplace (const juce::File&, std::function<void (bool)> done) override { done (true); }
     };
 
     // The library's default files and the processor's arrangement bank, by the names they have.

@@ -18,15 +18,18 @@ namespace
         juce::Array<juce::File> answers;
         bool replace = true;
 
-        juce::File chooseFile (const FileDialogRequest&) override
+        void chooseFile (const FileDialogRequest&, std::function<void (const juce::File&)> done) override
         {
             if (answers.isEmpty())
-                return {};
+            {
+                done ({});
+                return;
+            }
             const auto next = answers.getFirst();
             answers.remove (0);
-            return next;
+            done (next);
         }
-        bool confirmReplace (const juce::File&) override { return replace; }
+        void confirmReplace (const juce::File&, std::function<void (bool)> done) override { done (replace); }
     };
 
     class LibraryWindow : public ::testing::Test

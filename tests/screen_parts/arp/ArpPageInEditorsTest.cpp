@@ -1,4 +1,5 @@
 #include "midi/MidiEngineFixture.h"
+#include "model/MessagePump.h"
 #include "program_editor/ProgramEdit.h"
 #include "program_editor/ProgramVuxEdit.h"
 #include "widgets/WindowSession.h"
@@ -49,7 +50,7 @@ protected:
         editor.stsbutClicked (&panel.closeButton, StsButId::close);
         EXPECT_EQ (editor.arpPage, nullptr) << name;
         EXPECT_TRUE (editor.events.isEmpty()) << name << ": the editor itself stays open";
-        juce::MessageManager::getInstance()->runDispatchLoopUntil (20); // the retired page goes
+        pumpMessagesFor (20); // the retired page goes
     }
 };
 

@@ -1,0 +1,24 @@
+#include "MessagePump.h"
+
+#include <juce_events/juce_events.h>
+
+namespace juce
+{
+    // JUCE's own one-step dispatch, declared as its plug-in wrappers declare it: it is what
+    // the message loop runs, and stays available when nested loops are not.
+    bool dispatchNextMessageOnSystemQueue (bool returnIfNoPendingMessages);
+} // namespace juce
+
+void pumpMessagesFor (int milliseconds)
+{
+    auto* messages = juce::MessageManager::getInstance();
+    jassert (messages->isThisTheMessageThread());
+    const auto end = juce::Time::currentTimeMillis() + milliseconds;
+    while (!messages->hasStopMessageBeenSent())
+    {
+        if (!juce::dispatchNextMessageOnSystemQueue (true))
+            juce::Thread::sleep (1);
+        if (juce::Time::currentTimeMillis() >= end)
+            break;
+    }
+}
