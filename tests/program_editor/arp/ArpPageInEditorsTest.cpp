@@ -27,7 +27,7 @@ protected:
         EXPECT_EQ (engine->arpTargetKind, 1) << name;
         EXPECT_EQ (engine->arpTargetIndex, 5) << name;
         EXPECT_EQ (editor.arpPage->panel.getBounds(), editor.getLocalBounds()) << name;
-        EXPECT_EQ (editor.arpPage->panel.control (ArpControl::beats).channel, 5) << name;
+        EXPECT_EQ (editor.arpPage->panel.control (ArpControl::beats).binding.address.channel, 5) << name;
 
         // A value entry asked for on the panel reaches the editor's own list with the control.
         auto& panel = editor.arpPage->panel;
