@@ -292,14 +292,14 @@ void MainComp::routeEditorEvents (ProgramEditorBase* editor, bool fromSetupEdito
         else if (kind == valueEntryKind)
         {
             auto* control = fromSetupEditor ? setupEditor->heldControl : editor->heldControl;
-            const int item = control != nullptr ? (int) control->subIndex : -1;
+            const int item = control != nullptr ? control->binding.address.subIndex : -1;
             const int slot = item == insertField ? 0 : (item == aux1Field ? 3 : (item == aux2Field ? 6 : -1));
             if (fromSetupEditor || slot < 0)
                 openValueEntry (control);
             else if (editor == programEditor.get())
-                openFxSelectorFromEditor (true, slot, (int) control->channel, control->value);
+                openFxSelectorFromEditor (true, slot, control->binding.address.channel, control->value);
             else
-                openFxChainSelector (true, slot, (int) control->channel, control->value);
+                openFxChainSelector (true, slot, control->binding.address.channel, control->value);
         }
         else if (kind == writeKind || kind == tableWriteKind)
         {

@@ -3,6 +3,7 @@
 #include "../model/FileLocations.h"
 #include "../model/SettingsFile.h"
 #include "../format/RecordFields.h"
+#include "../model/SetupParamAccess.h"
 #include "ControllerMessages.h"
 #include "PortsFile.h"
 
@@ -458,6 +459,30 @@ void MidiCntrState::sendParameter (int selector, int sendMode, int channel, int 
 
     if (portHolder != nullptr)
         portHolder->sendBlock (ControllerMessages::paramCcBlock (channel, address, value));
+}
+
+void MidiCntrState::sendParamValue (const ParamBinding& binding, int value)
+{
+    for (const auto& a : paramSends (binding))
+        sendParameter (a.selector, a.sendMode, a.channel, a.part, a.kind, a.block, a.field, value);
+}
+
+std::optional<int> MidiCntrState::readSetupParam (const ParamAddress& address, int zone)
+{
+    if (qor.setupEditBuffer == nullptr)
+        return std::nullopt;
+    return SetupParamAccess::read (*qor.setupEditBuffer, address, zone);
+}
+
+void MidiCntrState::writeSetupParam (const ParamAddress& address, int zone, int value)
+{
+    if (qor.setupEditBuffer != nullptr)
+        SetupParamAccess::write (*qor.setupEditBuffer, address, zone, value);
+}
+
+juce::String MidiCntrState::paramValueText (int formatCode, int value) const
+{
+    return qor.formatValue (formatCode, value);
 }
 
 void MidiCntrState::sendRemoteCommand (int command, int value)

@@ -14,6 +14,7 @@
 #include "../skin/FeelAndLook.h"
 #include "../skin/StsResor.h"
 #include "../events/ControlEvent.h"
+#include "../events/ParameterPort.h"
 #include "ChannelTable.h"
 #include "EventQueues.h"
 #include "MIDI_OUTListener.h"
@@ -24,7 +25,8 @@
 // The MIDI engine and root of the object model: one per processor. Every screen reaches the
 // banks, edit buffers, settings and senders through it.
 class MidiCntrState : public juce::MidiInputCallback,
-                      public MIDI_OUTListener
+                      public MIDI_OUTListener,
+                      public ParameterPort
 {
 public:
     static constexpr int inputMuteMilliseconds = 2000;
@@ -166,6 +168,13 @@ public:
     // than 0, the few parameters the program keeps packed several to a byte are updated in the
     // channel's edit buffer first, and the tempo parameter can ask for the instrument's tempo.
     void sendParameter (int selector, int sendMode, int channel, int part, int kind, int block, int field, int value);
+
+    // The parameter controls' port: sends through sendParameter, reads and writes the setup
+    // edit buffer, and formats values with the bank engine's value texts.
+    void sendParamValue (const ParamBinding& binding, int value) override;
+    std::optional<int> readSetupParam (const ParamAddress& address, int zone) override;
+    void writeSetupParam (const ParamAddress& address, int zone, int value) override;
+    juce::String paramValueText (int formatCode, int value) const override;
 
     // A remote command of the setup editor (duplicate or delete the current zone).
     void sendRemoteCommand (int command, int value);

@@ -131,17 +131,10 @@ void VinfoPclass::requestEdit()
         const auto& b = column == vptGrid::valueColumn ? entryValueBinding : controllerBinding;
         auto& p = parameterControl;
         p.label = b.label;
-        p.formatCode = noneFormat;
+        p.binding.formatCode = noneFormat;
         p.setRange (b.min, 127);
         p.value = b.startValue;
-        p.subIndex = (uint8_t) subIndex;
-        p.group = (uint16_t) b.group;
-        p.sendMode = 1;
-        p.channel = (uint8_t) channel;
-        p.part = 0;
-        p.kind = tableKind;
-        p.block = grid.selectedRow;
-        p.field = b.field;
+        p.binding.address = { subIndex, b.group, 0, 1, tableKind, grid.selectedRow, b.field, channel, 0 };
         p.postValueEntryRequest (subIndex, channel);
     }
 }
@@ -172,8 +165,8 @@ void VinfoPclass::writeChosenValue()
     if (buffer == nullptr)
         return;
     const int v = parameterControl.value;
-    const int r = parameterControl.block;
-    const bool controllerEdit = parameterControl.group == controllerBinding.group;
+    const int r = parameterControl.binding.address.block;
+    const bool controllerEdit = parameterControl.binding.address.group == controllerBinding.group;
     {
         // The input thread rewrites the program copy and its lists under this lock.
         const juce::ScopedLock sl (buffer->lock);

@@ -13,37 +13,33 @@ namespace
     namespace Look = MarvolenContLook;
 
     // The five controls of every row; the refresh gives them the channel and the row's layer.
-    const ParamControlDef rowControls[] = {
-        { "Key Map 1",
-          { 0, 355, 0, 2, 10, 0, 10 },
-          { 0, 8191, 0, 2700, Look::bareText },
-          { 246, 0, 150, 20 },
-          { L::bigEndian16, 142 },
-          false },
-        { "Key Map 2",
-          { 1, 355, 0, 2, 10, 0, 7 },
-          { 0, 8191, 0, 2700, Look::bareText },
-          { 246, 16, 150, 20 },
-          { L::bigEndian16, 138 },
-          false },
-        { "Level",
-          { 76, 367, 0, 2, 11, 0, 1 },
-          { -96, 24, -96, 784, Look::valueBox },
-          { 422, 16, 50, 20 },
-          { L::signedByte, 208 },
-          false },
-        { "Key Zone Low",
-          { 106, 367, 0, 2, 1, 0, 3 },
-          { 0, 127, 0, 777, Look::listBox },
-          { 499, 16, 40, 20 },
-          { L::signedByte, 2 },
-          false },
-        { "Key Zone High",
-          { 107, 367, 0, 2, 1, 0, 4 },
-          { 1, 127, 1, 777, Look::listBox },
-          { 850, 16, 40, 20 },
-          { L::signedByte, 3 },
-          false },
+    const ProgramParamRow rowControls[] = {
+        { { "Key Map 1",
+            { { 0, 355, 0, 2, 10, 0, 10 }, 0, 8191, 0, 2700 },
+            Look::bareText,
+            { 246, 0, 150, 20 },
+            false },
+          { L::bigEndian16, 142 } },
+        { { "Key Map 2",
+            { { 1, 355, 0, 2, 10, 0, 7 }, 0, 8191, 0, 2700 },
+            Look::bareText,
+            { 246, 16, 150, 20 },
+            false },
+          { L::bigEndian16, 138 } },
+        { { "Level", { { 76, 367, 0, 2, 11, 0, 1 }, -96, 24, -96, 784 }, Look::valueBox, { 422, 16, 50, 20 }, false },
+          { L::signedByte, 208 } },
+        { { "Key Zone Low",
+            { { 106, 367, 0, 2, 1, 0, 3 }, 0, 127, 0, 777 },
+            Look::listBox,
+            { 499, 16, 40, 20 },
+            false },
+          { L::signedByte, 2 } },
+        { { "Key Zone High",
+            { { 107, 367, 0, 2, 1, 0, 4 }, 1, 127, 1, 777 },
+            Look::listBox,
+            { 850, 16, 40, 20 },
+            false },
+          { L::signedByte, 3 } },
     };
     static_assert (std::size (rowControls) == ButtonLayerClass::controlCount);
 
@@ -61,7 +57,7 @@ ButtonLayerClass::ButtonLayerClass (MidiCntrState* d, int index)
     keyStripImage = ZERVA_SKIN (layer_keys_301_png);
     displayImage = ZERVA_SKIN (lcd_strip_png);
     for (const auto& def : rowControls)
-        addParamControl (*this, controls, device, def);
+        addRowControl (*this, controls, device, def.control);
     keyMap1 = controls[keyMap1Index];
     keyMap2 = controls[keyMap2Index];
     level = controls[levelIndex];
@@ -91,15 +87,15 @@ void ButtonLayerClass::load (int channel, const juce::MemoryBlock& layer)
     for (int i = 0; i < controls.size(); ++i)
     {
         auto* control = controls.getUnchecked (i);
-        control->channel = (uint8_t) channel;
-        control->part = (uint8_t) layerIndex;
+        control->binding.address.channel = channel;
+        control->binding.address.part = layerIndex;
         control->setParamValue (rowControls[i].source.read (layer));
     }
     keyMap2->setVisible ((ByteView::of (layer).byte (flagsByte) & secondKeyMapFlag) != 0);
 
     layerName = layerNameOf (layer);
     if (layerName == "LayerNameHere0123456" || layerName == juce::String::repeatedString (" ", nameLength))
-        layerName = device->qor.formatValue (keyMap1->formatCode, keyMap1->value);
+        layerName = device->qor.formatValue (keyMap1->binding.formatCode, keyMap1->value);
     repaint (nameArea);
     repaint (stripArea);
 }
@@ -163,7 +159,7 @@ void ButtonLayerClass::changeListenerCallback (juce::ChangeBroadcaster* source)
             continue;
         // The layer's bytes take what was sent, so that a reload before the instrument's
         // answer (another layer's reply) does not show the old value.
-        if (auto* buffer = device->qor.editBuffers[control->channel])
+        if (auto* buffer = device->qor.editBuffers[control->binding.address.channel])
             buffer->editLayerData (layerIndex, [&] (juce::MemoryBlock& layer)
                                    { rowControls[index].source.write (layer, control->value); });
         // The partner only shows the new bound: the instrument orders the zone itself.

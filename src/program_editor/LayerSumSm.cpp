@@ -1,22 +1,18 @@
 #include "LayerSumSm.h"
 
 #include "../skin/SkinImage.h"
+#include "../midi/MidiCntrState.h"
+#include "../widgets/ParamRow.h"
 
 namespace
 {
-    struct ControlDef
-    {
-        const char* label;
-        int subIndex, formatCode, min, max, value, x, y, width, height, look;
-    };
-
     // Key maps are numbered up to 8,191: the holder takes the whole range so that a map above
     // 5,120 shows its own name. Only the level box is in sight; the others lie left of the row.
-    const ControlDef controlDefs[] = {
-        { "Key Map 1", 0, 2700, 0, 8191, 0, -1000, 0, 150, 20, MarvolenContLook::bareText },
-        { "", 76, 784, -96, 24, -96, 186, 6, 50, 20, MarvolenContLook::valueBox },
-        { "Key Zone Low", 106, 777, 0, 127, 0, -1100, 6, 40, 20, MarvolenContLook::listBox },
-        { "Key Zone High", 107, 777, 1, 127, 1, -1200, 6, 40, 20, MarvolenContLook::listBox },
+    const ParamRow controlDefs[] = {
+        { "Key Map 1", { { 0 }, 0, 8191, 0, 2700 }, MarvolenContLook::bareText, { -1000, 0, 150, 20 } },
+        { "", { { 76 }, -96, 24, -96, 784 }, MarvolenContLook::valueBox, { 186, 6, 50, 20 } },
+        { "Key Zone Low", { { 106 }, 0, 127, 0, 777 }, MarvolenContLook::listBox, { -1100, 6, 40, 20 } },
+        { "Key Zone High", { { 107 }, 1, 127, 1, 777 }, MarvolenContLook::listBox, { -1200, 6, 40, 20 } },
     };
 
     const juce::Rectangle<int> namePlate{ 26, 6, 150, 20 };
@@ -30,18 +26,8 @@ ButtonLayerSm::ButtonLayerSm (MidiCntrState* d, int index)
     setOpaque (true);
     keyStripImage = ZERVA_SKIN (layer_keys_301_png);
     displayImage = ZERVA_SKIN (lcd_strip_png);
-    for (const auto& shape : controlDefs)
-    {
-        auto* control = controls.add (new MarvolenCont (device));
-        control->label = shape.label;
-        control->subIndex = (uint8_t) shape.subIndex;
-        control->formatCode = shape.formatCode;
-        control->min = shape.min;
-        control->max = shape.max;
-        control->value = shape.value;
-        control->setupControl (shape.x, shape.y, shape.width, shape.height, shape.look);
-        addChildComponent (control);
-    }
+    for (const auto& row : controlDefs)
+        addRowControl (*this, controls, device, row);
     keyMap1 = controls[0];
     level = controls[1];
     keyZoneLow = controls[2];

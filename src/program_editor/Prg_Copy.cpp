@@ -191,7 +191,7 @@ void Prg_Copy::chooseSource (int program)
         row->keyMap1->setParamValue (byteAt (layer, keyMapByte) * 256 + byteAt (layer, keyMapByte + 1));
         auto name = printableName (layer, PL::Layer::name);
         if (name == "LayerNameHere0123456" || name.trim().isEmpty())
-            name = device->qor.formatValue (row->keyMap1->formatCode, row->keyMap1->value);
+            name = device->qor.formatValue (row->keyMap1->binding.formatCode, row->keyMap1->value);
         row->layerName = name;
         row->repaint();
     }

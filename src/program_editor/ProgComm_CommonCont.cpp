@@ -10,91 +10,47 @@ namespace
 
     // Mono Sample Xfade shows bit 3, Attack's bit: the instrument keeps no flag of its own for
     // it that the program bytes would show, so it is never written back.
-    const ParamControlDef commonControls[] = {
-        { "Pitch Bend Range Up",
-          { 37, 122, 0, 1, 1, 0, 3 },
-          { -123, 123, -123, 104, Look::valueBox },
-          { 810, 27, 60, 20 },
-          { L::signedByte, 62 },
-          false },
-        { "Pitch Bend Range Dn",
-          { 53, 122, 6, 1, 1, 0, 19 },
-          { -123, 123, -123, 104, Look::valueBox },
-          { 810, 72, 60, 20 },
-          { L::negatedByte, 78 },
-          false },
-        { "Rate",
-          { 38, 110, 0, 1, 1, 0, 4 },
-          { 0, 127, 0, 103, Look::valueBox },
-          { 664, 55, 90, 20 },
-          { L::unsignedByte, 63 },
-          false },
-        { "Out Gain",
-          { 55, 122, 0, 1, 1, 0, 20 },
-          { -96, 24, -96, 784, Look::knob },
-          { 310, 10, 60, 80 },
-          { L::signedByte, 80 },
-          true },
-        { "Out Pan Mode",
-          { 57, 122, 0, 1, 1, 0, 21 },
-          { 0, 1, 0, 106, Look::valueBox },
-          { 470, 27, 60, 20 },
-          { L::unsignedByte, 82 },
-          false },
-        { "Out Pan",
-          { 58, 122, 0, 1, 1, 0, 22 },
-          { -64, 64, -64, 107, Look::knob },
-          { 390, 10, 60, 80 },
-          { L::signedByte, 83 },
-          true },
-        { "Globals",
-          { 100, 100, 3, 1, 1, 0, 2 },
-          { 0, 1, 0, 778, Look::ledButton },
-          { -230, 41, 70, 34 },
-          { L::bit, 61, 2 },
-          true },
-        { "Monophonic",
-          { 102, 110, 1, 1, 1, 0, 24 },
-          { 0, 1, 0, 778, Look::ledToggle },
-          { 564, 7, 100, 20 },
-          { L::bit, 61, 0 },
-          true },
-        { "Legato Play",
-          { 103, 110, 5, 1, 1, 0, 27 },
-          { 0, 1, 0, 778, Look::ledToggle },
-          { 664, 7, 100, 20 },
-          { L::bit, 61, 4 },
-          true },
-        { "Portamento",
-          { 104, 110, 2, 1, 1, 0, 25 },
-          { 0, 1, 0, 778, Look::ledToggle },
-          { 564, 55, 100, 20 },
-          { L::bit, 61, 1 },
-          true },
-        { "Attack",
-          { 105, 110, 4, 1, 1, 0, 26 },
-          { 0, 1, 0, 778, Look::ledToggle },
-          { 564, 76, 63, 20 },
-          { L::bit, 61, 3 },
-          true },
-        { "Drum Remap",
-          { 40, 110, 0, 1, 1, 0, 6 },
-          { 0, 2, 0, 109, Look::valueBox },
-          { 470, 72, 60, 20 },
-          { L::unsignedByte, 65 },
-          false },
-        { "Song",
-          { 8, 122, 0, 1, 0, 0, 2 },
-          { 1, 8191, 1, 2300, Look::wideBox },
-          { 570, 10, 170, 38 },
-          { L::bigEndian16, 32 },
-          true },
-        { "Mono Sample Xfade",
-          { 103, 110, 5, 1, 1, 0, 28 },
-          { 0, 1, 0, 778, Look::ledToggle },
-          { 564, 31, 140, 20 },
-          { L::mirrorBit, 61, 3 },
-          true },
+    const ProgramParamRow commonControls[] = {
+        { { "Pitch Bend Range Up",
+            { { 37, 122, 0, 1, 1, 0, 3 }, -123, 123, -123, 104 },
+            Look::valueBox,
+            { 810, 27, 60, 20 },
+            false },
+          { L::signedByte, 62 } },
+        { { "Pitch Bend Range Dn",
+            { { 53, 122, 6, 1, 1, 0, 19 }, -123, 123, -123, 104 },
+            Look::valueBox,
+            { 810, 72, 60, 20 },
+            false },
+          { L::negatedByte, 78 } },
+        { { "Rate", { { 38, 110, 0, 1, 1, 0, 4 }, 0, 127, 0, 103 }, Look::valueBox, { 664, 55, 90, 20 }, false },
+          { L::unsignedByte, 63 } },
+        { { "Out Gain", { { 55, 122, 0, 1, 1, 0, 20 }, -96, 24, -96, 784 }, Look::knob, { 310, 10, 60, 80 }, true },
+          { L::signedByte, 80 } },
+        { { "Out Pan Mode", { { 57, 122, 0, 1, 1, 0, 21 }, 0, 1, 0, 106 }, Look::valueBox, { 470, 27, 60, 20 }, false },
+          { L::unsignedByte, 82 } },
+        { { "Out Pan", { { 58, 122, 0, 1, 1, 0, 22 }, -64, 64, -64, 107 }, Look::knob, { 390, 10, 60, 80 }, true },
+          { L::signedByte, 83 } },
+        { { "Globals", { { 100, 100, 3, 1, 1, 0, 2 }, 0, 1, 0, 778 }, Look::ledButton, { -230, 41, 70, 34 }, true },
+          { L::bit, 61, 2 } },
+        { { "Monophonic", { { 102, 110, 1, 1, 1, 0, 24 }, 0, 1, 0, 778 }, Look::ledToggle, { 564, 7, 100, 20 }, true },
+          { L::bit, 61, 0 } },
+        { { "Legato Play", { { 103, 110, 5, 1, 1, 0, 27 }, 0, 1, 0, 778 }, Look::ledToggle, { 664, 7, 100, 20 }, true },
+          { L::bit, 61, 4 } },
+        { { "Portamento", { { 104, 110, 2, 1, 1, 0, 25 }, 0, 1, 0, 778 }, Look::ledToggle, { 564, 55, 100, 20 }, true },
+          { L::bit, 61, 1 } },
+        { { "Attack", { { 105, 110, 4, 1, 1, 0, 26 }, 0, 1, 0, 778 }, Look::ledToggle, { 564, 76, 63, 20 }, true },
+          { L::bit, 61, 3 } },
+        { { "Drum Remap", { { 40, 110, 0, 1, 1, 0, 6 }, 0, 2, 0, 109 }, Look::valueBox, { 470, 72, 60, 20 }, false },
+          { L::unsignedByte, 65 } },
+        { { "Song", { { 8, 122, 0, 1, 0, 0, 2 }, 1, 8191, 1, 2300 }, Look::wideBox, { 570, 10, 170, 38 }, true },
+          { L::bigEndian16, 32 } },
+        { { "Mono Sample Xfade",
+            { { 103, 110, 5, 1, 1, 0, 28 }, 0, 1, 0, 778 },
+            Look::ledToggle,
+            { 564, 31, 140, 20 },
+            true },
+          { L::mirrorBit, 61, 3 } },
     };
     static_assert (std::size (commonControls) == ProgComm_CommonCont::controlCount);
 
@@ -109,7 +65,7 @@ ProgComm_CommonCont::ProgComm_CommonCont (MidiCntrState* d)
     setOpaque (true);
     setSize (pageWidth, pageHeight);
     for (const auto& def : commonControls)
-        addParamControl (*this, controls, device, def);
+        addRowControl (*this, controls, device, def.control);
     useChainBoxLook (*controls[song]);
     showPageControls (controls, *this, renderBackground());
     // The song is kept in step with the program but never shown.
@@ -130,7 +86,7 @@ void ProgComm_CommonCont::refresh (int ch)
     for (int i = 0; i < controls.size(); ++i)
     {
         auto* control = controls.getUnchecked (i);
-        control->channel = (uint8_t) ch;
+        control->binding.address.channel = ch;
         control->setParamValue (commonControls[i].source.read (data));
     }
     updateVisibility();
@@ -161,8 +117,8 @@ juce::Image ProgComm_CommonCont::renderBackground() const
     for (const auto index : pageLabelled)
     {
         const auto& def = commonControls[index];
-        const auto& at = def.place;
-        g.drawText (def.label, juce::Rectangle<int> (at.x + at.width / 2 - 100, at.y - 16, 200, 12),
+        const auto& at = def.control.place;
+        g.drawText (def.control.label, juce::Rectangle<int> (at.x + at.width / 2 - 100, at.y - 16, 200, 12),
                     juce::Justification::centred, false);
     }
     return image;

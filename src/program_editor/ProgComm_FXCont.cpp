@@ -10,91 +10,55 @@ namespace
 
     // The AUX 2 modulation amount has no address the instrument is known to take: it sends
     // nothing and is only shown.
-    const ParamControlDef fxControls[] = {
-        { "Insert FX",
-          { 84, 122, 0, 1, 5, 0, 1 },
-          { 0, 8192, 0, 2200, Look::wideBox },
-          { 60, 30, 160, 38 },
-          { L::bigEndian16, 109 },
-          true },
-        { "Send",
-          { 86, 122, 1, 1, 5, 0, 2 },
-          { 0, 120, 0, 119, Look::knob },
-          { 310, 10, 60, 80 },
-          { L::lowSevenBits, 111 },
-          true },
-        { "Send",
-          { 87, 122, 1, 1, 5, 0, 3 },
-          { 0, 120, 0, 118, Look::knob },
-          { 620, 10, 60, 80 },
-          { L::lowSevenBits, 112 },
-          true },
-        { "Mod:",
-          { 90, 122, 0, 1, 5, 0, 6 },
-          { 0, 1000, 0, 381, Look::valueBox },
-          { 425, 50, 110, 38 },
-          { L::unsignedByte, 115 },
-          true },
-        { "Mod:",
-          { 91, 0, 0, 0, 0, 0, 0 },
-          { 0, 1000, 0, 381, Look::valueBox },
-          { 735, 50, 110, 38 },
-          { L::unsignedByte, 116 },
-          true },
-        { "Aux 1",
-          { 96, 122, 0, 1, 5, 1, 1 },
-          { 0, 8192, 0, 2200, Look::wideBox },
-          { 375, 10, 160, 38 },
-          { L::bigEndian16, 121 },
-          true },
-        { "Aux 2",
-          { 108, 122, 0, 1, 5, 2, 1 },
-          { 0, 8192, 0, 2200, Look::wideBox },
-          { 685, 10, 160, 38 },
-          { L::bigEndian16, 133 },
-          true },
-        { "Type",
-          { 176, 122, 2, 1, 5, 0, 0 },
-          { 0, 1, 0, 126, Look::listBox },
-          { 375, 50, 40, 38 },
-          { L::bit, 108, 1 },
-          true },
-        { "Type",
-          { 177, 122, 3, 1, 5, 0, 0 },
-          { 0, 1, 0, 126, Look::listBox },
-          { 685, 50, 40, 38 },
-          { L::bit, 108, 2 },
-          true },
-        { "Insert Output Main/Sec.",
-          { 83, 122, 0, 1, 5, 0, 0 },
-          { 0, 1, 0, 121, Look::abSwitch },
-          { -200, 50, 34, 11 },
-          { L::bit, 108, 0 },
-          true },
-        { "Aux 1 Output Main/Sec.",
-          { 95, 122, 0, 1, 5, 1, 0 },
-          { 0, 1, 0, 121, Look::abSwitch },
-          { -1000, 30, 34, 11 },
-          { L::bit, 120, 0 },
-          true },
-        { "Aux 2 Output Main/Sec.",
-          { 107, 122, 0, 1, 5, 2, 0 },
-          { 0, 1, 0, 121, Look::abSwitch },
-          { -1000, 30, 34, 11 },
-          { L::bit, 132, 0 },
-          true },
-        { "Aux 1 Output Pre/Post",
-          { 186, 122, 2, 1, 5, 0, 2 },
-          { 0, 1, 0, 120, Look::prePostSwitch },
-          { 545, 50, 34, 11 },
-          { L::bit, 111, 7 },
-          true },
-        { "Aux 2 Output Pre/Post",
-          { 187, 122, 2, 1, 5, 0, 3 },
-          { 0, 1, 0, 120, Look::prePostSwitch },
-          { 855, 50, 34, 11 },
-          { L::bit, 112, 7 },
-          true },
+    const ProgramParamRow fxControls[] = {
+        { { "Insert FX", { { 84, 122, 0, 1, 5, 0, 1 }, 0, 8192, 0, 2200 }, Look::wideBox, { 60, 30, 160, 38 }, true },
+          { L::bigEndian16, 109 } },
+        { { "Send", { { 86, 122, 1, 1, 5, 0, 2 }, 0, 120, 0, 119 }, Look::knob, { 310, 10, 60, 80 }, true },
+          { L::lowSevenBits, 111 } },
+        { { "Send", { { 87, 122, 1, 1, 5, 0, 3 }, 0, 120, 0, 118 }, Look::knob, { 620, 10, 60, 80 }, true },
+          { L::lowSevenBits, 112 } },
+        { { "Mod:", { { 90, 122, 0, 1, 5, 0, 6 }, 0, 1000, 0, 381 }, Look::valueBox, { 425, 50, 110, 38 }, true },
+          { L::unsignedByte, 115 } },
+        { { "Mod:", { { 91, 0, 0, 0, 0, 0, 0 }, 0, 1000, 0, 381 }, Look::valueBox, { 735, 50, 110, 38 }, true },
+          { L::unsignedByte, 116 } },
+        { { "Aux 1", { { 96, 122, 0, 1, 5, 1, 1 }, 0, 8192, 0, 2200 }, Look::wideBox, { 375, 10, 160, 38 }, true },
+          { L::bigEndian16, 121 } },
+        { { "Aux 2", { { 108, 122, 0, 1, 5, 2, 1 }, 0, 8192, 0, 2200 }, Look::wideBox, { 685, 10, 160, 38 }, true },
+          { L::bigEndian16, 133 } },
+        { { "Type", { { 176, 122, 2, 1, 5, 0, 0 }, 0, 1, 0, 126 }, Look::listBox, { 375, 50, 40, 38 }, true },
+          { L::bit, 108, 1 } },
+        { { "Type", { { 177, 122, 3, 1, 5, 0, 0 }, 0, 1, 0, 126 }, Look::listBox, { 685, 50, 40, 38 }, true },
+          { L::bit, 108, 2 } },
+        { { "Insert Output Main/Sec.",
+            { { 83, 122, 0, 1, 5, 0, 0 }, 0, 1, 0, 121 },
+            Look::abSwitch,
+            { -200, 50, 34, 11 },
+            true },
+          { L::bit, 108, 0 } },
+        { { "Aux 1 Output Main/Sec.",
+            { { 95, 122, 0, 1, 5, 1, 0 }, 0, 1, 0, 121 },
+            Look::abSwitch,
+            { -1000, 30, 34, 11 },
+            true },
+          { L::bit, 120, 0 } },
+        { { "Aux 2 Output Main/Sec.",
+            { { 107, 122, 0, 1, 5, 2, 0 }, 0, 1, 0, 121 },
+            Look::abSwitch,
+            { -1000, 30, 34, 11 },
+            true },
+          { L::bit, 132, 0 } },
+        { { "Aux 1 Output Pre/Post",
+            { { 186, 122, 2, 1, 5, 0, 2 }, 0, 1, 0, 120 },
+            Look::prePostSwitch,
+            { 545, 50, 34, 11 },
+            true },
+          { L::bit, 111, 7 } },
+        { { "Aux 2 Output Pre/Post",
+            { { 187, 122, 2, 1, 5, 0, 3 }, 0, 1, 0, 120 },
+            Look::prePostSwitch,
+            { 855, 50, 34, 11 },
+            true },
+          { L::bit, 112, 7 } },
     };
     static_assert (std::size (fxControls) == ProgComm_FXCont::controlCount);
 
@@ -120,7 +84,7 @@ ProgComm_FXCont::ProgComm_FXCont (MidiCntrState* d)
     setOpaque (true);
     setSize (pageWidth, pageHeight);
     for (const auto& def : fxControls)
-        addParamControl (*this, controls, device, def);
+        addRowControl (*this, controls, device, def.control);
     for (const auto index : { insertChain, aux1Chain, aux2Chain })
         useChainBoxLook (*controls[index]);
 
@@ -142,7 +106,7 @@ juce::MemoryBlock ProgComm_FXCont::programData() const
 void ProgComm_FXCont::configureSend (int slot, int sendType, const juce::MemoryBlock& data)
 {
     auto& send = *controls[sendSlots[slot].send];
-    send.formatCode = sendType != 0 ? 782 : 119;
+    send.binding.formatCode = sendType != 0 ? 782 : 119;
     send.setRange (0, sendType != 0 ? 100 : 120);
     send.value = -1; // the level below always redraws
     send.setParamValue (fxControls[sendSlots[slot].send].source.read (data));
@@ -152,7 +116,7 @@ void ProgComm_FXCont::refresh (int ch)
 {
     channel = ch;
     for (auto* control : controls)
-        control->channel = (uint8_t) ch;
+        control->binding.address.channel = ch;
 
     const auto data = programData();
     for (const auto index : refreshOrder)
@@ -190,7 +154,7 @@ void ProgComm_FXCont::changeListenerCallback (juce::ChangeBroadcaster* source)
         sendChangeMessage();
         return;
     }
-    if (report != ControlReport::edited || control->sendMode == 0)
+    if (report != ControlReport::edited || control->binding.address.sendMode == 0)
         return;
 
     // What was sent goes into the edit buffer as well, so that reloads show it.

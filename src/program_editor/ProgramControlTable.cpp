@@ -54,29 +54,6 @@ bool ByteSource::write (juce::MemoryBlock& bytes, int value) const noexcept
     return true;
 }
 
-MarvolenCont* addParamControl (juce::Component& owner, juce::OwnedArray<MarvolenCont>& list, MidiCntrState* device,
-                               const ParamControlDef& def)
-{
-    auto* control = list.add (new MarvolenCont (device));
-    owner.addChildComponent (control);
-    control->label = def.label;
-    const auto& a = def.address;
-    control->subIndex = (uint8_t) a.subIndex;
-    control->group = (uint16_t) a.group;
-    control->selector = a.selector;
-    control->sendMode = (uint8_t) a.sendMode;
-    control->kind = a.kind;
-    control->block = a.block;
-    control->field = a.field;
-    control->min = def.shape.min;
-    control->max = def.shape.max;
-    control->value = def.shape.initial;
-    control->formatCode = def.shape.formatCode;
-    control->hideLabel = !def.drawsOwnLabel;
-    control->setupControl (def.place.x, def.place.y, def.place.width, def.place.height, def.shape.look);
-    return control;
-}
-
 void showPageControls (juce::OwnedArray<MarvolenCont>& controls, juce::ChangeListener& page,
                        const juce::Image& background)
 {

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "../widgets/MarvolenCont.h"
+#include "../widgets/ParamRow.h"
 
 // Where a program control's value lives in the program's (or a layer's) bytes. The same
 // description reads the value at a refresh and writes an edit back, so that the edit buffer
@@ -32,33 +32,13 @@ struct ByteSource
     bool write (juce::MemoryBlock& bytes, int value) const noexcept;
 };
 
-// One row of a page's control table: a parameter control's binding, look, bounds and source.
-struct ParamControlDef
+// One row of a program page's table: the control's row and where the program bytes keep its
+// value.
+struct ProgramParamRow
 {
-    struct Address
-    {
-        int subIndex, group, selector, sendMode, kind, block, field;
-    };
-    struct Shape
-    {
-        int min, max, initial, formatCode, look;
-    };
-    struct Place
-    {
-        int x, y, width, height;
-    };
-
-    const char* label;
-    Address address;
-    Shape shape;
-    Place place;
+    ParamRow control;
     ByteSource source;
-    bool drawsOwnLabel;
 };
-
-// Makes a control of the table row, sets it up, adds it to owner (not yet visible) and to list.
-MarvolenCont* addParamControl (juce::Component& owner, juce::OwnedArray<MarvolenCont>& list, MidiCntrState* device,
-                               const ParamControlDef& def);
 
 // Shows a page's controls on the page's background, the page listening to each.
 void showPageControls (juce::OwnedArray<MarvolenCont>& controls, juce::ChangeListener& page,

@@ -2,23 +2,30 @@
 
 #include "../model/ObjMultiClass.h"
 #include "../skin/SkinImage.h"
+#include "../midi/MidiCntrState.h"
+#include "../widgets/ParamRow.h"
 
 namespace
 {
     constexpr int zoneBlock = 43; // the zone parameters' block code
 
-    struct FieldDef
-    {
-        int subIndex;
-        const char* label;
-        int formatCode, min, max, value, field;
-        int x, yOffset, width, height, look;
+    // Each field addresses its zone's row as the part, send mode 5; the place's y is measured
+    // from the row's top.
+    const ParamRow lowKeyDef{ "Key Zone Low",
+                              { { 17, zoneBlock, 0, 5, 0, 0, 15 }, 0, 127, 0, 777 },
+                              MarvolenContLook::listBox,
+                              { 168, 10, 36, 18 } };
+    const ParamRow highKeyDef{ "Key Zone High",
+                               { { 18, zoneBlock, 0, 5, 0, 0, 16 }, 0, 127, 0, 777 },
+                               MarvolenContLook::listBox,
+                               { 552, 10, 36, 18 } };
+    const ParamRow programDef{ "Program Assign",
+                               { { 93, zoneBlock, 0, 5, 0, 0, 14 }, 0, 8191, 0, 2100 },
+                               MarvolenContLook::wideBox,
+                               { 25, 9, 140, 22 } };
+    const ParamRow statusDef{
+        "Status", { { 2, zoneBlock, 0, 5, 0, 0, 0 }, 1, 2, 1, 327 }, MarvolenContLook::valueBox, { -100, 9, 80, 18 }
     };
-
-    const FieldDef lowKeyDef{ 17, "Key Zone Low", 777, 0, 127, 0, 15, 168, 10, 36, 18, MarvolenContLook::listBox };
-    const FieldDef highKeyDef{ 18, "Key Zone High", 777, 0, 127, 0, 16, 552, 10, 36, 18, MarvolenContLook::listBox };
-    const FieldDef programDef{ 93, "Program Assign", 2100, 0, 8191, 0, 14, 25, 9, 140, 22, MarvolenContLook::wideBox };
-    const FieldDef statusDef{ 2, "Status", 327, 1, 2, 1, 0, -100, 9, 80, 18, MarvolenContLook::valueBox };
 
     // Zone bytes the overview reads directly.
     constexpr int lowKeyByte = 18, highKeyByte = 19;
@@ -35,22 +42,13 @@ ZonesArray::ZonesArray (MidiCntrState* d, bool selectRows, bool)
     : device (d)
     , rowSelectMode (selectRows)
 {
-    auto makeField = [this] (juce::OwnedArray<MarvolenCont>& list, const FieldDef& shape, int row)
+    auto makeField = [this] (juce::OwnedArray<MarvolenCont>& list, const ParamRow& shape, int row)
     {
-        auto* field = list.add (new MarvolenCont (device));
-        addChildComponent (field);
-        field->group = zoneBlock;
-        field->sendMode = 5;
-        field->part = (uint8_t) row;
-        field->subIndex = (uint8_t) shape.subIndex;
-        field->label = shape.label;
-        field->formatCode = shape.formatCode;
-        field->min = shape.min;
-        field->max = shape.max;
-        field->value = shape.value;
-        field->field = shape.field;
+        auto placed = shape;
+        placed.binding.address.part = row;
+        placed.place.y += rowTop (row) - 8;
+        auto* field = &addRowControl (*this, list, device, placed);
         field->dragDivisor = 3.0f;
-        field->setupControl (shape.x, rowTop (row) + shape.yOffset - 8, shape.width, shape.height, shape.look);
         return field;
     };
 
@@ -131,8 +129,8 @@ void ZonesArray::updateFromMulti (ObjMultiClass* multi)
             const int highKey = byteAt (bytes, highKeyByte);
             // The curtain tells whether the shown zone plays, so its status comes from the
             // shown setup, not from the one being edited.
-            statusFields[r]->setParamValue (zone.getZoneParam (statusDef.subIndex));
-            programFields[r]->setParamValue (zone.getZoneParam (programDef.subIndex));
+            statusFields[r]->setParamValue (zone.getZoneParam (statusDef.binding.address.subIndex));
+            programFields[r]->setParamValue (zone.getZoneParam (programDef.binding.address.subIndex));
             keyLowFields[r]->setParamValue (lowKey);
             keyHighFields[r]->setParamValue (highKey);
             // The bar draws keys 0-127 only; a range read upside down shows as its low key.

@@ -44,14 +44,14 @@ FavoriteCont::FavoriteCont (MidiCntrState* d, int popupKind)
     {
         const auto& binding = numberBindings[kind];
         numberControl->label = binding.label;
-        numberControl->subIndex = (uint8_t) binding.itemNumber;
-        numberControl->formatCode = binding.formatCode;
-        numberControl->min = 0;
-        numberControl->max = largestNumber;
+        numberControl->binding.address.subIndex = binding.itemNumber;
+        numberControl->binding.formatCode = binding.formatCode;
+        numberControl->binding.min = 0;
+        numberControl->binding.max = largestNumber;
         numberControl->value = 0;
     }
     // The control only carries numbers through the value-entry panel: it sends nothing.
-    numberControl->sendMode = 0;
+    numberControl->binding.address.sendMode = 0;
 
     closeButton->setButtonBounds (0, 0, closeWidth, closeHeight);
     closeButton->setVisible (true);
@@ -215,7 +215,7 @@ FavoriteCont::SlotAction FavoriteCont::slotMessage (juce::ChangeBroadcaster* sou
     auto& s = slot (index);
     if (s.eventCode == LcdEventCode::held)
     {
-        numberControl->subIndex = (uint8_t) index;
+        numberControl->binding.address.subIndex = (uint8_t) index;
         clearHighlight (index);
         return { SlotAction::assign, index, s.number };
     }
@@ -243,7 +243,7 @@ std::optional<int> FavoriteCont::takeAssignment()
             return std::nullopt;
         if (wordKind == MarvolenContEventKind::valueChanged)
         {
-            assignSlot (numberControl->subIndex, kind, numberControl->value);
+            assignSlot (numberControl->binding.address.subIndex, kind, numberControl->value);
             return numberControl->value;
         }
     }

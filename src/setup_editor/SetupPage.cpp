@@ -98,25 +98,11 @@ void SetupPage::changeListenerCallback (juce::ChangeBroadcaster* source)
             valueChanged (control, index);
 }
 
-MarvolenCont& SetupPage::addControl (juce::OwnedArray<MarvolenCont>& list, const SetupControlRow& row, int part)
+MarvolenCont& SetupPage::addControl (juce::OwnedArray<MarvolenCont>& list, const ParamRow& row, int part)
 {
-    auto& c = *list.add (new MarvolenCont (device));
-    addChildComponent (c);
-    c.label = row.label;
-    c.subIndex = (uint8_t) row.subIndex;
-    c.formatCode = row.formatCode;
-    c.min = row.min;
-    c.max = row.max;
-    c.value = row.initial;
-    c.group = (uint16_t) row.group;
-    c.selector = row.selector;
-    c.sendMode = (uint8_t) row.sendMode;
-    c.kind = row.kind;
-    c.block = row.block;
-    c.field = row.field;
-    c.part = (uint8_t) part;
-    c.hideLabel = row.ownerDrawsLabel;
-    c.setupControl (row.x, row.y, row.width, row.height, row.look);
+    auto forPart = row;
+    forPart.binding.address.part = part;
+    auto& c = addRowControl (*this, list, device, forPart);
     listenTo (c);
     return c;
 }

@@ -8,7 +8,7 @@
 #include "../events/ControlEvent.h"
 #include "../format/SetupLayout.h"
 #include "../widgets/LscrollClass.h"
-#include "../widgets/MarvolenCont.h"
+#include "../widgets/ParamRow.h"
 
 class MidiCntrState;
 class ObjMultiClass;
@@ -58,17 +58,6 @@ struct SetupZoneCount
     static void write (ObjMultiClass& setup, int count);
 };
 
-// One parameter control of a setup page as its table gives it. ownerDrawsLabel: the page draws
-// the caption above the control instead of the control itself.
-struct SetupControlRow
-{
-    const char* label;
-    int subIndex, group, selector, sendMode, kind, block, field;
-    int min, max, initial, formatCode, look;
-    int x, y, width, height;
-    bool ownerDrawsLabel;
-};
-
 // The frame every setup page shares: it reports the value-entry requests of the controls it
 // listens to, lets the page react to value changes, and is told by the window when a zone is
 // shown, selected or has arrived from the instrument.
@@ -116,7 +105,7 @@ protected:
     virtual void otherChange (juce::ChangeBroadcaster* source) { juce::ignoreUnused (source); }
 
     // Builds a control from its row for zone part, as a hidden child the page listens to.
-    MarvolenCont& addControl (juce::OwnedArray<MarvolenCont>& list, const SetupControlRow& row, int part = 0);
+    MarvolenCont& addControl (juce::OwnedArray<MarvolenCont>& list, const ParamRow& row, int part = 0);
     // The segmented bar along the page's foot that picks one of several column pages
     // (0 to maximum); the page hears its changes in otherChange.
     void addPageScrollBar (LscrollClass& bar, int maximum);

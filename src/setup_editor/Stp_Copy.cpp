@@ -168,7 +168,7 @@ juce::String Stp_Copy::zoneText() const
     // The program's name fills its field with blanks, which would stand between the name and
     // what the line says of the copy.
     return sourceName + ": zone " + juce::String (row + 1) + ": " +
-           device->qor.formatValue (program->formatCode, program->value).trimEnd();
+           device->qor.formatValue (program->binding.formatCode, program->value).trimEnd();
 }
 
 void Stp_Copy::stsbutClicked (StsBut* source, int buttonId)

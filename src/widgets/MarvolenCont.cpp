@@ -1,57 +1,40 @@
 #include "MarvolenCont.h"
 
-#include "../midi/MidiCntrState.h"
 #include "../skin/SkinImage.h"
 
 namespace Look = MarvolenContLook;
 
 namespace
 {
-    // Blocks of kind 3 whose second message carries field 1 when the first carried field 0.
-    bool sendsSecondField (int kind, int block, int field)
-    {
-        if (field != 0 || kind != 3)
-            return false;
-        for (int b : { 3, 4, 5, 6, 7, 8, 12, 13, 14, 15, 16 })
-            if (block == b)
-                return true;
-        return false;
-    }
-
     constexpr int sliderTravel = 133;
 } // namespace
 
-MarvolenCont::MarvolenCont (MidiCntrState* engine)
-    : device (engine)
+MarvolenCont::MarvolenCont (ParameterPort* p, const ParamBinding& b)
+    : port (p)
+    , binding (b)
+    , value (b.initial)
 {
 }
 
 MarvolenCont::~MarvolenCont() { stopTimer(); }
 
-int MarvolenCont::clamp (int v) const noexcept
-{
-    if (v > max)
-        v = max;
-    if (v < min)
-        v = min;
-    return v;
-}
+int MarvolenCont::clamp (int v) const noexcept { return binding.clamp (v); }
 
 void MarvolenCont::setRange (int newMin, int newMax)
 {
-    min = newMin;
-    max = newMax;
-    if (max <= 14)
+    binding.min = newMin;
+    binding.max = newMax;
+    if (binding.max <= 14)
         dragDivisor = 15.0f;
     if (look == Look::knob)
     {
         knobFrame = 0;
-        knobRange = max - min;
+        knobRange = binding.max - binding.min;
     }
     else if (look == Look::listBox)
     {
         labelColour = juce::Colour (0xddffffff);
-        valueColour = juce::Colour (max - min < 4 ? 0xffeeeeee : 0xffdadada);
+        valueColour = juce::Colour (binding.max - binding.min < 4 ? 0xffeeeeee : 0xffdadada);
     }
 }
 
@@ -67,7 +50,7 @@ void MarvolenCont::setupControl (int x, int y, int w, int h, int newLook)
         case Look::valueBox:
         case Look::wideBox: valueColour = juce::Colour (0xfffcfcfc); break;
         case Look::ledToggle: labelJustification = juce::Justification::left; break;
-        case Look::listBox: valueColour = juce::Colour (max - min < 4 ? 0xffeeeeee : 0xffdadada); break;
+        case Look::listBox: valueColour = juce::Colour (binding.max - binding.min < 4 ? 0xffeeeeee : 0xffdadada); break;
         case Look::bareText:
             valueColour = juce::Colour (0xffdddddd);
             valueFontHeight = 12.0f;
@@ -76,7 +59,7 @@ void MarvolenCont::setupControl (int x, int y, int w, int h, int newLook)
         default: break;
     }
 
-    setRange (min, max);
+    setRange (binding.min, binding.max);
 
     switch (look)
     {
@@ -98,9 +81,9 @@ void MarvolenCont::setupControl (int x, int y, int w, int h, int newLook)
         case Look::slider:
             image2 = ZERVA_SKIN (slider_thumb_png);
             thumbHeight = 13;
-            sliderStep = (max - min) / (float) sliderTravel;
+            sliderStep = (binding.max - binding.min) / (float) sliderTravel;
             // A range of zero width has one place: the top.
-            sliderPos = sliderStep != 0.0f ? (int) ((max - min) / sliderStep + 1.0f) : 1;
+            sliderPos = sliderStep != 0.0f ? (int) ((binding.max - binding.min) / sliderStep + 1.0f) : 1;
             break;
         case Look::abSwitch:
         case Look::prePostSwitch: image1 = ZERVA_SKIN (switch_face_png); break;
@@ -121,7 +104,7 @@ bool MarvolenCont::storeValue (int newValue)
     if (look == Look::knob)
     {
         // A knob whose range has no width stays on its first frame.
-        double d = knobRange != 0 ? (300.0 - (knobRange - (value - min)) * 300.0 / knobRange) / 5.3 : 0.0;
+        double d = knobRange != 0 ? (300.0 - (knobRange - (value - binding.min)) * 300.0 / knobRange) / 5.3 : 0.0;
         if (d > 53.0)
             d = 54.0;
         if (d < 0.0)
@@ -130,7 +113,7 @@ bool MarvolenCont::storeValue (int newValue)
     }
     else if (look == Look::slider)
     {
-        sliderPos = sliderStep != 0.0f ? (int) ((float) (max - value) / sliderStep + 1.0f) : 1;
+        sliderPos = sliderStep != 0.0f ? (int) ((float) (binding.max - value) / sliderStep + 1.0f) : 1;
     }
     repaint();
     return true;
@@ -142,8 +125,8 @@ void MarvolenCont::setValueFromUser (int newValue)
 {
     if (!storeValue (newValue))
         return;
-    queueEvent (
-        ControlEvent::fromHalfWord (MarvolenContEventKind::valueChanged, subIndex, group * 16 + channel, value));
+    queueEvent (ControlEvent::fromHalfWord (MarvolenContEventKind::valueChanged, binding.address.subIndex,
+                                            binding.address.group * 16 + binding.address.channel, value));
     sendParamChange();
 }
 
@@ -151,8 +134,8 @@ void MarvolenCont::setParamValueNotify (int newValue, bool queue, bool send)
 {
     storeValue (newValue);
     if (queue)
-        queueEvent (
-            ControlEvent::fromHalfWord (MarvolenContEventKind::valueChanged, subIndex, group * 16 + channel, value));
+        queueEvent (ControlEvent::fromHalfWord (MarvolenContEventKind::valueChanged, binding.address.subIndex,
+                                                binding.address.group * 16 + binding.address.channel, value));
     if (send)
         sendParamChange();
 }
@@ -170,31 +153,19 @@ void MarvolenCont::queueEvent (ControlEvent::Word word)
 
 void MarvolenCont::sendParamChange()
 {
-    if (sendMode == 0 || device == nullptr)
-        return;
-
-    if (sendAllParts)
-    {
-        for (int p = 0; p < 16; ++p)
-            device->sendParameter (selector, sendMode, channel, p, kind, block, field, value);
-        return;
-    }
-
-    device->sendParameter (selector, sendMode, channel, part, kind, block, field, value);
-    if (secondSend)
-        device->sendParameter (selector, sendMode, channel, part, kind, block,
-                               sendsSecondField (kind & 0xff, block & 0xff, field & 0xff) ? 1 : field, value);
+    if (binding.address.sendMode != 0 && port != nullptr)
+        port->sendParamValue (binding, value);
 }
 
 void MarvolenCont::clickStep()
 {
     int next = value;
-    if (value == min)
-        next = min + 1;
-    else if (value < max)
+    if (value == binding.min)
+        next = binding.min + 1;
+    else if (value < binding.max)
         next = value + 1;
-    else if (value == max)
-        next = min;
+    else if (value == binding.max)
+        next = binding.min;
     setValueFromUser (next);
     repaint();
 }
@@ -209,7 +180,7 @@ void MarvolenCont::mouseDown (const juce::MouseEvent& e)
 
     downX = e.x;
     downY = e.y;
-    const bool longList = max - min >= 4;
+    const bool longList = binding.max - binding.min >= 4;
 
     switch (look)
     {
@@ -217,7 +188,7 @@ void MarvolenCont::mouseDown (const juce::MouseEvent& e)
         case Look::bareText:
         case Look::wideBox:
             if (longList)
-                postValueEntryRequest (subIndex, channel);
+                postValueEntryRequest (binding.address.subIndex, binding.address.channel);
             else
                 clickStep();
             break;
@@ -263,7 +234,7 @@ void MarvolenCont::mouseDrag (const juce::MouseEvent& e)
     }
     else if (look == Look::slider)
     {
-        setValueFromUser (max - (int) (((int) (e.y - 20) - thumbHeight / 2) * sliderStep));
+        setValueFromUser (binding.max - (int) (((int) (e.y - 20) - thumbHeight / 2) * sliderStep));
     }
 }
 
@@ -273,7 +244,10 @@ void MarvolenCont::mouseUp (const juce::MouseEvent&)
         dragging = false;
 }
 
-void MarvolenCont::mouseDoubleClick (const juce::MouseEvent&) { postValueEntryRequest (subIndex, channel); }
+void MarvolenCont::mouseDoubleClick (const juce::MouseEvent&)
+{
+    postValueEntryRequest (binding.address.subIndex, binding.address.channel);
+}
 
 void MarvolenCont::mouseWheelMove (const juce::MouseEvent&, const juce::MouseWheelDetails& wheel)
 {
@@ -298,7 +272,7 @@ void MarvolenCont::drawValueText (juce::Graphics& g, int y)
 {
     g.setColour (valueColour);
     g.setFont (juce::Font ("Arial", valueFontHeight, valueFontStyle));
-    const auto text = device != nullptr ? device->qor.formatValue (formatCode, value) : juce::String (value);
+    const auto text = valueText();
     g.drawText (text, juce::Rectangle<int> (0, y, (int) layoutBounds.getWidth(), 14),
                 juce::Justification (valueJustification), false);
 }
@@ -412,4 +386,22 @@ void MarvolenCont::paint (juce::Graphics& g)
 
         default: break;
     }
+}
+
+juce::String MarvolenCont::valueText() const
+{
+    return port != nullptr ? port->paramValueText (binding.formatCode, value) : juce::String (value);
+}
+
+void MarvolenCont::readParamFromSetup (int zone)
+{
+    if (port != nullptr)
+        if (const auto read = port->readSetupParam (binding.address, zone))
+            setParamValue (*read);
+}
+
+void MarvolenCont::writeParamToSetup (int zone)
+{
+    if (port != nullptr)
+        port->writeSetupParam (binding.address, zone, value);
 }

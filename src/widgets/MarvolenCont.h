@@ -3,8 +3,7 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include "../events/ControlEvent.h"
-
-class MidiCntrState;
+#include "../events/ParameterPort.h"
 
 // The kinds a parameter control queues.
 namespace MarvolenContEventKind
@@ -28,16 +27,16 @@ namespace MarvolenContLook
     constexpr int ledButton = 101;
 } // namespace MarvolenContLook
 
-// The control that stands for one instrument parameter on the editor screens. Its owner binds
-// it to a parameter address, a range and a value-text format (the ParamBinding fields); the
-// control shows the value, changes it on presses, drags and the wheel, sends every change the
-// user makes to the instrument and queues a ControlEvent word for its owner.
+// The control that stands for one instrument parameter on the editor screens. It is made from a
+// ParamBinding (address, range, value-text format) and the ParameterPort it reaches the
+// instrument through; it shows the value, changes it on presses, drags and the wheel, sends
+// every change the user makes through the port and queues a ControlEvent word for its owner.
 class MarvolenCont : public juce::Component,
                      public juce::ChangeBroadcaster,
                      public juce::Timer
 {
 public:
-    explicit MarvolenCont (MidiCntrState* device);
+    explicit MarvolenCont (ParameterPort* port, const ParamBinding& binding = {});
     ~MarvolenCont() override;
 
     void mouseDown (const juce::MouseEvent&) override;
@@ -56,37 +55,26 @@ public:
     void sendParamChange();
     void setBackgroundImage (const juce::Image& panel);
 
-    // The setup edit buffer by the binding's group and subIndex.
+    // The setup edit buffer at the binding's address, through the port.
     void readParamFromSetup (int zone);
     void writeParamToSetup (int zone);
 
-    MidiCntrState* device;
+    // The value's text in the binding's format.
+    juce::String valueText() const;
+
+    ParameterPort* port;
+    ParamBinding binding;
     float dragDivisor = 2.0f;
 
-    // ParamBinding
-    int kind = 0;
-    int block = 0;
-    int field = 0;
-    uint8_t sendMode = 0;
-    uint16_t group = 0;
-    uint8_t channel = 0;
-    uint8_t part = 0;
-    uint8_t subIndex = 0;
     int value = 0;
-    int selector = 0;
-    int min = 0;
-    int max = 0;
     int look = 0;
     juce::String label;
     bool hideLabel = true;
-    int formatCode = 0;
 
     juce::Rectangle<float> layoutBounds;
     juce::Array<ControlEvent::Word> events;
     juce::Colour labelColour{ 0xddffffff };
     juce::Colour valueColour{ 0xffffffff };
-    bool secondSend = false;
-    bool sendAllParts = false;
     float labelFontHeight = 13.0f;
     float valueFontHeight = 13.0f;
     bool passive = false;

@@ -149,10 +149,7 @@ void i_Control::applyValue (int value)
         return;
     control->setParamValueNotify (value, true, true);
     // The control may have clamped what it was given: show what it holds now.
-    const auto text = control->device != nullptr
-                          ? control->device->qor.formatValue (control->formatCode, control->value)
-                          : juce::String (control->value);
-    valueLabel->setText (text, juce::dontSendNotification);
+    valueLabel->setText (control->valueText(), juce::dontSendNotification);
 }
 
 void i_Control::changeListenerCallback (juce::ChangeBroadcaster* source)
@@ -307,16 +304,18 @@ void i_Control::openFor (MarvolenCont* control)
     if (control == nullptr)
         return;
 
-    const QorClass* qor = control->device != nullptr ? &control->device->qor : nullptr;
-    auto format = [qor] (int code, int v) { return qor != nullptr ? qor->formatValue (code, v) : juce::String (v); };
+    const ParameterPort* port = control->port;
+    auto format = [port] (int code, int v)
+    { return port != nullptr ? port->paramValueText (code, v) : juce::String (v); };
 
     // The object-number formats list the object's name alone: the grid shows the number.
-    const int listCode = control->formatCode > 1999 ? control->formatCode + 1 : control->formatCode;
+    const int listCode =
+        control->binding.formatCode > 1999 ? control->binding.formatCode + 1 : control->binding.formatCode;
     grid->selected = -1;
     grid->top = 0;
     grid->values.clear();
     grid->texts.clear();
-    for (int v = control->min; v <= control->max; ++v)
+    for (int v = control->binding.min; v <= control->binding.max; ++v)
     {
         const auto text = format (listCode, v);
         if (text.isEmpty())
@@ -337,6 +336,6 @@ void i_Control::openFor (MarvolenCont* control)
     slider->setValue (grid->selected);
 
     nameLabel->setText (control->label, juce::dontSendNotification);
-    valueLabel->setText (format (control->formatCode, control->value), juce::dontSendNotification);
+    valueLabel->setText (format (control->binding.formatCode, control->value), juce::dontSendNotification);
     repaint();
 }

@@ -103,8 +103,8 @@ TEST_F (VptViewer, AnEditSendsTheValueWritesItAndShowsIt)
     ASSERT_EQ (viewer.events.size(), 1);
     EXPECT_EQ (ControlEvent::kind (viewer.events[0]), 19);
     auto& control = *viewer.heldControl;
-    EXPECT_EQ (control.block, 3);
-    EXPECT_EQ (control.field, 1);
+    EXPECT_EQ (control.binding.address.block, 3);
+    EXPECT_EQ (control.binding.address.field, 1);
 
     const auto sent = sentAfter (
         [&]

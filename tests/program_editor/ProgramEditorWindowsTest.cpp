@@ -102,14 +102,14 @@ TEST_F (ProgramEditorWindows, ValueEntryPassesTheRequestingControlOrNothing)
     window.open (0, contentArea());
 
     auto& gain = *window.commonPage.controls[ProgComm_CommonCont::outGain];
-    gain.postValueEntryRequest (gain.subIndex, 122 * 16);
+    gain.postValueEntryRequest (gain.binding.address.subIndex, 122 * 16);
     settle();
     ASSERT_EQ (window.events.size(), 1);
     EXPECT_EQ (ControlEvent::kind (window.events[0]), 19);
     EXPECT_EQ (window.heldControl, &gain);
 
     auto& level = *window.layerList.rows[1]->level;
-    level.postValueEntryRequest (level.subIndex, 0);
+    level.postValueEntryRequest (level.binding.address.subIndex, 0);
     settle();
     EXPECT_EQ (window.heldControl, &level);
 

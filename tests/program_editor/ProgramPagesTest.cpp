@@ -41,7 +41,7 @@ TEST_F (ProgramPages, CommonPageShowsTheProgramAndItsMonophonicGroupWhereItAppli
     EXPECT_EQ (page.controls[Common::song]->value, 300);
     EXPECT_FALSE (page.controls[Common::song]->isVisible());
     for (auto* control : page.controls)
-        EXPECT_EQ (control->channel, 4);
+        EXPECT_EQ (control->binding.address.channel, 4);
 }
 
 TEST_F (ProgramPages, CommonPageEditsSendOnTheChannelAndLandInTheEditBuffer)
@@ -87,10 +87,10 @@ TEST_F (ProgramPages, FxPageFollowsTheSendTypeAndKeepsTheSharedBytes)
     auto& send2 = *page.controls[Fx::aux2Send];
     EXPECT_EQ (page.controls[Fx::aux1SendType]->value, 1);
     EXPECT_EQ (page.controls[Fx::aux2SendType]->value, 0);
-    EXPECT_EQ (send1.formatCode, 782);
-    EXPECT_EQ (send1.max, 100);
+    EXPECT_EQ (send1.binding.formatCode, 782);
+    EXPECT_EQ (send1.binding.max, 100);
     EXPECT_EQ (send1.value, 100) << "127 clamped to the percent range";
-    EXPECT_EQ (send2.formatCode, 119);
+    EXPECT_EQ (send2.binding.formatCode, 119);
     EXPECT_EQ (send2.value, 5);
     EXPECT_EQ (page.controls[Fx::aux2PrePost]->value, 1);
     EXPECT_EQ (page.controls[Fx::insertChain]->value, 0) << "chain -1 shows 0";
@@ -100,8 +100,8 @@ TEST_F (ProgramPages, FxPageFollowsTheSendTypeAndKeepsTheSharedBytes)
     edit (*page.controls[Fx::aux2SendType], 1);
     settle();
     EXPECT_EQ (bufferByte (2, 108), 0x06);
-    EXPECT_EQ (send2.formatCode, 782);
-    EXPECT_EQ (send2.max, 100);
+    EXPECT_EQ (send2.binding.formatCode, 782);
+    EXPECT_EQ (send2.binding.max, 100);
     edit (send2, 40);
     edit (*page.controls[Fx::aux2PrePost], 0);
     settle();
@@ -111,7 +111,7 @@ TEST_F (ProgramPages, FxPageFollowsTheSendTypeAndKeepsTheSharedBytes)
     settle();
     EXPECT_EQ (bufferByte (2, 112), 0x80 | 40);
     EXPECT_EQ (bufferByte (2, 108), 0x04);
-    EXPECT_EQ (send1.max, 120);
+    EXPECT_EQ (send1.binding.max, 120);
 
     EXPECT_EQ (sentAfter ([&] { edit (*page.controls[Fx::aux2Modulation], 9); }), "")
         << "the AUX 2 amount has no address";
@@ -172,8 +172,8 @@ TEST_F (ProgramPages, LayerRowShowsItsLayerAndKeepsItsZoneOrdered)
     EXPECT_TRUE (row.keyMap2->isVisible());
     EXPECT_EQ (row.keyMap2->value, 7);
     EXPECT_EQ (row.level->value, -12);
-    EXPECT_EQ (row.level->part, 0);
-    EXPECT_EQ (list.rows[1]->level->part, 1);
+    EXPECT_EQ (row.level->binding.address.part, 0);
+    EXPECT_EQ (list.rows[1]->level->binding.address.part, 1);
     EXPECT_FALSE (list.rows[1]->keyMap2->isVisible());
     EXPECT_EQ (list.rows[1]->layerName, engine().qor.formatValue (2700, 0)) << "a blank name shows the key map";
 

@@ -192,11 +192,11 @@ TEST_F (Favourites, TheNumberControlIsBoundByThePopupsKind)
         made.reset();
         const auto& control = popup (c.kind).getNumberControl();
         EXPECT_EQ (control.label, c.label);
-        EXPECT_EQ ((int) control.subIndex, c.item);
-        EXPECT_EQ (control.formatCode, c.format);
-        EXPECT_EQ (control.min, 0);
-        EXPECT_EQ (control.max, 8191);
-        EXPECT_EQ (control.sendMode, 0); // sends nothing to the instrument
+        EXPECT_EQ ((int) control.binding.address.subIndex, c.item);
+        EXPECT_EQ (control.binding.formatCode, c.format);
+        EXPECT_EQ (control.binding.min, 0);
+        EXPECT_EQ (control.binding.max, 8191);
+        EXPECT_EQ (control.binding.address.sendMode, 0); // sends nothing to the instrument
         EXPECT_FALSE (control.isVisible());
     }
 }
@@ -236,7 +236,7 @@ TEST_F (Favourites, SlotMessagesMoveTheHighlightAndTellTheOwnerWhatToDo)
         EXPECT_EQ (favourites.highlightedSlot(), c.highlighted) << c.popupKind << " " << c.slot << " " << c.code;
         if (c.action == A::assign)
         {
-            EXPECT_EQ ((int) favourites.getNumberControl().subIndex, c.slot);
+            EXPECT_EQ ((int) favourites.getNumberControl().binding.address.subIndex, c.slot);
         }
     }
     EXPECT_EQ (popup().slotMessage (&popup().getNumberControl()).type, A::none);
@@ -246,7 +246,7 @@ TEST_F (Favourites, OnlyAValueChangeBeforeAnyRequestAssigns)
 {
     auto& favourites = popup();
     auto& control = favourites.getNumberControl();
-    control.subIndex = 6;
+    control.binding.address.subIndex = 6;
 
     control.postValueEntryRequest (0, 0);
     control.setParamValueNotify (300, true, false);

@@ -61,11 +61,11 @@ TEST_F (AssignBlockTest, ABlockNotYetLoadedShowsOnlyItsModeFields)
         auto block = makeBlock (kind, engine.get(), 4);
         EXPECT_EQ (block->mode, BlockMode::off) << nameOf (kind);
         EXPECT_EQ (visibleOf (block->controls), shown) << nameOf (kind);
-        EXPECT_EQ (engine->qor.formatValue (block->modeField().formatCode, block->modeField().value), modeText);
+        EXPECT_EQ (engine->qor.formatValue (block->modeField().binding.formatCode, block->modeField().value), modeText);
     }
     auto switchBlock = makeBlock (Kind::switchBlock, engine.get(), 4);
     auto& type = *switchBlock->controls[1];
-    EXPECT_EQ (engine->qor.formatValue (type.formatCode, type.value), "Momentary");
+    EXPECT_EQ (engine->qor.formatValue (type.binding.formatCode, type.value), "Momentary");
 }
 
 TEST_F (AssignBlockTest, LoadingAZoneShowsTheFieldsOfTheStoredMode)
@@ -97,7 +97,7 @@ TEST_F (AssignBlockTest, LoadingAZoneShowsTheFieldsOfTheStoredMode)
         EXPECT_EQ (block->mode, c.shownMode) << nameOf (c.kind) << " " << c.storedMode;
         EXPECT_EQ (visibleOf (block->controls), c.shown) << nameOf (c.kind) << " " << c.storedMode;
         for (auto* field : block->controls)
-            EXPECT_EQ (field->part, 3) << "every later edit addresses the loaded zone";
+            EXPECT_EQ (field->binding.address.part, 3) << "every later edit addresses the loaded zone";
     }
 }
 
@@ -127,7 +127,7 @@ TEST_F (AssignBlockTest, FieldsReadTheirOwnControllersEntry)
         {
             auto& field = *block->controls[(int) i];
             // The mode first (MIDI CC); then small distinct values every range holds.
-            const int v = i == 0 ? 0 : juce::jmin (field.max, field.min + 1 + (int) i % 2);
+            const int v = i == 0 ? 0 : juce::jmin (field.binding.max, field.binding.min + 1 + (int) i % 2);
             store (c.kind, 5, c.numbersByField[i], v);
             expected.push_back (v);
         }
@@ -200,13 +200,14 @@ TEST_F (AssignBlockTest, FieldsShowTheirInitialTexts)
         { 2, "-300%" }, { 3, "NONE" }, { 4, "Linear" }, { 5, "NONE" }, { 6, "NONE" }
     };
     for (const auto& [index, text] : sliderTexts)
-        EXPECT_EQ (engine->qor.formatValue (slider.controls[index]->formatCode, slider.controls[index]->value), text)
+        EXPECT_EQ (engine->qor.formatValue (slider.controls[index]->binding.formatCode, slider.controls[index]->value),
+                   text)
             << slider.controls[index]->label;
 
     Multi_Switch sw (engine.get(), "Switch 1", 8);
     auto& velocity = *sw.controls[7];
-    EXPECT_EQ (engine->qor.formatValue (velocity.formatCode, 0), "AUTO");
-    EXPECT_EQ (engine->qor.formatValue (velocity.formatCode, 64), "64");
+    EXPECT_EQ (engine->qor.formatValue (velocity.binding.formatCode, 0), "AUTO");
+    EXPECT_EQ (engine->qor.formatValue (velocity.binding.formatCode, 64), "64");
 }
 
 TEST_F (AssignBlockTest, RibbonSectionsAddressTheirOwnBytesAndEntries)
@@ -229,8 +230,8 @@ TEST_F (AssignBlockTest, RibbonSectionsAddressTheirOwnBytesAndEntries)
     {
         Multi_Ribbon block (engine.get(), "Sector", c.section);
         auto& field = *block.controls[c.field];
-        EXPECT_EQ (field.group, c.group);
-        EXPECT_EQ (field.subIndex, c.subIndex);
+        EXPECT_EQ (field.binding.address.group, c.group);
+        EXPECT_EQ (field.binding.address.subIndex, c.subIndex);
         const int value = c.field == 0 ? 1 : c.field == 2 ? 64 : c.field == 4 ? 50 : 9;
         const auto sent = sentAfter ([&] { field.setParamValueNotify (value, true, true); });
         EXPECT_EQ (parameterMessages (sent), c.message) << c.section << "/" << c.field;

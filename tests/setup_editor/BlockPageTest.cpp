@@ -195,7 +195,7 @@ TEST_F (BlockPageTest, AValueEntryRequestNamesItsBlockAndField)
     page->addChangeListener (&listener);
 
     auto& exitValue = *page->blocks[3]->controls[6];
-    exitValue.postValueEntryRequest (exitValue.subIndex, 0);
+    exitValue.postValueEntryRequest (exitValue.binding.address.subIndex, 0);
     exitValue.dispatchPendingMessages();
     page->dispatchPendingMessages();
     EXPECT_TRUE (told);
@@ -218,7 +218,7 @@ TEST_F (BlockPageTest, ShowingAnotherZoneReloadsEveryBlockForIt)
     page->showZone (4);
     EXPECT_EQ (page->zone, 4);
     EXPECT_EQ (switch5.mode, 1);
-    EXPECT_EQ (switch5.modeField().part, 4);
+    EXPECT_EQ (switch5.modeField().binding.address.part, 4);
     page->showZone (0);
     EXPECT_EQ (switch5.mode, zone0Mode);
 }

@@ -201,12 +201,12 @@ TEST_F (RibbonPageTest, ItShowsAndSendsTheFirstZoneWhicheverZoneIsSelected)
 TEST_F (RibbonPageTest, ValueEntryComesFromTheSectionsFieldsOnly)
 {
     auto page = build();
-    page->sections.postValueEntryRequest (page->sections.subIndex, 0);
+    page->sections.postValueEntryRequest (page->sections.binding.address.subIndex, 0);
     page->sections.dispatchPendingMessages();
     EXPECT_TRUE (page->events.isEmpty());
 
     auto& center = *page->blocks[2]->controls[2];
-    center.postValueEntryRequest (center.subIndex, 0);
+    center.postValueEntryRequest (center.binding.address.subIndex, 0);
     center.dispatchPendingMessages();
     ASSERT_EQ (page->events.size(), 1);
     EXPECT_EQ (page->entryBlock(), 2);

@@ -139,7 +139,7 @@ TEST_F (SetupEditFixture, AValueEntryRequestOfAPageControlReachesTheMainEditor)
     auto* control = page->getChildComponent (3); // MIDI Bank on the zone page
     auto* bank = dynamic_cast<MarvolenCont*> (control);
     ASSERT_NE (bank, nullptr);
-    bank->postValueEntryRequest (bank->subIndex, 0);
+    bank->postValueEntryRequest (bank->binding.address.subIndex, 0);
     pumpMessagesFor (50);
     ASSERT_EQ (editor->events.size(), 1);
     EXPECT_EQ (ControlEvent::kind (editor->events[0]), 19);

@@ -197,8 +197,8 @@ TEST (ContactSheet, PaintsTheSmallAndInteractiveControlsInSeveralStates)
         placeValueLists (sheet);
         placeScrollBars (sheet);
         MarvolenCont control (&engine);
-        control.min = -64;
-        control.max = 64;
+        control.binding.min = -64;
+        control.binding.max = 64;
         control.value = 5;
         control.label = "Fine Tune";
         placeValueEntry (sheet, engine, control);

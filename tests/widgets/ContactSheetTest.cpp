@@ -129,12 +129,12 @@ TEST (ContactSheet, PaintsEveryControlOfTheKitInSeveralStates)
                           int v) -> MarvolenCont&
         {
             auto c = std::make_unique<MarvolenCont> (&engine);
-            c->min = min;
-            c->max = max;
+            c->binding.min = min;
+            c->binding.max = max;
             c->value = -1;
             c->label = label;
             c->hideLabel = label.isEmpty();
-            c->formatCode = 0;
+            c->binding.formatCode = 0;
             auto& ref = sheet.place (std::move (c), x, y);
             ref.setupControl (x, y, w, h, lookCode);
             ref.setParamValue (v);

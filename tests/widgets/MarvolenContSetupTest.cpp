@@ -3,7 +3,8 @@
 #include "model/BlockFields.h"
 #include "widgets/MarvolenCont.h"
 
-// Parameter controls reading and writing the engine's setup edit buffer.
+// Parameter controls reading and writing the engine's setup edit buffer through its parameter
+// port.
 class SetupAccess : public MidiEngineFixture
 {
 protected:
@@ -20,11 +21,12 @@ protected:
 
     std::unique_ptr<MarvolenCont> control (int group, int subIndex, int min = -32768, int max = 32767)
     {
-        auto c = std::make_unique<MarvolenCont> (engine.get());
-        c->group = (uint16_t) group;
-        c->subIndex = (uint8_t) subIndex;
-        c->min = min;
-        c->max = max;
+        ParamBinding binding;
+        binding.address.group = group;
+        binding.address.subIndex = subIndex;
+        binding.min = min;
+        binding.max = max;
+        auto c = std::make_unique<MarvolenCont> (engine.get(), binding);
         c->value = min - 1;
         c->setupControl (0, 0, 60, 40, MarvolenContLook::valueBox);
         return c;

@@ -19,18 +19,18 @@ protected:
     std::unique_ptr<MarvolenCont> make (int min, int max, int look, int first = -1)
     {
         auto c = std::make_unique<MarvolenCont> (engine.get());
-        c->sendMode = 1;
-        c->part = 0;
-        c->kind = 5;
-        c->block = 2;
-        c->field = 7;
-        c->channel = 2;
-        c->group = 43;
-        c->subIndex = 5;
-        c->min = min;
-        c->max = max;
+        c->binding.address.sendMode = 1;
+        c->binding.address.part = 0;
+        c->binding.address.kind = 5;
+        c->binding.address.block = 2;
+        c->binding.address.field = 7;
+        c->binding.address.channel = 2;
+        c->binding.address.group = 43;
+        c->binding.address.subIndex = 5;
+        c->binding.min = min;
+        c->binding.max = max;
         c->value = first;
-        c->formatCode = 0;
+        c->binding.formatCode = 0;
         c->setupControl (0, 0, 60, 190, look);
         return c;
     }
@@ -84,8 +84,8 @@ TEST_F (ParameterControl, ShortBoxesStepAndWrapWhileLongOnesAskForValueEntry)
     EXPECT_EQ (sentParameters (4).joinIntoString (" "), "0:7=1 0:7=2 0:7=3 0:7=0");
 
     auto longBox = make (0, 4, Look::valueBox, 2);
-    longBox->subIndex = 100;
-    longBox->channel = 0;
+    longBox->binding.address.subIndex = 100;
+    longBox->binding.address.channel = 0;
     MouseDriver::click (*longBox, 5, 5);
     EXPECT_EQ (longBox->value, 2);
     ASSERT_EQ (longBox->events.size(), 1);
@@ -162,8 +162,7 @@ TEST_F (ParameterControl, FixedRangesShowTheFirstFrameAndTheTopPlace)
 TEST_F (ParameterControl, AllPartsAndSecondMessagesGoOutAsBound)
 {
     auto all = make (0, 127, Look::knob, 0);
-    all->sendAllParts = true;
-    all->secondSend = true;
+    all->binding.fanOut = ParamFanOut::everyPart;
     all->setParamValueNotify (5, false, true);
     const auto parts = sentParameters (16);
     ASSERT_EQ (parts.size(), 16);
@@ -171,13 +170,13 @@ TEST_F (ParameterControl, AllPartsAndSecondMessagesGoOutAsBound)
     EXPECT_EQ (parts[15], "15:7=5");
 
     auto second = make (0, 127, Look::knob, 0);
-    second->secondSend = true;
-    second->kind = 3;
-    second->block = 5;
-    second->field = 0;
+    second->binding.fanOut = ParamFanOut::secondField;
+    second->binding.address.kind = 3;
+    second->binding.address.block = 5;
+    second->binding.address.field = 0;
     second->setParamValueNotify (6, false, true);
     EXPECT_EQ (sentParameters (2).joinIntoString (" "), "0:0=6 0:1=6");
-    second->block = 9;
+    second->binding.address.block = 9;
     second->setParamValueNotify (6, false, true);
     EXPECT_EQ (sentParameters (2).joinIntoString (" "), "0:0=6 0:0=6");
 }

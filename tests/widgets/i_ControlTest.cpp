@@ -22,15 +22,15 @@ protected:
     std::unique_ptr<MarvolenCont> makeControl (int min, int max, int value)
     {
         auto c = std::make_unique<MarvolenCont> (engine.get());
-        c->sendMode = 1;
-        c->kind = 5;
-        c->block = 2;
-        c->field = 7;
-        c->channel = 2;
-        c->min = min;
-        c->max = max;
+        c->binding.address.sendMode = 1;
+        c->binding.address.kind = 5;
+        c->binding.address.block = 2;
+        c->binding.address.field = 7;
+        c->binding.address.channel = 2;
+        c->binding.min = min;
+        c->binding.max = max;
         c->value = value;
-        c->formatCode = 0;
+        c->binding.formatCode = 0;
         c->label = "Fine Tune";
         c->setupControl (0, 0, 60, 40, MarvolenContLook::valueBox);
         return c;

@@ -100,7 +100,7 @@ TEST_F (CopyStatusLine, AZoneCopyReadsTheProgramNameAndCopied)
     clickGridRow (panel.setupGrid, source);
     ASSERT_TRUE (app.pumpUntil ([&] { return panel.sourceSetup == source && panel.zoneOverview.isVisible(); }));
     const auto& program = *panel.zoneOverview.programFields[0];
-    const auto programText = app.engine().qor.formatValue (program.formatCode, program.value);
+    const auto programText = app.engine().qor.formatValue (program.binding.formatCode, program.value);
     ASSERT_TRUE (programText.endsWith (" ")) << "the stored name is padded with blanks: [" << programText << "]";
 
     app.clickAt (panel.zoneOverview, { 10, 8 + 14 });

@@ -62,7 +62,7 @@ TEST_F (FactorySetupFirstLook, ZonesPlayAndEveryZoneFieldShowsItsBytes)
         for (int row = 0; row < Setp_Zone::rowCount; ++row)
         {
             const auto& control = *zonePage.controls[row];
-            EXPECT_EQ (control.value, zoneInBuffer (z).getZoneParam (control.subIndex))
+            EXPECT_EQ (control.value, zoneInBuffer (z).getZoneParam (control.binding.address.subIndex))
                 << control.label << ": the field's own value, not one pushed into its range";
         }
         const int transpose = zonePage.controls[Setp_Zone::transpose]->value;

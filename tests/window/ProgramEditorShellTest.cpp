@@ -135,7 +135,8 @@ namespace
                         {
                             editor.heldControl = control;
                             editor.events.add (ControlEvent::make (MarvolenContEventKind::valueEntryRequest,
-                                                                   control->subIndex, 0, editor.channel, 0));
+                                                                   control->binding.address.subIndex, 0, editor.channel,
+                                                                   0));
                             editor.sendChangeMessage();
                         }
                 }
@@ -183,16 +184,16 @@ TEST_F (ProgramEditorShell, ValueEntrySetsAControlFromItsListAndTheInstrumentRec
         SCOPED_TRACE (c.label);
         auto& control = page.add (std::make_unique<MarvolenCont> (&app.engine()));
         control.label = c.label;
-        control.subIndex = (uint8_t) c.subIndex;
-        control.group = (uint16_t) c.group;
-        control.sendMode = (uint8_t) c.sendMode;
-        control.kind = c.kind;
-        control.block = c.block;
-        control.field = c.field;
-        control.channel = (uint8_t) channel;
-        control.formatCode = c.formatCode;
-        control.min = c.min;
-        control.max = c.max;
+        control.binding.address.subIndex = (uint8_t) c.subIndex;
+        control.binding.address.group = (uint16_t) c.group;
+        control.binding.address.sendMode = (uint8_t) c.sendMode;
+        control.binding.address.kind = c.kind;
+        control.binding.address.block = c.block;
+        control.binding.address.field = c.field;
+        control.binding.address.channel = (uint8_t) channel;
+        control.binding.formatCode = c.formatCode;
+        control.binding.min = c.min;
+        control.binding.max = c.max;
         control.value = c.min;
         control.setupControl (20 + 200 * (int) i, 10, c.look == MarvolenContLook::knob ? 60 : 150,
                               c.look == MarvolenContLook::knob ? 80 : 20, c.look);

@@ -213,7 +213,7 @@ TEST_F (ProgramEditorInTheWindow, AuxSendTypeAndPrePostSetTheirBytesAtOnce)
 
     app.click (*fx.controls[Fx::aux2SendType]);
     app.pumpFor (100);
-    EXPECT_EQ (fx.controls[Fx::aux2Send]->formatCode, fx.controls[Fx::aux2SendType]->value == 1 ? 782 : 119);
+    EXPECT_EQ (fx.controls[Fx::aux2Send]->binding.formatCode, fx.controls[Fx::aux2SendType]->value == 1 ? 782 : 119);
     app.screenshot ("program editor", "FX page: both send types toggled");
 }
 

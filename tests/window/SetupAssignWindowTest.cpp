@@ -60,7 +60,10 @@ protected:
     }
 
     // The value a click on a short list gives: the next one, wrapping to the first.
-    static int nextValue (const MarvolenCont& field) { return field.value >= field.max ? field.min : field.value + 1; }
+    static int nextValue (const MarvolenCont& field)
+    {
+        return field.value >= field.binding.max ? field.binding.min : field.value + 1;
+    }
 
     // The parameter message a field sends, as the seven controller messages on MIDI channel 1.
     static juce::StringArray parameterMessage (int sendMode, int part, int kind, int block, int field, int value)
@@ -122,7 +125,7 @@ TEST_F (SetupAssignInTheWindow, EveryAssignmentTabShowsItsBlocksForTheCurrentZon
         auto& page = openTab<BlockPage> (c.pageId);
         EXPECT_EQ (page.blocks.size(), c.blocks) << c.tab;
         for (auto* block : page.blocks)
-            EXPECT_EQ (block->modeField().part, zone) << c.tab << " " << block->title;
+            EXPECT_EQ (block->modeField().binding.address.part, zone) << c.tab << " " << block->title;
         EXPECT_TRUE (sentSince (from).contains (zoneRequest (zone))) << c.tab;
         EXPECT_TRUE (editor->commandButton (StsButId::close)->isShowing()) << c.tab << ": CLOSE stays above the page";
         app.screenshot ("setup assignments", juce::String (c.tab) + " of zone " + juce::String (zone + 1));

@@ -155,7 +155,7 @@ TEST_F (SetupEditorInTheWindow, EveryTabShowsItsPageAndEditsReachTheInstrument)
     app.click (*editor()->zoneButtons[1]);
     settle();
     EXPECT_EQ (zonePage.zone, 1);
-    EXPECT_EQ (zonePage.controls[Setp_Zone::keyZoneLow]->part, 1);
+    EXPECT_EQ (zonePage.controls[Setp_Zone::keyZoneLow]->binding.address.part, 1);
     app.screenshot ("setup editor", "ZONE, zone 2");
 
     showTab (SetupPageId::common);

@@ -4,6 +4,7 @@
 #include "../../format/InstrumentSysex.h"
 #include "../../midi/MidiCntrState.h"
 #include "../../skin/SkinImage.h"
+#include "../../widgets/ParamRow.h"
 
 namespace
 {
@@ -25,270 +26,200 @@ namespace
         zero
     };
 
-    struct Box
-    {
-        int x, y, w, h;
-    };
-
+    // A control's row (its subIndex is its index among the panel's controls; the target gives
+    // the rest of the address), its place for a setup target where that differs, and where the
+    // arpeggiator record keeps its value.
     struct ControlRow
     {
-        int index;
-        const char* label;
-        int field;
-        int format;
-        int min, max, initial;
-        Box program, setup; // the setup target's place, where it differs
-        int look;
+        ParamRow control;
+        ParamPlace setupPlace;
         Read read;
         int byte;
     };
 
-    constexpr Box same{ 0, 0, 0, 0 };
+    constexpr ParamPlace same{};
 
     // Negative coordinates park a control outside the panel: "Sync Type" has no use for a
     // program, "Tempo" and "Fraction" none for a setup zone, which follows the setup's tempo.
     constexpr ControlRow controlRows[] = {
-        { C::beats,
-          "Beats",
-          8,
-          504,
-          1,
-          384,
-          1,
-          { 700, 66, 110, 40 },
+        { { "Beats",
+            { { C::beats, paramGroup, 0, 0, 0, 0, 8 }, 1, 384, 1, 504 },
+            Look::valueBox,
+            { 700, 66, 110, 40 },
+            true },
           same,
-          Look::valueBox,
           Read::unsignedByte,
           B::beats },
-        { C::duration,
-          "Duration",
-          9,
-          509,
-          1,
-          100,
-          1,
-          { 162, 226, 60, 40 },
+        { { "Duration",
+            { { C::duration, paramGroup, 0, 0, 0, 0, 9 }, 1, 100, 1, 509 },
+            Look::valueBox,
+            { 162, 226, 60, 40 },
+            true },
           same,
-          Look::valueBox,
           Read::unsignedByte,
           B::duration },
-        { C::durationMode,
-          "Duration Mode",
-          26,
-          507,
-          0,
-          1,
-          0,
-          { 40, 226, 110, 40 },
+        { { "Duration Mode",
+            { { C::durationMode, paramGroup, 0, 0, 0, 0, 26 }, 0, 1, 0, 507 },
+            Look::valueBox,
+            { 40, 226, 110, 40 },
+            true },
           same,
-          Look::valueBox,
           Read::unsignedByte,
           B::durationMode },
-        { C::durationPattern,
-          "Duration Pattern",
-          27,
-          513,
-          -1,
-          100,
-          -1,
-          { 162, 226, 130, 40 },
+        { { "Duration Pattern",
+            { { C::durationPattern, paramGroup, 0, 0, 0, 0, 27 }, -1, 100, -1, 513 },
+            Look::valueBox,
+            { 162, 226, 130, 40 },
+            true },
           same,
-          Look::valueBox,
           Read::unsignedByte,
           B::durationPattern },
-        { C::keyZoneHigh,
-          "Key Zone High",
-          1,
-          518,
-          0,
-          127,
-          0,
-          { 605, 82, 60, 40 },
+        { { "Key Zone High",
+            { { C::keyZoneHigh, paramGroup, 0, 0, 0, 0, 1 }, 0, 127, 0, 518 },
+            Look::listBox,
+            { 605, 82, 60, 40 },
+            false },
           same,
-          Look::listBox,
           Read::unsignedByte,
           B::keyZoneHigh },
-        { C::keyZoneLow,
-          "Key Zone Low",
-          0,
-          518,
-          0,
-          127,
-          0,
-          { 40, 82, 60, 40 },
+        { { "Key Zone Low",
+            { { C::keyZoneLow, paramGroup, 0, 0, 0, 0, 0 }, 0, 127, 0, 518 },
+            Look::listBox,
+            { 40, 82, 60, 40 },
+            false },
           same,
-          Look::listBox,
           Read::unsignedByte,
           B::keyZoneLow },
-        { C::latch,
-          "Latch",
-          3,
-          501,
-          0,
-          9,
-          0,
-          { 700, 16, 110, 40 },
+        { { "Latch",
+            { { C::latch, paramGroup, 0, 0, 0, 0, 3 }, 0, 9, 0, 501 },
+            Look::valueBox,
+            { 700, 16, 110, 40 },
+            true },
           same,
-          Look::valueBox,
           Read::unsignedByte,
           B::latch },
-        { C::limitOption,
-          "Limit Option",
-          16,
-          506,
-          0,
-          6,
-          0,
-          { 840, 16, 110, 40 },
+        { { "Limit Option",
+            { { C::limitOption, paramGroup, 0, 0, 0, 0, 16 }, 0, 6, 0, 506 },
+            Look::valueBox,
+            { 840, 16, 110, 40 },
+            true },
           same,
-          Look::valueBox,
           Read::unsignedByte,
           B::limitOption },
-        { C::mode, "Mode", 28, 505, -1, 1, -1, { 360, 16, 110, 40 }, same, Look::valueBox, Read::mode, B::mode },
-        { C::numberSteps,
-          "Number Steps",
-          33,
-          0,
-          1,
-          48,
-          1,
-          { 700, 66, 110, 40 },
+        { { "Mode",
+            { { C::mode, paramGroup, 0, 0, 0, 0, 28 }, -1, 1, -1, 505 },
+            Look::valueBox,
+            { 360, 16, 110, 40 },
+            true },
           same,
-          Look::valueBox,
+          Read::mode,
+          B::mode },
+        { { "Number Steps",
+            { { C::numberSteps, paramGroup, 0, 0, 0, 0, 33 }, 1, 48, 1, 0 },
+            Look::valueBox,
+            { 700, 66, 110, 40 },
+            true },
+          same,
           Read::none,
           B::stepCount },
-        { C::playOrder,
-          "Play Order",
-          4,
-          502,
-          0,
-          8,
-          0,
-          { 460, 226, 110, 40 },
+        { { "Play Order",
+            { { C::playOrder, paramGroup, 0, 0, 0, 0, 4 }, 0, 8, 0, 502 },
+            Look::valueBox,
+            { 460, 226, 110, 40 },
+            true },
           same,
-          Look::valueBox,
           Read::unsignedByte,
           B::playOrder },
-        { C::amount,
-          "Amount",
-          14,
-          512,
-          -88,
-          88,
-          -88,
-          { 162, 126, 60, 40 },
+        { { "Amount",
+            { { C::amount, paramGroup, 0, 0, 0, 0, 14 }, -88, 88, -88, 512 },
+            Look::valueBox,
+            { 162, 126, 60, 40 },
+            true },
           same,
-          Look::valueBox,
           Read::signedAmount,
           B::amount },
-        { C::shiftLimit,
-          "Shift Limit",
-          15,
-          0,
-          0,
-          60,
-          0,
-          { 460, 176, 110, 40 },
+        { { "Shift Limit",
+            { { C::shiftLimit, paramGroup, 0, 0, 0, 0, 15 }, 0, 60, 0, 0 },
+            Look::valueBox,
+            { 460, 176, 110, 40 },
+            true },
           same,
-          Look::valueBox,
           Read::unsignedByte,
           B::shiftLimit },
-        { C::shiftMode,
-          "Shift Mode",
-          18,
-          508,
-          0,
-          1,
-          0,
-          { 40, 126, 110, 40 },
+        { { "Shift Mode",
+            { { C::shiftMode, paramGroup, 0, 0, 0, 0, 18 }, 0, 1, 0, 508 },
+            Look::valueBox,
+            { 40, 126, 110, 40 },
+            true },
           same,
-          Look::valueBox,
           Read::unsignedByte,
           B::shiftMode },
-        { C::shiftPattern,
-          "Shift Pattern",
-          29,
-          2400,
-          0,
-          8191,
-          0,
-          { 162, 126, 130, 40 },
+        { { "Shift Pattern",
+            { { C::shiftPattern, paramGroup, 0, 0, 0, 0, 29 }, 0, 8191, 0, 2400 },
+            Look::valueBox,
+            { 162, 126, 130, 40 },
+            true },
           same,
-          Look::valueBox,
           Read::unsignedByte,
           B::shiftPattern },
-        { C::state, "State", 2, 500, 0, 1, 0, { 74, 3, 80, 40 }, same, Look::ledToggle, Read::unsignedByte, B::state },
-        { C::tempo,
-          "Tempo",
-          24,
-          515,
-          19,
-          320,
-          19,
-          { 490, 16, 110, 40 },
+        { { "State",
+            { { C::state, paramGroup, 0, 0, 0, 0, 2 }, 0, 1, 0, 500 },
+            Look::ledToggle,
+            { 74, 3, 80, 40 },
+            true },
+          same,
+          Read::unsignedByte,
+          B::state },
+        { { "Tempo",
+            { { C::tempo, paramGroup, 0, 0, 0, 0, 24 }, 19, 320, 19, 515 },
+            Look::valueBox,
+            { 490, 16, 110, 40 },
+            true },
           { 460, -984, 110, 40 },
-          Look::valueBox,
           Read::tempoBeats,
           B::tempo },
-        { C::fraction,
-          "Fraction",
-          25,
-          516,
-          0,
-          99,
-          0,
-          { 600, 16, 70, 40 },
+        { { "Fraction",
+            { { C::fraction, paramGroup, 0, 0, 0, 0, 25 }, 0, 99, 0, 516 },
+            Look::valueBox,
+            { 600, 16, 70, 40 },
+            true },
           { -540, 16, 110, 40 },
-          Look::valueBox,
           Read::tempoFraction,
           B::tempo },
-        { C::velocity,
-          "Velocity",
-          11,
-          511,
-          0,
-          23,
-          0,
-          { 40, 176, 110, 40 },
+        { { "Velocity",
+            { { C::velocity, paramGroup, 0, 0, 0, 0, 11 }, 0, 23, 0, 511 },
+            Look::valueBox,
+            { 40, 176, 110, 40 },
+            true },
           same,
-          Look::valueBox,
           Read::unsignedByte,
           B::velocity },
-        { C::fixedVelocity,
-          "Fixed Velocity",
-          12,
-          0,
-          1,
-          127,
-          1,
-          { 162, 176, 110, 40 },
+        { { "Fixed Velocity",
+            { { C::fixedVelocity, paramGroup, 0, 0, 0, 0, 12 }, 1, 127, 1, 0 },
+            Look::valueBox,
+            { 162, 176, 110, 40 },
+            true },
           same,
-          Look::valueBox,
           Read::unsignedByte,
           B::fixedVelocity },
-        { C::velocityPattern,
-          "Velocity Pattern",
-          7,
-          2500,
-          0,
-          8191,
-          0,
-          { 162, 176, 130, 40 },
+        { { "Velocity Pattern",
+            { { C::velocityPattern, paramGroup, 0, 0, 0, 0, 7 }, 0, 8191, 0, 2500 },
+            Look::valueBox,
+            { 162, 176, 130, 40 },
+            true },
           same,
-          Look::valueBox,
           Read::unsignedByte,
           B::velocityPattern },
-        { C::preset, "Arp Preset", 2, 2900, 1, 8191, 1, { 0, 0, 0, 0 }, same, -1, Read::none, 0 },
-        { C::syncType,
-          "Sync Type",
-          19,
-          519,
-          0,
-          2,
-          0,
-          { -500, 16, 110, 40 },
+        { { "Arp Preset", { { C::preset, paramGroup, 0, 0, 0, 0, 2 }, 1, 8191, 1, 2900 }, -1, { 0, 0, 0, 0 }, true },
+          same,
+          Read::none,
+          0 },
+        { { "Sync Type",
+            { { C::syncType, paramGroup, 0, 0, 0, 0, 19 }, 0, 2, 0, 519 },
+            Look::valueBox,
+            { -500, 16, 110, 40 },
+            true },
           { 540, 16, 110, 40 },
-          Look::valueBox,
           Read::zero,
           0 },
     };
@@ -299,6 +230,15 @@ namespace
     constexpr int classicOnly[] = { C::beats, C::shiftLimit, C::shiftMode, C::velocity, C::durationMode };
     constexpr int conditional[] = { C::playOrder,       C::amount,   C::shiftPattern,   C::fixedVelocity,
                                     C::velocityPattern, C::duration, C::durationPattern };
+
+    // The row of control index; null for the controls the table leaves unbound.
+    const ControlRow* rowOf (int index)
+    {
+        for (const auto& row : controlRows)
+            if (row.control.binding.address.subIndex == index)
+                return &row;
+        return nullptr;
+    }
 
     int readValue (const ControlRow& row, const ArpRecord::View& d)
     {
@@ -349,40 +289,34 @@ void Arp_Cont::buildControls()
     const int kind = setup ? 5 : 6;
 
     for (int i = 0; i < C::count; ++i)
-        addChildComponent (controls.add (new MarvolenCont (&device)));
+    {
+        const auto* row = rowOf (i);
+        if (row == nullptr)
+        {
+            addRowControl (*this, controls, &device, { "", {}, -1, {}, true });
+            continue;
+        }
+        auto control = row->control;
+        auto& a = control.binding.address;
+        a.sendMode = sendMode;
+        a.channel = channel;
+        a.part = part;
+        a.kind = kind;
+        if (setup && row->setupPlace.width != 0)
+            control.place = row->setupPlace;
+        addRowControl (*this, controls, &device, control);
+    }
     addChildComponent (presetBox);
 
-    for (const auto& row : controlRows)
-    {
-        auto& c = *controls[row.index];
-        c.label = row.label;
-        c.subIndex = (uint8_t) row.index;
-        c.formatCode = row.format;
-        c.min = row.min;
-        c.max = row.max;
-        c.value = row.initial;
-        c.group = paramGroup;
-        c.sendMode = (uint8_t) sendMode;
-        c.channel = (uint8_t) channel;
-        c.part = (uint8_t) part;
-        c.kind = kind;
-        c.block = 0;
-        c.field = row.field;
-    }
     controls[C::keyZoneLow]->dragDivisor = 4.0f;
     controls[C::keyZoneHigh]->dragDivisor = 4.0f;
 
     // The preset goes out with an address of its own; other target kinds send no preset.
-    auto& preset = *controls[C::preset];
+    auto& preset = controls[C::preset]->binding.address;
     preset.kind = setup ? 0 : 10;
     preset.field = setup ? 37 : 2;
     if (!target.isChannelProgram() && !setup)
         preset.sendMode = 0;
-
-    for (auto* c : controls)
-        c->hideLabel = false;
-    controls[C::keyZoneLow]->hideLabel = true;
-    controls[C::keyZoneHigh]->hideLabel = true;
 
     for (auto* c : controls)
         c->addChangeListener (this);
@@ -393,24 +327,9 @@ void Arp_Cont::buildControls()
     presetBox.valueColour = juce::Colour (0xffffffff);
     presetBox.valueJustification = juce::Justification::centred;
     presetBox.label = "Arp Preset";
-    presetBox.subIndex = 93;
-    presetBox.formatCode = 2900;
-    presetBox.setRange (1, 8191);
+    presetBox.binding = { { 93, paramGroup, 0, sendMode, 0, 0, 14, channel, part }, 1, 8191, 1, 2900 };
     presetBox.value = 1;
-    presetBox.group = paramGroup;
-    presetBox.sendMode = (uint8_t) sendMode;
-    presetBox.channel = (uint8_t) channel;
-    presetBox.part = (uint8_t) part;
-    presetBox.kind = 0;
-    presetBox.block = 0;
-    presetBox.field = 14;
 
-    for (const auto& row : controlRows)
-        if (row.look >= 0)
-        {
-            const auto& b = setup && row.setup.w != 0 ? row.setup : row.program;
-            controls[row.index]->setupControl (b.x, b.y, b.w, b.h, row.look);
-        }
     controls[C::mode]->setVisible (true);
 
     const auto low = controls[C::keyZoneLow]->getBounds();
@@ -459,7 +378,7 @@ void Arp_Cont::setArpData (const juce::MemoryBlock& record)
     const ArpRecord::View d (record.getData(), record.getSize());
     for (const auto& row : controlRows)
         if (row.read != Read::none)
-            controls[row.index]->setParamValue (readValue (row, d));
+            controls[row.control.binding.address.subIndex]->setParamValue (readValue (row, d));
 
     const int modeValue = controls[C::mode]->value;
     if (modeValue == 1)

@@ -121,11 +121,24 @@ void ArpSeqRow::mouseDrag (const juce::MouseEvent& e)
 // costs nothing and a lost one is made good by the next movement.
 void ArpSeqRow::sendStep() const
 {
-    const int value = values[currentStep];
+    // A setup zone's steps go to kind 5 of the zone's part; a program's to kind 6 on its channel.
+    ParamBinding step;
+    auto& a = step.address;
+    a.block = currentStep;
+    a.field = def.field;
     if (target.isSetupZone())
-        device.sendParameter (0, 5, 0, target.index, 5, currentStep, def.field, value);
+    {
+        a.sendMode = 5;
+        a.part = target.index;
+        a.kind = 5;
+    }
     else
-        device.sendParameter (0, target.isChannelProgram() ? 1 : 0, target.index, 0, 6, currentStep, def.field, value);
+    {
+        a.sendMode = target.isChannelProgram() ? 1 : 0;
+        a.channel = target.index;
+        a.kind = 6;
+    }
+    device.sendParamValue (step, values[currentStep]);
 }
 
 void ArpSeqRow::paint (juce::Graphics& g)

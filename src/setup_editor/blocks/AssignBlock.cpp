@@ -36,44 +36,22 @@ AssignBlock::~AssignBlock()
     deleteAllChildren();
 }
 
-void AssignBlock::bind (MarvolenCont& c, const BlockAddress& address, int fieldByte) const
-{
-    c.selector = 0;
-    c.sendMode = (uint8_t) address.sendMode;
-    c.group = (uint16_t) address.group;
-    c.channel = 0;
-    c.part = 0;
-    c.kind = address.kind;
-    c.block = address.block;
-    c.field = fieldByte;
-}
-
 void AssignBlock::buildFields (const BlockFieldRow* rows, int count, const BlockAddress& address)
 {
     for (int i = 0; i < count; ++i)
     {
-        auto* c = controls.add (new MarvolenCont (device));
-        addChildComponent (c);
-        rowOf.add (rows + i);
-    }
-
-    for (int i = 0; i < count; ++i)
-    {
-        const auto& row = rows[i];
-        auto& c = *controls.getUnchecked (i);
-        c.label = row.label;
-        c.subIndex = (uint8_t) row.subIndex;
-        c.formatCode = row.formatCode;
-        c.min = row.min;
-        c.max = row.max;
-        c.value = row.initial;
-        bind (c, address, row.field);
-        c.sendAllParts = row.sendAllParts;
-        c.secondSend = row.secondSend;
+        auto row = rows[i].control;
+        auto& a = row.binding.address;
+        a.group = address.group;
+        a.sendMode = address.sendMode;
+        a.kind = address.kind;
+        a.block = address.block;
+        row.place.x += originX;
+        row.place.height = fieldHeight;
         // The block draws every label itself.
-        c.hideLabel = true;
-        c.setupControl (originX + row.x, row.y, row.width, fieldHeight, MarvolenContLook::valueBox);
-        c.setVisible (true);
+        row.controlDrawsLabel = false;
+        addRowControl (*this, controls, device, row).setVisible (true);
+        rowOf.add (rows + i);
     }
 }
 
@@ -99,7 +77,7 @@ void AssignBlock::paint (juce::Graphics& g)
     {
         if (!labelShown (i))
             continue;
-        const auto place = rowOf[i]->place;
+        const auto place = rowOf[i]->labelPlace;
         const auto justification =
             place == LabelPlace::above ? juce::Justification::centred : juce::Justification::left;
         g.drawText (controls.getUnchecked (i)->label, labelBox (controls.getUnchecked (i)->getBounds(), place),
@@ -118,7 +96,7 @@ void ModeBlock::finishConstruction() { setMode (BlockMode::off, false); }
 
 int ModeBlock::parameterNumber (int index) const
 {
-    return controllerIndex * source.numberStride + controls.getUnchecked (index)->subIndex;
+    return controllerIndex * source.numberStride + controls.getUnchecked (index)->binding.address.subIndex;
 }
 
 bool ModeBlock::labelShown (int index) const { return (rowOf[index]->shownIn & ShownIn::bitOf (mode)) != 0; }
@@ -141,7 +119,7 @@ void ModeBlock::setMode (int newMode, bool requestZone)
     }
 
     // The zone the fields address is the one the block was last loaded for.
-    zone = modeField().part;
+    zone = modeField().binding.address.part;
     if (device != nullptr)
     {
         const auto request = makeSetupZoneRequest (zone);
@@ -159,7 +137,7 @@ void ModeBlock::updateFromZone (int newZone)
     for (int i = 0; i < controls.size(); ++i)
     {
         auto& c = *controls.getUnchecked (i);
-        c.part = (uint8_t) newZone;
+        c.binding.address.part = newZone;
         c.setParamValue (zoneData.getParam (source.zoneBlockCode, parameterNumber (i)));
         // The Mode field comes first, so the other fields load into the mode's own layout.
         if (i == 0)

@@ -2,7 +2,7 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
-#include "../../widgets/MarvolenCont.h"
+#include "../../widgets/ParamRow.h"
 
 class MidiCntrState;
 
@@ -39,31 +39,41 @@ enum class LabelPlace
     leftBy64
 };
 
-// One field of a block's control table. The address bytes beyond the field byte (send mode,
-// kind, block) belong to the block, except where a row overrides them.
+// One field of a block's control table: the field's row, whose address gives only the subIndex
+// and the field byte (the block gives the rest), and when and where its label shows.
 struct BlockFieldRow
 {
-    const char* label;
-    int subIndex;
-    int field;
-    int formatCode;
-    int min;
-    int max;
-    int initial;
-    int x;
-    int y;
-    int width;
+    ParamRow control;
     int shownIn = ShownIn::always;
-    LabelPlace place = LabelPlace::above;
-    bool sendAllParts = false;
-    bool secondSend = false;
+    LabelPlace labelPlace = LabelPlace::above;
 };
+
+// A field row in the order the block tables write it; every field is a value box of the
+// block's field height.
+constexpr BlockFieldRow blockField (const char* label, int subIndex, int field, int formatCode, int min, int max,
+                                    int initial, int x, int y, int width, int shownIn = ShownIn::always,
+                                    LabelPlace labelPlace = LabelPlace::above, ParamFanOut fanOut = ParamFanOut::single)
+{
+    BlockFieldRow row{};
+    row.control.label = label;
+    row.control.binding.address.subIndex = subIndex;
+    row.control.binding.address.field = field;
+    row.control.binding.min = min;
+    row.control.binding.max = max;
+    row.control.binding.initial = initial;
+    row.control.binding.formatCode = formatCode;
+    row.control.binding.fanOut = fanOut;
+    row.control.place = { x, y, width, 24 };
+    row.shownIn = shownIn;
+    row.labelPlace = labelPlace;
+    return row;
+}
 
 // Key k (0 to 7) of a block's chord: subIndex 10 + k, field byte 21 + k, shown in Chord mode.
 constexpr BlockFieldRow chordKeyField (int k, int lowest, int firstX, int spacing, int y)
 {
     constexpr const char* names[] = { "Key 1", "Key 2", "Key 3", "Key 4", "Key 5", "Key 6", "Key 7", "Key 8" };
-    return { names[k], 10 + k, 21 + k, 363, lowest, 127, lowest, firstX + spacing * k, y, 44, ShownIn::chord };
+    return blockField (names[k], 10 + k, 21 + k, 363, lowest, 127, lowest, firstX + spacing * k, y, 44, ShownIn::chord);
 }
 
 // The address every field of a block shares: where its value is read (group) and what its
@@ -101,10 +111,9 @@ public:
     int originX = 0;
 
 protected:
-    // Makes one field per row, placed and shown, each bound to its row's field byte.
+    // Makes one field per row, placed and shown, at the block's address with the row's
+    // subIndex and field byte. rows must outlive the block.
     void buildFields (const BlockFieldRow* rows, int count, const BlockAddress& address);
-    // Binds an already built field to another address (rows whose address differs).
-    void bind (MarvolenCont& field, const BlockAddress& address, int fieldByte) const;
     virtual bool labelShown (int index) const;
 
     juce::Array<const BlockFieldRow*> rowOf;

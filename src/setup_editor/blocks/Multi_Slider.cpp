@@ -7,14 +7,15 @@ namespace
 
     // Stored field (subIndex) and address field byte agree only for the destination.
     const BlockFieldRow sliderFields[] = {
-        { "Mode", 7, 14, 382, -1, 0, -1, 96, y, 60, ShownIn::always },
-        { "Destination", 0, 0, 337, -1, 181, -1, 176, y, 180, shown },
-        { "Scale", 2, 1, 782, -300, 300, -300, 376, y, 50, shown },
-        { "Offset", 3, 2, 783, -1, 127, -1, 446, y, 50, shown },
-        { "Curve", 6, 7, 377, 1, 9, 1, 516, y, 80, shown },
+        blockField ("Mode", 7, 14, 382, -1, 0, -1, 96, y, 60, ShownIn::always),
+        blockField ("Destination", 0, 0, 337, -1, 181, -1, 176, y, 180, shown),
+        blockField ("Scale", 2, 1, 782, -300, 300, -300, 376, y, 50, shown),
+        blockField ("Offset", 3, 2, 783, -1, 127, -1, 446, y, 50, shown),
+        blockField ("Curve", 6, 7, 377, 1, 9, 1, 516, y, 80, shown),
         // The instrument takes entry and exit for every zone at once.
-        { "Entry Position", 4, 5, 783, -1, 127, -1, 626, y, 50, shown, LabelPlace::above, true },
-        { "Exit Value", 5, 6, 783, -1, 127, -1, 706, y, 50, shown, LabelPlace::above, true },
+        blockField ("Entry Position", 4, 5, 783, -1, 127, -1, 626, y, 50, shown, LabelPlace::above,
+                    ParamFanOut::everyPart),
+        blockField ("Exit Value", 5, 6, 783, -1, 127, -1, 706, y, 50, shown, LabelPlace::above, ParamFanOut::everyPart),
     };
 } // namespace
 

@@ -183,7 +183,7 @@ int BlockPage::entryField() const
 
 void BlockPage::valueChanged (MarvolenCont& control, int)
 {
-    if (control.formatCode != modeFormat)
+    if (control.binding.formatCode != modeFormat)
         return;
     for (auto* block : blocks)
         if (&block->modeField() == &control)

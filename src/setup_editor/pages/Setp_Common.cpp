@@ -10,15 +10,15 @@ namespace
     // The framed panel behind the controls, and how far above its foot the tempo frame ends.
     constexpr int panelHeight = 275, panelFootInset = 12;
 
-    // label, subIndex, group, selector, sendMode, kind, block, field, range, initial, format, look,
-    // bounds, caption drawn by the page. Tempo and Clock Source share one address; Clock Source's
+    // label, { { subIndex, group, selector, sendMode, kind, block, field }, range, initial, format },
+    // look, bounds, caption drawn by the control. Tempo and Clock Source share one address; Clock Source's
     // selector makes the engine send the stored tempo (internal) or 0 (external) for it.
-    const SetupControlRow rows[] = {
-        { "AUX FX Channel", 22, commonByteGroup, 0, 4, 0, 0, 9, 0, 15, 0, 324, 0, 240, 64, 110, 40, false },
-        { "Vux Channel", 24, commonByteGroup, 0, 4, 0, 0, 10, 0, 15, 0, 324, 0, 370, 64, 110, 40, false },
-        { "Tempo", 100, tempoGroup, 0, 5, 5, 0, 24, 20, 400, 20, 359, 3, 70, 114, 60, 80, false },
-        { "Clock Source", 101, tempoGroup, 1, 5, 5, 0, 24, 0, 1, 0, 368, 0, 80, 64, 100, 40, false },
-        { "Fraction", 102, tempoGroup, 0, 5, 5, 0, 25, 0, 99, 0, 99, 0, 150, 131, 40, 40, true },
+    const ParamRow rows[] = {
+        { "AUX FX Channel", { { 22, commonByteGroup, 0, 4, 0, 0, 9 }, 0, 15, 0, 324 }, 0, { 240, 64, 110, 40 }, true },
+        { "Vux Channel", { { 24, commonByteGroup, 0, 4, 0, 0, 10 }, 0, 15, 0, 324 }, 0, { 370, 64, 110, 40 }, true },
+        { "Tempo", { { 100, tempoGroup, 0, 5, 5, 0, 24 }, 20, 400, 20, 359 }, 3, { 70, 114, 60, 80 }, true },
+        { "Clock Source", { { 101, tempoGroup, 1, 5, 5, 0, 24 }, 0, 1, 0, 368 }, 0, { 80, 64, 100, 40 }, true },
+        { "Fraction", { { 102, tempoGroup, 0, 5, 5, 0, 25 }, 0, 99, 0, 99 }, 0, { 150, 131, 40, 40 }, false },
     };
     static_assert (std::size (rows) == Setp_Common::rowCount);
 

@@ -9,38 +9,41 @@ namespace
     constexpr int columnX = 50, columnPitch = 98, knobShift = 4, hiddenX = -200;
 
     // A zone column's control k is the row with block k and subIndex k; its label is k + 1.
-    // label, subIndex, group, selector, sendMode, kind, block, field, range, initial, format, look, bounds.
-    const SetupControlRow allocationRow{ "", 0, 13, 0, 6, 1, 0, 0, 0, 2, 0, 315, 0, columnX, 50, 50, 40, false };
-    const SetupControlRow aux1SendRow{ "",  0,  17, 0,    6, 1, 0, 2, -1, 100, -1, 364, 3, columnX - knobShift,
-                                       164, 59, 80, false };
-    const SetupControlRow aux2SendRow{ "",  0,  23, 0,    6, 1, 0, 3, -1, 100, -1, 364, 3, columnX - knobShift,
-                                       334, 59, 80, false };
+    // label, { { subIndex, group, selector, sendMode, kind, block, field }, range, initial, format },
+    // look, bounds, caption drawn by the control.
+    const ParamRow allocationRow{ "", { { 0, 13, 0, 6, 1, 0, 0 }, 0, 2, 0, 315 }, 0, { columnX, 50, 50, 40 }, true };
+    const ParamRow aux1SendRow{
+        "", { { 0, 17, 0, 6, 1, 0, 2 }, -1, 100, -1, 364 }, 3, { columnX - knobShift, 164, 59, 80 }, true
+    };
+    const ParamRow aux2SendRow{
+        "", { { 0, 23, 0, 6, 1, 0, 3 }, -1, 100, -1, 364 }, 3, { columnX - knobShift, 334, 59, 80 }, true
+    };
 
     // The bus controls of AUX 1, then of AUX 2: override, chain, modulation.
-    const SetupControlRow busRows[2][3] = {
-        { { "Override", 0, 27, 0, 6, 0, 0, 2, 0, 1, 0, 318, 0, 130, 108, 50, 40, false },
-          { "Chain", 0, 272, 0, 6, 0, 0, 0, 0, 8192, 0, 2200, 54, 216, 108, 170, 40, false },
-          { "Modulation", 0, 271, 0, 6, 0, 0, 6, 0, 255, 0, 381, 0, 410, 108, 170, 40, false } },
-        { { "Override", 0, 31, 0, 6, 0, 0, 3, 0, 1, 0, 318, 0, 130, 278, 50, 40, false },
-          { "Chain", 0, 312, 0, 6, 0, 0, 1, 0, 8192, 0, 2200, 54, 216, 278, 170, 40, false },
-          { "Modulation", 0, 311, 0, 6, 0, 0, 7, 0, 255, 0, 381, 0, 410, 278, 170, 40, false } },
+    const ParamRow busRows[2][3] = {
+        { { "Override", { { 0, 27, 0, 6, 0, 0, 2 }, 0, 1, 0, 318 }, 0, { 130, 108, 50, 40 }, true },
+          { "Chain", { { 0, 272, 0, 6, 0, 0, 0 }, 0, 8192, 0, 2200 }, 54, { 216, 108, 170, 40 }, true },
+          { "Modulation", { { 0, 271, 0, 6, 0, 0, 6 }, 0, 255, 0, 381 }, 0, { 410, 108, 170, 40 }, true } },
+        { { "Override", { { 0, 31, 0, 6, 0, 0, 3 }, 0, 1, 0, 318 }, 0, { 130, 278, 50, 40 }, true },
+          { "Chain", { { 0, 312, 0, 6, 0, 0, 1 }, 0, 8192, 0, 2200 }, 54, { 216, 278, 170, 40 }, true },
+          { "Modulation", { { 0, 311, 0, 6, 0, 0, 7 }, 0, 255, 0, 381 }, 0, { 410, 278, 170, 40 }, true } },
     };
 } // namespace
 
 Setp_FX::Setp_FX (MidiCntrState* d)
     : SetupPage (d)
 {
-    auto addColumnRow = [this] (const SetupControlRow& shape)
+    auto addColumnRow = [this] (const ParamRow& shape)
     {
         for (int k = 0; k < columns; ++k)
         {
             auto row = shape;
-            row.subIndex = row.block = k;
-            row.x += columnPitch * k;
+            row.binding.address.subIndex = row.binding.address.block = k;
+            row.place.x += columnPitch * k;
             addControl (controls, row).label = juce::String (k + 1);
         }
     };
-    auto addBus = [this] (const SetupControlRow (&bus)[3])
+    auto addBus = [this] (const ParamRow (&bus)[3])
     {
         for (const auto& row : bus)
             addControl (controls, row).setVisible (true);

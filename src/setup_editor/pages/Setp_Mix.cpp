@@ -9,17 +9,23 @@ namespace
     constexpr int zoneGroup = 43, stripX = 30, stripPitch = 200, hiddenX = -200, activeStatus = 2;
 
     // Strip 0's place; every edit addresses 5, zone, 0, 0, field on channel byte 0.
-    // label, subIndex, group, selector, sendMode, kind, block, field, range, initial, format, look,
-    // bounds, caption drawn by the page.
-    const SetupControlRow statusRow{ "Status", 2, zoneGroup, 0, 5, 0, 0, 0, 1, 2, 1, 327, 0, 80, 40, 80, 40, false };
-    const SetupControlRow volumeRow{ "Volume", 26, zoneGroup, 0, 5,  0,   0,  23,  -1,
-                                     127,      -1, 330,       4, 40, 170, 60, 189, false };
-    const SetupControlRow panRow{ "Pan", 28, zoneGroup, 0, 5, 0, 0, 25, -1, 127, -1, 330, 3, 130, 275, 60, 80, false };
-    const SetupControlRow programRow{
-        "Program Assign", 93, zoneGroup, 0, 5, 0, 0, 14, 0, 8191, 0, 2100, 54, 40, 110, 160, 38, false
+    // label, { { subIndex, group, selector, sendMode, kind, block, field }, range, initial, format },
+    // look, bounds, caption drawn by the control.
+    const ParamRow statusRow{
+        "Status", { { 2, zoneGroup, 0, 5, 0, 0, 0 }, 1, 2, 1, 327 }, 0, { 80, 40, 80, 40 }, true
     };
-    const SetupControlRow transposeRow{ "Transpose", 21,   zoneGroup, 0, 5,  0,   0,  18, -128,
-                                        127,         -128, 331,       0, 80, 392, 80, 40, true };
+    const ParamRow volumeRow{
+        "Volume", { { 26, zoneGroup, 0, 5, 0, 0, 23 }, -1, 127, -1, 330 }, 4, { 40, 170, 60, 189 }, true
+    };
+    const ParamRow panRow{
+        "Pan", { { 28, zoneGroup, 0, 5, 0, 0, 25 }, -1, 127, -1, 330 }, 3, { 130, 275, 60, 80 }, true
+    };
+    const ParamRow programRow{
+        "Program Assign", { { 93, zoneGroup, 0, 5, 0, 0, 14 }, 0, 8191, 0, 2100 }, 54, { 40, 110, 160, 38 }, true
+    };
+    const ParamRow transposeRow{
+        "Transpose", { { 21, zoneGroup, 0, 5, 0, 0, 18 }, -128, 127, -128, 331 }, 0, { 80, 392, 80, 40 }, false
+    };
 } // namespace
 
 Setp_Mix::Setp_Mix (MidiCntrState* d)

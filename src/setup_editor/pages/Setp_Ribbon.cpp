@@ -6,27 +6,16 @@ namespace
 {
     constexpr int firstZone = 0;
     constexpr const char* titles[] = { "Sector 1", "Sector 2", "Sector 3" };
+
+    // Common byte 38: 0 one section, 1 three.
+    constexpr ParamBinding sectionCountBinding{ { 15, 3, 0, 4, 0, 0, 2 }, 0, 1, 0, 340 };
 } // namespace
 
 Setp_Ribbon::Setp_Ribbon (MidiCntrState* d)
     : SetupPage (d)
-    , sections (d)
+    , sections (d, sectionCountBinding)
 {
-    // Common byte 38: 0 one section, 1 three.
     sections.label = "Number of Sections";
-    sections.subIndex = 15;
-    sections.group = 3;
-    sections.formatCode = 340;
-    sections.min = 0;
-    sections.max = 1;
-    sections.value = 0;
-    sections.selector = 0;
-    sections.sendMode = 4;
-    sections.channel = 0;
-    sections.part = 0;
-    sections.kind = 0;
-    sections.block = 0;
-    sections.field = 2;
     sections.setupControl (26, 36, 110, 40, MarvolenContLook::valueBox);
     addAndMakeVisible (sections);
     // Not one of the reported controls: its value-entry requests are not passed on.

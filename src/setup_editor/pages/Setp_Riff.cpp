@@ -7,14 +7,18 @@ namespace
     namespace Look = MarvolenContLook;
 
     // Every field addresses kind 6, block 0 of part 0 and reads riff parameter 256 + subIndex.
-    constexpr SetupControlRow riffRow (const char* label, int subIndex, int field, int format, int min, int max,
-                                       int initial, int x, int y, int w, int h, int look, bool pageDrawsLabel)
+    constexpr ParamRow riffRow (const char* label, int subIndex, int field, int format, int min, int max, int initial,
+                                int x, int y, int w, int h, int look, bool pageDrawsLabel)
     {
-        return { label, subIndex, 35, 0, 5, 6, 0, field, min, max, initial, format, look, x, y, w, h, pageDrawsLabel };
+        return { label,
+                 { { subIndex, 35, 0, 5, 6, 0, field }, min, max, initial, format },
+                 look,
+                 { x, y, w, h },
+                 !pageDrawsLabel };
     }
 
     // The four LED toggles are 100 wide, not 90, so that "Rec Channel" fits beside its LED.
-    const SetupControlRow riffFields[] = {
+    const ParamRow riffFields[] = {
         riffRow ("Active", 1, 0, 778, 0, 1, 0, 40, 30, 70, 34, Look::ledToggle, false),
         riffRow ("Song", 4, 1, 2300, 1, 8191, 1, 230, 20, 180, 38, Look::wideBox, false),
         riffRow ("Loop", 6, 2, 321, 1, 2, 1, 216, 302, 100, 24, Look::valueBox, true),

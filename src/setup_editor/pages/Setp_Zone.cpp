@@ -9,32 +9,40 @@ namespace
     constexpr int zoneGroup = 43;
     constexpr bool above = true, inside = false;
 
-    // label, subIndex, group, selector, sendMode, kind, block, field, range, initial, format, look,
-    // bounds, caption: every edit addresses 5, zone, kind, 0, field on channel byte 0.
-    const SetupControlRow rows[] = {
-        { "Status", 2, zoneGroup, 0, 5, 0, 0, 0, 1, 2, 1, 327, 0, 64, 40, 86, 40, inside },
-        { "Channel", 3, zoneGroup, 0, 5, 0, 0, 1, 1, 16, 1, 323, 0, 210, 196, 50, 24, above },
-        { "Destination", 4, zoneGroup, 0, 5, 0, 0, 2, 1, 3, 1, 328, 0, 270, 180, 170, 40, inside },
-        { "MIDI Bank", 11, zoneGroup, 0, 5, 0, 0, 8, 0, 127, 0, 325, 0, 210, 230, 70, 40, inside },
-        { "MIDI Program", 12, zoneGroup, 0, 5, 0, 0, 9, 0, 127, 0, 326, 0, 320, 246, 70, 24, above },
-        { "Entry Prog Change", 13, zoneGroup, 0, 5, 0, 0, 10, 0, 1, 0, 778, 0, 320, 296, 70, 34, above },
-        { "Bank Mode", 14, zoneGroup, 0, 5, 0, 0, 11, 0, 4, 0, 329, 0, 210, 296, 70, 34, above },
-        { "Key Zone Low", 17, zoneGroup, 0, 5, 0, 0, 15, 0, 127, 0, 777, 50, 210, 123, 46, 24, above },
-        { "Key Zone High", 18, zoneGroup, 0, 5, 0, 0, 16, 0, 127, 0, 777, 50, 765, 123, 46, 24, above },
-        { "Note Map", 19, zoneGroup, 0, 5, 0, 0, 17, 0, 12, 0, 332, 0, 530, 196, 120, 24, above },
-        { "Transpose", 21, zoneGroup, 0, 5, 0, 0, 18, -128, 127, -128, 331, 0, 450, 196, 60, 24, above },
-        { "Volume", 26, zoneGroup, 0, 5, 0, 0, 23, -1, 127, -1, 330, 4, 78, 112, 60, 189, inside },
-        { "Pan", 28, zoneGroup, 0, 5, 0, 0, 25, -1, 127, -1, 330, 3, 78, 320, 60, 80, inside },
-        { "Program Assign", 93, zoneGroup, 0, 5, 0, 0, 14, 0, 8191, 0, 2100, 54, 210, 40, 180, 38, inside },
-        { "Pitch Bend Up", 5, zoneGroup, 0, 5, 0, 0, 3, -1, 127, -1, 352, 0, 274, 346, 50, 24, above },
-        { "Pitch Bend Down", 95, zoneGroup, 0, 5, 0, 0, 34, -1, 127, -1, 352, 0, 274, 396, 50, 24, above },
-        { "Velocity Mode", 37, zoneGroup, 0, 5, 1, 0, 5, 0, 1, 0, 385, 0, 530, 246, 120, 24, above },
-        { "", 38, zoneGroup, 0, 5, 1, 0, 6, 0, 127, 0, 99, 0, 650, 230, 50, 40, inside },
-        { "Scale", 31, zoneGroup, 0, 5, 1, 0, 0, -300, 300, -300, 333, 0, 530, 280, 50, 40, inside },
-        { "Offset", 33, zoneGroup, 0, 5, 1, 0, 1, -128, 127, -128, 99, 0, 600, 280, 50, 40, inside },
-        { "Velocity Curve", 36, zoneGroup, 0, 5, 1, 0, 4, 1, 9, 1, 336, 0, 530, 330, 120, 40, inside },
-        { "Low", 34, zoneGroup, 0, 5, 1, 0, 2, 0, 126, 0, 99, 50, 762, 338, 50, 24, above },
-        { "Velocity High", 35, zoneGroup, 0, 5, 1, 0, 3, 1, 127, 1, 99, 50, 762, 196, 50, 24, above },
+    // label, { { subIndex, group, selector, sendMode, kind, block, field }, range, initial, format },
+    // look, bounds, caption drawn by the control: every edit addresses 5, zone, kind, 0, field on channel byte 0.
+    const ParamRow rows[] = {
+        { "Status", { { 2, zoneGroup, 0, 5, 0, 0, 0 }, 1, 2, 1, 327 }, 0, { 64, 40, 86, 40 }, !(inside) },
+        { "Channel", { { 3, zoneGroup, 0, 5, 0, 0, 1 }, 1, 16, 1, 323 }, 0, { 210, 196, 50, 24 }, !(above) },
+        { "Destination", { { 4, zoneGroup, 0, 5, 0, 0, 2 }, 1, 3, 1, 328 }, 0, { 270, 180, 170, 40 }, !(inside) },
+        { "MIDI Bank", { { 11, zoneGroup, 0, 5, 0, 0, 8 }, 0, 127, 0, 325 }, 0, { 210, 230, 70, 40 }, !(inside) },
+        { "MIDI Program", { { 12, zoneGroup, 0, 5, 0, 0, 9 }, 0, 127, 0, 326 }, 0, { 320, 246, 70, 24 }, !(above) },
+        { "Entry Prog Change", { { 13, zoneGroup, 0, 5, 0, 0, 10 }, 0, 1, 0, 778 }, 0, { 320, 296, 70, 34 }, !(above) },
+        { "Bank Mode", { { 14, zoneGroup, 0, 5, 0, 0, 11 }, 0, 4, 0, 329 }, 0, { 210, 296, 70, 34 }, !(above) },
+        { "Key Zone Low", { { 17, zoneGroup, 0, 5, 0, 0, 15 }, 0, 127, 0, 777 }, 50, { 210, 123, 46, 24 }, !(above) },
+        { "Key Zone High", { { 18, zoneGroup, 0, 5, 0, 0, 16 }, 0, 127, 0, 777 }, 50, { 765, 123, 46, 24 }, !(above) },
+        { "Note Map", { { 19, zoneGroup, 0, 5, 0, 0, 17 }, 0, 12, 0, 332 }, 0, { 530, 196, 120, 24 }, !(above) },
+        { "Transpose", { { 21, zoneGroup, 0, 5, 0, 0, 18 }, -128, 127, -128, 331 }, 0, { 450, 196, 60, 24 }, !(above) },
+        { "Volume", { { 26, zoneGroup, 0, 5, 0, 0, 23 }, -1, 127, -1, 330 }, 4, { 78, 112, 60, 189 }, !(inside) },
+        { "Pan", { { 28, zoneGroup, 0, 5, 0, 0, 25 }, -1, 127, -1, 330 }, 3, { 78, 320, 60, 80 }, !(inside) },
+        { "Program Assign",
+          { { 93, zoneGroup, 0, 5, 0, 0, 14 }, 0, 8191, 0, 2100 },
+          54,
+          { 210, 40, 180, 38 },
+          !(inside) },
+        { "Pitch Bend Up", { { 5, zoneGroup, 0, 5, 0, 0, 3 }, -1, 127, -1, 352 }, 0, { 274, 346, 50, 24 }, !(above) },
+        { "Pitch Bend Down",
+          { { 95, zoneGroup, 0, 5, 0, 0, 34 }, -1, 127, -1, 352 },
+          0,
+          { 274, 396, 50, 24 },
+          !(above) },
+        { "Velocity Mode", { { 37, zoneGroup, 0, 5, 1, 0, 5 }, 0, 1, 0, 385 }, 0, { 530, 246, 120, 24 }, !(above) },
+        { "", { { 38, zoneGroup, 0, 5, 1, 0, 6 }, 0, 127, 0, 99 }, 0, { 650, 230, 50, 40 }, !(inside) },
+        { "Scale", { { 31, zoneGroup, 0, 5, 1, 0, 0 }, -300, 300, -300, 333 }, 0, { 530, 280, 50, 40 }, !(inside) },
+        { "Offset", { { 33, zoneGroup, 0, 5, 1, 0, 1 }, -128, 127, -128, 99 }, 0, { 600, 280, 50, 40 }, !(inside) },
+        { "Velocity Curve", { { 36, zoneGroup, 0, 5, 1, 0, 4 }, 1, 9, 1, 336 }, 0, { 530, 330, 120, 40 }, !(inside) },
+        { "Low", { { 34, zoneGroup, 0, 5, 1, 0, 2 }, 0, 126, 0, 99 }, 50, { 762, 338, 50, 24 }, !(above) },
+        { "Velocity High", { { 35, zoneGroup, 0, 5, 1, 0, 3 }, 1, 127, 1, 99 }, 50, { 762, 196, 50, 24 }, !(above) },
     };
     static_assert (std::size (rows) == Setp_Zone::rowCount);
 
@@ -98,7 +106,7 @@ void Setp_Zone::showZone (int newZone)
     setup().indexZones();
     zone = juce::jlimit (0, ObjMultiClass::zoneCount - 1, newZone);
     for (auto* c : controls)
-        c->part = (uint8_t) zone;
+        c->binding.address.part = zone;
 
     at (status).readParamFromSetup (zone);
     applyStatus();

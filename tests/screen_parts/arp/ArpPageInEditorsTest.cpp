@@ -31,7 +31,7 @@ protected:
         EXPECT_TRUE (editor.arpPage->panel.target.isChannelProgram()) << name;
         EXPECT_EQ (editor.arpPage->panel.target.index, 5) << name;
         EXPECT_EQ (editor.arpPage->panel.getBounds(), editor.getLocalBounds()) << name;
-        EXPECT_EQ (editor.arpPage->panel.control (ArpControl::beats).channel, 5) << name;
+        EXPECT_EQ (editor.arpPage->panel.control (ArpControl::beats).binding.address.channel, 5) << name;
 
         // A value entry asked for on the panel reaches the editor's own list with the control.
         auto& panel = editor.arpPage->panel;

@@ -173,9 +173,9 @@ TEST_F (ArpPanel, ASetupZoneLocksTheModeAndExplainsWhy)
     EXPECT_EQ (p.control (C::syncType).getX(), 540);
     EXPECT_LT (p.control (C::tempo).getY(), 0);
     EXPECT_LT (p.control (C::fraction).getX(), 0);
-    EXPECT_EQ (p.control (C::beats).part, 2);
-    EXPECT_EQ (p.control (C::beats).kind, 5);
-    EXPECT_EQ (p.control (C::preset).field, 37);
+    EXPECT_EQ (p.control (C::beats).binding.address.part, 2);
+    EXPECT_EQ (p.control (C::beats).binding.address.kind, 5);
+    EXPECT_EQ (p.control (C::preset).binding.address.field, 37);
 
     p.changeListenerCallback (&p.control (C::mode));
     ASSERT_NE (p.getHint(), nullptr);
