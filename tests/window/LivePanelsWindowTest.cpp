@@ -9,7 +9,6 @@
 #include "panels/ChMixerComp.h"
 #include "panels/VinfoPclass.h"
 #include "panels/kontrols.h"
-#include "selectors/PrgSelClass.h"
 #include "support/WholeWindowHarness.h"
 #include "widgets/i_Control.h"
 
@@ -24,10 +23,11 @@ protected:
         // input is muted for a while after every mode change.
         if (auto* about = app.find<AboutPanel>())
             app.click (*about);
-        app.pumpUntil ([&] { return app.find<PrgSelClass>() != nullptr; }, 3000);
+        ASSERT_TRUE (app.pumpUntil ([&] { return app.mainComp().openFlags().programSelector; }, 3000));
+        // The instrument's answer is heard only once the mode change's mute has ended.
+        ASSERT_TRUE (app.pumpUntil ([&] { return !app.engine().inputMuteFlag.load(); }, 5000));
         app.engine().sendIdentityRequest();
         ASSERT_TRUE (app.pumpUntil ([&] { return app.engine().instrumentIdentified.load(); }));
-        app.pumpUntil ([&] { return !app.engine().inputMuteFlag.load(); }, 5000);
     }
 
     void openTab (int role)
