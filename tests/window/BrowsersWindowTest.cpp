@@ -241,6 +241,8 @@ TEST_F (BrowsersInTheWindow, TheProgramListOverTheProgramWindowSelectsAndSends)
     app.click (*list.keypadButtons[11]);
     EXPECT_TRUE (waitForAllSince (from, { "F0074603002002022CF7" })) << sentSince (from).joinIntoString (" ");
     EXPECT_TRUE (app.pumpUntil ([&] { return app.instrument().channelProgram (channel) == 300; }));
+    // The window reloads a moment after the channel's program changed.
+    EXPECT_TRUE (app.pumpUntil ([&] { return window->program == 300 && !window->isRefreshPending(); }));
     app.screenshot ("program list", "300 typed and entered: sent on channel 3");
 
     app.click (list.closeButton);
