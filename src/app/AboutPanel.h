@@ -3,6 +3,8 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include "../skin/SkinImage.h"
+#include "../widgets/Screen.h"
+#include "../events/ScreenCode.h"
 
 class MidiCntrState;
 class MIDI_scan;
@@ -14,9 +16,11 @@ class MIDI_scan;
 class AboutPanel final : public juce::Component,
                          public juce::ChangeListener,
                          public juce::ChangeBroadcaster,
-                         private juce::Timer
+                         private juce::Timer,
+                         public Screen
 {
 public:
+    int getScreenCode() const override { return ScreenCode::about; }
     // checkDelayMs above 0 arms the one-shot connection check.
     AboutPanel (MidiCntrState* engine, int checkDelayMs);
     ~AboutPanel() override;

@@ -140,7 +140,7 @@ public:
                                        {
                                            auto* main = window.getMainComp();
                                            return main != nullptr && main->getAboutPanel() == nullptr &&
-                                                  main->openFlags().programSelector;
+                                                  main->isOpen (ScreenCode::programSelector);
                                        });
             },
             canSave);

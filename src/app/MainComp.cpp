@@ -7,6 +7,7 @@ MainComp::MainComp (DraxonAudioProcessor& p, Role r)
 {
     // It fills its whole surface: the window behind it need not paint first.
     setOpaque (true);
+    buildScreenTable();
     buildSurface();
     audioProcessor.getEngine().addStateListener (this);
     // What was queued while the editor was being built (the identity request, a quick reply)
@@ -16,39 +17,16 @@ MainComp::MainComp (DraxonAudioProcessor& p, Role r)
 
 MainComp::~MainComp()
 {
-    // Screens first, in a fixed order, while the engine still listens to nobody's calls.
-    mixer = nullptr;
-    controllersPanel = nullptr;
-    setupSelector = nullptr;
-    songSelector = nullptr;
-    algorithmSelector = nullptr;
-    fxChainSelector = nullptr;
-    keymapSelector = nullptr;
-    intonationSelector = nullptr;
-    shiftPatternSelector = nullptr;
-    velocityPatternSelector = nullptr;
+    // Screens first, in the table's order, while the engine still listens to nobody's calls.
+    host.deleteAll();
     keyStrip = nullptr;
-    midiSetup = nullptr;
-    aboutPanel = nullptr;
-    receiveWindow = nullptr;
-    writeDialog = nullptr;
-    vptViewer = nullptr;
     libraryWindow = nullptr;
-    programSelector = nullptr;
-    setupEditor = nullptr;
-    programEditor = nullptr;
-    organEditor = nullptr;
-    valueEntry = nullptr;
-    programWindow = nullptr;
-    zoneCopy = nullptr;
-    layerCopy = nullptr;
-    fxEditPopup = nullptr;
     leftSide = nullptr;
     rightSide = nullptr;
     appBar = nullptr;
     playerFocusKeeper = nullptr;
     footer = nullptr;
-    retiredComponents.clear();
+    retiredScreens.clear();
 
     // The engine calls its listeners under the same lock: no call reaches this editor after
     // it has left the list.
@@ -105,7 +83,7 @@ void MainComp::resized()
             settings.add (size[i]);
     }
 
-    if (!open.about)
+    if (!isOpen (ScreenCode::about))
         placeSidePanels();
 }
 
@@ -135,66 +113,66 @@ void MainComp::layoutScreens()
     appBar->setBounds (16, 0, w, 64);
     appBar->windowTools.setBounds (2, 1, 54, 22);
 
-    if (open.mixer && mixer != nullptr)
+    if (isOpen (ScreenCode::mixer) && getMixer() != nullptr)
     {
-        mixer->layoutStrips (16, 64, cw, ch);
-        mixer->shown = true;
-        mixer->setVisible (true);
+        getMixer()->layoutStrips (16, 64, cw, ch);
+        getMixer()->shown = true;
+        getMixer()->setVisible (true);
         getSession().screens.record (ScreenCode::mixer);
     }
-    if (open.controllersPanel && controllersPanel != nullptr)
+    if (isOpen (ScreenCode::controllers) && getControllersPanel() != nullptr)
     {
-        controllersPanel->layoutFor (16, 64, cw, ch);
+        getControllersPanel()->layoutFor (16, 64, cw, ch);
         getSession().screens.record (ScreenCode::controllers);
-        controllersPanel->setVisible (true);
+        getControllersPanel()->setVisible (true);
     }
     // The selectors come before the screens that open over them (the browsers, the FX chain
     // selector, the editors): each of those is brought to the front again as it is placed, so a
     // new layout keeps the screen the player is looking at in front, and its code current.
-    if (open.programSelector && programSelector != nullptr)
+    if (isOpen (ScreenCode::programSelector) && getProgramSelector() != nullptr)
     {
-        programSelector->shown = true;
-        bringToFront (*programSelector);
+        getProgramSelector()->shown = true;
+        bringToFront (*getProgramSelector());
         getSession().screens.record (ScreenCode::programSelector);
-        programSelector->layoutChildren();
-        programSelector->setBounds (16, 126, cw, selectorBottom() - 126);
-        programSelector->setVisible (programSelector->shown);
-        programSelector->repaint();
+        getProgramSelector()->layoutChildren();
+        getProgramSelector()->setBounds (16, 126, cw, selectorBottom() - 126);
+        getProgramSelector()->setVisible (getProgramSelector()->shown);
+        getProgramSelector()->repaint();
     }
-    if (open.setupSelector && setupSelector != nullptr)
-        setupSelector->showAt (16, 64, cw, selectorBottom() - 64);
-    if (open.algorithmSelector && algorithmSelector != nullptr)
-        algorithmSelector->showAt (16, 126, cw, h - 146);
-    if (open.keymapSelector && keymapSelector != nullptr)
-        keymapSelector->showAt (16, 126, cw, h - 146);
-    if (open.fxChainSelector && fxChainSelector != nullptr)
-        fxChainSelector->showAt (fxChainSelector->channel, fxChainSelector->slot, 16, 64, cw, ch,
-                                 fxChainSelector->chainId);
-    if (open.intonationSelector && intonationSelector != nullptr)
-        intonationSelector->showAt (16, 126, cw, h - 146);
-    if (open.shiftPatternSelector && shiftPatternSelector != nullptr)
-        shiftPatternSelector->showAt (16, 126, cw, h - 146);
-    if (open.velocityPatternSelector && velocityPatternSelector != nullptr)
-        velocityPatternSelector->showAt (16, 126, cw, h - 146);
-    if (open.organEditor && organEditor != nullptr)
-        organEditor->open (organEditor->channel, contentArea());
-    if (open.programEditor && programEditor != nullptr)
-        programEditor->open (programEditor->channel, contentArea());
-    if (open.songSelector && songSelector != nullptr)
-        songSelector->showAt (16, 126, cw, h - 146);
-    if (open.writeDialog && writeDialog != nullptr)
-        writeDialog->setSize (w, h);
-    if (open.midiSetup && midiSetup != nullptr)
-        midiSetup->setSize (w, ch);
+    if (isOpen (ScreenCode::setupSelector) && getSetupSelector() != nullptr)
+        getSetupSelector()->showAt (16, 64, cw, selectorBottom() - 64);
+    if (isOpen (ScreenCode::algorithms) && getAlgorithmSelector() != nullptr)
+        getAlgorithmSelector()->showAt (16, 126, cw, h - 146);
+    if (isOpen (ScreenCode::keyMaps) && getKeymapSelector() != nullptr)
+        getKeymapSelector()->showAt (16, 126, cw, h - 146);
+    if (isOpen (ScreenCode::fxChains) && getFxChainSelector() != nullptr)
+        getFxChainSelector()->showAt (getFxChainSelector()->channel, getFxChainSelector()->slot, 16, 64, cw, ch,
+                                      getFxChainSelector()->chainId);
+    if (isOpen (ScreenCode::intonationTables) && getIntonationSelector() != nullptr)
+        getIntonationSelector()->showAt (16, 126, cw, h - 146);
+    if (isOpen (ScreenCode::shiftPatterns) && getShiftPatternSelector() != nullptr)
+        getShiftPatternSelector()->showAt (16, 126, cw, h - 146);
+    if (isOpen (ScreenCode::velocityPatterns) && getVelocityPatternSelector() != nullptr)
+        getVelocityPatternSelector()->showAt (16, 126, cw, h - 146);
+    if (isOpen (ScreenCode::organProgramEditor) && getOrganEditor() != nullptr)
+        getOrganEditor()->open (getOrganEditor()->channel, contentArea());
+    if (isOpen (ScreenCode::programEditor) && getProgramEditor() != nullptr)
+        getProgramEditor()->open (getProgramEditor()->channel, contentArea());
+    if (isOpen (ScreenCode::songs) && getSongSelector() != nullptr)
+        getSongSelector()->showAt (16, 126, cw, h - 146);
+    if (isOpen (ScreenCode::writeDialog) && getWriteDialog() != nullptr)
+        getWriteDialog()->setSize (w, h);
+    if (isOpen (ScreenCode::midiSetup) && getMidiSetup() != nullptr)
+        getMidiSetup()->setSize (w, ch);
 
     footer->setBounds (16, footerTop, 1028, 20);
     if (keyStrip->isVisible())
         keyStrip->setBounds (16, keyStrip->getY(), juce::jmax (w, 1024) - 32, 460);
-    if (valueEntry != nullptr)
+    if (getValueEntry() != nullptr)
     {
-        valueEntry->setBounds (-500, -500, 50, 50);
-        valueEntry->shown = false;
-        valueEntry->setVisible (false);
-        open.valueEntry = false;
+        getValueEntry()->setBounds (-500, -500, 50, 50);
+        getValueEntry()->shown = false;
+        getValueEntry()->setVisible (false);
+        host.setOpen (ScreenCode::valueEntry, false);
     }
 }

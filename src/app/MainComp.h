@@ -2,11 +2,13 @@
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
+#include "../events/ScreenCode.h"
 #include "../events/SelectorCodes.h"
 #include "../library/FileMan.h"
 #include "../midi/EventQueues.h"
 #include "../midi_dialogs/MIDI_Setup.h"
 #include "../skin/SkinPicture.h"
+#include "ScreenHost.h"
 #include "../widgets/ChoiceMenu.h"
 #include "../widgets/ControlListeners.h"
 #include "../widgets/WinMovCan.h"
@@ -159,31 +161,35 @@ public:
     AppFoot& getFooter() noexcept { return *footer; }
     KeyBrd& getKeyStrip() noexcept { return *keyStrip; }
     WoodSide& getSidePanel (int side) noexcept { return side == 0 ? *leftSide : *rightSide; }
-    ChMixerComp* getMixer() noexcept { return mixer.get(); }
-    AboutPanel* getAboutPanel() noexcept { return aboutPanel.get(); }
-    MIDI_Setup* getMidiSetup() noexcept { return midiSetup.get(); }
-    RecTrn* getReceiveWindow() noexcept { return receiveWindow.get(); }
-    WriteSnd* getWriteDialog() noexcept { return writeDialog.get(); }
-    iPrgSelClass* getProgramSelector() noexcept { return programSelector.get(); }
-    PrgSelClass* getProgramWindow() noexcept { return programWindow.get(); }
-    StpSelClass* getSetupSelector() noexcept { return setupSelector.get(); }
-    kontrols* getControllersPanel() noexcept { return controllersPanel.get(); }
-    SetupEdit* getSetupEditor() noexcept { return setupEditor.get(); }
-    ProgramEdit* getProgramEditor() noexcept { return programEditor.get(); }
-    FxcSelClass* getFxChainSelector() noexcept { return fxChainSelector.get(); }
-    FxEditClass* getFxEditPopup() noexcept { return fxEditPopup.get(); }
-    KmpSelClass* getKeymapSelector() noexcept { return keymapSelector.get(); }
-    SngSelClass* getSongSelector() noexcept { return songSelector.get(); }
-    AlgSelClass* getAlgorithmSelector() noexcept { return algorithmSelector.get(); }
-    PatInSelClass* getIntonationSelector() noexcept { return intonationSelector.get(); }
-    PatShSelClass* getShiftPatternSelector() noexcept { return shiftPatternSelector.get(); }
-    PatVlSelClass* getVelocityPatternSelector() noexcept { return velocityPatternSelector.get(); }
-    VinfoPclass* getVptViewer() noexcept { return vptViewer.get(); }
+    // The screens, looked up in the host: null while not built.
+    ChMixerComp* getMixer() noexcept;
+    AboutPanel* getAboutPanel() noexcept;
+    MIDI_Setup* getMidiSetup() noexcept;
+    RecTrn* getReceiveWindow() noexcept;
+    WriteSnd* getWriteDialog() noexcept;
+    iPrgSelClass* getProgramSelector() noexcept;
+    PrgSelClass* getProgramWindow() noexcept;
+    StpSelClass* getSetupSelector() noexcept;
+    kontrols* getControllersPanel() noexcept;
+    SetupEdit* getSetupEditor() noexcept;
+    ProgramEdit* getProgramEditor() noexcept;
+    FxcSelClass* getFxChainSelector() noexcept;
+    FxEditClass* getFxEditPopup() noexcept;
+    KmpSelClass* getKeymapSelector() noexcept;
+    SngSelClass* getSongSelector() noexcept;
+    AlgSelClass* getAlgorithmSelector() noexcept;
+    PatInSelClass* getIntonationSelector() noexcept;
+    PatShSelClass* getShiftPatternSelector() noexcept;
+    PatVlSelClass* getVelocityPatternSelector() noexcept;
+    VinfoPclass* getVptViewer() noexcept;
+    Stp_Copy* getZoneCopy() noexcept;
+    Prg_Copy* getLayerCopy() noexcept;
+    ProgramVuxEdit* getOrganEditor() noexcept;
+    i_Control* getValueEntry() noexcept;
     int getPendingRow() const noexcept { return pendingParameter; }
-    Stp_Copy* getZoneCopy() noexcept { return zoneCopy.get(); }
-    Prg_Copy* getLayerCopy() noexcept { return layerCopy.get(); }
-    ProgramVuxEdit* getOrganEditor() noexcept { return organEditor.get(); }
-    i_Control* getValueEntry() noexcept { return valueEntry.get(); }
+
+    // Whether the editor counts the screen of this code (ScreenCode) as open.
+    bool isOpen (int screenCode) const noexcept { return host.isOpen (screenCode); }
 
     // The file dialogs of the arrangement commands.
     FileMan fileMan;
@@ -191,19 +197,6 @@ public:
     // instead.
     MenuRunner menuRunner;
     int getModeSetLast() const noexcept { return cachedPlayingMode; }
-
-    // Open flags: whether the editor counts a screen as open.
-    struct OpenFlags
-    {
-        bool mixer = false, setupSelector = false, fxChainSelector = false, songSelector = false;
-        bool algorithmSelector = false, keymapSelector = false, intonationSelector = false;
-        bool shiftPatternSelector = false, velocityPatternSelector = false, midiSetup = false;
-        bool receiveWindow = false, writeDialog = false, vptViewer = false, controllersPanel = false;
-        bool programSelector = false, setupEditor = false, organEditor = false, programEditor = false;
-        bool valueEntry = false, programWindow = false, fxEditPopup = false, zoneCopy = false;
-        bool layerCopy = false, about = false;
-    };
-    const OpenFlags& openFlags() const noexcept { return open; }
 
     // The delay of the playing-mode check after the last row event of the playing mode.
     static constexpr int modeCheckDelayMs = 25;
@@ -239,15 +232,18 @@ private:
     // The zone and layer copy panels belong to the editors: they go when the editors give way
     // to another screen, or they would stay open, out of reach, under that screen.
     void closeCopyPanels();
-    void closeOneEditor (ProgramEditorBase& editor, bool& openFlag, bool clearFlag);
+    // clearOpen false: the editor only steps aside and counts as open still.
+    void closeOneEditor (ProgramEditorBase& editor, bool clearOpen);
     // A channel's program changed: the program editor showing it gives way to the other one
     // when the program now is of the other kind.
     void followProgramKind (int channel);
     void refreshMixerPrograms();
-    void openBrowser (ObjectBrowser& browser, bool& openFlag, bool show, int channel, int objectId,
-                      juce::Point<int> parking, ObjStore* store, int typeCode, bool withButtons);
-    template <typename Browser> Browser& browserFor (std::unique_ptr<Browser>& holder);
-    void deleteRetiredLater (std::unique_ptr<juce::Component> retired);
+    void openBrowser (int screenCode, bool show, int channel, int objectId, juce::Point<int> parking, ObjStore* store,
+                      int typeCode, bool withButtons);
+    // The host's table: one line per screen (MainCompHost.cpp).
+    void buildScreenTable();
+    // The screen leaves the host and is deleted on the next message: it may be the caller.
+    void retireScreen (int screenCode);
     void closeMidiSetupWindow();
     void muteInputAndSendMode (int mode);
     // The caption bar's two arrangement menus.
@@ -259,41 +255,19 @@ private:
     const Role role;
     int pendingParameter = 0;
     juce::ResizableWindow* mainWindow = nullptr;
-    OpenFlags open;
 
-    std::unique_ptr<ChMixerComp> mixer;
-    std::unique_ptr<StpSelClass> setupSelector;
-    std::unique_ptr<FxcSelClass> fxChainSelector;
-    std::unique_ptr<SngSelClass> songSelector;
-    std::unique_ptr<AlgSelClass> algorithmSelector;
-    std::unique_ptr<KmpSelClass> keymapSelector;
-    std::unique_ptr<PatInSelClass> intonationSelector;
-    std::unique_ptr<PatShSelClass> shiftPatternSelector;
-    std::unique_ptr<PatVlSelClass> velocityPatternSelector;
+    // Every screen: how it is made, whether it is open, the live instance.
+    ScreenHost host;
     std::unique_ptr<WoodSide> leftSide, rightSide;
     std::unique_ptr<KeyBrd> keyStrip;
-    std::unique_ptr<MIDI_Setup> midiSetup;
-    std::unique_ptr<AboutPanel> aboutPanel;
-    std::unique_ptr<RecTrn> receiveWindow;
-    std::unique_ptr<WriteSnd> writeDialog;
-    std::unique_ptr<VinfoPclass> vptViewer;
-    std::unique_ptr<kontrols> controllersPanel;
     std::unique_ptr<AppBar> appBar;
     std::unique_ptr<AppFoot> footer;
     std::unique_ptr<PlayerFocusKeeper> playerFocusKeeper;
-    // The library manager: always on top, not modal; deleted on its content's close request.
+    // The library manager: a window of its own, always on top, not modal, outside the content
+    // area; deleted on its content's close request.
     std::unique_ptr<juce::Component> libraryWindow;
-    std::unique_ptr<iPrgSelClass> programSelector;
-    std::unique_ptr<SetupEdit> setupEditor;
-    std::unique_ptr<ProgramVuxEdit> organEditor;
-    std::unique_ptr<ProgramEdit> programEditor;
-    std::unique_ptr<i_Control> valueEntry;
-    std::unique_ptr<PrgSelClass> programWindow;
-    std::unique_ptr<FxEditClass> fxEditPopup;
-    std::unique_ptr<Stp_Copy> zoneCopy;
-    std::unique_ptr<Prg_Copy> layerCopy;
-    // Windows closed from inside their own callbacks wait here for the next message.
-    juce::OwnedArray<juce::Component> retiredComponents;
+    // Screens closed from inside their own callbacks wait here for the next message.
+    std::vector<std::unique_ptr<Screen>> retiredScreens;
 
     bool surfaceBuilt = false;
     // Drawn only once the start-up panel over them has gone.

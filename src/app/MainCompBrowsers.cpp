@@ -1,21 +1,11 @@
 #include "MainCompIncludes.h"
 
-template <typename Browser> Browser& MainComp::browserFor (std::unique_ptr<Browser>& holder)
-{
-    if (holder == nullptr)
-    {
-        holder = std::make_unique<Browser> (&audioProcessor.getEngine(), getSession().screens);
-        addAndMakeVisible (*holder);
-        holder->addChangeListener (this);
-    }
-    return *holder;
-}
-
-void MainComp::openBrowser (ObjectBrowser& browser, bool& openFlag, bool show, int channel, int objectId,
-                            juce::Point<int> parking, ObjStore* store, int typeCode, bool withButtons)
+void MainComp::openBrowser (int screenCode, bool show, int channel, int objectId, juce::Point<int> parking,
+                            ObjStore* store, int typeCode, bool withButtons)
 {
     const auto area = contentArea();
-    openFlag = show;
+    auto& browser = host.make<ObjectBrowser> (screenCode);
+    host.setOpen (screenCode, show);
     if (!show)
     {
         browser.park (parking);
@@ -70,69 +60,63 @@ void MainComp::openBrowser (ObjectBrowser& browser, bool& openFlag, bool show, i
 void MainComp::openSongSelector (bool show, int channel, int objectId)
 {
     auto& q = audioProcessor.getEngine().qor;
-    openBrowser (browserFor (songSelector), open.songSelector, show, channel, objectId, { -3300, -3000 },
-                 &q.songs.store, SelectorTypeCode::songs, true);
+    openBrowser (ScreenCode::songs, show, channel, objectId, { -3300, -3000 }, &q.songs.store, SelectorTypeCode::songs,
+                 true);
 }
 
 void MainComp::openAlgorithmSelector (bool show, int channel, int objectId)
 {
     auto& q = audioProcessor.getEngine().qor;
-    openBrowser (browserFor (algorithmSelector), open.algorithmSelector, show, channel, objectId, { -3100, -3000 },
-                 &q.algorithms.store, SelectorTypeCode::algorithms, false);
+    openBrowser (ScreenCode::algorithms, show, channel, objectId, { -3100, -3000 }, &q.algorithms.store,
+                 SelectorTypeCode::algorithms, false);
 }
 
 void MainComp::openKeymapSelector (bool show, int channel, int objectId)
 {
     auto& q = audioProcessor.getEngine().qor;
-    openBrowser (browserFor (keymapSelector), open.keymapSelector, show, channel, objectId, { -3300, -3000 },
-                 &q.keyMaps.store, SelectorTypeCode::keyMaps, true);
+    openBrowser (ScreenCode::keyMaps, show, channel, objectId, { -3300, -3000 }, &q.keyMaps.store,
+                 SelectorTypeCode::keyMaps, true);
 }
 
 void MainComp::openIntonationSelector (bool show, int channel, int objectId)
 {
     auto& q = audioProcessor.getEngine().qor;
-    openBrowser (browserFor (intonationSelector), open.intonationSelector, show, channel, objectId, { -3400, -3000 },
-                 &q.intonationTables.store, SelectorTypeCode::intonationTables, true);
+    openBrowser (ScreenCode::intonationTables, show, channel, objectId, { -3400, -3000 }, &q.intonationTables.store,
+                 SelectorTypeCode::intonationTables, true);
 }
 
 void MainComp::openShiftPatternSelector (bool show, int channel, int objectId)
 {
     auto& q = audioProcessor.getEngine().qor;
-    openBrowser (browserFor (shiftPatternSelector), open.shiftPatternSelector, show, channel, objectId,
-                 { -3900, -3000 }, &q.shiftPatterns.store, SelectorTypeCode::shiftPatterns, true);
+    openBrowser (ScreenCode::shiftPatterns, show, channel, objectId, { -3900, -3000 }, &q.shiftPatterns.store,
+                 SelectorTypeCode::shiftPatterns, true);
 }
 
 void MainComp::openVelocityPatternSelector (bool show, int channel, int objectId)
 {
     auto& q = audioProcessor.getEngine().qor;
-    openBrowser (browserFor (velocityPatternSelector), open.velocityPatternSelector, show, channel, objectId,
-                 { -3500, -3000 }, &q.velocityPatterns.store, SelectorTypeCode::velocityPatterns, true);
+    openBrowser (ScreenCode::velocityPatterns, show, channel, objectId, { -3500, -3000 }, &q.velocityPatterns.store,
+                 SelectorTypeCode::velocityPatterns, true);
 }
 
 void MainComp::openFxChainSelector (bool show, int slot, int channel, int chainId)
 {
     auto& engine = audioProcessor.getEngine();
     const auto area = contentArea();
-    open.fxChainSelector = show;
+    host.setOpen (ScreenCode::fxChains, show);
     if (!show)
     {
-        if (fxChainSelector == nullptr)
+        if (getFxChainSelector() == nullptr)
             return;
-        fxChainSelector->shown = false;
-        fxChainSelector->setBounds (-3200, -3000, 50, 50);
+        getFxChainSelector()->shown = false;
+        getFxChainSelector()->setBounds (-3200, -3000, 50, 50);
         // Its own CLOSE may be the caller.
-        deleteRetiredLater (std::move (fxChainSelector));
+        retireScreen (ScreenCode::fxChains);
         layoutBrowsers (getSession().screens.previous);
         return;
     }
 
-    if (fxChainSelector == nullptr)
-    {
-        fxChainSelector = std::make_unique<FxcSelClass> (&engine, getSession().screens);
-        addAndMakeVisible (*fxChainSelector);
-        fxChainSelector->addChangeListener (this);
-    }
-    auto& selector = *fxChainSelector;
+    auto& selector = host.make<FxcSelClass> (ScreenCode::fxChains);
     auto& grid = selector.replaceGrid (&engine.qor.fxChainBank->store);
     grid.applyStandardConfiguration (slot, channel);
     grid.homeRectangle = { 0, 0, 274, 544 };
@@ -148,28 +132,25 @@ void MainComp::openFxChainSelector (bool show, int slot, int channel, int chainI
 
 void MainComp::openFxSelectorFromEditor (bool show, int slot, int channel, int chainId)
 {
-    ProgramEditorBase* editors[] = { programEditor.get(), organEditor.get() };
-    const bool editorOpen[] = { open.programEditor, open.organEditor };
+    ProgramEditorBase* editors[] = { getProgramEditor(), getOrganEditor() };
+    const bool editorOpen[] = { isOpen (ScreenCode::programEditor), isOpen (ScreenCode::organProgramEditor) };
     if (show)
     {
         // The editors only step aside: their open flags stay, and they come back on close.
         for (int i = 0; i < 2; ++i)
             if (editorOpen[i] && editors[i] != nullptr)
-            {
-                bool unused = true;
-                closeOneEditor (*editors[i], unused, false);
-            }
+                closeOneEditor (*editors[i], false);
         openFxChainSelector (true, slot, channel, chainId);
         return;
     }
 
-    if (fxChainSelector != nullptr)
+    if (getFxChainSelector() != nullptr)
     {
-        fxChainSelector->shown = false;
-        fxChainSelector->setBounds (-3200, -3000, 50, 50);
-        deleteRetiredLater (std::move (fxChainSelector));
+        getFxChainSelector()->shown = false;
+        getFxChainSelector()->setBounds (-3200, -3000, 50, 50);
+        retireScreen (ScreenCode::fxChains);
     }
-    open.fxChainSelector = false;
+    host.setOpen (ScreenCode::fxChains, false);
     for (int i = 0; i < 2; ++i)
         if (editorOpen[i] && editors[i] != nullptr)
             editors[i]->open (channel, contentArea());
@@ -177,31 +158,25 @@ void MainComp::openFxSelectorFromEditor (bool show, int slot, int channel, int c
 
 void MainComp::openFxEditPopup (bool show, int slot, int channel, int chainNumber)
 {
-    auto& engine = audioProcessor.getEngine();
     const auto area = contentArea();
     if (show)
     {
-        if (fxEditPopup == nullptr)
-        {
-            fxEditPopup = std::make_unique<FxEditClass> (&engine);
-            addAndMakeVisible (*fxEditPopup);
-            fxEditPopup->addChangeListener (this);
-        }
-        fxEditPopup->slot = slot;
-        fxEditPopup->channel = channel;
-        fxEditPopup->chainNumber = chainNumber;
-        bringToFront (*fxEditPopup);
-        fxEditPopup->shown = true;
+        host.make (ScreenCode::fxEditPopup);
+        getFxEditPopup()->slot = slot;
+        getFxEditPopup()->channel = channel;
+        getFxEditPopup()->chainNumber = chainNumber;
+        bringToFront (*getFxEditPopup());
+        getFxEditPopup()->shown = true;
         getSession().screens.record (ScreenCode::fxEditPopup);
-        fxEditPopup->setVisible (true);
-        fxEditPopup->setBounds (area[0], area[1], area[2], area[3]);
+        getFxEditPopup()->setVisible (true);
+        getFxEditPopup()->setBounds (area[0], area[1], area[2], area[3]);
     }
-    else if (open.fxEditPopup && fxEditPopup != nullptr)
+    else if (isOpen (ScreenCode::fxEditPopup) && getFxEditPopup() != nullptr)
     {
-        fxEditPopup->shown = false;
-        fxEditPopup->setVisible (false);
-        fxEditPopup->setBounds (-3200, -3000, 50, 50);
+        getFxEditPopup()->shown = false;
+        getFxEditPopup()->setVisible (false);
+        getFxEditPopup()->setBounds (-3200, -3000, 50, 50);
         layoutBrowsers (getSession().screens.previous);
     }
-    open.fxEditPopup = show;
+    host.setOpen (ScreenCode::fxEditPopup, show);
 }

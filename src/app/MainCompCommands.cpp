@@ -4,9 +4,9 @@
 void MainComp::handleAppBarCommand (int code)
 {
     // While objects are being received every command waits; an open port panel only closes.
-    if (open.receiveWindow)
+    if (isOpen (ScreenCode::receiveWindow))
         return;
-    if (open.midiSetup)
+    if (isOpen (ScreenCode::midiSetup))
     {
         closeMidiSetupWindow();
         return;
@@ -27,7 +27,7 @@ void MainComp::handleAppBarCommand (int code)
             closeAllScreens();
             openControllersPanel (true);
             break;
-        case AppBarCommand::about: showScreen (ScreenCode::about, !open.about, 0, 0, 0); break;
+        case AppBarCommand::about: showScreen (ScreenCode::about, !isOpen (ScreenCode::about), 0, 0, 0); break;
         case AppBarCommand::keyboardStrip:
             showScreen (ScreenCode::keyboardStrip, !getSession().keyStripShown, 0, 0, 0);
             break;
@@ -35,7 +35,7 @@ void MainComp::handleAppBarCommand (int code)
         case AppBarCommand::arrangementFileMenu: arrangementFileMenu(); break;
         case AppBarCommand::fxChains:
         {
-            const bool show = !open.writeDialog;
+            const bool show = !isOpen (ScreenCode::writeDialog);
             closeAllScreens();
             openFxChainSelector (show, 0, 0, 0);
             break;
@@ -64,7 +64,7 @@ void MainComp::arrangementMenu()
              [this] (int chosen)
              {
                  if (chosen == 3)
-                     showScreen (ScreenCode::about, !open.about, 0, 0, 0);
+                     showScreen (ScreenCode::about, !isOpen (ScreenCode::about), 0, 0, 0);
              });
 }
 
@@ -123,7 +123,7 @@ void MainComp::setMode (int mode)
         // The mode set here holds: the setup editor gives way without returning to Multi mode
         // (PROGRAM over the editor would otherwise end in Multi mode with PROGRAM lit, and
         // MULTI would send the mode twice).
-        if (open.setupEditor)
+        if (isOpen (ScreenCode::setupEditor))
             openSetupEditor (false, 0, false);
         muteInputAndSendMode (mode);
         appBar->tab (AppBar::programTab).setLit (mode == 1);
@@ -188,10 +188,10 @@ void MainComp::programSelectorEvent (ControlEvent::Word event)
         case SelectorEventKind::select:
             if (g == SelectorTypeCode::programs)
                 selectProgram (c, v, false);
-            else if (open.mixer && ChMixerComp::hasControlAt (i))
+            else if (isOpen (ScreenCode::mixer) && ChMixerComp::hasControlAt (i))
             {
                 const int row = ControlMap::stripRow (c, i);
-                i == StripPosition::program ? mixer->showProgramRow (row, v) : mixer->showRowValue (row, v);
+                i == StripPosition::program ? getMixer()->showProgramRow (row, v) : getMixer()->showRowValue (row, v);
             }
             break;
         case SelectorEventKind::edit:
@@ -200,18 +200,19 @@ void MainComp::programSelectorEvent (ControlEvent::Word event)
             break;
         case SelectorEventKind::info: openVptViewer (true, c); break;
         case SelectorEventKind::valueEntry:
-            if (programSelector != nullptr && programSelector->getFavorites() != nullptr)
-                openValueEntry (&programSelector->getFavorites()->getNumberControl());
+            if (getProgramSelector() != nullptr && getProgramSelector()->getFavorites() != nullptr)
+                openValueEntry (&getProgramSelector()->getFavorites()->getNumberControl());
             break;
         case SelectorEventKind::favouriteRecall:
             // The setup favourites show over the setup selector, and the recalled setup is
             // selected and sent from its list.
             setMode (2);
-            if (setupSelector != nullptr)
+            if (getSetupSelector() != nullptr)
             {
-                setupSelector->openFavorites();
-                setupSelector->getFavorites()->layout (setupSelector->getWidth(), setupSelector->getHeight());
-                setupSelector->listAllAndSelect (v);
+                getSetupSelector()->openFavorites();
+                getSetupSelector()->getFavorites()->layout (getSetupSelector()->getWidth(),
+                                                            getSetupSelector()->getHeight());
+                getSetupSelector()->listAllAndSelect (v);
             }
             break;
         case SelectorEventKind::parameters:
@@ -240,14 +241,14 @@ void MainComp::setupSelectorEvent (ControlEvent::Word event)
         case SelectorEventKind::edit:
             if (ControlEvent::group (event) == SelectorTypeCode::setups)
             {
-                const bool show = !open.setupEditor;
+                const bool show = !isOpen (ScreenCode::setupEditor);
                 closeAllScreens();
                 openSetupEditor (show, 0);
             }
             break;
         case SelectorEventKind::valueEntry:
-            if (setupSelector != nullptr && setupSelector->getFavorites() != nullptr)
-                openValueEntry (&setupSelector->getFavorites()->getNumberControl());
+            if (getSetupSelector() != nullptr && getSetupSelector()->getFavorites() != nullptr)
+                openValueEntry (&getSetupSelector()->getFavorites()->getNumberControl());
             break;
         case SelectorEventKind::favouriteRecall:
         {
@@ -257,11 +258,11 @@ void MainComp::setupSelectorEvent (ControlEvent::Word event)
             setMode (1);
             // The program favourites press the same slot once they show, which selects and
             // sends the program on the channel.
-            if (programSelector != nullptr)
+            if (getProgramSelector() != nullptr)
             {
-                programSelector->openFavorites();
-                auto& favourites = *programSelector->getFavorites();
-                favourites.layout (programSelector->getWidth(), programSelector->getHeight());
+                getProgramSelector()->openFavorites();
+                auto& favourites = *getProgramSelector()->getFavorites();
+                favourites.layout (getProgramSelector()->getWidth(), getProgramSelector()->getHeight());
                 favourites.pendingSlot = ControlEvent::item (event);
                 favourites.startTimer (FavoriteCont::recallDelayMs);
             }
@@ -279,10 +280,10 @@ void MainComp::selectProgram (int channel, int program, bool transmit)
     if (transmit)
         engine.transmitRow (row, program);
     engine.postRowEvent (row, program);
-    if (open.programSelector && programSelector != nullptr)
-        programSelector->setChannelProgram (channel, program);
-    if (open.programWindow && programWindow != nullptr)
-        programWindow->scheduleRefresh (channel, program);
+    if (isOpen (ScreenCode::programSelector) && getProgramSelector() != nullptr)
+        getProgramSelector()->setChannelProgram (channel, program);
+    if (isOpen (ScreenCode::programWindow) && getProgramWindow() != nullptr)
+        getProgramWindow()->scheduleRefresh (channel, program);
 }
 
 void MainComp::selectSetup (int setup, bool transmit)
@@ -296,16 +297,16 @@ void MainComp::selectSetup (int setup, bool transmit)
     engine.postRowEvent (DraxonAudioProcessor::setupRow, setup);
     if (setup >= 1)
         engine.qor.setupBank->loadSetup (setup, *engine.qor.setupEditBuffer);
-    if (open.setupSelector && setupSelector != nullptr)
+    if (isOpen (ScreenCode::setupSelector) && getSetupSelector() != nullptr)
     {
         engine.qor.currentSetup = setup;
         auto& store = engine.qor.setupBank->store;
         // A record too short to carry its picture bytes shows the plain picture.
         const bool described = store.rawSpan (setup) >= 50;
-        setupSelector->display.setObjectInfo (setup, described ? store.categoryByte (setup) : 0,
-                                              described ? store.secondCategoryByte (setup) : 0,
-                                              store.objectName (setup), store.categoryName (setup), {}, {});
-        setupSelector->zones.updateFromMulti (engine.qor.setupEditBuffer);
-        setupSelector->repaint();
+        getSetupSelector()->display.setObjectInfo (setup, described ? store.categoryByte (setup) : 0,
+                                                   described ? store.secondCategoryByte (setup) : 0,
+                                                   store.objectName (setup), store.categoryName (setup), {}, {});
+        getSetupSelector()->zones.updateFromMulti (engine.qor.setupEditBuffer);
+        getSetupSelector()->repaint();
     }
 }

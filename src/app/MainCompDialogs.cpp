@@ -8,21 +8,21 @@ void MainComp::openMidiSetup (bool show)
         return;
     }
     auto& engine = audioProcessor.getEngine();
-    open.midiSetup = true;
-    midiSetup = std::make_unique<MIDI_Setup>();
-    addChildComponent (*midiSetup);
-    midiSetup->addListener (this);
+    host.setOpen (ScreenCode::midiSetup, true);
+    // A new panel each time, with the ports as they are now.
+    host.take (ScreenCode::midiSetup);
+    host.make (ScreenCode::midiSetup);
     if (auto* ports = engine.getPortHolder())
     {
-        midiSetup->setPortNames (ports->currentDeviceNames (true), ports->currentDeviceNames (false));
-        midiSetup->selectedInput = ports->inputIndex + 1;
-        midiSetup->selectedOutput = ports->outputIndex + 1;
-        midiSetup->inputLamp = ports->inputOpen;
-        midiSetup->outputLamp = ports->outputOpen;
+        getMidiSetup()->setPortNames (ports->currentDeviceNames (true), ports->currentDeviceNames (false));
+        getMidiSetup()->selectedInput = ports->inputIndex + 1;
+        getMidiSetup()->selectedOutput = ports->outputIndex + 1;
+        getMidiSetup()->inputLamp = ports->inputOpen;
+        getMidiSetup()->outputLamp = ports->outputOpen;
     }
-    bringToFront (*midiSetup);
-    midiSetup->setBounds (0, 64, getWidth(), getHeight());
-    midiSetup->setVisible (true);
+    bringToFront (*getMidiSetup());
+    getMidiSetup()->setBounds (0, 64, getWidth(), getHeight());
+    getMidiSetup()->setVisible (true);
     engine.sendIdentityRequest();
 }
 
@@ -30,71 +30,63 @@ void MainComp::openReceiveWindow (bool show, int mode)
 {
     if (!show)
     {
-        if (!open.receiveWindow)
+        if (!isOpen (ScreenCode::receiveWindow))
             return;
-        open.receiveWindow = false;
+        host.setOpen (ScreenCode::receiveWindow, false);
         // CLOSE's change message may still be on its way out of the window.
-        deleteRetiredLater (std::move (receiveWindow));
+        retireScreen (ScreenCode::receiveWindow);
         return;
     }
-    if (open.receiveWindow)
+    if (isOpen (ScreenCode::receiveWindow))
         return;
-    receiveWindow = std::make_unique<RecTrn> (audioProcessor.getEngine(), mode);
-    addChildComponent (*receiveWindow);
-    receiveWindow->addChangeListener (this);
-    bringToFront (*receiveWindow);
-    receiveWindow->setBounds (0, 64, getWidth(), getHeight());
-    receiveWindow->setVisible (true);
-    open.receiveWindow = true;
+    host.make (ScreenCode::receiveWindow, { 0, 0, 0, mode });
+    bringToFront (*getReceiveWindow());
+    getReceiveWindow()->setBounds (0, 64, getWidth(), getHeight());
+    getReceiveWindow()->setVisible (true);
+    host.setOpen (ScreenCode::receiveWindow, true);
 }
 
 void MainComp::openWriteDialog (bool show, int objectType, int channel, int number, int mode)
 {
-    auto& engine = audioProcessor.getEngine();
     const auto area = contentArea();
-    open.writeDialog = show;
+    host.setOpen (ScreenCode::writeDialog, show);
     if (show)
     {
-        if (writeDialog == nullptr)
-        {
-            writeDialog = std::make_unique<WriteSnd> (engine, objectType, channel, number);
-            addChildComponent (*writeDialog);
-            writeDialog->addChangeListener (this);
-        }
-        writeDialog->show (mode, area[2]);
-        bringToFront (*writeDialog);
+        host.make (ScreenCode::writeDialog, { objectType, channel, number, mode });
+        getWriteDialog()->show (mode, area[2]);
+        bringToFront (*getWriteDialog());
         return;
     }
 
-    if (writeDialog == nullptr)
+    if (getWriteDialog() == nullptr)
         return;
-    const int writtenType = writeDialog->getObjectType();
-    deleteRetiredLater (std::move (writeDialog));
+    const int writtenType = getWriteDialog()->getObjectType();
+    retireScreen (ScreenCode::writeDialog);
 
     if (writtenType == SelectorTypeCode::programs)
     {
-        if (organEditor != nullptr)
+        if (getOrganEditor() != nullptr)
             openProgramEditor (false, 0);
-        if (programEditor != nullptr)
+        if (getProgramEditor() != nullptr)
             openProgramEditor (false, 0);
-        if (programSelector != nullptr)
+        if (getProgramSelector() != nullptr)
         {
-            auto* user = programSelector->bankButton (iPrgSelClass::userBank);
+            auto* user = getProgramSelector()->bankButton (iPrgSelClass::userBank);
             // The bank press reloads the list, so it comes before the selection it would clear.
-            programSelector->stsbutClicked (user, 0);
-            programSelector->grid.selectObject (number, true);
+            getProgramSelector()->stsbutClicked (user, 0);
+            getProgramSelector()->grid.selectObject (number, true);
         }
     }
     else if (writtenType == SelectorTypeCode::setups)
     {
-        if (setupEditor != nullptr)
+        if (getSetupEditor() != nullptr)
             openSetupEditor (false, 0);
         muteInputAndSendMode (2);
-        if (setupSelector != nullptr)
+        if (getSetupSelector() != nullptr)
         {
-            auto* user = setupSelector->bankButton (StpSelClass::userBank);
-            setupSelector->stsbutClicked (user, StpSelClass::userBank);
-            setupSelector->grid.selectObject (number, true);
+            auto* user = getSetupSelector()->bankButton (StpSelClass::userBank);
+            getSetupSelector()->stsbutClicked (user, StpSelClass::userBank);
+            getSetupSelector()->grid.selectObject (number, true);
         }
     }
 }
@@ -103,99 +95,84 @@ void MainComp::openValueEntry (MarvolenCont* control)
 {
     if (control == nullptr)
         return;
-    if (valueEntry == nullptr)
-    {
-        valueEntry = std::make_unique<i_Control> (&audioProcessor.getEngine());
-        addChildComponent (*valueEntry);
-        valueEntry->addChangeListener (this);
-    }
-    open.valueEntry = true;
-    valueEntry->setBounds (getLocalBounds());
-    bringToFront (*valueEntry);
-    valueEntry->openFor (control);
+    host.make (ScreenCode::valueEntry);
+    host.setOpen (ScreenCode::valueEntry, true);
+    getValueEntry()->setBounds (getLocalBounds());
+    bringToFront (*getValueEntry());
+    getValueEntry()->openFor (control);
 }
 
 void MainComp::openZoneCopy (bool show, int zone)
 {
-    auto& engine = audioProcessor.getEngine();
     const auto area = contentArea();
-    open.zoneCopy = show;
+    host.setOpen (ScreenCode::zoneCopy, show);
     if (!show)
     {
         closeCopyPanels();
-        if (setupEditor != nullptr)
+        if (getSetupEditor() != nullptr)
         {
-            open.setupEditor = true;
-            setupEditor->loadSetup (0, area[0], area[1], area[2], area[3]);
+            host.setOpen (ScreenCode::setupEditor, true);
+            getSetupEditor()->loadSetup (0, area[0], area[1], area[2], area[3]);
         }
         return;
     }
 
-    if (zoneCopy == nullptr)
+    host.make (ScreenCode::zoneCopy, { 0, 0, zone, 0 });
+    if (getSetupEditor() != nullptr)
     {
-        zoneCopy = std::make_unique<Stp_Copy> (&engine, zone);
-        addAndMakeVisible (*zoneCopy);
-        zoneCopy->addChangeListener (this);
+        getSetupEditor()->dropArpPage();
+        getSetupEditor()->homeRectangle = getSetupEditor()->getBounds();
+        getSetupEditor()->isOpen = false;
+        getSetupEditor()->setVisible (false);
+        getSetupEditor()->setBounds (-4150, -3000, 50, 50);
     }
-    if (setupEditor != nullptr)
-    {
-        setupEditor->dropArpPage();
-        setupEditor->homeRectangle = setupEditor->getBounds();
-        setupEditor->isOpen = false;
-        setupEditor->setVisible (false);
-        setupEditor->setBounds (-4150, -3000, 50, 50);
-    }
-    zoneCopy->showOver (area[0], area[2]);
+    getZoneCopy()->showOver (area[0], area[2]);
 }
 
 void MainComp::openLayerCopy (bool show, int channel, int layer, int)
 {
     auto& engine = audioProcessor.getEngine();
     const auto area = contentArea();
-    open.layerCopy = show;
+    host.setOpen (ScreenCode::layerCopy, show);
     if (!show)
     {
         closeCopyPanels();
-        if (programEditor != nullptr)
+        if (getProgramEditor() != nullptr)
         {
-            open.programEditor = !ProgramEditorBase::isOrganProgram (engine, channel);
-            programEditor->open (channel, area);
+            host.setOpen (ScreenCode::programEditor, !ProgramEditorBase::isOrganProgram (engine, channel));
+            getProgramEditor()->open (channel, area);
         }
         return;
     }
 
-    if (layerCopy == nullptr)
+    host.make (ScreenCode::layerCopy, { 0, channel, layer, 0 });
+    if (getProgramEditor() != nullptr)
     {
-        layerCopy = std::make_unique<Prg_Copy> (&engine, channel, layer);
-        addAndMakeVisible (*layerCopy);
-        layerCopy->addChangeListener (this);
-    }
-    if (programEditor != nullptr)
-    {
-        programEditor->arpPage = nullptr;
-        if (auto* close = programEditor->commandButtons[0])
+        getProgramEditor()->arpPage = nullptr;
+        if (auto* close = getProgramEditor()->commandButtons[0])
             close->setVisible (true);
-        programEditor->homeRectangle = programEditor->getBounds();
-        programEditor->isOpen = false;
-        programEditor->setVisible (false);
-        programEditor->setBounds (-4000, -3000, 50, 50);
+        getProgramEditor()->homeRectangle = getProgramEditor()->getBounds();
+        getProgramEditor()->isOpen = false;
+        getProgramEditor()->setVisible (false);
+        getProgramEditor()->setBounds (-4000, -3000, 50, 50);
     }
-    layerCopy->showOver (area[0], area[2]);
+    getLayerCopy()->showOver (area[0], area[2]);
 }
 
 void MainComp::closeCopyPanels()
 {
     // A panel's own change message may be the caller: each goes once that call is over.
-    open.zoneCopy = open.layerCopy = false;
-    if (zoneCopy != nullptr)
+    host.setOpen (ScreenCode::zoneCopy, false);
+    host.setOpen (ScreenCode::layerCopy, false);
+    if (getZoneCopy() != nullptr)
     {
-        zoneCopy->removeChangeListener (this);
-        deleteRetiredLater (std::move (zoneCopy));
+        getZoneCopy()->removeChangeListener (this);
+        retireScreen (ScreenCode::zoneCopy);
     }
-    if (layerCopy != nullptr)
+    if (getLayerCopy() != nullptr)
     {
-        layerCopy->removeChangeListener (this);
-        deleteRetiredLater (std::move (layerCopy));
+        getLayerCopy()->removeChangeListener (this);
+        retireScreen (ScreenCode::layerCopy);
     }
 }
 

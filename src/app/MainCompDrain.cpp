@@ -30,9 +30,9 @@ void MainComp::handleAsyncUpdate()
         const int c = MidiEventWord::channel (word) & 0x0F;
         if (status == noteOn)
         {
-            if (!open.mixer || mixer == nullptr)
+            if (!isOpen (ScreenCode::mixer) || getMixer() == nullptr)
                 continue;
-            auto& meter = mixer->meter (c);
+            auto& meter = getMixer()->meter (c);
             const int velocity = MidiEventWord::data2 (word) & 0x7F;
             if (velocity >= meter.level)
             {
@@ -47,11 +47,12 @@ void MainComp::handleAsyncUpdate()
             const int v = modulation ? (MidiEventWord::data2 (word) & 0x7F) : (int) ((word >> 7) & 0x7F);
             if (c + 1 == currentChannel)
                 (modulation ? keyStrip->modulationWheel : keyStrip->pitchWheel)->setValue (v);
-            if (open.controllersPanel && controllersPanel != nullptr)
+            if (isOpen (ScreenCode::controllers) && getControllersPanel() != nullptr)
             {
-                if (controllersPanel->shownChannel == c)
-                    (modulation ? controllersPanel->modulationWheel : controllersPanel->pitchWheel).setValue (v);
-                controllersPanel->strips[c]->setValue (
+                if (getControllersPanel()->shownChannel == c)
+                    (modulation ? getControllersPanel()->modulationWheel : getControllersPanel()->pitchWheel)
+                        .setValue (v);
+                getControllersPanel()->strips[c]->setValue (
                     modulation ? ChannelCntrClass::modulationIndicator : ChannelCntrClass::pitchIndicator, v);
             }
         }
@@ -59,29 +60,29 @@ void MainComp::handleAsyncUpdate()
         {
             const auto text = engine.getDeviceName() + ": ON-LINE";
             footer->setStatusText (text);
-            if (open.midiSetup && midiSetup != nullptr)
+            if (isOpen (ScreenCode::midiSetup) && getMidiSetup() != nullptr)
             {
                 auto* ports = engine.getPortHolder();
                 if (engine.portScanFlag && ports != nullptr)
                 {
-                    midiSetup->setPortNames (ports->inputNames, ports->outputNames);
-                    midiSetup->selectedInput = ports->inputIndex + 1;
-                    midiSetup->selectedOutput = ports->outputIndex + 1;
-                    midiSetup->inputLamp = ports->inputOpen;
-                    midiSetup->outputLamp = ports->outputOpen;
-                    midiSetup->repaint();
+                    getMidiSetup()->setPortNames (ports->inputNames, ports->outputNames);
+                    getMidiSetup()->selectedInput = ports->inputIndex + 1;
+                    getMidiSetup()->selectedOutput = ports->outputIndex + 1;
+                    getMidiSetup()->inputLamp = ports->inputOpen;
+                    getMidiSetup()->outputLamp = ports->outputOpen;
+                    getMidiSetup()->repaint();
                 }
-                midiSetup->statusLabel.text = text;
-                midiSetup->statusLabel.repaint();
+                getMidiSetup()->statusLabel.text = text;
+                getMidiSetup()->statusLabel.repaint();
             }
         }
         else if (word == MidiEventWord::identityRequestSent)
         {
             footer->setStatusText ("OFF-LINE");
-            if (open.midiSetup && midiSetup != nullptr)
+            if (isOpen (ScreenCode::midiSetup) && getMidiSetup() != nullptr)
             {
-                midiSetup->statusLabel.text = "OFF-LINE";
-                midiSetup->statusLabel.repaint();
+                getMidiSetup()->statusLabel.text = "OFF-LINE";
+                getMidiSetup()->statusLabel.repaint();
             }
         }
         else if (word == MidiEventWord::arrangementApplied)
@@ -101,29 +102,29 @@ void MainComp::handleAsyncUpdate()
         if (scope == RowScope::strip)
         {
             const int position = row % ControlMap::stripRowsPerChannel;
-            if (open.mixer && mixer != nullptr && ChMixerComp::hasControlAt (position))
+            if (isOpen (ScreenCode::mixer) && getMixer() != nullptr && ChMixerComp::hasControlAt (position))
             {
                 if (position == StripPosition::program)
-                    mixer->showProgramRow (row, v);
+                    getMixer()->showProgramRow (row, v);
                 else
-                    mixer->showRowValue (row, v);
+                    getMixer()->showRowValue (row, v);
             }
-            if (open.programSelector && programSelector != nullptr && map.channel (row) == programSelector->channel &&
-                map.rowType (row) == RowType::channelProgram)
-                programSelector->setChannelProgram (map.channel (row), v);
+            if (isOpen (ScreenCode::programSelector) && getProgramSelector() != nullptr &&
+                map.channel (row) == getProgramSelector()->channel && map.rowType (row) == RowType::channelProgram)
+                getProgramSelector()->setChannelProgram (map.channel (row), v);
             if (map.rowType (row) == RowType::channelProgram)
                 followProgramKind (map.channel (row));
-            if (open.programWindow && programWindow != nullptr)
-                programWindow->parameterChanged (row, v);
+            if (isOpen (ScreenCode::programWindow) && getProgramWindow() != nullptr)
+                getProgramWindow()->parameterChanged (row, v);
         }
         else if (scope == RowScope::controller)
         {
-            if (open.programWindow && programWindow != nullptr)
-                programWindow->parameterChanged (row, v);
-            if (open.organEditor && organEditor != nullptr)
-                organEditor->drawbars.parameterChanged (row, v);
-            if (open.controllersPanel && controllersPanel != nullptr)
-                controllersPanel->controllerChanged (row, v);
+            if (isOpen (ScreenCode::programWindow) && getProgramWindow() != nullptr)
+                getProgramWindow()->parameterChanged (row, v);
+            if (isOpen (ScreenCode::organProgramEditor) && getOrganEditor() != nullptr)
+                getOrganEditor()->drawbars.parameterChanged (row, v);
+            if (isOpen (ScreenCode::controllers) && getControllersPanel() != nullptr)
+                getControllersPanel()->controllerChanged (row, v);
         }
         else if (row == DraxonAudioProcessor::playingModeRow)
         {
@@ -157,8 +158,8 @@ void MainComp::updateChannelControls()
         appBar->tab (AppBar::programTab).setLit (mode == 1);
         appBar->tab (AppBar::multiTab).setLit (mode == 2);
     }
-    if (open.controllersPanel && controllersPanel != nullptr)
-        controllersPanel->refreshAll();
+    if (isOpen (ScreenCode::controllers) && getControllersPanel() != nullptr)
+        getControllersPanel()->refreshAll();
     refreshMixerPrograms();
 }
 
@@ -167,40 +168,27 @@ void MainComp::refreshMixerPrograms()
     for (int c = 0; c < ChMixerComp::channels; ++c)
     {
         const int row = ControlMap::stripRow (c, StripPosition::program);
-        mixer->showProgramRow (row, audioProcessor.parameterValue (row));
+        getMixer()->showProgramRow (row, audioProcessor.parameterValue (row));
     }
 }
 
 void MainComp::closeMidiSetupWindow()
 {
-    open.midiSetup = false;
-    if (midiSetup == nullptr)
+    host.setOpen (ScreenCode::midiSetup, false);
+    if (getMidiSetup() == nullptr)
         return;
     // Another instance's choice of the same port, replaced by this one's, is told.
     if (const auto replaced = audioProcessor.getEngine().loadOrSavePorts (1);
         replaced && replaced->kind == FileProblem::Kind::editsReplaced)
         LibraryFileNotice::show (*replaced);
-    midiSetup->removeListener (this);
+    getMidiSetup()->removeListener (this);
     // The window may be calling from its own button: it goes when that call has returned.
-    deleteRetiredLater (std::move (midiSetup));
-}
-
-void MainComp::deleteRetiredLater (std::unique_ptr<juce::Component> retired)
-{
-    retired->setVisible (false);
-    removeChildComponent (retired.get());
-    retiredComponents.add (retired.release());
-    juce::MessageManager::callAsync (
-        [safe = juce::Component::SafePointer<MainComp> (this)]
-        {
-            if (safe != nullptr)
-                safe->retiredComponents.clear();
-        });
+    retireScreen (ScreenCode::midiSetup);
 }
 
 void MainComp::midiSetupCommand (int command, int value)
 {
-    if (!open.midiSetup || midiSetup == nullptr)
+    if (!isOpen (ScreenCode::midiSetup) || getMidiSetup() == nullptr)
         return;
     auto& engine = audioProcessor.getEngine();
     switch (command)
@@ -216,10 +204,10 @@ void MainComp::midiSetupCommand (int command, int value)
             const bool input = command == MIDI_Setup::inputChosen;
             input ? engine.selectInputPort (value) : engine.selectOutputPort (value);
             auto* ports = engine.getPortHolder();
-            (input ? midiSetup->selectedInput : midiSetup->selectedOutput) = value;
-            (input ? midiSetup->inputLamp : midiSetup->outputLamp) =
+            (input ? getMidiSetup()->selectedInput : getMidiSetup()->selectedOutput) = value;
+            (input ? getMidiSetup()->inputLamp : getMidiSetup()->outputLamp) =
                 ports != nullptr && (input ? ports->inputOpen.load() : ports->outputOpen.load());
-            midiSetup->repaint (214, 120, 600, 425);
+            getMidiSetup()->repaint (214, 120, 600, 425);
             engine.sendIdentityRequest();
             engine.loadOrSaveSettings (1);
             break;

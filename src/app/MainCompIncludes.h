@@ -40,15 +40,8 @@
 #include "../widgets/SmallWidgets.h"
 #include "../widgets/i_Control.h"
 
-// Brings a child in front of its siblings and keeps it there.
-inline void bringToFront (juce::Component& c)
-{
-    c.setAlwaysOnTop (false);
-    c.setAlwaysOnTop (true);
-}
-
 // Hides a kept screen off the window at 50 x 50, remembering where it was.
-template <typename Screen> void parkScreen (Screen& screen, juce::Point<int> at)
+template <typename Kept> void parkScreen (Kept& screen, juce::Point<int> at)
 {
     screen.homeRectangle = screen.getBounds();
     screen.setVisible (false);

@@ -1,6 +1,6 @@
 #include "MainCompIncludes.h"
 
-void MainComp::closeOneEditor (ProgramEditorBase& editor, bool& openFlag, bool clearFlag)
+void MainComp::closeOneEditor (ProgramEditorBase& editor, bool clearOpen)
 {
     editor.arpPage = nullptr;
     editor.showFirstPage();
@@ -8,62 +8,56 @@ void MainComp::closeOneEditor (ProgramEditorBase& editor, bool& openFlag, bool c
     editor.isOpen = false;
     editor.setVisible (false);
     editor.setBounds (-4000, -3000, 50, 50);
-    if (clearFlag)
-        openFlag = false;
+    if (clearOpen)
+        host.setOpen (editor.getScreenCode(), false);
 }
 
 void MainComp::closeProgramEditorsForPanel()
 {
-    if (open.organEditor && organEditor != nullptr)
-        closeOneEditor (*organEditor, open.organEditor, true);
-    if (open.programEditor && programEditor != nullptr)
-        closeOneEditor (*programEditor, open.programEditor, true);
+    if (isOpen (ScreenCode::organProgramEditor) && getOrganEditor() != nullptr)
+        closeOneEditor (*getOrganEditor(), true);
+    if (isOpen (ScreenCode::programEditor) && getProgramEditor() != nullptr)
+        closeOneEditor (*getProgramEditor(), true);
 }
 
 void MainComp::openMixer (bool show)
 {
-    open.mixer = show;
+    host.setOpen (ScreenCode::mixer, show);
     if (show)
     {
         closeProgramEditorsForPanel();
         const auto area = contentArea();
-        mixer->layoutStrips (area[0], area[1], area[2], area[3]);
-        mixer->shown = true;
-        mixer->setVisible (true);
+        getMixer()->layoutStrips (area[0], area[1], area[2], area[3]);
+        getMixer()->shown = true;
+        getMixer()->setVisible (true);
         getSession().screens.record (ScreenCode::mixer);
     }
     else
     {
-        mixer->shown = false;
-        parkScreen (*mixer, { -4000, 50 });
+        getMixer()->shown = false;
+        parkScreen (*getMixer(), { -4000, 50 });
     }
     refreshMixerPrograms();
 }
 
 void MainComp::openControllersPanel (bool show)
 {
-    auto& engine = audioProcessor.getEngine();
     closeProgramEditorsForPanel();
-    open.controllersPanel = show;
-    if (controllersPanel == nullptr)
-    {
-        controllersPanel = std::make_unique<kontrols> (&engine);
-        addAndMakeVisible (*controllersPanel);
-        controllersPanel->addChangeListener (this);
-    }
+    host.setOpen (ScreenCode::controllers, show);
+    host.make (ScreenCode::controllers);
     if (show)
     {
         const auto area = contentArea();
-        controllersPanel->selectChannel (0);
-        controllersPanel->layoutFor (area[0], area[1], area[2], area[3]);
+        getControllersPanel()->selectChannel (0);
+        getControllersPanel()->layoutFor (area[0], area[1], area[2], area[3]);
         getSession().screens.record (ScreenCode::controllers);
-        controllersPanel->setVisible (true);
-        controllersPanel->refreshAll();
+        getControllersPanel()->setVisible (true);
+        getControllersPanel()->refreshAll();
     }
     else
     {
-        controllersPanel->shown = false;
-        parkScreen (*controllersPanel, { -2000, -2000 });
+        getControllersPanel()->shown = false;
+        parkScreen (*getControllersPanel(), { -2000, -2000 });
     }
 }
 
@@ -71,38 +65,26 @@ void MainComp::openVptViewer (bool show, int channel)
 {
     if (!show)
     {
-        open.vptViewer = false;
-        if (vptViewer != nullptr)
+        host.setOpen (ScreenCode::vptViewer, false);
+        if (getVptViewer() != nullptr)
         {
-            vptViewer->shown = false;
-            parkScreen (*vptViewer, { -4000, -3000 });
+            getVptViewer()->shown = false;
+            parkScreen (*getVptViewer(), { -4000, -3000 });
         }
         return;
     }
-    open.vptViewer = true;
-    if (vptViewer == nullptr)
-    {
-        // Built once and kept while hidden: the table keeps its selection and scroll position.
-        vptViewer = std::make_unique<VinfoPclass> (&audioProcessor.getEngine());
-        addChildComponent (*vptViewer);
-        vptViewer->addChangeListener (this);
-    }
+    host.setOpen (ScreenCode::vptViewer, true);
+    // Built once and kept while hidden: the table keeps its selection and scroll position.
+    auto& viewer = host.make<VinfoPclass> (ScreenCode::vptViewer);
     const auto area = contentArea();
-    vptViewer->showFor (channel, { area[0], area[1], area[2], area[3] });
+    viewer.showFor (channel, { area[0], area[1], area[2], area[3] });
 }
 
 void MainComp::openSetupSelector (bool show, int channel, int setupNumber)
 {
-    auto& engine = audioProcessor.getEngine();
     const auto area = contentArea();
-    if (setupSelector == nullptr)
-    {
-        setupSelector = std::make_unique<StpSelClass> (&engine);
-        addChildComponent (*setupSelector);
-        setupSelector->addListener (this);
-    }
-    open.setupSelector = show;
-    auto& selector = *setupSelector;
+    auto& selector = host.make<StpSelClass> (ScreenCode::setupSelector);
+    host.setOpen (ScreenCode::setupSelector, show);
     if (!show)
     {
         selector.shown = false;
@@ -110,9 +92,9 @@ void MainComp::openSetupSelector (bool show, int channel, int setupNumber)
         return;
     }
 
-    open.mixer = false;
-    mixer->shown = false;
-    parkScreen (*mixer, { -4000, 50 });
+    host.setOpen (ScreenCode::mixer, false);
+    getMixer()->shown = false;
+    parkScreen (*getMixer(), { -4000, 50 });
     refreshMixerPrograms();
 
     selector.grid.channel = channel;
@@ -127,15 +109,8 @@ void MainComp::openSetupSelector (bool show, int channel, int setupNumber)
 
 void MainComp::openSetupEditor (bool show, int setupNumber, bool returnToMulti)
 {
-    auto& engine = audioProcessor.getEngine();
-    open.setupEditor = show;
-    if (setupEditor == nullptr)
-    {
-        setupEditor = std::make_unique<SetupEdit> (&engine, getSession().screens);
-        addAndMakeVisible (*setupEditor);
-        setupEditor->addChangeListener (this);
-    }
-    auto& editor = *setupEditor;
+    host.setOpen (ScreenCode::setupEditor, show);
+    auto& editor = host.make<SetupEdit> (ScreenCode::setupEditor);
     if (show)
     {
         const auto area = contentArea();
@@ -150,13 +125,13 @@ void MainComp::openSetupEditor (bool show, int setupNumber, bool returnToMulti)
     if (!returnToMulti)
         return;
 
-    if (setupSelector != nullptr)
+    if (getSetupSelector() != nullptr)
     {
-        open.setupSelector = true;
-        setupSelector->setBounds (setupSelector->homeRectangle);
-        setupSelector->shown = true;
-        bringToFront (*setupSelector);
-        setupSelector->setVisible (true);
+        host.setOpen (ScreenCode::setupSelector, true);
+        getSetupSelector()->setBounds (getSetupSelector()->homeRectangle);
+        getSetupSelector()->shown = true;
+        bringToFront (*getSetupSelector());
+        getSetupSelector()->setVisible (true);
         getSession().screens.record (ScreenCode::setupSelector);
     }
     muteInputAndSendMode (2);
@@ -169,11 +144,12 @@ void MainComp::openProgramEditor (bool show, int channel)
     {
         // The organ editor first; each open editor goes back to the selector of the engine's
         // current channel, which need not be the channel the editor showed.
-        auto closeAndReturn = [this, &engine] (ProgramEditorBase* editor, bool& flag)
+        auto closeAndReturn = [this, &engine] (int code)
         {
-            if (!flag || editor == nullptr)
+            auto* editor = host.find<ProgramEditorBase> (code);
+            if (!isOpen (code) || editor == nullptr)
                 return;
-            closeOneEditor (*editor, flag, true);
+            closeOneEditor (*editor, true);
             if (auto* close = editor->commandButtons[0])
                 close->setVisible (true);
             const int c = juce::jlimit (0, 15, engine.currentChannel.load() - 1);
@@ -182,8 +158,8 @@ void MainComp::openProgramEditor (bool show, int channel)
             closeAllScreens();
             openProgramSelector (true, c, program);
         };
-        closeAndReturn (organEditor.get(), open.organEditor);
-        closeAndReturn (programEditor.get(), open.programEditor);
+        closeAndReturn (ScreenCode::organProgramEditor);
+        closeAndReturn (ScreenCode::programEditor);
         return;
     }
 
@@ -191,29 +167,17 @@ void MainComp::openProgramEditor (bool show, int channel)
     ProgramEditorBase* editor = nullptr;
     if (organ)
     {
-        if (organEditor == nullptr)
-        {
-            organEditor = std::make_unique<ProgramVuxEdit> (&engine, getSession().screens);
-            addChildComponent (*organEditor);
-            organEditor->addChangeListener (this);
-        }
-        open.organEditor = true;
-        editor = organEditor.get();
+        editor = &host.make<ProgramEditorBase> (ScreenCode::organProgramEditor);
+        host.setOpen (ScreenCode::organProgramEditor, true);
     }
     else
     {
-        if (programEditor == nullptr)
-        {
-            programEditor = std::make_unique<ProgramEdit> (&engine, getSession().screens);
-            addChildComponent (*programEditor);
-            programEditor->addChangeListener (this);
-        }
-        open.programEditor = true;
-        editor = programEditor.get();
+        editor = &host.make<ProgramEditorBase> (ScreenCode::programEditor);
+        host.setOpen (ScreenCode::programEditor, true);
     }
 
     // The selector gives way as its own opener closes it.
-    if (programSelector != nullptr)
+    if (getProgramSelector() != nullptr)
         openProgramSelector (false, channel, 0);
     editor->open (channel, contentArea());
 }
@@ -224,14 +188,16 @@ void MainComp::followProgramKind (int channel)
 {
     auto& engine = audioProcessor.getEngine();
     const bool organ = ProgramEditorBase::isOrganProgram (engine, channel);
-    auto follow = [&] (ProgramEditorBase* editor, bool& flag)
+    auto follow = [&] (int code)
     {
-        if (!flag || editor == nullptr || !editor->isOpen || editor->channel != channel || editor->organ == organ)
+        auto* editor = host.find<ProgramEditorBase> (code);
+        if (!isOpen (code) || editor == nullptr || !editor->isOpen || editor->channel != channel ||
+            editor->organ == organ)
             return false;
-        closeOneEditor (*editor, flag, true);
+        closeOneEditor (*editor, true);
         openProgramEditor (true, channel);
         return true;
     };
-    if (!follow (organEditor.get(), open.organEditor))
-        follow (programEditor.get(), open.programEditor);
+    if (!follow (ScreenCode::organProgramEditor))
+        follow (ScreenCode::programEditor);
 }

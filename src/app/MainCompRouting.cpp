@@ -39,49 +39,48 @@ void MainComp::changeListenerCallback (juce::ChangeBroadcaster* source)
         return handleAppBarCommand (appBar->code);
     if (source == footer.get())
         return stripShown ? void() : routeFooterSlide();
-    if (source == mixer.get())
+    if (source == getMixer())
         return routeMixerEvents();
-    if (open.controllersPanel && source == controllersPanel.get())
-        return controllersPanel->events.clearQuick();
-    if (aboutPanel != nullptr && source == aboutPanel.get())
+    if (isOpen (ScreenCode::controllers) && source == getControllersPanel())
+        return getControllersPanel()->events.clearQuick();
+    if (getAboutPanel() != nullptr && source == getAboutPanel())
         return routeAboutPanel();
     if (auto* window = getLibraryWindow(); window != nullptr && source == window->getContent())
         return routeLibraryWindow();
 
-    if (keymapSelector != nullptr && source == keymapSelector.get())
+    if (getKeymapSelector() != nullptr && source == getKeymapSelector())
         return routeKeymapBrowserEvents();
 
     // Browsers whose words the editor does not act on yet: their lists are only emptied.
-    ObjectBrowser* const quietBrowsers[] = { algorithmSelector.get(), intonationSelector.get(),
-                                             shiftPatternSelector.get(), velocityPatternSelector.get(),
-                                             songSelector.get() };
+    ObjectBrowser* const quietBrowsers[] = { getAlgorithmSelector(), getIntonationSelector(), getShiftPatternSelector(),
+                                             getVelocityPatternSelector(), getSongSelector() };
     for (auto* browser : quietBrowsers)
         if (browser != nullptr && source == browser)
             return browser->events.clearQuick();
 
-    if (open.fxChainSelector && source == fxChainSelector.get())
+    if (isOpen (ScreenCode::fxChains) && source == getFxChainSelector())
         return routeFxChainSelectorEvents();
-    if (open.fxEditPopup && source == fxEditPopup.get())
+    if (isOpen (ScreenCode::fxEditPopup) && source == getFxEditPopup())
         return routeFxEditPopupEvents();
-    if (open.receiveWindow && receiveWindow != nullptr && source == receiveWindow.get())
+    if (isOpen (ScreenCode::receiveWindow) && getReceiveWindow() != nullptr && source == getReceiveWindow())
     {
-        if (receiveWindow->code == RecTrn::closeCode)
+        if (getReceiveWindow()->code == RecTrn::closeCode)
             openReceiveWindow (false, 0);
         return;
     }
-    if (open.setupEditor && source == setupEditor.get())
+    if (isOpen (ScreenCode::setupEditor) && source == getSetupEditor())
         return routeEditorEvents (nullptr, true);
-    if (open.programEditor && source == programEditor.get())
-        return routeEditorEvents (programEditor.get(), false);
-    if (open.organEditor && source == organEditor.get())
-        return routeEditorEvents (organEditor.get(), false);
-    if (open.zoneCopy && source == zoneCopy.get())
+    if (isOpen (ScreenCode::programEditor) && source == getProgramEditor())
+        return routeEditorEvents (getProgramEditor(), false);
+    if (isOpen (ScreenCode::organProgramEditor) && source == getOrganEditor())
+        return routeEditorEvents (getOrganEditor(), false);
+    if (isOpen (ScreenCode::zoneCopy) && source == getZoneCopy())
         return openZoneCopy (false, 0);
-    if (open.layerCopy && source == layerCopy.get())
-        return openLayerCopy (false, layerCopy->channel, 0, 0);
-    if (open.writeDialog && source == writeDialog.get())
+    if (isOpen (ScreenCode::layerCopy) && source == getLayerCopy())
+        return openLayerCopy (false, getLayerCopy()->channel, 0, 0);
+    if (isOpen (ScreenCode::writeDialog) && source == getWriteDialog())
         return routeWriteDialogEvents();
-    if (open.vptViewer && source == vptViewer.get())
+    if (isOpen (ScreenCode::vptViewer) && source == getVptViewer())
         return routeVptViewerEvents();
 }
 
@@ -148,17 +147,17 @@ void MainComp::routeWheel (bool modulation, int value)
     else
         engine.sendPitchBend (channel, value * 128);
 
-    if (!open.controllersPanel || controllersPanel == nullptr || channel < 1 || channel > 16)
+    if (!isOpen (ScreenCode::controllers) || getControllersPanel() == nullptr || channel < 1 || channel > 16)
         return;
-    if (controllersPanel->shownChannel == channel - 1)
-        (modulation ? controllersPanel->modulationWheel : controllersPanel->pitchWheel).setValue (value);
-    controllersPanel->strips[channel - 1]->setValue (
+    if (getControllersPanel()->shownChannel == channel - 1)
+        (modulation ? getControllersPanel()->modulationWheel : getControllersPanel()->pitchWheel).setValue (value);
+    getControllersPanel()->strips[channel - 1]->setValue (
         modulation ? ChannelCntrClass::modulationIndicator : ChannelCntrClass::pitchIndicator, value);
 }
 
 void MainComp::routeAboutPanel()
 {
-    const bool startUp = aboutPanel->startUpPanel;
+    const bool startUp = getAboutPanel()->startUpPanel;
     showScreen (ScreenCode::about, false, 0, 0, 0);
     if (startUp)
         setMode (1);
@@ -167,7 +166,7 @@ void MainComp::routeAboutPanel()
 void MainComp::routeMixerEvents()
 {
     auto& engine = audioProcessor.getEngine();
-    for (const auto event : takeEvents (mixer->events))
+    for (const auto event : takeEvents (getMixer()->events))
     {
         const int c = ControlEvent::channel (event);
         const int g = ControlEvent::group (event);
@@ -196,7 +195,7 @@ void MainComp::routeMixerEvents()
 
 void MainComp::routeFxChainSelectorEvents()
 {
-    for (const auto event : takeEvents (fxChainSelector->events))
+    for (const auto event : takeEvents (getFxChainSelector()->events))
     {
         const int kind = ControlEvent::kind (event);
         const int g = ControlEvent::group (event);
@@ -206,23 +205,23 @@ void MainComp::routeFxChainSelectorEvents()
         {
             openFxChainSelector (false, 0, 0, 0);
         }
-        else if (kind == SelectorEventKind::edit && fxChainSelector != nullptr)
+        else if (kind == SelectorEventKind::edit && getFxChainSelector() != nullptr)
         {
-            fxChainSelector->shown = false;
-            fxChainSelector->setVisible (false);
-            fxChainSelector->setBounds (-3200, -3000, 50, 50);
+            getFxChainSelector()->shown = false;
+            getFxChainSelector()->setVisible (false);
+            getFxChainSelector()->setBounds (-3200, -3000, 50, 50);
             openFxEditPopup (true, g, c, v);
         }
         else if (kind == SelectorEventKind::commit || kind == SelectorEventKind::select)
         {
             if (g == 0 || g == 3 || g == 6)
                 applyChainChoice (event);
-            if (open.fxChainSelector && fxChainSelector != nullptr)
-                fxChainSelector->setTitle (c, g, v);
-            if (open.programEditor && programEditor != nullptr)
-                programEditor->fxPage.refresh (c);
-            if (open.organEditor && organEditor != nullptr)
-                organEditor->fxPage.refresh (c);
+            if (isOpen (ScreenCode::fxChains) && getFxChainSelector() != nullptr)
+                getFxChainSelector()->setTitle (c, g, v);
+            if (isOpen (ScreenCode::programEditor) && getProgramEditor() != nullptr)
+                getProgramEditor()->fxPage.refresh (c);
+            if (isOpen (ScreenCode::organProgramEditor) && getOrganEditor() != nullptr)
+                getOrganEditor()->fxPage.refresh (c);
         }
     }
 }
@@ -230,14 +229,14 @@ void MainComp::routeFxChainSelectorEvents()
 void MainComp::routeKeymapBrowserEvents()
 {
     // While the browser is closed its words wait for the next opening.
-    if (!open.keymapSelector)
+    if (!isOpen (ScreenCode::keyMaps))
         return;
     // No key map is sent anywhere from here; the display shows the one chosen last.
-    for (const auto event : takeEvents (keymapSelector->events))
+    for (const auto event : takeEvents (getKeymapSelector()->events))
     {
         const int kind = ControlEvent::kind (event);
         if (kind == SelectorEventKind::commit || kind == SelectorEventKind::select)
-            keymapSelector->showObject (ControlEvent::value (event));
+            getKeymapSelector()->showObject (ControlEvent::value (event));
     }
 }
 
@@ -247,9 +246,9 @@ void MainComp::applyChainChoice (ControlEvent::Word event)
     const int g = ControlEvent::group (event);
     const int v = ControlEvent::value (event);
     if (ControlEvent::kind (event) == SelectorEventKind::commit)
-        mixer->applyStripEvent (event, true);
+        getMixer()->applyStripEvent (event, true);
     else if (ChMixerComp::hasControlAt (g))
-        mixer->showRowValue (ControlMap::stripRow (c, g), v);
+        getMixer()->showRowValue (ControlMap::stripRow (c, g), v);
 
     // The chain number goes big-endian into the program's bytes of its slot.
     const size_t at = g == 0 ? 109 : (g == 3 ? 121 : 133);
@@ -266,7 +265,7 @@ void MainComp::applyChainChoice (ControlEvent::Word event)
 
 void MainComp::routeFxEditPopupEvents()
 {
-    for (const auto event : takeEvents (fxEditPopup->events))
+    for (const auto event : takeEvents (getFxEditPopup()->events))
         if (ControlEvent::kind (event) == closeKind)
             showScreen (ScreenCode::fxEditPopup, false, ControlEvent::group (event), ControlEvent::channel (event),
                         ControlEvent::value (event));
@@ -274,7 +273,7 @@ void MainComp::routeFxEditPopupEvents()
 
 void MainComp::routeEditorEvents (ProgramEditorBase* editor, bool fromSetupEditor)
 {
-    auto& list = fromSetupEditor ? setupEditor->events : editor->events;
+    auto& list = fromSetupEditor ? getSetupEditor()->events : editor->events;
     for (const auto event : takeEvents (list))
     {
         const int kind = ControlEvent::kind (event);
@@ -291,12 +290,12 @@ void MainComp::routeEditorEvents (ProgramEditorBase* editor, bool fromSetupEdito
         }
         else if (kind == valueEntryKind)
         {
-            auto* control = fromSetupEditor ? setupEditor->heldControl : editor->heldControl;
+            auto* control = fromSetupEditor ? getSetupEditor()->heldControl : editor->heldControl;
             const int item = control != nullptr ? control->binding.address.subIndex : -1;
             const int slot = item == insertField ? 0 : (item == aux1Field ? 3 : (item == aux2Field ? 6 : -1));
             if (fromSetupEditor || slot < 0)
                 openValueEntry (control);
-            else if (editor == programEditor.get())
+            else if (editor == getProgramEditor())
                 openFxSelectorFromEditor (true, slot, control->binding.address.channel, control->value);
             else
                 openFxChainSelector (true, slot, control->binding.address.channel, control->value);
@@ -318,15 +317,15 @@ void MainComp::routeEditorEvents (ProgramEditorBase* editor, bool fromSetupEdito
 
 void MainComp::routeWriteDialogEvents()
 {
-    for (const auto event : takeEvents (writeDialog->events))
+    for (const auto event : takeEvents (getWriteDialog()->events))
     {
         const int kind = ControlEvent::kind (event);
         if (kind == writeFinishedKind)
             return openWriteDialog (false, ControlEvent::group (event), 0, ControlEvent::value (event), 0);
         if (kind == closeKind)
         {
-            open.writeDialog = false;
-            deleteRetiredLater (std::move (writeDialog));
+            host.setOpen (ScreenCode::writeDialog, false);
+            retireScreen (ScreenCode::writeDialog);
             return;
         }
     }
@@ -334,7 +333,7 @@ void MainComp::routeWriteDialogEvents()
 
 void MainComp::routeVptViewerEvents()
 {
-    for (const auto event : takeEvents (vptViewer->events))
+    for (const auto event : takeEvents (getVptViewer()->events))
     {
         const int kind = ControlEvent::kind (event);
         if (kind == closeKind)
@@ -343,7 +342,7 @@ void MainComp::routeVptViewerEvents()
         }
         else if (kind == valueEntryKind)
         {
-            openValueEntry (vptViewer->heldControl);
+            openValueEntry (getVptViewer()->heldControl);
         }
         else if (kind == writeKind || kind == tableWriteKind)
         {
@@ -351,7 +350,7 @@ void MainComp::routeVptViewerEvents()
             openWriteDialog (true, ControlEvent::group (event), ControlEvent::channel (event),
                              ControlEvent::value (event), kind);
         }
-        if (vptViewer == nullptr)
+        if (getVptViewer() == nullptr)
             return;
     }
 }

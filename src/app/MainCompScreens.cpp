@@ -2,7 +2,6 @@
 
 void MainComp::showScreen (int screenCode, bool show, int type, int channel, int extra)
 {
-    auto& engine = audioProcessor.getEngine();
     if (screenCode == ScreenCode::midiSetup)
         return openMidiSetup (show);
 
@@ -28,24 +27,22 @@ void MainComp::showScreen (int screenCode, bool show, int type, int channel, int
 
     if (screenCode == ScreenCode::about)
     {
-        open.about = show;
+        host.setOpen (ScreenCode::about, show);
         if (show)
         {
-            aboutPanel = std::make_unique<AboutPanel> (&engine, extra);
-            addChildComponent (*aboutPanel);
-            aboutPanel->setBounds (getLocalBounds());
-            aboutPanel->setAlwaysOnTop (true);
-            aboutPanel->addChangeListener (this);
-            aboutPanel->showModal();
+            auto& panel = host.make<AboutPanel> (ScreenCode::about, { 0, 0, extra, 0 });
+            panel.setBounds (getLocalBounds());
+            panel.setAlwaysOnTop (true);
+            panel.showModal();
         }
-        else if (aboutPanel != nullptr)
+        else if (getAboutPanel() != nullptr)
         {
-            aboutPanel->disarm();
-            aboutPanel->setVisible (false);
-            aboutPanel->exitModalState (0);
-            aboutPanel->removeChangeListener (this);
+            getAboutPanel()->disarm();
+            getAboutPanel()->setVisible (false);
+            getAboutPanel()->exitModalState (0);
+            getAboutPanel()->removeChangeListener (this);
             // Its own click or change message is usually the caller.
-            deleteRetiredLater (std::move (aboutPanel));
+            retireScreen (ScreenCode::about);
             placeSidePanels();
         }
         return;
@@ -81,45 +78,46 @@ void MainComp::showScreen (int screenCode, bool show, int type, int channel, int
 
 void MainComp::closeAllScreens()
 {
-    if (open.controllersPanel)
+    if (isOpen (ScreenCode::controllers))
         openControllersPanel (false);
-    if (open.mixer)
+    if (isOpen (ScreenCode::mixer))
         openMixer (false);
     // Leaving the setup editor puts the instrument back into Multi mode, whichever screen
     // comes next; the setup selector its hide path shows is closed again below.
-    if (open.setupEditor)
+    if (isOpen (ScreenCode::setupEditor))
         openSetupEditor (false, 0);
-    if (open.programEditor || open.organEditor)
+    if (isOpen (ScreenCode::programEditor) || isOpen (ScreenCode::organProgramEditor))
         closeProgramEditorsForPanel();
     closeCopyPanels();
-    if (open.vptViewer)
+    if (isOpen (ScreenCode::vptViewer))
     {
-        open.vptViewer = false;
-        deleteRetiredLater (std::move (vptViewer));
+        host.setOpen (ScreenCode::vptViewer, false);
+        retireScreen (ScreenCode::vptViewer);
     }
-    if (open.fxEditPopup && fxEditPopup != nullptr && fxEditPopup->shown)
+    if (isOpen (ScreenCode::fxEditPopup) && getFxEditPopup() != nullptr && getFxEditPopup()->shown)
         openFxEditPopup (false, 0, 0, 0);
-    if (open.algorithmSelector && algorithmSelector != nullptr && algorithmSelector->shown)
+    if (isOpen (ScreenCode::algorithms) && getAlgorithmSelector() != nullptr && getAlgorithmSelector()->shown)
         openAlgorithmSelector (false, 0, 0);
-    if (open.fxChainSelector && fxChainSelector != nullptr && fxChainSelector->shown)
+    if (isOpen (ScreenCode::fxChains) && getFxChainSelector() != nullptr && getFxChainSelector()->shown)
         openFxChainSelector (false, 0, 0, 0);
-    if (open.keymapSelector && keymapSelector != nullptr && keymapSelector->shown)
+    if (isOpen (ScreenCode::keyMaps) && getKeymapSelector() != nullptr && getKeymapSelector()->shown)
         openKeymapSelector (false, 0, 0);
-    if (open.intonationSelector && intonationSelector != nullptr && intonationSelector->shown)
+    if (isOpen (ScreenCode::intonationTables) && getIntonationSelector() != nullptr && getIntonationSelector()->shown)
         openIntonationSelector (false, 0, 0);
-    if (open.shiftPatternSelector && shiftPatternSelector != nullptr && shiftPatternSelector->shown)
+    if (isOpen (ScreenCode::shiftPatterns) && getShiftPatternSelector() != nullptr && getShiftPatternSelector()->shown)
         openShiftPatternSelector (false, 0, 0);
-    if (open.velocityPatternSelector && velocityPatternSelector != nullptr && velocityPatternSelector->shown)
+    if (isOpen (ScreenCode::velocityPatterns) && getVelocityPatternSelector() != nullptr &&
+        getVelocityPatternSelector()->shown)
         openVelocityPatternSelector (false, 0, 0);
-    if (open.programSelector)
+    if (isOpen (ScreenCode::programSelector))
     {
-        if (programSelector != nullptr && programSelector->shown)
+        if (getProgramSelector() != nullptr && getProgramSelector()->shown)
             openProgramSelector (false, 0, 0);
-        open.programSelector = false;
+        host.setOpen (ScreenCode::programSelector, false);
     }
-    if (open.setupSelector && setupSelector != nullptr && setupSelector->shown)
+    if (isOpen (ScreenCode::setupSelector) && getSetupSelector() != nullptr && getSetupSelector()->shown)
         openSetupSelector (false, 0, 0);
-    if (open.songSelector && songSelector != nullptr && songSelector->shown)
+    if (isOpen (ScreenCode::songs) && getSongSelector() != nullptr && getSongSelector()->shown)
         openSongSelector (false, 0, 0);
 
     getSession().keyStripShown = false;
@@ -147,57 +145,58 @@ void MainComp::layoutBrowsers (int screenCode)
     switch (screenCode)
     {
         case ScreenCode::controllers:
-            if (controllersPanel == nullptr)
+            if (getControllersPanel() == nullptr)
                 return;
-            open.controllersPanel = true;
-            showKept (*controllersPanel);
+            host.setOpen (ScreenCode::controllers, true);
+            showKept (*getControllersPanel());
             getSession().screens.record (ScreenCode::controllers);
             return;
         case ScreenCode::mixer:
-            open.mixer = true;
-            showKept (*mixer);
-            mixer->shown = true;
+            host.setOpen (ScreenCode::mixer, true);
+            showKept (*getMixer());
+            getMixer()->shown = true;
             getSession().screens.record (ScreenCode::mixer);
             return;
         case ScreenCode::setupEditor:
-            if (setupEditor == nullptr)
+            if (getSetupEditor() == nullptr)
                 return;
-            open.setupEditor = true;
-            setupEditor->setBounds (setupEditor->homeRectangle);
-            setupEditor->loadSetup (0, setupEditor->homeRectangle.getX(), setupEditor->homeRectangle.getY(),
-                                    setupEditor->homeRectangle.getWidth(), setupEditor->homeRectangle.getHeight());
+            host.setOpen (ScreenCode::setupEditor, true);
+            getSetupEditor()->setBounds (getSetupEditor()->homeRectangle);
+            getSetupEditor()->loadSetup (
+                0, getSetupEditor()->homeRectangle.getX(), getSetupEditor()->homeRectangle.getY(),
+                getSetupEditor()->homeRectangle.getWidth(), getSetupEditor()->homeRectangle.getHeight());
             return;
         case ScreenCode::programEditor:
-            if (programEditor == nullptr)
+            if (getProgramEditor() == nullptr)
                 return;
-            open.programEditor = true;
-            programEditor->open (programEditor->channel, contentArea());
+            host.setOpen (ScreenCode::programEditor, true);
+            getProgramEditor()->open (getProgramEditor()->channel, contentArea());
             return;
         case ScreenCode::organProgramEditor:
-            if (organEditor == nullptr)
+            if (getOrganEditor() == nullptr)
                 return;
-            open.organEditor = true;
-            organEditor->open (organEditor->channel, contentArea());
+            host.setOpen (ScreenCode::organProgramEditor, true);
+            getOrganEditor()->open (getOrganEditor()->channel, contentArea());
             return;
         case ScreenCode::programSelector:
         case ScreenCode::setupSelector:
         {
             juce::Component* selector = screenCode == ScreenCode::programSelector
-                                            ? static_cast<juce::Component*> (programSelector.get())
-                                            : static_cast<juce::Component*> (setupSelector.get());
+                                            ? static_cast<juce::Component*> (getProgramSelector())
+                                            : static_cast<juce::Component*> (getSetupSelector());
             if (selector == nullptr)
                 return;
             if (screenCode == ScreenCode::programSelector)
             {
-                open.programSelector = true;
-                programSelector->setBounds (programSelector->homeRectangle);
-                programSelector->shown = true;
+                host.setOpen (ScreenCode::programSelector, true);
+                getProgramSelector()->setBounds (getProgramSelector()->homeRectangle);
+                getProgramSelector()->shown = true;
             }
             else
             {
-                open.setupSelector = true;
-                setupSelector->setBounds (setupSelector->homeRectangle);
-                setupSelector->shown = true;
+                host.setOpen (ScreenCode::setupSelector, true);
+                getSetupSelector()->setBounds (getSetupSelector()->homeRectangle);
+                getSetupSelector()->shown = true;
             }
             bringToFront (*selector);
             selector->setVisible (true);
@@ -207,51 +206,32 @@ void MainComp::layoutBrowsers (int screenCode)
         default: break;
     }
 
-    struct KeptBrowser
-    {
-        int code;
-        ObjectBrowser* browser;
-        bool* flag;
-    };
-    const KeptBrowser browsers[] = {
-        { ScreenCode::algorithms, algorithmSelector.get(), &open.algorithmSelector },
-        { ScreenCode::keyMaps, keymapSelector.get(), &open.keymapSelector },
-        { ScreenCode::intonationTables, intonationSelector.get(), &open.intonationSelector },
-        { ScreenCode::shiftPatterns, shiftPatternSelector.get(), &open.shiftPatternSelector },
-        { ScreenCode::velocityPatterns, velocityPatternSelector.get(), &open.velocityPatternSelector },
-        { ScreenCode::songs, songSelector.get(), &open.songSelector },
-    };
-    for (const auto& kept : browsers)
-        if (kept.code == screenCode && kept.browser != nullptr)
+    const int keptBrowsers[] = { ScreenCode::algorithms,    ScreenCode::keyMaps,          ScreenCode::intonationTables,
+                                 ScreenCode::shiftPatterns, ScreenCode::velocityPatterns, ScreenCode::songs };
+    for (const int code : keptBrowsers)
+        if (auto* browser = host.find<ObjectBrowser> (code); code == screenCode && browser != nullptr)
         {
-            *kept.flag = true;
-            if (kept.code == ScreenCode::songs)
-                kept.browser->shown = true;
-            showBrowser (*kept.browser);
+            host.setOpen (code, true);
+            if (code == ScreenCode::songs)
+                browser->shown = true;
+            showBrowser (*browser);
         }
 }
 
 void MainComp::openProgramSelector (bool show, int channel, int program)
 {
-    auto& engine = audioProcessor.getEngine();
     const auto area = contentArea();
     if (show && audioProcessor.cachedPlayingMode == 1)
     {
         // In Program mode the mixer shows as a band above the selector.
-        open.mixer = true;
-        mixer->layoutStrips (area[0], area[1], area[2], 62);
-        mixer->shown = true;
-        mixer->setVisible (true);
+        host.setOpen (ScreenCode::mixer, true);
+        getMixer()->layoutStrips (area[0], area[1], area[2], 62);
+        getMixer()->shown = true;
+        getMixer()->setVisible (true);
         getSession().screens.record (ScreenCode::mixer);
     }
-    if (programSelector == nullptr)
-    {
-        programSelector = std::make_unique<iPrgSelClass> (&engine);
-        addChildComponent (*programSelector);
-        programSelector->addListener (this);
-    }
-    open.programSelector = show;
-    auto& selector = *programSelector;
+    auto& selector = host.make<iPrgSelClass> (ScreenCode::programSelector);
+    host.setOpen (ScreenCode::programSelector, show);
     if (show)
     {
         auto& grid = selector.grid;
@@ -283,7 +263,7 @@ void MainComp::openProgramSelector (bool show, int channel, int program)
         selector.shown = false;
         parkScreen (selector, { -3600, -3000 });
     }
-    if (open.programWindow)
+    if (isOpen (ScreenCode::programWindow))
         openPrgSelWindow (show, channel, program);
     if (getSession().keyStripShown)
         bringToFront (*keyStrip);
@@ -291,18 +271,10 @@ void MainComp::openProgramSelector (bool show, int channel, int program)
 
 void MainComp::openPrgSelWindow (bool show, int channel, int program)
 {
-    auto& engine = audioProcessor.getEngine();
-    if (programWindow == nullptr)
-    {
-        if (!show)
-            return;
-        programWindow = std::make_unique<PrgSelClass> (&engine);
-        addChildComponent (*programWindow, -1);
-        programWindow->addListener (this);
-        programWindow->attachListPanel (std::make_unique<ProgPanel> (&engine, getSession().screens));
-    }
-    open.programWindow = show;
-    auto& window = *programWindow;
+    if (getProgramWindow() == nullptr && !show)
+        return;
+    auto& window = host.make<PrgSelClass> (ScreenCode::programWindow);
+    host.setOpen (ScreenCode::programWindow, show);
     if (show)
     {
         const auto area = contentArea();

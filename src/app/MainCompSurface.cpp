@@ -45,20 +45,16 @@ void MainComp::buildSurface()
     engine.sendIdentityRequest();
     surfaceBuilt = true;
 
-    mixer = std::make_unique<ChMixerComp> (&engine);
-    addChildComponent (*mixer);
-    mixer->addChangeListener (this);
+    host.make (ScreenCode::mixer);
 
     if (!getSession().aboutShown)
     {
-        open.about = true;
-        aboutPanel = std::make_unique<AboutPanel> (&engine, 1000);
-        addChildComponent (*aboutPanel);
-        aboutPanel->startUpPanel = true;
-        aboutPanel->setBounds (0, 0, 1024, 768);
-        aboutPanel->setAlwaysOnTop (true);
-        aboutPanel->addChangeListener (this);
-        aboutPanel->showModal();
+        host.setOpen (ScreenCode::about, true);
+        auto& panel = host.make<AboutPanel> (ScreenCode::about, { 0, 0, 1000, 0 });
+        panel.startUpPanel = true;
+        panel.setBounds (0, 0, 1024, 768);
+        panel.setAlwaysOnTop (true);
+        panel.showModal();
     }
     getSession().aboutShown = true;
 

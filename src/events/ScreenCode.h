@@ -1,6 +1,7 @@
 #pragma once
 
-// The codes a screen records as the current screen when it shows itself.
+// The codes a screen records as the current screen when it shows itself, and under which the
+// main editor hosts its screens.
 namespace ScreenCode
 {
     constexpr int about = 102;
@@ -23,4 +24,14 @@ namespace ScreenCode
     constexpr int songs = 124;
     constexpr int organProgramEditor = 1151;
     constexpr int fxEditPopup = 1171;
+
+    // Screens that open over others and are never recorded as current: only the host knows them
+    // by these codes.
+    constexpr int programWindow = 1301;
+    constexpr int receiveWindow = 1302;
+    constexpr int writeDialog = 1303;
+    constexpr int vptViewer = 1304;
+    constexpr int valueEntry = 1305;
+    constexpr int zoneCopy = 1306;
+    constexpr int layerCopy = 1307;
 } // namespace ScreenCode

@@ -6,6 +6,8 @@
 #include "../widgets/StsBut.h"
 #include "../widgets/StsLabel.h"
 #include "../widgets/ChoiceMenu.h"
+#include "../widgets/Screen.h"
+#include "../events/ScreenCode.h"
 
 // Told of every choice and button of the MIDI port setup panel.
 class MIDI_SetupListener
@@ -20,9 +22,11 @@ public:
 // positions, lamps); the listener changes the ports and writes the copies back.
 class MIDI_Setup final : public juce::Component,
                          public stsbutListener,
-                         public juce::ChangeListener
+                         public juce::ChangeListener,
+                         public Screen
 {
 public:
+    int getScreenCode() const override { return ScreenCode::midiSetup; }
     // The commands the panel reports.
     enum Command
     {

@@ -8,6 +8,8 @@
 #include "../widgets/ControlListeners.h"
 #include "../widgets/StsBut.h"
 #include "ProgBar.h"
+#include "../widgets/Screen.h"
+#include "../events/ScreenCode.h"
 
 class MidiCntrState;
 
@@ -18,9 +20,11 @@ class MidiCntrState;
 // never from inside the dialog's button call.
 class RecTrn final : public juce::Component,
                      public stsbutListener,
-                     public juce::ChangeBroadcaster
+                     public juce::ChangeBroadcaster,
+                     public Screen
 {
 public:
+    int getScreenCode() const override { return ScreenCode::receiveWindow; }
     static constexpr int closeCode = 1111;
 
     RecTrn (MidiCntrState& engine, int mode);

@@ -13,6 +13,8 @@
 #include "../widgets/StsGrid.h"
 #include "../widgets/ChoiceMenu.h"
 #include "ProgBar.h"
+#include "../widgets/Screen.h"
+#include "../events/ScreenCode.h"
 
 class MidiCntrState;
 class ObjStore;
@@ -25,9 +27,11 @@ class ObjStore;
 class WriteSnd final : public juce::Component,
                        public juce::ChangeListener,
                        public stsbutListener,
-                       public juce::ChangeBroadcaster
+                       public juce::ChangeBroadcaster,
+                       public Screen
 {
 public:
+    int getScreenCode() const override { return ScreenCode::writeDialog; }
     enum ButtonId
     {
         writeId = 1111,

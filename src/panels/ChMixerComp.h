@@ -1,6 +1,8 @@
 #pragma once
 
 #include "MixerStrips.h"
+#include "../widgets/Screen.h"
+#include "../events/ScreenCode.h"
 
 class MidiCntrState;
 
@@ -11,9 +13,11 @@ class MidiCntrState;
 class ChMixerComp final : public juce::Component,
                           public StsContListener,
                           public juce::ChangeListener,
-                          public juce::ChangeBroadcaster
+                          public juce::ChangeBroadcaster,
+                          public Screen
 {
 public:
+    int getScreenCode() const override { return ScreenCode::mixer; }
     static constexpr int channels = 16;
     static constexpr int programPosition = NameSlot::programGroup;
     static constexpr int stripEventKind = 12;

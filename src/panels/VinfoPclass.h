@@ -5,6 +5,8 @@
 #include "../widgets/MarvolenCont.h"
 #include "../widgets/StsBut.h"
 #include "vptGrid.h"
+#include "../widgets/Screen.h"
+#include "../events/ScreenCode.h"
 
 class MidiCntrState;
 
@@ -15,9 +17,11 @@ class MidiCntrState;
 class VinfoPclass final : public juce::Component,
                           public juce::ChangeListener,
                           public stsbutListener,
-                          public juce::ChangeBroadcaster
+                          public juce::ChangeBroadcaster,
+                          public Screen
 {
 public:
+    int getScreenCode() const override { return ScreenCode::vptViewer; }
     explicit VinfoPclass (MidiCntrState* device);
     ~VinfoPclass() override;
 

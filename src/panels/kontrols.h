@@ -5,6 +5,8 @@
 #include "../widgets/StsBut.h"
 #include "../widgets/StsCont.h"
 #include "../widgets/WheelCnt.h"
+#include "../widgets/Screen.h"
+#include "../events/ScreenCode.h"
 
 class MidiCntrState;
 
@@ -58,9 +60,11 @@ class kontrols final : public juce::Component,
                        public StsContListener,
                        public stsbutListener,
                        public juce::ChangeListener,
-                       public juce::ChangeBroadcaster
+                       public juce::ChangeBroadcaster,
+                       public Screen
 {
 public:
+    int getScreenCode() const override { return ScreenCode::controllers; }
     static constexpr int channels = 16;
     static constexpr int columns = 9;
     static constexpr int backgroundWidth = 950, backgroundHeight = 336;

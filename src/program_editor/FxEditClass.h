@@ -3,6 +3,8 @@
 #include "../widgets/ControlListeners.h"
 #include "../widgets/LCD_Comp.h"
 #include "../widgets/StsBut.h"
+#include "../widgets/Screen.h"
+#include "../events/ScreenCode.h"
 
 class MidiCntrState;
 
@@ -12,9 +14,11 @@ class MidiCntrState;
 class FxEditClass final : public juce::Component,
                           public juce::ChangeListener,
                           public stsbutListener,
-                          public juce::ChangeBroadcaster
+                          public juce::ChangeBroadcaster,
+                          public Screen
 {
 public:
+    int getScreenCode() const override { return ScreenCode::fxEditPopup; }
     explicit FxEditClass (MidiCntrState* device);
     ~FxEditClass() override;
 

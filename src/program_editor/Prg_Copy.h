@@ -5,6 +5,8 @@
 #include "../widgets/StsBut.h"
 #include "../widgets/StsGrid.h"
 #include "LayerSumSm.h"
+#include "../widgets/Screen.h"
+#include "../events/ScreenCode.h"
 
 class MidiCntrState;
 
@@ -14,9 +16,11 @@ class MidiCntrState;
 class Prg_Copy final : public juce::Component,
                        public juce::ChangeListener,
                        public stsbutListener,
-                       public juce::ChangeBroadcaster
+                       public juce::ChangeBroadcaster,
+                       public Screen
 {
 public:
+    int getScreenCode() const override { return ScreenCode::layerCopy; }
     static constexpr int boxWidth = 950;
     static constexpr int panelHeight = 768;
 

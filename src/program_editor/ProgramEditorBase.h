@@ -9,6 +9,7 @@
 #include "../widgets/StsBut.h"
 #include "EditorEventKind.h"
 #include "ProgComm_FXCont.h"
+#include "../widgets/Screen.h"
 
 class MidiCntrState;
 struct ScreenHistory;
@@ -20,9 +21,11 @@ struct ScreenHistory;
 class ProgramEditorBase : public juce::Component,
                           public stsbutListener,
                           public juce::ChangeListener,
-                          public juce::ChangeBroadcaster
+                          public juce::ChangeBroadcaster,
+                          public Screen
 {
 public:
+    int getScreenCode() const override { return screenCode; }
     static constexpr int blockWidth = 950;
     static constexpr int blockHeight = 516;
     // The highest change code of an edit buffer that names a replaced layer.

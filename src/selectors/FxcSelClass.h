@@ -1,6 +1,7 @@
 #pragma once
 
 #include "SelectorScreen.h"
+#include "../events/ScreenCode.h"
 
 struct ScreenHistory;
 
@@ -12,6 +13,7 @@ struct ScreenHistory;
 class FxcSelClass final : public SelectorScreen
 {
 public:
+    int getScreenCode() const override { return ScreenCode::fxChains; }
     static constexpr int blockWidth = 1010;
     static constexpr int blockHeight = 660;
     static constexpr int allPlace = 18;

@@ -13,6 +13,7 @@ struct ScreenHistory;
 class ObjectBrowser : public SelectorScreen
 {
 public:
+    int getScreenCode() const override { return screenCode; }
     static constexpr int contentWidth = 950;
     static constexpr int contentHeight = 598;
     // The filter buttons a browser builds: ids 0 to 19, 25, 32, 33 and "ALL"; the key-map and

@@ -11,6 +11,8 @@
 #include <array>
 
 #include <juce_gui_basics/juce_gui_basics.h>
+#include "../widgets/Screen.h"
+#include "../events/ScreenCode.h"
 
 class MidiCntrState;
 
@@ -24,9 +26,11 @@ class PrgSelClass final : public juce::Component,
                           public juce::ChangeListener,
                           public stsbutListener,
                           private juce::Timer,
-                          private juce::ComponentListener
+                          private juce::ComponentListener,
+                          public Screen
 {
 public:
+    int getScreenCode() const override { return ScreenCode::programWindow; }
     static constexpr int refreshDelayMs = 50;
     static constexpr int controlCount = 50;
     // The panel kind of an organ-mode program; other programs use their category byte.

@@ -7,6 +7,7 @@
 #include "../widgets/StsBut.h"
 #include "../widgets/StsGrid.h"
 #include "SelectorKeypad.h"
+#include "../widgets/Screen.h"
 
 class MidiCntrState;
 
@@ -17,7 +18,8 @@ class MidiCntrState;
 class SelectorScreen : public juce::Component,
                        public juce::ChangeListener,
                        public stsbutListener,
-                       public juce::ChangeBroadcaster
+                       public juce::ChangeBroadcaster,
+                       public Screen
 {
 public:
     SelectorScreen (MidiCntrState* device, int displayMode, int displayWidth, int displayHeight);

@@ -9,6 +9,8 @@
 #include "../widgets/StsGrid.h"
 #include "FavoriteCont.h"
 #include "SelectorKeypad.h"
+#include "../widgets/Screen.h"
+#include "../events/ScreenCode.h"
 
 class MidiCntrState;
 
@@ -21,9 +23,11 @@ class MidiCntrState;
 // The children keep fixed places from the screen's top-left corner, whatever its size.
 class StpSelClass final : public juce::Component,
                           public stsbutListener,
-                          public juce::ChangeListener
+                          public juce::ChangeListener,
+                          public Screen
 {
 public:
+    int getScreenCode() const override { return ScreenCode::setupSelector; }
     // Places in the bank group, and in the action group.
     enum BankPlace
     {

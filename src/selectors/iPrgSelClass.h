@@ -8,6 +8,8 @@
 #include "../widgets/StsGrid_Prg.h"
 #include "FavoriteCont.h"
 #include "SelectorKeypad.h"
+#include "../widgets/Screen.h"
+#include "../events/ScreenCode.h"
 
 class MidiCntrState;
 
@@ -20,9 +22,11 @@ class MidiCntrState;
 class iPrgSelClass final : public juce::Component,
                            public PrGridListener,
                            public stsbutListener,
-                           public juce::ChangeListener
+                           public juce::ChangeListener,
+                           public Screen
 {
 public:
+    int getScreenCode() const override { return ScreenCode::programSelector; }
     // Places in the action group: EDIT, INFO and PARAMETERS share an id, CLOSE and FAVORITES
     // another, so the place tells them apart.
     enum ActionPlace

@@ -8,6 +8,8 @@
 #include "../widgets/SmallWidgets.h"
 #include "../widgets/StsBut.h"
 #include "SetupPage.h"
+#include "../widgets/Screen.h"
+#include "../events/ScreenCode.h"
 
 class MidiCntrState;
 struct ScreenHistory;
@@ -21,9 +23,11 @@ class SetupEdit final : public juce::Component,
                         public MSGBListener,
                         public juce::ChangeListener,
                         public stsbutListener,
-                        public juce::ChangeBroadcaster
+                        public juce::ChangeBroadcaster,
+                        public Screen
 {
 public:
+    int getScreenCode() const override { return ScreenCode::setupEditor; }
     // The message ids of the zone commands' boxes.
     enum ZoneBoxId
     {

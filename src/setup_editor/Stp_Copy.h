@@ -4,6 +4,8 @@
 #include "../widgets/ControlListeners.h"
 #include "../widgets/StsBut.h"
 #include "../widgets/StsGrid.h"
+#include "../widgets/Screen.h"
+#include "../events/ScreenCode.h"
 
 class MidiCntrState;
 class ObjMultiClass;
@@ -15,9 +17,11 @@ class ObjMultiClass;
 class Stp_Copy final : public juce::Component,
                        public stsbutListener,
                        public juce::ChangeListener,
-                       public juce::ChangeBroadcaster
+                       public juce::ChangeBroadcaster,
+                       public Screen
 {
 public:
+    int getScreenCode() const override { return ScreenCode::zoneCopy; }
     static constexpr int boxWidth = 950;
     static constexpr int panelHeight = 768;
 

@@ -5,6 +5,8 @@
 
 #include "ControlListeners.h"
 #include "MarvolenCont.h"
+#include "Screen.h"
+#include "../events/ScreenCode.h"
 
 class MidiCntrState;
 class i_Grid;
@@ -17,9 +19,11 @@ class ContainerClass;
 class i_Control final : public juce::Component,
                         public juce::ChangeListener,
                         public stsbutListener,
-                        public juce::ChangeBroadcaster
+                        public juce::ChangeBroadcaster,
+                        public Screen
 {
 public:
+    int getScreenCode() const override { return ScreenCode::valueEntry; }
     static constexpr int columnWidth = 280;
 
     explicit i_Control (MidiCntrState* device);

@@ -179,13 +179,13 @@ TEST_F (ArrangementFileMenu, TheArrangementMenuOnlyActsOnAbout)
     EXPECT_EQ (items[0], "Load Arrangement");
     EXPECT_TRUE (items[1].startsWith ("Save "));
     EXPECT_EQ (items[3], "About");
-    EXPECT_FALSE (editor->openFlags().about);
+    EXPECT_FALSE (editor->isOpen (ScreenCode::about));
 
     editor->menuRunner = [] (const juce::PopupMenu&) { return 3; };
     editor->handleAppBarCommand (AppBarCommand::arrangementMenu);
     settle();
-    EXPECT_TRUE (editor->openFlags().about);
+    EXPECT_TRUE (editor->isOpen (ScreenCode::about));
     editor->handleAppBarCommand (AppBarCommand::arrangementMenu);
     settle();
-    EXPECT_FALSE (editor->openFlags().about);
+    EXPECT_FALSE (editor->isOpen (ScreenCode::about));
 }

@@ -16,13 +16,13 @@ TEST_F (MainCompFavourites, AHeldSlotOpensTheValueEntryOnTheNumberControl)
     auto& main = makeEditor();
     main.openProgramSelector (true, 2, 1);
     main.programSelectorEvent (ControlEvent::make (19, 0, 11, 2, 0)); // no popup yet: nothing
-    EXPECT_FALSE (main.openFlags().valueEntry);
+    EXPECT_FALSE (main.isOpen (ScreenCode::valueEntry));
 
     auto& selector = *main.getProgramSelector();
     selector.openFavorites();
     main.programSelectorEvent (ControlEvent::make (19, 0, 11, 2, 0));
     ASSERT_NE (main.getValueEntry(), nullptr);
-    EXPECT_TRUE (main.openFlags().valueEntry);
+    EXPECT_TRUE (main.isOpen (ScreenCode::valueEntry));
     EXPECT_EQ (main.getValueEntry()->target.getComponent(), &selector.getFavorites()->getNumberControl());
     EXPECT_EQ (main.getValueEntry()->nameLabel->getText(), "Program Assign");
 }
@@ -41,7 +41,7 @@ TEST_F (MainCompFavourites, AProgramFavouriteFromTheSetupFavouritesIsPressedHere
 
     auto* selector = main.getProgramSelector();
     ASSERT_NE (selector, nullptr);
-    EXPECT_TRUE (main.openFlags().programSelector);
+    EXPECT_TRUE (main.isOpen (ScreenCode::programSelector));
     auto* favourites = selector->getFavorites();
     ASSERT_NE (favourites, nullptr);
     EXPECT_TRUE (favourites->isVisible());

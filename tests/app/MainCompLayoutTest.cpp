@@ -148,7 +148,7 @@ TEST_F (MainCompLayout, EveryLayoutParksTheValueEntryPanel)
     control.setRange (0, 10);
     main.openValueEntry (&control);
     main.layoutScreens();
-    EXPECT_FALSE (main.openFlags().valueEntry);
+    EXPECT_FALSE (main.isOpen (ScreenCode::valueEntry));
     bool parked = false;
     for (auto* child : main.getChildren())
         if (auto* entry = dynamic_cast<i_Control*> (child))

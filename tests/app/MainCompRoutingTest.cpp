@@ -173,11 +173,11 @@ TEST_F (MainCompRouting, TwoModeRowEventsLeadToOneCheckAfterTheLast)
     EXPECT_FALSE (main.isTimerRunning());
     EXPECT_EQ (main.getPendingRow(), 0);
     // The editor never set a mode itself, so the outside change leaves the user on the mixer.
-    EXPECT_TRUE (main.openFlags().mixer);
+    EXPECT_TRUE (main.isOpen (ScreenCode::mixer));
 
     main.closeAllScreens();
     main.timerCallback();
-    EXPECT_FALSE (main.openFlags().mixer);
+    EXPECT_FALSE (main.isOpen (ScreenCode::mixer));
 }
 
 TEST_F (MainCompRouting, ModeTheEditorSetItselfChangesNothingAtTheCheck)
@@ -190,7 +190,7 @@ TEST_F (MainCompRouting, ModeTheEditorSetItselfChangesNothingAtTheCheck)
     main.handleAsyncUpdate();
     ASSERT_EQ (main.getPendingRow(), 2305);
     ASSERT_TRUE (pumpUntil ([&] { return main.getPendingRow() == 0; }, 2000));
-    EXPECT_TRUE (main.openFlags().programSelector);
+    EXPECT_TRUE (main.isOpen (ScreenCode::programSelector));
 }
 
 TEST_F (MainCompRouting, PortPanelClosedFromItsOwnButtonOutlivesTheCall)
@@ -204,7 +204,7 @@ TEST_F (MainCompRouting, PortPanelClosedFromItsOwnButtonOutlivesTheCall)
     // OK reports 203 to the editor from inside the button's own call.
     MouseDriver::press (panel->okButton, 5, 5);
     EXPECT_EQ (main.getMidiSetup(), nullptr);
-    EXPECT_FALSE (main.openFlags().midiSetup);
+    EXPECT_FALSE (main.isOpen (ScreenCode::midiSetup));
     EXPECT_TRUE (portsFile().existsAsFile());
     settle();
 }
@@ -224,12 +224,12 @@ TEST_F (MainCompRouting, ReceiveDataWritesBothFilesAndOpensTheReceiveWindow)
 
     // While objects are received, the tabs do nothing.
     pressTab (AppBar::mixerTab);
-    EXPECT_FALSE (main.openFlags().mixer);
+    EXPECT_FALSE (main.isOpen (ScreenCode::mixer));
 
     MouseDriver::press (main.getReceiveWindow()->getCloseButton(), 5, 5);
     settle();
     EXPECT_EQ (main.getReceiveWindow(), nullptr);
-    EXPECT_FALSE (main.openFlags().receiveWindow);
+    EXPECT_FALSE (main.isOpen (ScreenCode::receiveWindow));
 }
 
 TEST_F (MainCompRouting, AnyTabOnlyClosesAnOpenPortPanel)
@@ -239,7 +239,7 @@ TEST_F (MainCompRouting, AnyTabOnlyClosesAnOpenPortPanel)
     portsFile().deleteFile();
     pressTab (AppBar::mixerTab);
     EXPECT_EQ (main.getMidiSetup(), nullptr);
-    EXPECT_FALSE (main.openFlags().mixer);
+    EXPECT_FALSE (main.isOpen (ScreenCode::mixer));
     EXPECT_TRUE (portsFile().existsAsFile());
 }
 
@@ -286,9 +286,9 @@ TEST_F (MainCompRouting, StartUpPanelClosesIntoProgramModeWhenTheInstrumentAnswe
     ASSERT_TRUE (pumpUntil ([&] { return engine().instrumentIdentified.load(); }, 10000));
     main.getAboutPanel()->runConnectionCheck();
     ASSERT_TRUE (pumpUntil ([&] { return main.getAboutPanel() == nullptr; }, 2000));
-    EXPECT_FALSE (main.openFlags().about);
+    EXPECT_FALSE (main.isOpen (ScreenCode::about));
     EXPECT_EQ (main.getModeSetLast(), 1);
-    EXPECT_TRUE (main.openFlags().programSelector);
+    EXPECT_TRUE (main.isOpen (ScreenCode::programSelector));
     EXPECT_TRUE (main.getAppBar().tab (AppBar::programTab).isLit());
 }
 
@@ -315,7 +315,7 @@ TEST_F (MainCompRouting, MixerProgramClickOpensTheProgramSelectorOfItsChannel)
     mixer.events.add (ControlEvent::make (12, 0, ChMixerComp::programPosition, 6, 1));
     main.changeListenerCallback (&mixer);
     EXPECT_EQ (engine().currentChannel.load(), 7);
-    EXPECT_TRUE (main.openFlags().programSelector);
+    EXPECT_TRUE (main.isOpen (ScreenCode::programSelector));
     EXPECT_TRUE (mixer.events.isEmpty());
 }
 
@@ -345,8 +345,8 @@ TEST_F (MainCompRouting, SetupCloseEndsOnTheSetupSelectorInMultiMode)
     main.setMode (2);
     main.openMixer (true);
     main.setupSelectorEvent (ControlEvent::make (SelectorEventKind::close, 0, SelectorTypeCode::setups, 0, 3));
-    EXPECT_FALSE (main.openFlags().mixer);
-    EXPECT_TRUE (main.openFlags().setupSelector);
+    EXPECT_FALSE (main.isOpen (ScreenCode::mixer));
+    EXPECT_TRUE (main.isOpen (ScreenCode::setupSelector));
     EXPECT_EQ (processor->cachedPlayingMode, 2);
     EXPECT_TRUE (engine().inputMuteFlag);
 }

@@ -43,9 +43,9 @@ TEST_F (MainCompScreens, ProgramEditorCodeClosesEverythingAndOpensNothing)
     auto& main = makeEditor();
     main.openMixer (true);
     main.showScreen (ScreenCode::programEditor, true, 0, 0, 0);
-    EXPECT_FALSE (main.openFlags().mixer);
+    EXPECT_FALSE (main.isOpen (ScreenCode::mixer));
     EXPECT_FALSE (main.getMixer()->isVisible());
-    EXPECT_FALSE (main.openFlags().programEditor);
+    EXPECT_FALSE (main.isOpen (ScreenCode::programEditor));
 }
 
 TEST_F (MainCompScreens, ScreensOpenByObjectType)
@@ -54,23 +54,23 @@ TEST_F (MainCompScreens, ScreensOpenByObjectType)
     struct Case
     {
         int type;
-        bool MainComp::OpenFlags::*flag;
+        int screenCode;
     };
     const Case cases[] = {
-        { SelectorTypeCode::fxAux1, &MainComp::OpenFlags::fxChainSelector },
-        { SelectorTypeCode::programs, &MainComp::OpenFlags::programSelector },
-        { SelectorTypeCode::intonationTables, &MainComp::OpenFlags::intonationSelector },
-        { SelectorTypeCode::songs, &MainComp::OpenFlags::songSelector },
-        { SelectorTypeCode::setups, &MainComp::OpenFlags::setupSelector },
-        { SelectorTypeCode::keyMaps, &MainComp::OpenFlags::keymapSelector },
-        { SelectorTypeCode::shiftPatterns, &MainComp::OpenFlags::shiftPatternSelector },
-        { SelectorTypeCode::velocityPatterns, &MainComp::OpenFlags::velocityPatternSelector },
-        { SelectorTypeCode::algorithms, &MainComp::OpenFlags::algorithmSelector },
+        { SelectorTypeCode::fxAux1, ScreenCode::fxChains },
+        { SelectorTypeCode::programs, ScreenCode::programSelector },
+        { SelectorTypeCode::intonationTables, ScreenCode::intonationTables },
+        { SelectorTypeCode::songs, ScreenCode::songs },
+        { SelectorTypeCode::setups, ScreenCode::setupSelector },
+        { SelectorTypeCode::keyMaps, ScreenCode::keyMaps },
+        { SelectorTypeCode::shiftPatterns, ScreenCode::shiftPatterns },
+        { SelectorTypeCode::velocityPatterns, ScreenCode::velocityPatterns },
+        { SelectorTypeCode::algorithms, ScreenCode::algorithms },
     };
     for (const auto& c : cases)
     {
         main.showScreen (ScreenCode::byObjectType, true, c.type, 2, 1);
-        EXPECT_TRUE (main.openFlags().*c.flag) << c.type;
+        EXPECT_TRUE (main.isOpen (c.screenCode)) << c.type;
         settle();
     }
 }
@@ -85,7 +85,7 @@ TEST_F (MainCompScreens, ClosingABrowserBringsBackThePreviousScreen)
 
     main.openKeymapSelector (false, 0, 0);
     EXPECT_EQ (main.getKeymapSelector()->getBounds(), juce::Rectangle<int> (-3300, -3000, 50, 50));
-    EXPECT_TRUE (main.openFlags().mixer);
+    EXPECT_TRUE (main.isOpen (ScreenCode::mixer));
     EXPECT_EQ (windowSession().screens.current, ScreenCode::mixer);
 }
 
@@ -100,7 +100,7 @@ TEST_F (MainCompScreens, HidingABrowserLaidOutAgainKeepsItHidden)
     main.openKeymapSelector (false, 0, 0);
     EXPECT_FALSE (main.getKeymapSelector()->isVisible());
     EXPECT_FALSE (main.getKeymapSelector()->shown);
-    EXPECT_FALSE (main.openFlags().keymapSelector);
+    EXPECT_FALSE (main.isOpen (ScreenCode::keyMaps));
 }
 
 TEST_F (MainCompScreens, BrowserOpenedTwiceMakesItsButtonsOnceAndReloadsItsGrid)
@@ -125,12 +125,12 @@ TEST_F (MainCompScreens, ProgramSelectorHasTheMixerBandInProgramModeOnly)
     auto& main = makeEditor();
     processor->cachedPlayingMode = 2;
     main.openProgramSelector (true, 0, 1);
-    EXPECT_FALSE (main.openFlags().mixer);
+    EXPECT_FALSE (main.isOpen (ScreenCode::mixer));
     main.closeAllScreens();
 
     processor->cachedPlayingMode = 1;
     main.openProgramSelector (true, 0, 1);
-    EXPECT_TRUE (main.openFlags().mixer);
+    EXPECT_TRUE (main.isOpen (ScreenCode::mixer));
     EXPECT_EQ (main.getMixer()->getBounds(), juce::Rectangle<int> (16, 64, 992, 62));
     EXPECT_EQ (windowSession().screens.current, ScreenCode::programSelector);
     EXPECT_EQ (windowSession().screens.previous, ScreenCode::mixer);
@@ -159,7 +159,7 @@ TEST_F (MainCompScreens, SetupSelectorClosesTheMixerAndRefreshesItsPrograms)
     main.openMixer (true);
     engine().controlMap.setValue (ControlMap::stripRow (4, StripPosition::program), 9);
     main.openSetupSelector (true, 0, 1);
-    EXPECT_FALSE (main.openFlags().mixer);
+    EXPECT_FALSE (main.isOpen (ScreenCode::mixer));
     EXPECT_EQ (main.getMixer()->getBounds(), juce::Rectangle<int> (-4000, 50, 50, 50));
     EXPECT_EQ (main.getMixer()->shownProgram (4), 9);
     EXPECT_TRUE (main.getSetupSelector()->isVisible());
@@ -197,7 +197,7 @@ TEST_F (MainCompScreens, ProgramPressedWhileTheSetupEditorIsOpenEndsInProgramMod
     auto& main = makeEditor();
     main.setMode (2);
     main.setupSelectorEvent (ControlEvent::make (SelectorEventKind::edit, 0, SelectorTypeCode::setups, 0, 0));
-    ASSERT_TRUE (main.openFlags().setupEditor);
+    ASSERT_TRUE (main.isOpen (ScreenCode::setupEditor));
 
     pressTab (AppBar::programTab);
     drain();
@@ -205,11 +205,11 @@ TEST_F (MainCompScreens, ProgramPressedWhileTheSetupEditorIsOpenEndsInProgramMod
     EXPECT_FALSE (main.getAppBar().tab (AppBar::multiTab).isLit());
     EXPECT_EQ (processor->cachedPlayingMode, 1);
     EXPECT_EQ (processor->parameterValue (DraxonAudioProcessor::playingModeRow), 1);
-    EXPECT_TRUE (main.openFlags().programSelector);
-    EXPECT_FALSE (main.openFlags().setupEditor);
+    EXPECT_TRUE (main.isOpen (ScreenCode::programSelector));
+    EXPECT_FALSE (main.isOpen (ScreenCode::setupEditor));
     // The mode check that follows the row events finds the mode this editor set.
     pumpUntil ([&] { return main.getPendingRow() == 0; }, 1000);
-    EXPECT_FALSE (main.openFlags().mixer && !main.openFlags().programSelector);
+    EXPECT_FALSE (main.isOpen (ScreenCode::mixer) && !main.isOpen (ScreenCode::programSelector));
 }
 
 TEST_F (MainCompScreens, CloseAllLeavesThePortPanelOpen)
@@ -217,7 +217,7 @@ TEST_F (MainCompScreens, CloseAllLeavesThePortPanelOpen)
     auto& main = makeEditor();
     main.openMidiSetup (true);
     main.closeAllScreens();
-    EXPECT_TRUE (main.openFlags().midiSetup);
+    EXPECT_TRUE (main.isOpen (ScreenCode::midiSetup));
     EXPECT_NE (main.getMidiSetup(), nullptr);
 }
 
@@ -242,7 +242,7 @@ TEST_F (MainCompScreens, FxEditPopupCloseClosesTheFxChainSelectorToo)
     main.openFxEditPopup (true, 0, 0, 1);
     EXPECT_EQ (windowSession().screens.current, ScreenCode::fxEditPopup);
     main.showScreen (ScreenCode::fxEditPopup, false, 0, 0, 0);
-    EXPECT_FALSE (main.openFlags().fxChainSelector);
+    EXPECT_FALSE (main.isOpen (ScreenCode::fxChains));
     EXPECT_EQ (main.getFxChainSelector(), nullptr);
 }
 
@@ -250,13 +250,13 @@ TEST_F (MainCompScreens, FxSelectorFromTheProgramEditorGivesTheEditorBackOnClose
 {
     auto& main = makeEditor();
     main.openProgramEditor (true, 3);
-    ASSERT_TRUE (main.openFlags().programEditor);
+    ASSERT_TRUE (main.isOpen (ScreenCode::programEditor));
     auto& programEditor = *main.getProgramEditor();
 
     main.openFxSelectorFromEditor (true, 3, 3, 1);
-    EXPECT_TRUE (main.openFlags().programEditor);
+    EXPECT_TRUE (main.isOpen (ScreenCode::programEditor));
     EXPECT_FALSE (programEditor.isVisible());
-    EXPECT_TRUE (main.openFlags().fxChainSelector);
+    EXPECT_TRUE (main.isOpen (ScreenCode::fxChains));
 
     main.openFxSelectorFromEditor (false, 3, 3, 1);
     EXPECT_EQ (main.getFxChainSelector(), nullptr);
@@ -272,13 +272,13 @@ TEST_F (MainCompScreens, FxChainCommandWhileTheWriteDialogIsOpenOnlyClosesScreen
     main.openWriteDialog (true, SelectorTypeCode::programs, 0, 1, 20);
     main.openMixer (true);
     main.handleAppBarCommand (AppBarCommand::fxChains);
-    EXPECT_FALSE (main.openFlags().mixer);
-    EXPECT_FALSE (main.openFlags().fxChainSelector);
+    EXPECT_FALSE (main.isOpen (ScreenCode::mixer));
+    EXPECT_FALSE (main.isOpen (ScreenCode::fxChains));
     EXPECT_EQ (main.getFxChainSelector(), nullptr);
 
     main.openWriteDialog (false, 0, 0, 0, 0);
     main.handleAppBarCommand (AppBarCommand::fxChains);
-    EXPECT_TRUE (main.openFlags().fxChainSelector);
+    EXPECT_TRUE (main.isOpen (ScreenCode::fxChains));
     EXPECT_EQ (windowSession().screens.current, ScreenCode::fxChains);
     settle();
 }
@@ -294,7 +294,7 @@ TEST_F (MainCompScreens, WriteDialogListEndsAtItsFirstFinishOrCancel)
     main.openProgramSelector (true, 0, 1);
     main.changeListenerCallback (dialog);
     EXPECT_EQ (main.getWriteDialog(), nullptr);
-    EXPECT_FALSE (main.openFlags().writeDialog);
+    EXPECT_FALSE (main.isOpen (ScreenCode::writeDialog));
     // The finished write leaves the program selector on its user bank.
     EXPECT_TRUE (main.getProgramSelector()->bankButton (iPrgSelClass::userBank)->isLit());
     settle();
@@ -329,7 +329,7 @@ TEST_F (MainCompScreens, ProgramWindowOpensBelowTheBandAndClosesToTheMixerInProg
         main.openPrgSelWindow (false, 2, 5);
         EXPECT_FALSE (window->isVisible());
         EXPECT_EQ (window->getBounds(), juce::Rectangle<int> (-3600, -3000, 50, 50));
-        EXPECT_EQ (main.openFlags().mixer, c.mixerOpens) << c.mode;
+        EXPECT_EQ (main.isOpen (ScreenCode::mixer), c.mixerOpens) << c.mode;
     }
 }
 

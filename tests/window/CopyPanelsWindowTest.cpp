@@ -109,7 +109,7 @@ TEST_F (CopyPanelsInTheWindow, ImportZoneCopiesAZoneOfAStoredSetupIntoTheEditedS
     ASSERT_TRUE (app.pumpUntil ([&] { return main.getZoneCopy() == nullptr; }));
     EXPECT_TRUE (editor->isVisible());
     EXPECT_EQ (editor->currentZone, 0);
-    EXPECT_FALSE (main.openFlags().zoneCopy);
+    EXPECT_FALSE (main.isOpen (ScreenCode::zoneCopy));
     app.screenshot ("zone copy", "after CLOSE, the setup editor again");
 }
 
@@ -265,7 +265,7 @@ TEST_F (CopyPanelsInTheWindow, AScreenThatTakesOverClosesAnOpenCopyPanel)
 
         c.takeOver();
         ASSERT_TRUE (app.pumpUntil ([&] { return c.panel() == nullptr; })) << "the panel stays";
-        EXPECT_FALSE (main.openFlags().layerCopy || main.openFlags().zoneCopy);
+        EXPECT_FALSE (main.isOpen (ScreenCode::layerCopy) || main.isOpen (ScreenCode::zoneCopy));
         auto* screen = c.screen();
         ASSERT_NE (screen, nullptr);
         EXPECT_TRUE (app.pumpUntil ([&] { return screen->isShowing(); }));

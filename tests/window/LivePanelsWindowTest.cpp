@@ -23,7 +23,7 @@ protected:
         // input is muted for a while after every mode change.
         if (auto* about = app.find<AboutPanel>())
             app.click (*about);
-        ASSERT_TRUE (app.pumpUntil ([&] { return app.mainComp().openFlags().programSelector; }, 3000));
+        ASSERT_TRUE (app.pumpUntil ([&] { return app.mainComp().isOpen (ScreenCode::programSelector); }, 3000));
         // The instrument's answer is heard only once the mode change's mute has ended.
         ASSERT_TRUE (app.pumpUntil ([&] { return !app.engine().inputMuteFlag.load(); }, 5000));
         app.engine().sendIdentityRequest();

@@ -108,7 +108,7 @@ TEST_F (PortsAndTransfers, APortChosenInThePanelIsSavedByOkAndAskedWhoItIs)
 
     app.click (panel.okButton);
     EXPECT_TRUE (app.pumpUntil ([&] { return app.mainComp().getMidiSetup() == nullptr; }));
-    EXPECT_FALSE (app.mainComp().openFlags().midiSetup);
+    EXPECT_FALSE (app.mainComp().isOpen (ScreenCode::midiSetup));
     EXPECT_TRUE (app.pumpUntil ([&] { return received (second, WholeWindowHarness::identityRequest); }))
         << "OK asks the new ports who is there";
     juce::MemoryBlock saved;
@@ -142,7 +142,7 @@ TEST_F (PortsAndTransfers, ReceiveDataFetchesARangeOfProgramsAndCloseEndsIt)
     clickTab (AppBar::mixerTab);
     app.pumpFor (50);
     EXPECT_EQ (app.mainComp().getReceiveWindow(), &window);
-    EXPECT_TRUE (app.mainComp().openFlags().programSelector) << "MIXER would have closed the selector";
+    EXPECT_TRUE (app.mainComp().isOpen (ScreenCode::programSelector)) << "MIXER would have closed the selector";
 
     auto* programsButton = button ("Programs");
     ASSERT_NE (programsButton, nullptr);
@@ -167,7 +167,7 @@ TEST_F (PortsAndTransfers, ReceiveDataFetchesARangeOfProgramsAndCloseEndsIt)
 
     app.click (window.getCloseButton());
     EXPECT_TRUE (app.pumpUntil ([&] { return app.mainComp().getReceiveWindow() == nullptr; }));
-    EXPECT_FALSE (app.mainComp().openFlags().receiveWindow);
+    EXPECT_FALSE (app.mainComp().isOpen (ScreenCode::receiveWindow));
     EXPECT_FALSE (app.engine().transferFlag.load());
 }
 
@@ -214,7 +214,7 @@ TEST_F (PortsAndTransfers, AWriteAskedByTheProgramEditorIsStoredAndReadBack)
     ASSERT_TRUE (stored.has_value());
     EXPECT_EQ (localProgram (4096), *stored) << "the local bank holds what the instrument stored";
     EXPECT_EQ (programs().objectName (4096).trimEnd(), "Window Sound");
-    EXPECT_FALSE (main.openFlags().programEditor) << "a finished program write closes the editor";
+    EXPECT_FALSE (main.isOpen (ScreenCode::programEditor)) << "a finished program write closes the editor";
     EXPECT_FALSE (app.engine().transferFlag.load());
     app.screenshot ("write", "after the write: the program selector on the user bank");
 }

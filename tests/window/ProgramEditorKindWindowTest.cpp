@@ -46,7 +46,8 @@ TEST_F (ProgramEditorKind, AProgramOfTheOtherKindFromTheInstrumentSwitchesTheEdi
             << "the editor of the program's kind shows";
         auto* editor = shownEditor();
         EXPECT_EQ (editor->channel, channel);
-        EXPECT_TRUE (main.openFlags().organEditor == step.organ && main.openFlags().programEditor == !step.organ)
+        EXPECT_TRUE (main.isOpen (ScreenCode::organProgramEditor) == step.organ &&
+                     main.isOpen (ScreenCode::programEditor) == !step.organ)
             << "one editor open at a time";
         ProgramEditorBase* other = step.organ ? static_cast<ProgramEditorBase*> (main.getProgramEditor())
                                               : static_cast<ProgramEditorBase*> (main.getOrganEditor());

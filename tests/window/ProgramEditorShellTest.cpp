@@ -81,7 +81,8 @@ TEST_F (ProgramEditorShell, EditOpensTheEditorThatFitsTheProgramAndCloseGoesBack
         ProgramEditorBase* other = c.organ ? static_cast<ProgramEditorBase*> (main.getProgramEditor())
                                            : static_cast<ProgramEditorBase*> (main.getOrganEditor());
         EXPECT_TRUE (other == nullptr || !other->isVisible()) << "one editor at a time";
-        EXPECT_EQ (c.organ ? main.openFlags().organEditor : main.openFlags().programEditor, true);
+        EXPECT_EQ (c.organ ? main.isOpen (ScreenCode::organProgramEditor) : main.isOpen (ScreenCode::programEditor),
+                   true);
         app.screenshot ("program editor", juce::String ("EDIT on ") + c.name);
 
         auto* close = closeButtonOf (*opened);
@@ -92,7 +93,7 @@ TEST_F (ProgramEditorShell, EditOpensTheEditorThatFitsTheProgramAndCloseGoesBack
             << "the selector of the current channel";
         EXPECT_EQ (main.getProgramSelector()->channel, c.channel);
         EXPECT_FALSE (opened->isVisible());
-        EXPECT_FALSE (main.openFlags().programEditor || main.openFlags().organEditor);
+        EXPECT_FALSE (main.isOpen (ScreenCode::programEditor) || main.isOpen (ScreenCode::organProgramEditor));
         app.screenshot ("program editor", juce::String ("CLOSE after ") + c.name);
     }
 }

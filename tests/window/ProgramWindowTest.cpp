@@ -122,7 +122,7 @@ TEST_F (ProgramWindowOnTheInstrument, ProgramChangesOnTheInstrumentReloadTheWind
     // A press on the display puts the window out of sight until the next opening.
     app.click (window.programDisplay);
     EXPECT_TRUE (app.pumpUntil ([&] { return !window.isVisible(); }));
-    EXPECT_TRUE (app.mainComp().openFlags().programWindow);
+    EXPECT_TRUE (app.mainComp().isOpen (ScreenCode::programWindow));
     app.mainComp().openPrgSelWindow (true, channel, burst[2]);
     EXPECT_TRUE (app.pumpUntil ([&] { return window.isShowing(); }));
 }
@@ -157,5 +157,5 @@ TEST_F (ProgramWindowOnTheInstrument, AFullPanelAndAWideWindow)
     // Closing in Program mode brings the mixer back.
     app.mainComp().openPrgSelWindow (false, channel, organ);
     EXPECT_FALSE (window.isVisible());
-    EXPECT_TRUE (app.mainComp().openFlags().mixer);
+    EXPECT_TRUE (app.mainComp().isOpen (ScreenCode::mixer));
 }

@@ -147,7 +147,7 @@ TEST_F (Screens, MixerAndControlsTabsShowTheirPanels)
 
     clickTab (AppBar::mixerTab);
     ASSERT_TRUE (app.pumpUntil ([&] { return main.getMixer() != nullptr && main.getMixer()->isShowing(); }));
-    EXPECT_TRUE (main.openFlags().mixer);
+    EXPECT_TRUE (main.isOpen (ScreenCode::mixer));
     EXPECT_FALSE (main.getProgramSelector()->isShowing()) << "the mixer takes the content area alone";
     app.screenshot ("panels", "MIXER");
 
@@ -155,7 +155,7 @@ TEST_F (Screens, MixerAndControlsTabsShowTheirPanels)
     ASSERT_TRUE (app.pumpUntil (
         [&] { return main.getControllersPanel() != nullptr && main.getControllersPanel()->isShowing(); }));
     EXPECT_FALSE (main.getMixer()->isShowing());
-    EXPECT_TRUE (main.openFlags().controllersPanel);
+    EXPECT_TRUE (main.isOpen (ScreenCode::controllers));
     app.screenshot ("panels", "CONTROLS");
 
     clickTab (AppBar::mixerTab);
@@ -178,7 +178,10 @@ TEST_F (Screens, AnArrangementAppliedFromOutsideEndsOnTheMixer)
     // Program mode shows the mixer as a band over the selector; the check after the mode
     // change leaves the mixer alone on the screen.
     ASSERT_TRUE (app.pumpUntil (
-        [&] { return app.windowSession().screens.current == ScreenCode::mixer && !main.openFlags().programSelector; }));
+        [&] {
+            return app.windowSession().screens.current == ScreenCode::mixer &&
+                   !main.isOpen (ScreenCode::programSelector);
+        }));
     EXPECT_TRUE (main.getMixer()->isShowing());
     EXPECT_FALSE (main.getProgramSelector()->isVisible());
     EXPECT_EQ (main.getMixer()->getHeight(), main.contentArea()[3]);

@@ -1,0 +1,167 @@
+#include "MainCompIncludes.h"
+
+namespace
+{
+    // A screen made hidden (or shown at once) among the editor's children.
+    template <typename T>
+    std::unique_ptr<Screen> child (juce::Component& parent, std::unique_ptr<T> screen, bool visible)
+    {
+        visible ? parent.addAndMakeVisible (*screen) : parent.addChildComponent (*screen);
+        return screen;
+    }
+} // namespace
+
+void MainComp::buildScreenTable()
+{
+    auto* engine = &audioProcessor.getEngine();
+    auto& history = getSession().screens;
+
+    // Made hidden or shown, the editor hearing its change messages.
+    auto told = [this] (auto screen, bool visible)
+    {
+        screen->addChangeListener (this);
+        return child (*this, std::move (screen), visible);
+    };
+    auto browser = [this, engine, &history, told] (int code)
+    {
+        host.add (code,
+                  [code, engine, &history, told] (const ScreenArgs&) -> std::unique_ptr<Screen>
+                  {
+                      switch (code)
+                      {
+                          case ScreenCode::songs: return told (std::make_unique<SngSelClass> (engine, history), true);
+                          case ScreenCode::algorithms:
+                              return told (std::make_unique<AlgSelClass> (engine, history), true);
+                          case ScreenCode::keyMaps: return told (std::make_unique<KmpSelClass> (engine, history), true);
+                          case ScreenCode::intonationTables:
+                              return told (std::make_unique<PatInSelClass> (engine, history), true);
+                          case ScreenCode::shiftPatterns:
+                              return told (std::make_unique<PatShSelClass> (engine, history), true);
+                          default: return told (std::make_unique<PatVlSelClass> (engine, history), true);
+                      }
+                  });
+    };
+
+    // The order is the order the screens hear the engine's news and are deleted in.
+    host.add (ScreenCode::mixer,
+              [=] (const ScreenArgs&) { return told (std::make_unique<ChMixerComp> (engine), false); });
+    host.add (ScreenCode::controllers,
+              [=] (const ScreenArgs&) { return told (std::make_unique<kontrols> (engine), true); });
+    host.add (ScreenCode::setupSelector,
+              [this, engine] (const ScreenArgs&)
+              {
+                  auto selector = std::make_unique<StpSelClass> (engine);
+                  selector->addListener (this);
+                  return child (*this, std::move (selector), false);
+              });
+    browser (ScreenCode::songs);
+    browser (ScreenCode::algorithms);
+    host.add (ScreenCode::fxChains, [=, &history] (const ScreenArgs&)
+              { return told (std::make_unique<FxcSelClass> (engine, history), true); });
+    browser (ScreenCode::keyMaps);
+    browser (ScreenCode::intonationTables);
+    browser (ScreenCode::shiftPatterns);
+    browser (ScreenCode::velocityPatterns);
+    host.add (ScreenCode::midiSetup,
+              [this] (const ScreenArgs&)
+              {
+                  auto panel = std::make_unique<MIDI_Setup>();
+                  panel->addListener (this);
+                  return child (*this, std::move (panel), false);
+              });
+    host.add (ScreenCode::about,
+              [=] (const ScreenArgs& a) { return told (std::make_unique<AboutPanel> (engine, a.number), false); });
+    host.add (ScreenCode::receiveWindow,
+              [=] (const ScreenArgs& a) { return told (std::make_unique<RecTrn> (*engine, a.mode), false); });
+    host.add (ScreenCode::writeDialog, [=] (const ScreenArgs& a)
+              { return told (std::make_unique<WriteSnd> (*engine, a.type, a.channel, a.number), false); });
+    host.add (ScreenCode::vptViewer,
+              [=] (const ScreenArgs&) { return told (std::make_unique<VinfoPclass> (engine), false); });
+    host.add (ScreenCode::programSelector,
+              [this, engine] (const ScreenArgs&)
+              {
+                  auto selector = std::make_unique<iPrgSelClass> (engine);
+                  selector->addListener (this);
+                  return child (*this, std::move (selector), false);
+              });
+    host.add (ScreenCode::setupEditor,
+              [=, &history] (const ScreenArgs&) { return told (std::make_unique<SetupEdit> (engine, history), true); });
+    host.add (ScreenCode::programEditor, [=, &history] (const ScreenArgs&)
+              { return told (std::make_unique<ProgramEdit> (engine, history), false); });
+    host.add (ScreenCode::organProgramEditor, [=, &history] (const ScreenArgs&)
+              { return told (std::make_unique<ProgramVuxEdit> (engine, history), false); });
+    host.add (ScreenCode::valueEntry,
+              [=] (const ScreenArgs&) { return told (std::make_unique<i_Control> (engine), false); });
+    host.add (ScreenCode::programWindow,
+              [this, engine, &history] (const ScreenArgs&) -> std::unique_ptr<Screen>
+              {
+                  auto window = std::make_unique<PrgSelClass> (engine);
+                  // Behind every other child: the selector and the mixer band come to its front.
+                  addChildComponent (*window, -1);
+                  window->addListener (this);
+                  window->attachListPanel (std::make_unique<ProgPanel> (engine, history));
+                  return window;
+              });
+    host.add (ScreenCode::zoneCopy,
+              [=] (const ScreenArgs& a) { return told (std::make_unique<Stp_Copy> (engine, a.number), true); });
+    host.add (ScreenCode::layerCopy, [=] (const ScreenArgs& a)
+              { return told (std::make_unique<Prg_Copy> (engine, a.channel, a.number), true); });
+    host.add (ScreenCode::fxEditPopup,
+              [=] (const ScreenArgs&) { return told (std::make_unique<FxEditClass> (engine), true); });
+}
+
+void MainComp::retireScreen (int screenCode)
+{
+    auto retired = host.take (screenCode);
+    if (retired == nullptr)
+        return;
+    if (auto* component = dynamic_cast<juce::Component*> (retired.get()))
+    {
+        component->setVisible (false);
+        removeChildComponent (component);
+    }
+    retiredScreens.push_back (std::move (retired));
+    juce::MessageManager::callAsync (
+        [safe = juce::Component::SafePointer<MainComp> (this)]
+        {
+            if (safe != nullptr)
+                safe->retiredScreens.clear();
+        });
+}
+
+ChMixerComp* MainComp::getMixer() noexcept { return host.find<ChMixerComp> (ScreenCode::mixer); }
+AboutPanel* MainComp::getAboutPanel() noexcept { return host.find<AboutPanel> (ScreenCode::about); }
+MIDI_Setup* MainComp::getMidiSetup() noexcept { return host.find<MIDI_Setup> (ScreenCode::midiSetup); }
+RecTrn* MainComp::getReceiveWindow() noexcept { return host.find<RecTrn> (ScreenCode::receiveWindow); }
+WriteSnd* MainComp::getWriteDialog() noexcept { return host.find<WriteSnd> (ScreenCode::writeDialog); }
+iPrgSelClass* MainComp::getProgramSelector() noexcept { return host.find<iPrgSelClass> (ScreenCode::programSelector); }
+PrgSelClass* MainComp::getProgramWindow() noexcept { return host.find<PrgSelClass> (ScreenCode::programWindow); }
+StpSelClass* MainComp::getSetupSelector() noexcept { return host.find<StpSelClass> (ScreenCode::setupSelector); }
+kontrols* MainComp::getControllersPanel() noexcept { return host.find<kontrols> (ScreenCode::controllers); }
+SetupEdit* MainComp::getSetupEditor() noexcept { return host.find<SetupEdit> (ScreenCode::setupEditor); }
+ProgramEdit* MainComp::getProgramEditor() noexcept { return host.find<ProgramEdit> (ScreenCode::programEditor); }
+FxcSelClass* MainComp::getFxChainSelector() noexcept { return host.find<FxcSelClass> (ScreenCode::fxChains); }
+FxEditClass* MainComp::getFxEditPopup() noexcept { return host.find<FxEditClass> (ScreenCode::fxEditPopup); }
+KmpSelClass* MainComp::getKeymapSelector() noexcept { return host.find<KmpSelClass> (ScreenCode::keyMaps); }
+SngSelClass* MainComp::getSongSelector() noexcept { return host.find<SngSelClass> (ScreenCode::songs); }
+AlgSelClass* MainComp::getAlgorithmSelector() noexcept { return host.find<AlgSelClass> (ScreenCode::algorithms); }
+PatInSelClass* MainComp::getIntonationSelector() noexcept
+{
+    return host.find<PatInSelClass> (ScreenCode::intonationTables);
+}
+PatShSelClass* MainComp::getShiftPatternSelector() noexcept
+{
+    return host.find<PatShSelClass> (ScreenCode::shiftPatterns);
+}
+PatVlSelClass* MainComp::getVelocityPatternSelector() noexcept
+{
+    return host.find<PatVlSelClass> (ScreenCode::velocityPatterns);
+}
+VinfoPclass* MainComp::getVptViewer() noexcept { return host.find<VinfoPclass> (ScreenCode::vptViewer); }
+Stp_Copy* MainComp::getZoneCopy() noexcept { return host.find<Stp_Copy> (ScreenCode::zoneCopy); }
+Prg_Copy* MainComp::getLayerCopy() noexcept { return host.find<Prg_Copy> (ScreenCode::layerCopy); }
+ProgramVuxEdit* MainComp::getOrganEditor() noexcept
+{
+    return host.find<ProgramVuxEdit> (ScreenCode::organProgramEditor);
+}
+i_Control* MainComp::getValueEntry() noexcept { return host.find<i_Control> (ScreenCode::valueEntry); }

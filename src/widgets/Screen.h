@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include "../controlmap/ControlMap.h"
+#include "../events/ControlEvent.h"
+
+// What a screen is opened with. Each screen reads the fields it needs: a selector its object
+// type, channel and object number; a dialog its mode as well.
+struct ScreenArgs
+{
+    int type = 0;    // object type or FX slot
+    int channel = 0; // 0-based
+    int number = 0;  // program, setup, object, chain, zone or layer number
+    int mode = 0;    // how a dialog opens
+};
+
+// A row change of the control map as the drain hands it on: decoded once through the map, so
+// that a screen needs no map of its own to know what the row is.
+struct ScreenRowEvent
+{
+    int row = 0;
+    int value = 0;
+    RowScope scope = RowScope::none;
+    RowType type{};
+    int channel = 0;
+};
+
+// What every screen of the main editor is to the editor that hosts it: known by its code, it
+// is opened with its arguments, closed, laid out in the content area, and told of the engine's
+// news as the editor drains the engine's queues (every MIDI word of a run before the row events
+// of that run). A screen keeps its own fields up to date from that news. Everything has a quiet
+// default; a screen overrides what it does.
+class Screen
+{
+public:
+    virtual ~Screen() = default;
+
+    // The code the host keeps the screen under.
+    virtual int getScreenCode() const = 0;
+
+    // The content area: below the caption bar, inside the side panels.
+    virtual void openScreen (const ScreenArgs&, juce::Rectangle<int> contentArea) { juce::ignoreUnused (contentArea); }
+    virtual void closeScreen() {}
+    virtual void layoutScreen (juce::Rectangle<int> contentArea) { juce::ignoreUnused (contentArea); }
+
+    // A word of the engine's MIDI event queue (see MidiEventWord).
+    virtual void engineMidiEvent (uint32_t word) { juce::ignoreUnused (word); }
+    virtual void engineRowEvent (const ScreenRowEvent& event) { juce::ignoreUnused (event); }
+};
+
+// Brings a child in front of its siblings and keeps it there.
+inline void bringToFront (juce::Component& c)
+{
+    c.setAlwaysOnTop (false);
+    c.setAlwaysOnTop (true);
+}
