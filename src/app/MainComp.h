@@ -61,6 +61,7 @@ class MainComp final : public juce::AudioProcessorEditor,
                        public juce::ChangeBroadcaster,
                        public stateListener,
                        public MIDI_SetupListener,
+                       public MIDI_SetupSource,
                        public winToolListener,
                        public iPrgSelListener,
                        public PrgSelListener,
@@ -101,6 +102,8 @@ public:
     void timerCallback() override;
     void updateChannelControls();
     void midiSetupCommand (int command, int value) override;
+    juce::String onlineText() const override;
+    const MidiPortHolder* scannedPorts() const override;
 
     // The router (MainCompRouting.cpp)
     void changeListenerCallback (juce::ChangeBroadcaster* source) override;

@@ -5,8 +5,7 @@
 
 namespace
 {
-    constexpr int noteOn = 0x90, controller = 0xB0, pitchBend = 0xE0;
-    constexpr int meterDecayMs = 60;
+    constexpr int controller = 0xB0, pitchBend = 0xE0;
 } // namespace
 
 void MainComp::stateChanged()
@@ -26,69 +25,30 @@ void MainComp::handleAsyncUpdate()
     const int currentChannel = engine.currentChannel.load();
     for (const auto word : midiWords)
     {
+        // The editor's own surface first: the key strip's wheels, the footer's connection text.
         const int status = MidiEventWord::status (word);
         const int c = MidiEventWord::channel (word) & 0x0F;
-        if (status == noteOn)
-        {
-            if (!isOpen (ScreenCode::mixer) || getMixer() == nullptr)
-                continue;
-            auto& meter = getMixer()->meter (c);
-            const int velocity = MidiEventWord::data2 (word) & 0x7F;
-            if (velocity >= meter.level)
-            {
-                meter.level = velocity;
-                meter.repaint();
-                meter.startTimer (meterDecayMs);
-            }
-        }
-        else if ((status == controller && (MidiEventWord::data1 (word) & 0x7F) == 1) || status == pitchBend)
+        if ((status == controller && (MidiEventWord::data1 (word) & 0x7F) == 1) || status == pitchBend)
         {
             const bool modulation = status == controller;
             const int v = modulation ? (MidiEventWord::data2 (word) & 0x7F) : (int) ((word >> 7) & 0x7F);
             if (c + 1 == currentChannel)
                 (modulation ? keyStrip->modulationWheel : keyStrip->pitchWheel)->setValue (v);
-            if (isOpen (ScreenCode::controllers) && getControllersPanel() != nullptr)
-            {
-                if (getControllersPanel()->shownChannel == c)
-                    (modulation ? getControllersPanel()->modulationWheel : getControllersPanel()->pitchWheel)
-                        .setValue (v);
-                getControllersPanel()->strips[c]->setValue (
-                    modulation ? ChannelCntrClass::modulationIndicator : ChannelCntrClass::pitchIndicator, v);
-            }
         }
         else if (word == MidiEventWord::identityReplyReceived)
         {
-            const auto text = engine.getDeviceName() + ": ON-LINE";
-            footer->setStatusText (text);
-            if (isOpen (ScreenCode::midiSetup) && getMidiSetup() != nullptr)
-            {
-                auto* ports = engine.getPortHolder();
-                if (engine.portScanFlag && ports != nullptr)
-                {
-                    getMidiSetup()->setPortNames (ports->inputNames, ports->outputNames);
-                    getMidiSetup()->selectedInput = ports->inputIndex + 1;
-                    getMidiSetup()->selectedOutput = ports->outputIndex + 1;
-                    getMidiSetup()->inputLamp = ports->inputOpen;
-                    getMidiSetup()->outputLamp = ports->outputOpen;
-                    getMidiSetup()->repaint();
-                }
-                getMidiSetup()->statusLabel.text = text;
-                getMidiSetup()->statusLabel.repaint();
-            }
+            footer->setStatusText (onlineText());
         }
         else if (word == MidiEventWord::identityRequestSent)
         {
             footer->setStatusText ("OFF-LINE");
-            if (isOpen (ScreenCode::midiSetup) && getMidiSetup() != nullptr)
-            {
-                getMidiSetup()->statusLabel.text = "OFF-LINE";
-                getMidiSetup()->statusLabel.repaint();
-            }
         }
-        else if (word == MidiEventWord::arrangementApplied)
-        {
+
+        for (auto* screen : host.openScreens())
+            screen->engineMidiEvent (word);
+
+        if (word == MidiEventWord::arrangementApplied)
             updateChannelControls();
-        }
     }
 
     const auto& map = engine.controlMap;
@@ -97,42 +57,37 @@ void MainComp::handleAsyncUpdate()
         if (ControlEvent::kind (event) != ControlEvent::rowChanged)
             continue;
         const int row = ControlEvent::item (event);
-        const int v = ControlEvent::value (event);
-        const auto scope = map.contains (row) ? map.rowScope (row) : RowScope::none;
-        if (scope == RowScope::strip)
+        ScreenRowEvent news;
+        news.row = row;
+        news.value = ControlEvent::value (event);
+        if (map.contains (row))
         {
-            const int position = row % ControlMap::stripRowsPerChannel;
-            if (isOpen (ScreenCode::mixer) && getMixer() != nullptr && ChMixerComp::hasControlAt (position))
-            {
-                if (position == StripPosition::program)
-                    getMixer()->showProgramRow (row, v);
-                else
-                    getMixer()->showRowValue (row, v);
-            }
-            if (isOpen (ScreenCode::programSelector) && getProgramSelector() != nullptr &&
-                map.channel (row) == getProgramSelector()->channel && map.rowType (row) == RowType::channelProgram)
-                getProgramSelector()->setChannelProgram (map.channel (row), v);
-            if (map.rowType (row) == RowType::channelProgram)
-                followProgramKind (map.channel (row));
-            if (isOpen (ScreenCode::programWindow) && getProgramWindow() != nullptr)
-                getProgramWindow()->parameterChanged (row, v);
+            news.scope = map.rowScope (row);
+            news.type = map.rowType (row);
+            news.channel = map.channel (row);
         }
-        else if (scope == RowScope::controller)
-        {
-            if (isOpen (ScreenCode::programWindow) && getProgramWindow() != nullptr)
-                getProgramWindow()->parameterChanged (row, v);
-            if (isOpen (ScreenCode::organProgramEditor) && getOrganEditor() != nullptr)
-                getOrganEditor()->drawbars.parameterChanged (row, v);
-            if (isOpen (ScreenCode::controllers) && getControllersPanel() != nullptr)
-                getControllersPanel()->controllerChanged (row, v);
-        }
-        else if (row == DraxonAudioProcessor::playingModeRow)
+
+        for (auto* screen : host.openScreens())
+            screen->engineRowEvent (news);
+
+        if (news.scope == RowScope::strip && news.type == RowType::channelProgram)
+            followProgramKind (news.channel);
+        else if (news.scope != RowScope::strip && news.scope != RowScope::controller &&
+                 row == DraxonAudioProcessor::playingModeRow)
         {
             // A burst of mode changes is checked once, after the last of them.
             pendingParameter = DraxonAudioProcessor::playingModeRow;
             startTimer (modeCheckDelayMs);
         }
     }
+}
+
+juce::String MainComp::onlineText() const { return audioProcessor.getEngine().getDeviceName() + ": ON-LINE"; }
+
+const MidiPortHolder* MainComp::scannedPorts() const
+{
+    auto& engine = audioProcessor.getEngine();
+    return engine.portScanFlag ? engine.getPortHolder() : nullptr;
 }
 
 void MainComp::timerCallback()

@@ -67,6 +67,7 @@ void MainComp::buildScreenTable()
               {
                   auto panel = std::make_unique<MIDI_Setup>();
                   panel->addListener (this);
+                  panel->portSource = this;
                   return child (*this, std::move (panel), false);
               });
     host.add (ScreenCode::about,

@@ -147,12 +147,8 @@ void MainComp::routeWheel (bool modulation, int value)
     else
         engine.sendPitchBend (channel, value * 128);
 
-    if (!isOpen (ScreenCode::controllers) || getControllersPanel() == nullptr || channel < 1 || channel > 16)
-        return;
-    if (getControllersPanel()->shownChannel == channel - 1)
-        (modulation ? getControllersPanel()->modulationWheel : getControllersPanel()->pitchWheel).setValue (value);
-    getControllersPanel()->strips[channel - 1]->setValue (
-        modulation ? ChannelCntrClass::modulationIndicator : ChannelCntrClass::pitchIndicator, value);
+    if (auto* panel = getControllersPanel(); panel != nullptr && isOpen (ScreenCode::controllers))
+        panel->showWheel (channel - 1, modulation, value);
 }
 
 void MainComp::routeAboutPanel()

@@ -1,5 +1,8 @@
 #include "MIDI_Setup.h"
 
+#include "../midi/EventQueues.h"
+#include "../midi/MidiPortHolder.h"
+
 namespace
 {
     struct MenuRow
@@ -159,4 +162,27 @@ void MIDI_Setup::paintRow (juce::Graphics& g, int y, const juce::String& text, b
     g.fillRect (lampBox);
     g.setColour (juce::Colour (lamp ? 0xff432d24 : 0xff000000));
     g.drawRoundedRectangle (lampBox, 4.0f, 1.0f);
+}
+
+void MIDI_Setup::engineMidiEvent (uint32_t word)
+{
+    if (word == MidiEventWord::identityRequestSent)
+    {
+        statusLabel.text = "OFF-LINE";
+        statusLabel.repaint();
+        return;
+    }
+    if (word != MidiEventWord::identityReplyReceived || portSource == nullptr)
+        return;
+    if (const auto* ports = portSource->scannedPorts())
+    {
+        setPortNames (ports->inputNames, ports->outputNames);
+        selectedInput = ports->inputIndex + 1;
+        selectedOutput = ports->outputIndex + 1;
+        inputLamp = ports->inputOpen;
+        outputLamp = ports->outputOpen;
+        repaint();
+    }
+    statusLabel.text = portSource->onlineText();
+    statusLabel.repaint();
 }

@@ -9,6 +9,19 @@
 #include "../widgets/Screen.h"
 #include "../events/ScreenCode.h"
 
+class MidiPortHolder;
+
+// Where the panel reads the connection and the ports when the engine's news arrives.
+class MIDI_SetupSource
+{
+public:
+    virtual ~MIDI_SetupSource() = default;
+    // What the status line says once the instrument has answered.
+    virtual juce::String onlineText() const = 0;
+    // The ports as a port scan left them, or null when no scan ran.
+    virtual const MidiPortHolder* scannedPorts() const = 0;
+};
+
 // Told of every choice and button of the MIDI port setup panel.
 class MIDI_SetupListener
 {
@@ -54,6 +67,10 @@ public:
     void changeListenerCallback (juce::ChangeBroadcaster*) override {}
     void stsbutClicked (StsBut* source, int buttonId) override;
 
+    // The instrument's answer shows the connection (and the ports a scan found); a request that
+    // went out unanswered so far shows "OFF-LINE".
+    void engineMidiEvent (uint32_t word) override;
+
     // The row a press at (x, y) opens: a command above, or 0.
     static int rowAt (int x, int y);
 
@@ -69,6 +86,7 @@ public:
     StsBut receiveButton{ "RECEIVE DATA", 999, false, 20, 18.0f };
 
     MenuRunner menuRunner;
+    MIDI_SetupSource* portSource = nullptr;
 
 private:
     void portChosen (int which, int chosen, int count);

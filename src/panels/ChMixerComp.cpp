@@ -1,5 +1,7 @@
 #include "ChMixerComp.h"
 
+#include "../midi/EventQueues.h"
+
 #include "../format/ProgramLayout.h"
 #include "../format/RecordText.h"
 #include "../midi/MidiCntrState.h"
@@ -195,4 +197,32 @@ void ChMixerComp::layoutStrips (int x, int y, int width, int height)
     for (int i = 0; i < channels; ++i)
         strips[i]->setBounds (stripOriginX + stripPitch * i, MixButt::height, Mixer_Channel::width,
                               Mixer_Channel::height);
+}
+
+void ChMixerComp::engineMidiEvent (uint32_t word)
+{
+    constexpr int noteOn = 0x90, meterDecayMs = 60;
+    if (MidiEventWord::status (word) != noteOn)
+        return;
+    auto& level = meter (MidiEventWord::channel (word) & 0x0F);
+    const int velocity = MidiEventWord::data2 (word) & 0x7F;
+    if (velocity >= level.level)
+    {
+        level.level = velocity;
+        level.repaint();
+        level.startTimer (meterDecayMs);
+    }
+}
+
+void ChMixerComp::engineRowEvent (const ScreenRowEvent& event)
+{
+    if (event.scope != RowScope::strip)
+        return;
+    const int position = event.row % ControlMap::stripRowsPerChannel;
+    if (!hasControlAt (position))
+        return;
+    if (position == StripPosition::program)
+        showProgramRow (event.row, event.value);
+    else
+        showRowValue (event.row, event.value);
 }

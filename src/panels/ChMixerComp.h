@@ -38,6 +38,10 @@ public:
     void applyStripEvent (ControlEvent::Word event, bool apply);
     void postStripEvent (int typeCode, int channel);
     // Whether a strip shows the row of that position (row 14 lands on the spare control).
+    // A note-on lifts its channel's meter; a strip row shows on the strip that has its control.
+    void engineMidiEvent (uint32_t word) override;
+    void engineRowEvent (const ScreenRowEvent& event) override;
+
     static bool hasControlAt (int position) noexcept { return position >= 0 && position <= 14; }
 
     Vu_Meter& meter (int channel) { return strips[juce::jlimit (0, channels - 1, channel)]->meter; }

@@ -1,5 +1,7 @@
 #include "kontrols.h"
 
+#include "../midi/EventQueues.h"
+
 #include "../midi/MidiCntrState.h"
 #include "../skin/SkinImage.h"
 
@@ -287,4 +289,32 @@ void kontrols::paint (juce::Graphics& g)
     if (!backgroundCache.isValid())
         backgroundCache = buildBackground();
     g.drawImageAt (backgroundCache, originX, originY);
+}
+
+void kontrols::showWheel (int channel, bool modulation, int value)
+{
+    if (channel < 0 || channel >= channels)
+        return;
+    if (shownChannel == channel)
+        (modulation ? modulationWheel : pitchWheel).setValue (value);
+    strips[channel]->setValue (modulation ? ChannelCntrClass::modulationIndicator : ChannelCntrClass::pitchIndicator,
+                               value);
+}
+
+void kontrols::engineMidiEvent (uint32_t word)
+{
+    constexpr int controller = 0xB0, pitchBend = 0xE0;
+    const int status = MidiEventWord::status (word);
+    const bool modulation = status == controller && (MidiEventWord::data1 (word) & 0x7F) == 1;
+    if (!modulation && status != pitchBend)
+        return;
+    // Pitch bend keeps its 14-bit value in the low bits: the wheel shows its top seven.
+    const int value = modulation ? (MidiEventWord::data2 (word) & 0x7F) : (int) ((word >> 7) & 0x7F);
+    showWheel (MidiEventWord::channel (word) & 0x0F, modulation, value);
+}
+
+void kontrols::engineRowEvent (const ScreenRowEvent& event)
+{
+    if (event.scope == RowScope::controller)
+        controllerChanged (event.row, event.value);
 }

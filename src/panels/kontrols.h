@@ -79,6 +79,13 @@ public:
     void refreshAll();
     // Shows a controller row's new value where the panel shows that row.
     void controllerChanged (int row, int value);
+    // Shows a channel's (0-15) modulation or pitch wheel position: on its strip's indicator,
+    // and on the panel's own wheel while that channel is shown.
+    void showWheel (int channel, bool modulation, int value);
+
+    // The modulation wheel and pitch bend a channel plays; the controller rows that change.
+    void engineMidiEvent (uint32_t word) override;
+    void engineRowEvent (const ScreenRowEvent& event) override;
     juce::Image buildBackground() const;
 
     void paint (juce::Graphics&) override;

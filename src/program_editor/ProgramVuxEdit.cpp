@@ -65,3 +65,9 @@ void ProgramVuxEdit::loadPages()
         drawbars.drawbars[k]->setValueText (value, juce::String (value));
     }
 }
+
+void ProgramVuxEdit::engineRowEvent (const ScreenRowEvent& event)
+{
+    if (event.scope == RowScope::controller)
+        drawbars.parameterChanged (event.row, event.value);
+}

@@ -18,6 +18,9 @@ public:
     static void listTableControllers (const juce::MemoryBlock& program, juce::Array<int>& controllers,
                                       juce::Array<int>& values);
 
+    // The drawbars follow their controller rows.
+    void engineRowEvent (const ScreenRowEvent& event) override;
+
     B3drawers drawbars;
 
 private:

@@ -287,3 +287,9 @@ void PrgSelClass::paint (juce::Graphics& g)
     else
         g.fillAll (juce::Colour (0xff131313));
 }
+
+void PrgSelClass::engineRowEvent (const ScreenRowEvent& event)
+{
+    if (event.scope == RowScope::strip || event.scope == RowScope::controller)
+        parameterChanged (event.row, event.value);
+}

@@ -48,6 +48,8 @@ public:
     // A strip or controller row changed: every control bound to it shows the value, and a
     // change of the channel's program reloads the window.
     void parameterChanged (int row, int value);
+    // Every strip and controller row goes to parameterChanged.
+    void engineRowEvent (const ScreenRowEvent& event) override;
     // A program was selected on a channel: the window reloads 50 ms after the last one.
     void scheduleRefresh (int channel, int program);
     // The display's place once a program is shown: beside the program list's grid while the

@@ -351,3 +351,9 @@ void iPrgSelClass::prGridEvent (StsGrid_Prg*, int code, int)
     if (code == StsGrid_Prg::doubleClickCode)
         reportComposed (SelectorEventKind::parameters, 0);
 }
+
+void iPrgSelClass::engineRowEvent (const ScreenRowEvent& event)
+{
+    if (event.scope == RowScope::strip && event.type == RowType::channelProgram && event.channel == channel)
+        setChannelProgram (event.channel, event.value);
+}

@@ -56,6 +56,8 @@ public:
     // When channel is this selector's, shows the program on the display (and drops a typed
     // number).
     void setChannelProgram (int channel, int program);
+    // Its channel's program row follows the instrument.
+    void engineRowEvent (const ScreenRowEvent& event) override;
     // Builds the favourites popup (program favourites) as a hidden child.
     void openFavorites();
     FavoriteCont* getFavorites() const noexcept { return favourites.get(); }
