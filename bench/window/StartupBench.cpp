@@ -434,7 +434,7 @@ namespace
     struct ChangedExits
     {
         std::vector<double> exits, bareExits, writeFloors;
-        int runs = 0, exitsLost = 0, notChanged = 0, notWritten = 0;
+        int runs = 0, exitsLost = 0, exitsHeld = 0, notChanged = 0, notWritten = 0;
         juce::int64 bankBytes = 0;
     };
 
@@ -645,7 +645,10 @@ int main (int argc, char** argv)
                         if (!t.programChanged)
                             ++result.notChanged;
                         else if (t.exitLost)
+                        {
                             ++result.exitsLost;
+                            result.exitsHeld += t.exitHeldUntilPointerMoved ? 1 : 0;
+                        }
                         else if (!t.bankWritten)
                             ++result.notWritten;
                         else
@@ -768,8 +771,9 @@ int main (int argc, char** argv)
         }
         std::printf ("%-40s %9d of %d\n", "  bank file rewritten by the exit", (int) c.exits.size(), c.runs);
         if (c.notChanged + c.exitsLost + c.notWritten > 0)
-            std::printf ("%-40s %d not changed in time, %d not ended within 10 s, %d ended without writing it\n",
-                         "  of the others", c.notChanged, c.exitsLost, c.notWritten);
+            std::printf (
+                "%-40s %d not changed in time, %d not ended within 10 s (%d held), %d ended without writing it\n",
+                "  of the others", c.notChanged, c.exitsLost, c.exitsHeld, c.notWritten);
     };
     printSeries ("The factory banks", program, bare);
     printBeside ("first paint, started back to back", program.backToBackPaints, bare.backToBackPaints);
