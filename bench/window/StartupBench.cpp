@@ -5,7 +5,11 @@
 // the X server as soon as the first paint shows (on the program's start-up panel; on the bare
 // window, which answers it by painting another colour), is shown handled. At exit: SIGTERM, and
 // a close request from the window system. The same once more with an 8,191-program user bank,
-// and the first paints with the starts back to back.
+// and the first paints with the starts back to back. Last, the exit after one program of the
+// 8,191 changed, which writes the whole bank again: beside it the floor of that write, the same
+// bytes written the way the program writes every file (a temporary file beside the bank, sync,
+// rename), timed in turns with the runs. A click or an exit not answered within 10 s is
+// counted apart, with whether the window answered at once when the pointer then moved.
 // Needs an X server; bench/window/run.sh gives it one.
 //
 //   bench_window_startup [runs] [program] [bare window]
@@ -14,10 +18,14 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <cerrno>
 #include <fcntl.h>
 #include <functional>
 #include <poll.h>
 #include <string>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -47,10 +55,16 @@ namespace
     constexpr int firstPaintTimeoutMs = 60000;
     constexpr int fullBankPrograms = 8191;
     constexpr int clickTimeoutMs = 10000;
+    // A program that has not ended this long after it was asked to is counted apart: it is what
+    // a user meets as a window that will not close.
+    constexpr int exitTimeoutMs = 10000;
+    // The program the exit series changes (in a bank of 8,191, so that the whole bank is written).
+    const char* const changedProgram = "1";
     const char* const firstPaintMarker = "zerva-first-paint ";
     const char* const windowIdMarker = "zerva-window-id ";
     const char* const contentPaintedMarker = "zerva-content-painted ";
     const char* const clickHandledMarker = "zerva-click-handled ";
+    const char* const programChangedMarker = "zerva-program-changed ";
     // Both windows lie at 100, 0 with a 1024 x 768 inside: the click goes to its middle, on the
     // program's start-up panel.
     constexpr int clickX = 100 + 516, clickY = 388;
@@ -81,6 +95,29 @@ namespace
         }
     }
 
+    // Where a click went, as the X server saw it once it was sent: the window under the pointer,
+    // and where the window it was meant for stood. Told when a click is never shown handled.
+    std::string whereClickWent (unsigned long window)
+    {
+        Window root = 0, under = 0, child = 0;
+        int pointerX = 0, pointerY = 0, inX = 0, inY = 0, windowX = 0, windowY = 0;
+        unsigned int buttons = 0;
+        XQueryPointer (display, DefaultRootWindow (display), &root, &under, &pointerX, &pointerY, &inX, &inY, &buttons);
+        XWindowAttributes attributes{};
+        const bool exists = XGetWindowAttributes (display, (Window) window, &attributes) != 0;
+        if (exists)
+            XTranslateCoordinates (display, (Window) window, DefaultRootWindow (display), 0, 0, &windowX, &windowY,
+                                   &child);
+        char text[200];
+        std::snprintf (text, sizeof (text), "pointer at %d,%d over window 0x%lx; window 0x%lx %s at %d,%d", pointerX,
+                       pointerY, (unsigned long) under, window,
+                       !exists                              ? "gone"
+                       : attributes.map_state == IsViewable ? "viewable"
+                                                            : "not viewable",
+                       windowX, windowY);
+        return text;
+    }
+
     // What a window manager sends when the user closes a window.
     void sendCloseRequest (unsigned long window)
     {
@@ -95,6 +132,19 @@ namespace
         XFlush (display);
     }
 
+    // A click or a close request that the X server delivered but the window never answered may
+    // lie read from the connection but unhandled in the window's own queue of X events: the
+    // message loop looks there only when more arrives from the server. A pointer moved by a
+    // pixel and back sends more; whether the window then answers at once tells that apart from
+    // a window that never got the event or ignored it.
+    void movePointerByAPixel()
+    {
+        XTestFakeRelativeMotionEvent (display, 1, 0, CurrentTime);
+        XTestFakeRelativeMotionEvent (display, -1, 0, CurrentTime);
+        XFlush (display);
+    }
+    constexpr int answerAfterMoveMs = 2000;
+
     enum class EndBy
     {
         terminationSignal,
@@ -107,12 +157,32 @@ namespace
             .count();
     }
 
+    // What a run does between its start and its end.
+    struct RunPlan
+    {
+        int settleFor = settleMs;
+        EndBy endBy = EndBy::terminationSignal;
+        // The program changes one program of its bank before it is asked to end; the bank's
+        // file must hold other bytes afterwards.
+        bool changeOneProgram = false;
+        juce::File bankFile;
+    };
+
     struct Timing
     {
         double firstPaint = 0, contentPainted = 0, clickHandled = 0, exit = 0;
         double pageFaultsToFirstPaint = 0;
         bool ok = false;
         bool endedBeforePainting = false;
+        // A click not shown within clickTimeoutMs, and whether it was then shown as soon as the
+        // pointer moved.
+        bool clickLost = false, heldUntilPointerMoved = false;
+        // Not ended within exitTimeoutMs of the request (exit then holds no time), and whether it
+        // then ended as soon as the pointer moved (or was killed).
+        bool exitLost = false, exitHeldUntilPointerMoved = false;
+        // The program reported its one changed program before it was asked to end, and the
+        // bank's file held other bytes after the exit.
+        bool programChanged = false, bankWritten = false;
     };
 
     constexpr long long endedEarly = -2;
@@ -164,11 +234,34 @@ namespace
         long long following = 0;
     };
 
-    Timing runOnce (const std::string& program, const juce::File& home, int settleFor, EndBy endBy)
+    // Waits for a child to end, at most timeoutMs; false when it is still running.
+    bool waitForEnd (pid_t pid, int& status, int timeoutMs)
+    {
+        // A descriptor of the process wakes a poll the moment it ends, without a polling period
+        // that would add to the exit time.
+        if (const int fd = (int) syscall (SYS_pidfd_open, pid, 0); fd >= 0)
+        {
+            pollfd p{ fd, POLLIN, 0 };
+            const auto deadline = Clock::now() + std::chrono::milliseconds (timeoutMs);
+            int ready = 0;
+            while ((ready = poll (&p, 1, timeoutMs)) < 0 && errno == EINTR)
+                timeoutMs = (int) juce::jmax<long long> (
+                    0, std::chrono::duration_cast<std::chrono::milliseconds> (deadline - Clock::now()).count());
+            close (fd);
+            if (ready == 0)
+                return false;
+        }
+        return waitpid (pid, &status, 0) == pid;
+    }
+
+    Timing runOnce (const std::string& program, const juce::File& home, const RunPlan& plan)
     {
         int out[2];
         if (pipe2 (out, O_CLOEXEC) != 0)
             return {};
+        juce::MemoryBlock bankBefore;
+        if (plan.changeOneProgram)
+            plan.bankFile.loadFileAsData (bankBefore);
         const auto started = nowNs();
         const pid_t pid = fork();
         if (pid == 0)
@@ -181,6 +274,10 @@ namespace
                     dup2 (quiet, STDERR_FILENO);
             setenv ("HOME", home.getFullPathName().toRawUTF8(), 1);
             unsetenv ("XDG_CONFIG_HOME");
+            if (plan.changeOneProgram)
+                setenv ("ZERVA_BENCH_CHANGE_PROGRAM", changedProgram, 1);
+            else
+                unsetenv ("ZERVA_BENCH_CHANGE_PROGRAM");
             execl (program.c_str(), program.c_str(), (char*) nullptr);
             _exit (127);
         }
@@ -202,13 +299,26 @@ namespace
         t.firstPaint = (double) (painted - started) * 1e-9;
         t.pageFaultsToFirstPaint = (double) output.followingNumber();
         // The user clicks as soon as the window shows anything: once it is painted and mapped.
-        const auto settled = Clock::now() + std::chrono::milliseconds (settleFor);
+        const auto settled = Clock::now() + std::chrono::milliseconds (plan.settleFor);
         const auto window = (unsigned long) output.waitFor (windowIdMarker, firstPaintTimeoutMs);
         waitUntilViewable (window);
         sendClick();
+        const auto clickPlace = whereClickWent (window);
         // A click never shown is counted apart: it is what a user meets as a window that ignores them.
         if (const auto handled = output.waitFor (clickHandledMarker, clickTimeoutMs); handled > 0)
             t.clickHandled = (double) (handled - started) * 1e-9;
+        else
+        {
+            t.clickLost = true;
+            movePointerByAPixel();
+            t.heldUntilPointerMoved = output.waitFor (clickHandledMarker, answerAfterMoveMs) > 0;
+            std::fprintf (stderr, "%s: click not shown handled within %d s (%s); %s\n", program.c_str(),
+                          clickTimeoutMs / 1000, clickPlace.c_str(),
+                          t.heldUntilPointerMoved ? "shown at once when the pointer moved"
+                                                  : "not even when the pointer moved");
+        }
+        if (plan.changeOneProgram)
+            t.programChanged = output.waitFor (programChangedMarker, clickTimeoutMs) > 0;
         // A window that opens on a picture of its own paints its real content later (before it
         // can show the click handled, in the program).
         if (const auto content = output.waitFor (contentPaintedMarker, 0); content > 0)
@@ -216,14 +326,36 @@ namespace
 
         std::this_thread::sleep_until (settled);
         const auto asked = nowNs();
-        if (endBy == EndBy::closeRequest)
+        if (plan.endBy == EndBy::closeRequest)
             sendCloseRequest (window);
         else
             kill (pid, SIGTERM);
         int status = 0;
-        waitpid (pid, &status, 0);
+        if (!waitForEnd (pid, status, exitTimeoutMs))
+        {
+            movePointerByAPixel();
+            t.exitLost = true;
+            t.exitHeldUntilPointerMoved = waitForEnd (pid, status, answerAfterMoveMs);
+            std::fprintf (stderr, "%s: still running %d s after %s; %s\n", program.c_str(), exitTimeoutMs / 1000,
+                          plan.endBy == EndBy::closeRequest ? "its window was closed" : "SIGTERM",
+                          t.exitHeldUntilPointerMoved ? "ended at once when the pointer moved" : "killed");
+            if (!t.exitHeldUntilPointerMoved)
+            {
+                kill (pid, SIGKILL);
+                waitpid (pid, nullptr, 0);
+            }
+            close (out[0]);
+            t.ok = true;
+            return t;
+        }
         t.exit = (double) (nowNs() - asked) * 1e-9;
         close (out[0]);
+        if (plan.changeOneProgram)
+        {
+            juce::MemoryBlock bankAfter;
+            plan.bankFile.loadFileAsData (bankAfter);
+            t.bankWritten = bankAfter != bankBefore;
+        }
         t.ok = WIFEXITED (status) && WEXITSTATUS (status) == 0;
         if (!t.ok)
             std::fprintf (stderr, "%s: ended with status %d\n", program.c_str(), status);
@@ -232,12 +364,11 @@ namespace
 
     // A program that allows one instance only ends at once while another of its name runs on
     // the machine (a test of another checkout, say): wait for that one to end and try again.
-    Timing run (const std::string& program, const juce::File& home, int settleFor = settleMs,
-                EndBy endBy = EndBy::terminationSignal)
+    Timing run (const std::string& program, const juce::File& home, const RunPlan& plan = {})
     {
         for (int attempt = 0; attempt < 20; ++attempt)
         {
-            const auto t = runOnce (program, home, settleFor, endBy);
+            const auto t = runOnce (program, home, plan);
             if (!t.endedBeforePainting)
                 return t;
             std::this_thread::sleep_for (std::chrono::milliseconds (500));
@@ -294,8 +425,81 @@ namespace
         std::string program;
         juce::File home;
         std::vector<double> firstPaints, contentPaints, clicksHandled, exits, closes, pageFaults, backToBackPaints;
-        int clicksLost = 0;
+        // Each lost, and of those, answered at once when the pointer moved.
+        int clicksLost = 0, exitsLost = 0, closesLost = 0;
+        int clicksHeld = 0, exitsHeld = 0, closesHeld = 0;
     };
+
+    // The exits after one changed program, beside the bare window's and the floor of the write.
+    struct ChangedExits
+    {
+        std::vector<double> exits, bareExits, writeFloors;
+        int runs = 0, exitsLost = 0, exitsHeld = 0, notChanged = 0, notWritten = 0;
+        juce::int64 bankBytes = 0;
+    };
+
+    // The floor of a changed bank's exit: the bank's bytes written over it the way the program
+    // writes every file (the same calls, in the same order: a temporary file beside it, written
+    // in pieces of 1 MB, its mode kept, synced, renamed over the bank, the folder synced). The
+    // bytes are those the program's last exit wrote, read beforehand, so that the file stays as
+    // it was. Seconds, or a negative number when the write failed.
+    double timeWriteFloor (const juce::File& bank)
+    {
+        juce::MemoryBlock bytes;
+        if (!bank.loadFileAsData (bytes))
+            return -1;
+        const auto started = Clock::now();
+
+        const auto target = bank.isSymbolicLink() ? bank.getLinkedTarget() : bank;
+        struct stat existing = {};
+        if (::stat (target.getFullPathName().toRawUTF8(), &existing) != 0 || !S_ISREG (existing.st_mode) ||
+            !target.getParentDirectory().createDirectory())
+            return -1;
+        const auto suffix = juce::String::toHexString (juce::Random::getSystemRandom().nextInt()).paddedLeft ('0', 8);
+        const auto temp =
+            target.getSiblingFile (target.getFileNameWithoutExtension() + "_temp" + suffix + target.getFileExtension());
+        const int fd = ::open (temp.getFullPathName().toRawUTF8(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0)
+            return -1;
+        ::flock (fd, LOCK_EX | LOCK_NB);
+        const auto* data = static_cast<const char*> (bytes.getData());
+        bool whole = true;
+        for (size_t done = 0; done < bytes.getSize() && whole;)
+        {
+            const auto n = ::write (fd, data + done, std::min<size_t> (bytes.getSize() - done, 1 << 20));
+            if (n < 0 && errno == EINTR)
+                continue;
+            whole = n > 0;
+            done += n > 0 ? (size_t) n : 0;
+        }
+        struct stat written = {};
+        whole = whole && ::fchmod (fd, existing.st_mode & 07777) == 0 && ::fsync (fd) == 0 &&
+                ::fstat (fd, &written) == 0 && (size_t) written.st_size == bytes.getSize();
+        whole = ::close (fd) == 0 && whole;
+        if (!whole || ::rename (temp.getFullPathName().toRawUTF8(), target.getFullPathName().toRawUTF8()) != 0)
+        {
+            temp.deleteFile();
+            return -1;
+        }
+        if (const int folder =
+                ::open (target.getParentDirectory().getFullPathName().toRawUTF8(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            folder >= 0)
+        {
+            ::fsync (folder);
+            ::close (folder);
+        }
+        return std::chrono::duration<double> (Clock::now() - started).count();
+    }
+
+    // The program bank's user file of a run in home.
+    juce::File programBankFileIn (const juce::File& home)
+    {
+        const juce::String ownHome = std::getenv ("HOME") != nullptr ? std::getenv ("HOME") : "";
+        setenv ("HOME", home.getFullPathName().toRawUTF8(), 1);
+        const auto file = UserBankFiles::fileFor ((int) ObjTypeCode::program);
+        setenv ("HOME", ownHome.toRawUTF8(), 1);
+        return file;
+    }
 
     // A user program bank with every id of the bank filled (8,191 programs, the factory's
     // programs over and over), in the file the program reads at start from home.
@@ -347,18 +551,23 @@ int main (int argc, char** argv)
     // A window that went away meanwhile is no reason to end the benchmark (Xlib's default).
     XSetErrorHandler ([] (Display*, XErrorEvent*) { return 0; });
 
-    const auto temp = juce::File::getSpecialLocation (juce::File::tempDirectory);
+    // Named after this process, so that two benchmarks started together never share a home.
+    const auto homes = juce::File::getSpecialLocation (juce::File::tempDirectory)
+                           .getChildFile ("zerva-bench-" + juce::String ((int) getpid()));
     const std::string programPath = argc > 2 ? argv[2] : ZERVA_BENCH_PROGRAM;
-    Series program{ programPath, temp.getNonexistentChildFile ("zerva-bench-program", "") };
-    Series bare{ argc > 3 ? argv[3] : ZERVA_BENCH_BARE_WINDOW, temp.getNonexistentChildFile ("zerva-bench-bare", "") };
-    Series fullBank{ programPath, temp.getNonexistentChildFile ("zerva-bench-full-bank", "") };
+    Series program{ programPath, homes.getChildFile ("program") };
+    Series bare{ argc > 3 ? argv[3] : ZERVA_BENCH_BARE_WINDOW, homes.getChildFile ("bare") };
+    Series fullBank{ programPath, homes.getChildFile ("full-bank") };
+    // A home of its own, so that the changed program's writes never reach the full bank's starts.
+    Series changedBank{ programPath, homes.getChildFile ("changed-bank") };
+    homes.deleteRecursively();
 
     // Each program keeps one home throughout. A first, untimed run leaves the program's files
     // there, so that the timed runs start as a user's every start does: from the user's files.
-    for (auto* s : { &program, &bare, &fullBank })
+    for (auto* s : { &program, &bare, &fullBank, &changedBank })
     {
         s->home.createDirectory();
-        if (s == &fullBank)
+        if (s == &fullBank || s == &changedBank)
             writeFullProgramBank (s->home);
         if (!run (s->program, s->home).ok)
             return 1;
@@ -366,7 +575,7 @@ int main (int argc, char** argv)
 
     // Interleaved with the bare window, and in turns first, so that a drift of the machine
     // meets both alike. False when a run failed.
-    const auto runInterleaved = [&] (Series& measured, Series& floor, int settleFor, EndBy endBy,
+    const auto runInterleaved = [&] (Series& measured, Series& floor, const RunPlan& plan,
                                      const std::function<void (Series&, const Timing&)>& keep)
     {
         for (int i = 0; i < runs; ++i)
@@ -375,7 +584,7 @@ int main (int argc, char** argv)
             auto* second = first == &measured ? &floor : &measured;
             for (auto* s : { first, second })
             {
-                const auto t = run (s->program, s->home, settleFor, endBy);
+                const auto t = run (s->program, s->home, plan);
                 if (!t.ok)
                     return false;
                 keep (*s, t);
@@ -390,34 +599,135 @@ int main (int argc, char** argv)
         if (t.clickHandled > 0)
             s.clicksHandled.push_back (t.clickHandled);
         else
+        {
             ++s.clicksLost;
+            s.clicksHeld += t.heldUntilPointerMoved ? 1 : 0;
+        }
         s.pageFaults.push_back (t.pageFaultsToFirstPaint);
-        s.exits.push_back (t.exit);
+        if (t.exitLost)
+        {
+            ++s.exitsLost;
+            s.exitsHeld += t.exitHeldUntilPointerMoved ? 1 : 0;
+        }
+        else
+            s.exits.push_back (t.exit);
     };
-    const auto keepClose = [] (Series& s, const Timing& t) { s.closes.push_back (t.exit); };
+    const auto keepClose = [] (Series& s, const Timing& t)
+    {
+        if (t.exitLost)
+        {
+            ++s.closesLost;
+            s.closesHeld += t.exitHeldUntilPointerMoved ? 1 : 0;
+        }
+        else
+            s.closes.push_back (t.exit);
+    };
+
+    // The exits after one changed program: the program, the bare window and the floor of the
+    // write in turns, each first in its turn, so that the three meet the machine's drift alike.
+    const auto bankFile = programBankFileIn (changedBank.home);
+    const auto runChangedExits = [&] (EndBy endBy, ChangedExits& result)
+    {
+        const RunPlan changing{ settleMs, endBy, true, bankFile };
+        const RunPlan plain{ settleMs, endBy, false, {} };
+        for (int i = 0; i < runs; ++i)
+        {
+            for (int step = 0; step < 3; ++step)
+            {
+                switch ((i + step) % 3)
+                {
+                    case 0:
+                    {
+                        const auto t = run (changedBank.program, changedBank.home, changing);
+                        if (!t.ok)
+                            return false;
+                        ++result.runs;
+                        if (!t.programChanged)
+                            ++result.notChanged;
+                        else if (t.exitLost)
+                        {
+                            ++result.exitsLost;
+                            result.exitsHeld += t.exitHeldUntilPointerMoved ? 1 : 0;
+                        }
+                        else if (!t.bankWritten)
+                            ++result.notWritten;
+                        else
+                            result.exits.push_back (t.exit);
+                        break;
+                    }
+                    case 1:
+                    {
+                        const auto t = run (bare.program, bare.home, plain);
+                        if (!t.ok)
+                            return false;
+                        if (!t.exitLost)
+                            result.bareExits.push_back (t.exit);
+                        break;
+                    }
+                    default:
+                    {
+                        const auto seconds = timeWriteFloor (bankFile);
+                        if (seconds < 0)
+                        {
+                            std::fprintf (stderr, "%s: the write floor could not be written\n",
+                                          bankFile.getFullPathName().toRawUTF8());
+                            return false;
+                        }
+                        result.writeFloors.push_back (seconds);
+                        result.bankBytes = bankFile.getSize();
+                        break;
+                    }
+                }
+            }
+        }
+        return true;
+    };
+
     // The bare window is timed afresh beside each series of the program.
     Series bareBesideFullBank{ bare.program, bare.home };
+    ChangedExits changedBySignal, changedByClose;
+    const RunPlan settledSignal{ settleMs, EndBy::terminationSignal, false, {} };
+    const RunPlan settledClose{ settleMs, EndBy::closeRequest, false, {} };
     const bool allRan =
-        runInterleaved (program, bare, settleMs, EndBy::terminationSignal, keepStartAndExit) &&
-        runInterleaved (program, bare, settleMs, EndBy::closeRequest, keepClose)
+        runInterleaved (program, bare, settledSignal, keepStartAndExit) &&
+        runInterleaved (program, bare, settledClose, keepClose)
         // The same starts again, each at once after the last.
-        && runInterleaved (program, bare, backToBackMs, EndBy::terminationSignal,
+        && runInterleaved (program, bare, { backToBackMs, EndBy::terminationSignal, false, {} },
                            [] (Series& s, const Timing& t) { s.backToBackPaints.push_back (t.firstPaint); }) &&
-        runInterleaved (fullBank, bareBesideFullBank, settleMs, EndBy::terminationSignal, keepStartAndExit) &&
-        runInterleaved (fullBank, bareBesideFullBank, settleMs, EndBy::closeRequest, keepClose);
+        runInterleaved (fullBank, bareBesideFullBank, settledSignal, keepStartAndExit) &&
+        runInterleaved (fullBank, bareBesideFullBank, settledClose, keepClose) &&
+        runChangedExits (EndBy::terminationSignal, changedBySignal) &&
+        runChangedExits (EndBy::closeRequest, changedByClose);
     if (!allRan)
         return 1;
-    for (auto* s : { &program, &bare, &fullBank })
-        s->home.deleteRecursively();
+    homes.deleteRecursively();
 
     std::printf ("Window start-up and exit, medians of %d fresh processes each, interleaved\n", runs);
     const auto printBeside = [] (const char* what, const std::vector<double>& p, const std::vector<double>& b,
                                  const char* floorName = "bare JUCE window")
     {
+        if (p.empty() || b.empty())
+        {
+            std::printf ("%-40s no run to time\n", what);
+            return;
+        }
         printRatio (what, median (p), floorName, median (b));
         std::printf ("%-40s %-18s %-28s %s\n", "  middle half of the runs", middleHalf (p).c_str(), "",
                      middleHalf (b).c_str());
         std::printf ("%-40s %9.3g\n", "  ratio over every pairing of two runs", ratioOverPairings (p, b));
+    };
+    // How many were lost of how many tried, and how many of those the window answered at once
+    // when the pointer moved (held in its queue of X events until more arrived).
+    const auto printLost = [] (const char* what, int lost, int held, int of, int bareLost, int bareHeld, int bareOf)
+    {
+        const auto count = [] (int l, int h, int o)
+        {
+            char text[64];
+            std::snprintf (text, sizeof (text), "%d of %d (%d held)", l, o, h);
+            return std::string (text);
+        };
+        std::printf ("%-40s %18s   %-28s %18s\n", what, count (lost, held, of).c_str(), "bare JUCE window",
+                     count (bareLost, bareHeld, bareOf).c_str());
     };
     const auto printSeries = [&] (const char* title, const Series& p, const Series& b)
     {
@@ -426,21 +736,51 @@ int main (int argc, char** argv)
         // What the start-up picture hides: when the program's editor itself is first painted,
         // set beside the bare window's first paint, the moment its whole content shows.
         printBeside ("cold start to the editor painted", p.contentPaints, b.firstPaints, "bare window's first paint");
-        if (!p.clicksHandled.empty() && !b.clicksHandled.empty())
-            printBeside ("cold start to a click shown handled", p.clicksHandled, b.clicksHandled);
-        std::printf ("%-40s %9d of %-5d  %-28s %9d of %d\n", "  clicks not shown within 10 s", p.clicksLost,
-                     (int) p.firstPaints.size(), "bare JUCE window", b.clicksLost, (int) b.firstPaints.size());
+        printBeside ("cold start to a click shown handled", p.clicksHandled, b.clicksHandled);
+        printLost ("  clicks not shown within 10 s", p.clicksLost, p.clicksHeld, (int) p.firstPaints.size(),
+                   b.clicksLost, b.clicksHeld, (int) b.firstPaints.size());
         // Why a start costs what it does: each page the process touches before its first paint
         // is a fault, and where freed memory goes back to a virtual machine's host, a costly one.
         std::printf ("%-40s %9.0f      %-28s %9.0f      ratio %.3g\n", "page faults to first paint",
                      median (p.pageFaults), "bare JUCE window", median (b.pageFaults),
                      median (p.pageFaults) / juce::jmax (1.0, median (b.pageFaults)));
         printBeside ("exit after SIGTERM", p.exits, b.exits);
+        printLost ("  not ended within 10 s of SIGTERM", p.exitsLost, p.exitsHeld, (int) p.firstPaints.size(),
+                   b.exitsLost, b.exitsHeld, (int) b.firstPaints.size());
         printBeside ("exit after the window is closed", p.closes, b.closes);
+        const auto closesTried = [] (const Series& s) { return (int) s.closes.size() + s.closesLost; };
+        printLost ("  not ended within 10 s of the close", p.closesLost, p.closesHeld, closesTried (p), b.closesLost,
+                   b.closesHeld, closesTried (b));
+    };
+    // The goal of a changed bank's exit: the bare window's exit and the write of the same bytes
+    // with a margin of a quarter.
+    constexpr double writeFloorMargin = 1.25;
+    const auto printChangedExits = [&] (const char* what, const ChangedExits& c)
+    {
+        printBeside (what, c.exits, c.bareExits);
+        std::printf ("%-40s %9.3f ms   (%.1f MB: a temporary file beside the bank, sync, rename; middle half %s)\n",
+                     "  write floor", c.writeFloors.empty() ? 0.0 : median (c.writeFloors) * 1e3,
+                     (double) c.bankBytes / 1e6, c.writeFloors.empty() ? "-" : middleHalf (c.writeFloors).c_str());
+        if (!c.exits.empty() && !c.bareExits.empty() && !c.writeFloors.empty())
+        {
+            const auto bound = median (c.bareExits) + writeFloorMargin * median (c.writeFloors);
+            std::printf ("%-40s %9.3f ms   bare exit + %.2f x write floor: %s\n", "  bound", bound * 1e3,
+                         writeFloorMargin, median (c.exits) <= bound ? "holds" : "does not hold");
+            std::printf ("%-40s %9.3g\n", "  (exit - bare exit) / write floor",
+                         (median (c.exits) - median (c.bareExits)) / median (c.writeFloors));
+        }
+        std::printf ("%-40s %9d of %d\n", "  bank file rewritten by the exit", (int) c.exits.size(), c.runs);
+        if (c.notChanged + c.exitsLost + c.notWritten > 0)
+            std::printf (
+                "%-40s %d not changed in time, %d not ended within 10 s (%d held), %d ended without writing it\n",
+                "  of the others", c.notChanged, c.exitsLost, c.exitsHeld, c.notWritten);
     };
     printSeries ("The factory banks", program, bare);
     printBeside ("first paint, started back to back", program.backToBackPaints, bare.backToBackPaints);
     printSeries ("A user program bank of 8,191 programs", fullBank, bareBesideFullBank);
+    std::printf ("\nOne program changed in the user program bank of 8,191 programs, which is written whole at exit\n");
+    printChangedExits ("exit after SIGTERM", changedBySignal);
+    printChangedExits ("exit after the window is closed", changedByClose);
     XCloseDisplay (display);
     return 0;
 }

@@ -14,9 +14,10 @@
 
 #ifdef ZERVA_FIRST_PAINT_PROBE
 // Only in the start-up benchmark's build of the program (bench/window): reports the window's
-// first paints on the standard output.
+// first paints on the standard output, and changes a program when the benchmark asks.
 #include "FirstPaintProbe.h"
 #include "MainComp.h"
+#include "ProgramChangeProbe.h"
 #endif
 
 namespace
@@ -142,6 +143,7 @@ public:
                                            return main != nullptr && main->getAboutPanel() == nullptr &&
                                                   main->isOpen (ScreenCode::programSelector);
                                        });
+                changeOneProgramWhenAsked (&window);
             },
             canSave);
 #else
