@@ -3,6 +3,7 @@
 #include "DraxonAudioProcessor.h"
 #include "FileProblemNotice.h"
 #include "MainWindow.h"
+#include "StrandedInputWake.h"
 
 #include "../model/MessagePump.h"
 
@@ -40,6 +41,7 @@ AppSession::AppSession (std::ostream& errorOutput, const std::function<void (Mai
     // process. Copied while other threads allocate, the child can find an allocator's lock held
     // for ever; copied while they fill memory, it takes many times longer.
     juce::Desktop::getInstance();
+    inputWake = std::make_unique<StrandedInputWake>();
     juce::LookAndFeel::setDefaultLookAndFeel (&lookAndFeel);
     // Made before the window, so that the session can save from then on; its message boxes go
     // over whatever window there is when one is shown.
@@ -106,6 +108,7 @@ bool AppSession::shutDown()
         processor = nullptr;
     }
     notice = nullptr;
+    inputWake = nullptr;
     juce::LookAndFeel::setDefaultLookAndFeel (nullptr);
     return saved;
 }

@@ -12,6 +12,7 @@
 class DraxonAudioProcessor;
 class MainWindow;
 class FileProblemNotice;
+class StrandedInputWake;
 
 // One run of the program, from the look and feel to the last save: the processor, the main
 // window with its main editor, and the notice of files that could not be read or written. The
@@ -60,6 +61,8 @@ private:
 
     // Declared first so that it outlives every window that draws with it.
     ZervaLookAndFeel lookAndFeel;
+    // Input that an X call took into the X library's queue still reaches the window at once.
+    std::unique_ptr<StrandedInputWake> inputWake;
     std::unique_ptr<DraxonAudioProcessor> processor;
     std::unique_ptr<MainWindow> mainWindow;
     std::unique_ptr<FileProblemNotice> notice;

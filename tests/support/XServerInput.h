@@ -1,0 +1,14 @@
+#pragma once
+
+#include <juce_graphics/juce_graphics.h>
+
+// Input as the X server delivers it from a real device: sent through the XTEST extension on a
+// connection of the test's own, so that it reaches the program's display connection like a
+// player's click, not through JUCE's own calls.
+namespace XServerInput
+{
+    // Moves the pointer to a point of the screen and clicks the left button there. Returns once
+    // the server has sent the events to the program's connection (it may not have read them).
+    // False when the display or its XTEST extension cannot be had.
+    bool click (juce::Point<int> screenPoint);
+} // namespace XServerInput
