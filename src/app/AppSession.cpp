@@ -6,12 +6,30 @@
 #include "StrandedInputWake.h"
 
 #include "../model/MessagePump.h"
+#include "../skin/SkinImage.h"
 
 namespace
 {
     // How long the editor waits for the start-up picture's first paint before it is built all
     // the same: a window the window system does not show (started minimised) is never painted.
     constexpr int editorBuildFallbackMs = 400;
+
+#define ZERVA_AHEAD(name)                                                                                              \
+    SkinDecodeAhead::Picture { SkinImages::name, SkinImages::name##Size }
+
+    // In the order they are first drawn: the editor's value boxes, then what the first click on
+    // the start-up panel opens (the program selector of Program mode: its display's film strips,
+    // which are the slowest to decode, its grid and knob, the panels behind them), and the
+    // caption bar's logo and the side panels that show as the start-up panel goes.
+    std::vector<SkinDecodeAhead::Picture> firstScreenPictures()
+    {
+        return { ZERVA_AHEAD (value_field_png),    ZERVA_AHEAD (valuebox_body_png), ZERVA_AHEAD (grid_background_png),
+                 ZERVA_AHEAD (category_icons_png), ZERVA_AHEAD (lcd_pictures_png),  ZERVA_AHEAD (big_knob_strip_png),
+                 ZERVA_AHEAD (panel_bottom_png),   ZERVA_AHEAD (panel_tile_png),    ZERVA_AHEAD (panel_texture_png),
+                 ZERVA_AHEAD (shell_logo_png),     ZERVA_AHEAD (wood_side_png) };
+    }
+
+#undef ZERVA_AHEAD
 } // namespace
 
 class AppSession::EditorBuildFallback final : private juce::Timer
@@ -66,7 +84,9 @@ void AppSession::buildEditor()
     if (processor != nullptr || ended || mainWindow == nullptr)
         return;
     // The start-up picture needs no font; the editor's first text needs the font list, read
-    // meanwhile while the processor is made.
+    // meanwhile while the processor is made. The first screens' pictures are decoded meanwhile
+    // too, rather than on this thread at the player's first click.
+    skinAhead = std::make_unique<SkinDecodeAhead> (firstScreenPictures());
     fontList = std::make_unique<FontListPrefetch>();
     processor = std::make_unique<DraxonAudioProcessor>();
     // The session writes the files itself, where it can tell the user what could not be written.

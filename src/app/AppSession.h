@@ -7,6 +7,7 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include "../skin/FontListPrefetch.h"
+#include "../skin/SkinDecodeAhead.h"
 #include "../skin/ZervaLookAndFeel.h"
 
 class DraxonAudioProcessor;
@@ -69,6 +70,9 @@ private:
     // Reads the system's font list while the processor is made; joined once the editor is built,
     // whose first text needs the list.
     std::unique_ptr<FontListPrefetch> fontList;
+    // Decodes the pictures of the editor's surface and of Program mode, which the first click
+    // opens, from the start-up picture's first paint on.
+    std::unique_ptr<SkinDecodeAhead> skinAhead;
     std::unique_ptr<EditorBuildFallback> buildFallback;
     bool ended = false;
 

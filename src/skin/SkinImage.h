@@ -5,10 +5,23 @@
 #include <SkinImages.h>
 
 #include "EmbeddedPicture.h"
+#include "SkinDecodeAhead.h"
 
 // A compiled-in skin image, decoded once and shared through the image cache
-// (skinImage (SkinImages::knob_strip_png, SkinImages::knob_strip_pngSize)).
-inline juce::Image skinImage (const char* data, int size) { return juce::ImageCache::getFromMemory (data, size); }
+// (skinImage (SkinImages::knob_strip_png, SkinImages::knob_strip_pngSize)). One decoded ahead
+// on SkinDecodeAhead's thread goes into the cache under the key the cache gives it itself.
+inline juce::Image skinImage (const char* data, int size)
+{
+    const auto key = (juce::int64) (juce::pointer_sized_int) data;
+    if (auto cached = juce::ImageCache::getFromHashCode (key); cached.isValid())
+        return cached;
+    if (auto ahead = SkinDecodeAhead::take (data); ahead.isValid())
+    {
+        juce::ImageCache::addImageToCache (ahead, key);
+        return ahead;
+    }
+    return juce::ImageCache::getFromMemory (data, size);
+}
 
 #define ZERVA_SKIN(name) skinImage (SkinImages::name, SkinImages::name##Size)
 
