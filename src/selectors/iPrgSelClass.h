@@ -9,7 +9,7 @@
 #include "FavoriteCont.h"
 #include "SelectorKeypad.h"
 
-class MidiCntrState;
+class EngineServices;
 
 // The program selector of one channel: the program grid, a display of the channel's program
 // with a keypad and a knob, bank and category filters, the action buttons and the favourites.
@@ -42,7 +42,7 @@ public:
     static constexpr int categoryButtonCount = 11;
     static constexpr int keypadButtonCount = 14;
 
-    explicit iPrgSelClass (MidiCntrState* device);
+    explicit iPrgSelClass (EngineServices* device);
     ~iPrgSelClass() override;
 
     void addListener (iPrgSelListener* listener) { listeners.add (listener); }
@@ -70,7 +70,7 @@ public:
     StsBut* keypadButton (int place) const noexcept { return keypad[place]; }
     StsBut* categoryButton (int category) const noexcept { return categoryButtons[category]; }
 
-    MidiCntrState* const device;
+    EngineServices* const device;
     StsGrid_Prg grid;
     LCD_Comp display{ LCD_Comp::program, 280, 150 };
     BigKnob knob;

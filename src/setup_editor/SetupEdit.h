@@ -9,7 +9,7 @@
 #include "../widgets/StsBut.h"
 #include "SetupPage.h"
 
-class MidiCntrState;
+class EngineServices;
 struct ScreenHistory;
 class Message_Box;
 
@@ -36,7 +36,7 @@ public:
     static constexpr int importZoneId = 968;
     static constexpr int deleteZoneId = 1116;
 
-    SetupEdit (MidiCntrState* device, ScreenHistory& screens);
+    SetupEdit (EngineServices* device, ScreenHistory& screens);
     ~SetupEdit() override;
 
     void loadSetup (int setupNumber, int x, int y, int width, int height);
@@ -62,7 +62,7 @@ public:
     SetupPage* getPage() const noexcept { return page.get(); }
     StsBut* commandButton (int id) const;
 
-    MidiCntrState* device;
+    EngineServices* device;
     ScreenHistory& screens;
     bool isOpen = false;
     int currentZone = 0;

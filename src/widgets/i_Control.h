@@ -6,7 +6,7 @@
 #include "ControlListeners.h"
 #include "MarvolenCont.h"
 
-class MidiCntrState;
+class EngineServices;
 class i_Grid;
 class iScrollClass;
 class ContainerClass;
@@ -22,7 +22,7 @@ class i_Control final : public juce::Component,
 public:
     static constexpr int columnWidth = 280;
 
-    explicit i_Control (MidiCntrState* device);
+    explicit i_Control (EngineServices* device);
     ~i_Control() override;
 
     void mouseDown (const juce::MouseEvent&) override;
@@ -43,7 +43,7 @@ public:
     // The leading decimal number of a text (blanks skipped, optional sign); 0 without digits.
     static int leadingInteger (const juce::String& text);
 
-    MidiCntrState* device;
+    EngineServices* device;
     bool shown = false;
     int sliderMode = 0;
     std::unique_ptr<iScrollClass> slider;
