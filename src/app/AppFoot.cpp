@@ -1,5 +1,7 @@
 #include "AppFoot.h"
 
+#include "../midi/MidiCntrState.h"
+
 #include "../widgets/WinMovCan.h"
 
 AppFoot::AppFoot (MidiCntrState* d)

@@ -1,6 +1,6 @@
 #include "Lib_Manager_Comp.h"
 
-#include "../midi/MidiCntrState.h"
+#include "../midi/EngineServices.h"
 #include "../model/BankClasses.h"
 #include "../model/FileLocations.h"
 #include "../panels/KeyPlayClass.h"
@@ -11,11 +11,11 @@ namespace
     constexpr int minimiseTool = 120, fullScreenTool = 121, closeTool = 122;
 } // namespace
 
-Lib_Manager_Comp::Lib_Manager_Comp (juce::AudioProcessor& p, MidiCntrState& e)
+Lib_Manager_Comp::Lib_Manager_Comp (juce::AudioProcessor& p, EngineServices& e)
     : processor (p)
     , engine (e)
 {
-    programLookup = [&bank = engine.qor] (int program)
+    programLookup = [&bank = engine.model()] (int program)
     {
         LibPreview::ProgramFacts facts;
         if (const auto* programs = bank.programBank; programs != nullptr)
@@ -107,7 +107,7 @@ void Lib_Manager_Comp::buildLibraryPage()
     if (libraryPageView == nullptr)
     {
         libraryPageView = std::make_unique<LibClass> (processor, defaultLibraryFile().getFullPathName(), programLookup,
-                                                      &engine.getFileProblems());
+                                                      &engine.model().fileProblems);
         addAndMakeVisible (*libraryPageView);
         pageName = "LIBRARY";
         repaint();
@@ -121,7 +121,7 @@ void Lib_Manager_Comp::buildPresetBankPage()
     if (presetBankView == nullptr)
     {
         presetBankView = std::make_unique<Plugin_Bank> (processor, defaultLibraryFile().getFullPathName(),
-                                                        programLookup, &engine.getFileProblems());
+                                                        programLookup, &engine.model().fileProblems);
         addAndMakeVisible (*presetBankView);
         pageName = "PRESET BANK";
         repaint();

@@ -8,7 +8,7 @@
 #include "Plugin_Bank.h"
 
 class KeyPlayClass;
-class MidiCntrState;
+class EngineServices;
 class Lib_Manager_Win;
 
 // The library manager's content: a header strip with the page's name, the caption's close
@@ -29,7 +29,7 @@ public:
         libraryPage = 1217
     };
 
-    Lib_Manager_Comp (juce::AudioProcessor& processor, MidiCntrState& engine);
+    Lib_Manager_Comp (juce::AudioProcessor& processor, EngineServices& engine);
     ~Lib_Manager_Comp() override;
 
     void mouseMove (const juce::MouseEvent& e) override;
@@ -56,7 +56,7 @@ private:
     void requestClose();
 
     juce::AudioProcessor& processor;
-    MidiCntrState& engine;
+    EngineServices& engine;
     LibPreview::ProgramLookup programLookup;
     std::unique_ptr<KeyPlayClass> keyPlayer;
     std::unique_ptr<WinMovCan> captionTools;

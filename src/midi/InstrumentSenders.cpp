@@ -30,6 +30,16 @@ void MidiCntrState::sendSysex (const void* data, int size)
         portHolder->sendRaw (message->data(), (int) message->size());
 }
 
+void MidiCntrState::selectCurrentChannel (int channel)
+{
+    currentChannel = channel;
+    // The instrument's own keyboard follows the channel too.
+    if (const auto body = InstrumentSysex::currentChannelBody (channel - 1))
+        sendSysexBody (*body);
+}
+
+bool MidiCntrState::outputOpen() const noexcept { return portHolder != nullptr && portHolder->outputOpen.load(); }
+
 void MidiCntrState::sendSysexBody (const std::vector<uint8_t>& body)
 {
     if (portHolder != nullptr)

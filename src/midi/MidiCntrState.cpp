@@ -5,7 +5,11 @@
 #include "../format/RecordFields.h"
 #include "../model/SetupParamAccess.h"
 #include "ControllerMessages.h"
+#include "ObjectTransferExchange.h"
+#include "PortScan.h"
 #include "PortsFile.h"
+#include "TransferMode.h"
+#include "WriteExchange.h"
 
 namespace
 {
@@ -490,3 +494,17 @@ void MidiCntrState::sendRemoteCommand (int command, int value)
     if (portHolder != nullptr)
         portHolder->sendBlock (ControllerMessages::commandCcBlock (command, value));
 }
+
+std::unique_ptr<ObjectTransferExchange> MidiCntrState::makeObjectTransfer()
+{
+    return std::make_unique<ObjectTransferExchange> (*this);
+}
+
+std::unique_ptr<WriteExchange> MidiCntrState::makeWriteExchange (int objectType, int channel)
+{
+    return std::make_unique<WriteExchange> (*this, objectType, channel);
+}
+
+std::unique_ptr<TransferMode> MidiCntrState::makeTransferMode() { return std::make_unique<TransferMode> (*this); }
+
+std::unique_ptr<PortScan> MidiCntrState::makePortScan() { return std::make_unique<PortScan> (*this); }

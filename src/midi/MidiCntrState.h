@@ -15,18 +15,21 @@
 #include "../skin/StsResor.h"
 #include "../events/ControlEvent.h"
 #include "../events/ParameterPort.h"
+#include "EngineServices.h"
 #include "ChannelTable.h"
 #include "EventQueues.h"
 #include "MIDI_OUTListener.h"
 #include "MidiPortHolder.h"
 #include "../format/SysexDispatch.h"
 #include "OneShotTimer.h"
+#include "RequestTemplates.h"
 
-// The MIDI engine and root of the object model: one per processor. Every screen reaches the
-// banks, edit buffers, settings and senders through it.
+// The MIDI engine and root of the object model: one per processor. Screens reach the model, the
+// parameter port and the few senders they use through its EngineServices face only.
 class MidiCntrState : public juce::MidiInputCallback,
                       public MIDI_OUTListener,
-                      public ParameterPort
+                      public ParameterPort,
+                      public EngineServices
 {
 public:
     static constexpr int inputMuteMilliseconds = 2000;
@@ -41,10 +44,10 @@ public:
     // Mode 0 loads the settings list from its file, mode 1 saves it.
     void loadOrSaveSettings (int mode);
     void setDefaultSettings();
-    void loadFavorites();
+    void loadFavorites() override;
     // Replaces the favourites file with the favourites block, when the block has the file's
     // one length (96 bytes); false when nothing was written.
-    bool saveFavorites();
+    bool saveFavorites() override;
 
     // Writes the settings and the user bank files that changed, as the program does when it
     // closes, and returns the files that could not be written (their previous versions are
@@ -70,7 +73,7 @@ public:
     // ("Synth", "Aux 1", "Aux 2", "Prg Insert"); taken under the buffer's lock, since the input
     // thread rebuilds them when the instrument changes the program. Empty lists for a channel
     // outside 0-15.
-    std::array<juce::Array<int>, 4> programControllerLists (int channel) const;
+    std::array<juce::Array<int>, 4> programControllerLists (int channel) const override;
 
     //==============================================================================
     // MIDI input (on the input's own thread)
@@ -98,7 +101,7 @@ public:
     //==============================================================================
     // Row values of the control map
     // Sets a row with the side effects of its type, sends it when asked, and announces it.
-    void setRowValue (int row, int value, bool transmit);
+    void setRowValue (int row, int value, bool transmit) override;
     // Sends a value as a row, in the form its type requires; changes nothing.
     void transmitRow (int row, int value);
     // The menu of a row's values by their texts, for a screen to show: an item's id is its
@@ -107,23 +110,21 @@ public:
 
     // A screen that shows a value menu takes the user's choice from here when a test put an
     // answer in (the chosen item id, 0 for dismissed), and shows a real pop-up menu otherwise.
-    using ValueMenuRunner = std::function<int (const juce::PopupMenu& menu)>;
     ValueMenuRunner valueMenuRunner;
-    static constexpr int valueMenuIdOffset = 1000;
 
     //==============================================================================
     // Instrument System Exclusive senders
     // Sends bytes in the placeholder layout (four bytes the frame replaces, command at 4,
     // the caller's F7 last); a block that does not fit the frame is refused.
-    void sendSysex (const void* data, int size);
+    void sendSysex (const void* data, int size) override;
     // The write dialog's store request with the destination number and name.
     void sendNameMessage (int command, int number, int part, const juce::String& name);
     // Arms the mailbox for one object and asks for it: kind 2 program, 11 setup.
     void requestObject (int kind, int number);
-    void sendCategoryParameter (int channel, int element, int value);
+    void sendCategoryParameter (int channel, int element, int value) override;
     // Puts a zone into the setup edit buffer and sends it as zone zoneIndex. False, with
     // nothing stored or sent, for an empty zone or an index beyond the setup's zones.
-    bool storeZone (const juce::MemoryBlock& zone, int zoneIndex);
+    bool storeZone (const juce::MemoryBlock& zone, int zoneIndex) override;
 
     //==============================================================================
     // Ports
@@ -158,8 +159,8 @@ public:
 
     //==============================================================================
     // Small senders (channels 1-16; 0 counts as 1)
-    void sendNoteOn (int channel, int note, int velocity);
-    void sendNoteOff (int channel, int note);
+    void sendNoteOn (int channel, int note, int velocity) override;
+    void sendNoteOff (int channel, int note) override;
     void sendModWheel (int channel, int value);
     void sendPitchBend (int channel, int value);
     void sendIdentityRequest();
@@ -177,7 +178,26 @@ public:
     juce::String paramValueText (int formatCode, int value) const override;
 
     // A remote command of the setup editor (duplicate or delete the current zone).
-    void sendRemoteCommand (int command, int value);
+    void sendRemoteCommand (int command, int value) override;
+
+    //==============================================================================
+    // What screens see of the engine
+    QorClass& model() noexcept override { return qor; }
+    const QorClass& model() const noexcept override { return qor; }
+    ControlMap& controls() noexcept override { return controlMap; }
+    juce::MemoryBlock& favouriteSlots() noexcept override { return favourites; }
+    ParameterPort& parameters() noexcept override { return *this; }
+    FeelAndLook& panelLook() noexcept override { return skin; }
+    StsResor& controlImages() noexcept override { return skinImages; }
+    int currentChannelNumber() const noexcept override { return currentChannel.load(); }
+    void selectCurrentChannel (int channel) override;
+    bool isTransferring() const noexcept override { return transferFlag.load(); }
+    bool outputOpen() const noexcept override;
+    const ValueMenuRunner& valueMenuAnswers() const noexcept override { return valueMenuRunner; }
+    std::unique_ptr<ObjectTransferExchange> makeObjectTransfer() override;
+    std::unique_ptr<WriteExchange> makeWriteExchange (int objectType, int channel) override;
+    std::unique_ptr<TransferMode> makeTransferMode() override;
+    std::unique_ptr<PortScan> makePortScan() override;
 
     StsResor skinImages;
     juce::StringArray portNames;
@@ -257,10 +277,3 @@ private:
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MidiCntrState)
 };
-
-// The request templates in their 12-byte placeholder layout, for MidiCntrState::sendSysex.
-// Empty for a channel or zone outside 0-15.
-juce::MemoryBlock makeProgramRequest (int channel);
-juce::MemoryBlock makeSetupHeaderRequest();
-juce::MemoryBlock makeSetupCommonRequest();
-juce::MemoryBlock makeSetupZoneRequest (int zone);

@@ -1,29 +1,31 @@
 #include "MIDI_scan.h"
 
-MIDI_scan::MIDI_scan (MidiCntrState& engine)
-    : scan (engine)
+#include "../midi/EngineServices.h"
+
+MIDI_scan::MIDI_scan (EngineServices& engine)
+    : scan (engine.makePortScan())
 {
     setVisible (false);
-    scan.onFound = [this]
+    scan->onFound = [this]
     {
         found = true;
         sendChangeMessage();
     };
-    scan.onNotConnected = [this] { showNotice(); };
+    scan->onNotConnected = [this] { showNotice(); };
 }
 
 MIDI_scan::~MIDI_scan()
 {
-    scan.onFound = nullptr;
-    scan.onNotConnected = nullptr;
-    scan.stop();
+    scan->onFound = nullptr;
+    scan->onNotConnected = nullptr;
+    scan->stop();
 }
 
 void MIDI_scan::start()
 {
     setVisible (false);
     noticeReady = false;
-    scan.start();
+    scan->start();
 }
 
 void MIDI_scan::showNotice()
@@ -39,7 +41,7 @@ void MIDI_scan::showNotice()
 void MIDI_scan::mouseDown (const juce::MouseEvent&)
 {
     // Only the shown notice can be clicked; the scan is invisible while it runs.
-    scan.stop();
+    scan->stop();
     sendChangeMessage();
 }
 

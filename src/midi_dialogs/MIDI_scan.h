@@ -1,10 +1,12 @@
 #pragma once
 
+#include <memory>
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include "../midi/PortScan.h"
 
-class MidiCntrState;
+class EngineServices;
 
 // The port scan as the about panel shows it: invisible while it tries the ports, a
 // "NOT CONNECTED!" notice with two hints when nothing answered. It tells its owner by a change
@@ -16,7 +18,7 @@ class MIDI_scan final : public juce::Component,
 public:
     static constexpr int noticeX = 214, noticeY = 79, noticeWidth = 600, noticeHeight = 100;
 
-    explicit MIDI_scan (MidiCntrState& engine);
+    explicit MIDI_scan (EngineServices& engine);
     ~MIDI_scan() override;
 
     // Hidden, the scan runs from its first step.
@@ -27,12 +29,12 @@ public:
 
     bool isNoticeShown() const noexcept { return noticeReady; }
     bool hasFound() const noexcept { return found; }
-    PortScan& getScan() noexcept { return scan; }
+    PortScan& getScan() noexcept { return *scan; }
 
 private:
     void showNotice();
 
-    PortScan scan;
+    std::unique_ptr<PortScan> scan;
     bool noticeReady = false;
     bool found = false;
 

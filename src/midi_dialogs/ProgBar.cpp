@@ -1,6 +1,6 @@
 #include "ProgBar.h"
 
-#include "../midi/MidiCntrState.h"
+#include "../midi/EngineServices.h"
 
 namespace
 {
@@ -43,7 +43,7 @@ namespace
     }
 } // namespace
 
-ProgBar::ProgBar (MidiCntrState& e, int width, int height)
+ProgBar::ProgBar (EngineServices& e, int width, int height)
     : engine (e)
 {
     const int x0 = originX, y0 = originY;
@@ -125,7 +125,7 @@ void ProgBar::configure (int newType, int newMode, int bareForm)
 
     if (ownExchange == nullptr)
     {
-        ownExchange = std::make_unique<ObjectTransferExchange> (engine);
+        ownExchange = engine.makeObjectTransfer();
         follow (ownExchange.get());
         ownExchange->onRangeEnded = [this] { rangeEnded(); };
         ownExchange->onTitleChanged = [this] { title.setText (shown->titleText(), juce::dontSendNotification); };
@@ -167,7 +167,7 @@ int ProgBar::fillWidthFor (int first, int last, int current, bool ended, int ful
 void ProgBar::showProgress()
 {
     const bool started = shown != nullptr && (shown->isRunning() || shown->hasFinished());
-    const int current = engine.qor.mailbox->currentNumber;
+    const int current = engine.model().mailbox->currentNumber;
     const int first = started ? shown->getFirstNumber() : firstNumber;
     const int last = started ? shown->getLastNumber() : lastNumber;
 

@@ -8,7 +8,7 @@
 #include "../widgets/ControlListeners.h"
 #include "../widgets/StsBut.h"
 
-class MidiCntrState;
+class EngineServices;
 
 // The dialog that runs a receive of objects and shows how far it has come: title, status
 // line, progress bar, From and To fields, START and CANCEL. The write dialog uses a bare form
@@ -26,7 +26,7 @@ public:
     static constexpr int originX = 400, originY = 300;
     static constexpr int receiveMode = 2012;
 
-    ProgBar (MidiCntrState& engine, int width, int height);
+    ProgBar (EngineServices& engine, int width, int height);
     ~ProgBar() override;
 
     // A type (999 for "All Objects") and mode for the receive form; bareForm 1 gives the write
@@ -72,7 +72,7 @@ private:
     void rangeEnded();
     void hideRangeFields();
 
-    MidiCntrState& engine;
+    EngineServices& engine;
     juce::TextButton focusHolder;
     int mode = 0;
     int type = 0;

@@ -1,6 +1,6 @@
 #include "RecTrn.h"
 
-#include "../midi/MidiCntrState.h"
+#include "../midi/EngineServices.h"
 
 namespace
 {
@@ -22,10 +22,10 @@ namespace
     };
 } // namespace
 
-RecTrn::RecTrn (MidiCntrState& e, int receiveMode)
+RecTrn::RecTrn (EngineServices& e, int receiveMode)
     : engine (e)
     , mode (receiveMode)
-    , transferMode (e)
+    , transferMode (e.makeTransferMode())
 {
     for (const auto& row : buttonRows)
     {
@@ -34,12 +34,12 @@ RecTrn::RecTrn (MidiCntrState& e, int receiveMode)
         button->addButtonListener (this);
         addAndMakeVisible (button);
     }
-    transferMode.onEnded = [this] { transferModeEnded(); };
+    transferMode->onEnded = [this] { transferModeEnded(); };
 }
 
 RecTrn::~RecTrn()
 {
-    transferMode.onEnded = nullptr;
+    transferMode->onEnded = nullptr;
     if (dialog != nullptr && dialog->isCurrentlyModal (false))
         dialog->exitModalState (0);
     dialog = nullptr;
@@ -67,8 +67,8 @@ void RecTrn::stsbutClicked (StsBut* source, int)
 
     // The dialog's CANCEL. Replies still on their way must land in the mailbox, not in the
     // edit buffers, so transfer mode ends a little later; a second CANCEL restarts the wait.
-    if (dialog != nullptr && source == &dialog->getCancelButton() && engine.transferFlag.load())
-        transferMode.endSoon();
+    if (dialog != nullptr && source == &dialog->getCancelButton() && engine.isTransferring())
+        transferMode->endSoon();
 }
 
 void RecTrn::openDialog (int choice)
@@ -78,7 +78,7 @@ void RecTrn::openDialog (int choice)
         dialog = std::make_unique<ProgBar> (engine, getWidth(), getHeight());
         addAndMakeVisible (*dialog);
     }
-    transferMode.begin();
+    transferMode->begin();
     dialog->setAlwaysOnTop (false);
     dialog->setAlwaysOnTop (true);
     dialog->setFillWidth (1);

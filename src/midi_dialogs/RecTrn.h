@@ -11,7 +11,7 @@
 #include "../widgets/Screen.h"
 #include "../events/ScreenCode.h"
 
-class MidiCntrState;
+class EngineServices;
 
 // The window from which the user receives objects: one button per choice of object type and
 // CLOSE. A choice puts the system into transfer mode and opens the progress dialog over the
@@ -27,7 +27,7 @@ public:
     int getScreenCode() const override { return ScreenCode::receiveWindow; }
     static constexpr int closeCode = 1111;
 
-    RecTrn (MidiCntrState& engine, int mode);
+    RecTrn (EngineServices& engine, int mode);
     ~RecTrn() override;
 
     void paint (juce::Graphics&) override;
@@ -40,16 +40,16 @@ public:
     // The choice buttons follow CLOSE: 1 "All Objects" .. 5 "Key Maps".
     StsBut* getButton (int entry) noexcept { return buttons[entry]; }
     ProgBar* getDialog() noexcept { return dialog.get(); }
-    const TransferMode& getTransferMode() const noexcept { return transferMode; }
+    const TransferMode& getTransferMode() const noexcept { return *transferMode; }
 
 private:
     void openDialog (int choice);
     void transferModeEnded();
 
-    MidiCntrState& engine;
+    EngineServices& engine;
     int mode;
     juce::OwnedArray<StsBut> buttons;
-    TransferMode transferMode;
+    std::unique_ptr<TransferMode> transferMode;
     std::unique_ptr<ProgBar> dialog;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (RecTrn)

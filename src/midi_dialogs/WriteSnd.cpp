@@ -1,6 +1,6 @@
 #include "WriteSnd.h"
 
-#include "../midi/MidiCntrState.h"
+#include "../midi/EngineServices.h"
 #include "../midi/ObjectTransferExchange.h"
 #include "../model/BankClasses.h"
 #include "../widgets/CategoryPictures.h"
@@ -38,12 +38,12 @@ namespace
     constexpr int takenSize = 21;
 } // namespace
 
-WriteSnd::WriteSnd (MidiCntrState& e, int type, int programChannel, int sourceNumber)
+WriteSnd::WriteSnd (EngineServices& e, int type, int programChannel, int sourceNumber)
     : engine (e)
     , objectType (type)
     , channel (type == WriteExchange::programObject ? juce::jlimit (0, 15, programChannel) : 0)
-    , grid (type == WriteExchange::programObject ? &e.qor.programBank->store : &e.qor.setupBank->store)
-    , exchange (e, type, channel)
+    , grid (type == WriteExchange::programObject ? &e.model().programBank->store : &e.model().setupBank->store)
+    , exchange (e.makeWriteExchange (type, channel))
 {
     const bool forProgram = objectType == WriteExchange::programObject;
     for (const auto& row : buttonRows)
@@ -58,7 +58,7 @@ WriteSnd::WriteSnd (MidiCntrState& e, int type, int programChannel, int sourceNu
         button->addButtonListener (this);
     }
 
-    fillDisplay (forProgram ? sourceNumber : engine.qor.currentSetup);
+    fillDisplay (forProgram ? sourceNumber : engine.model().currentSetup);
     display.setTopLeftPosition (0, 0);
     addAndMakeVisible (display);
     display.addChangeListener (this);
@@ -80,24 +80,25 @@ WriteSnd::WriteSnd (MidiCntrState& e, int type, int programChannel, int sourceNu
     message.setJustificationType (juce::Justification::topLeft);
     addAndMakeVisible (message);
 
-    exchange.onReadBackStarted = [this] { showProgress(); };
-    exchange.onFinished = [this] (WriteExchange::Result r, const juce::String& text) { writeFinished (r, text); };
+    exchange->onReadBackStarted = [this] { showProgress(); };
+    exchange->onFinished = [this] (WriteExchange::Result r, const juce::String& text) { writeFinished (r, text); };
 }
 
 WriteSnd::~WriteSnd()
 {
     display.removeChangeListener (this);
     grid.removeChangeListener (this);
-    exchange.onFinished = nullptr;
-    exchange.onReadBackStarted = nullptr;
-    exchange.cancel();
+    exchange->onFinished = nullptr;
+    exchange->onReadBackStarted = nullptr;
+    exchange->cancel();
     progress = nullptr;
     renameBox = nullptr;
 }
 
 ObjStore& WriteSnd::store() const
 {
-    return objectType == WriteExchange::programObject ? engine.qor.programBank->store : engine.qor.setupBank->store;
+    return objectType == WriteExchange::programObject ? engine.model().programBank->store
+                                                      : engine.model().setupBank->store;
 }
 
 StsBut* WriteSnd::findButton (int id) const
@@ -181,12 +182,12 @@ void WriteSnd::stsbutClicked (StsBut* source, int)
             case writeId:
                 say ({});
                 if (mode == tableWriteMode)
-                    exchange.writeTable (display.number);
+                    exchange->writeTable (display.number);
                 else
-                    exchange.write (display.number, display.name);
+                    exchange->write (display.number, display.name);
                 break;
             case cancelId:
-                exchange.cancel();
+                exchange->cancel();
                 events.add (ControlEvent::make (cancelledEventKind, 0, 0, 0, 0));
                 sendChangeMessage();
                 break;
@@ -207,7 +208,7 @@ void WriteSnd::stsbutClicked (StsBut* source, int)
     // The progress panel's CANCEL: back to editing, transfer mode off.
     if (progress != nullptr && source == &progress->getCancelButton())
     {
-        exchange.cancel();
+        exchange->cancel();
         dropProgressPanel();
     }
 }
@@ -324,22 +325,22 @@ void WriteSnd::showProgress()
     }
     progress->configure (0, mode, 1);
     progress->setFillWidth (1);
-    progress->follow (exchange.getReadBack());
-    say ("Reading back " + juce::String (exchange.getNumber()) + "...");
+    progress->follow (exchange->getReadBack());
+    say ("Reading back " + juce::String (exchange->getNumber()) + "...");
 }
 
 void WriteSnd::writeFinished (WriteExchange::Result result, const juce::String& failure)
 {
     if (result == WriteExchange::Result::written)
     {
-        events.add (exchange.writtenEvent());
+        events.add (exchange->writtenEvent());
         sendChangeMessage();
         return;
     }
 
     // The user sees why and may choose another number, write again or cancel. Transfer mode
     // ends: while the dialog stays open the editors must hear the instrument again.
-    exchange.cancel();
+    exchange->cancel();
     dropProgressPanel();
     say (failure);
 }
@@ -361,8 +362,8 @@ void WriteSnd::say (const juce::String& text) { message.setText (text, juce::don
 void WriteSnd::paint (juce::Graphics& g)
 {
     g.fillAll (juce::Colour (0xcc221e1f));
-    engine.skin.drawFramedPanelAt (g, 50, 50, getWidth() - 100, 690);
-    engine.skin.drawThinFrame (g, grid.getX(), grid.getY(), grid.getWidth(), grid.getHeight());
+    engine.panelLook().drawFramedPanelAt (g, 50, 50, getWidth() - 100, 690);
+    engine.panelLook().drawThinFrame (g, grid.getX(), grid.getY(), grid.getWidth(), grid.getHeight());
     drawBlackBackdrop (g, display.getX(), display.getY(), backdropWidth, backdropHeight, display.getWidth(),
                        display.getHeight());
 

@@ -16,7 +16,7 @@
 #include "../widgets/Screen.h"
 #include "../events/ScreenCode.h"
 
-class MidiCntrState;
+class EngineServices;
 class ObjStore;
 
 // The dialog in which the user stores the program of one channel's edit buffer, or the current
@@ -47,7 +47,7 @@ public:
 
     // objectType is WriteExchange::programObject (with the program's channel 0-15) or
     // WriteExchange::setupObject; sourceNumber is the object the display starts with.
-    WriteSnd (MidiCntrState& engine, int objectType, int channel, int sourceNumber);
+    WriteSnd (EngineServices& engine, int objectType, int channel, int sourceNumber);
     ~WriteSnd() override;
 
     // Places the dialog over the content area (the window's width less 32) and chooses the
@@ -84,7 +84,7 @@ public:
     bool isRenameBoxOpen() const noexcept { return renameBox != nullptr; }
     ProgBar* getProgressPanel() noexcept { return progress.get(); }
     juce::String getMessageText() const { return message.getText(); }
-    WriteExchange& getExchange() noexcept { return exchange; }
+    WriteExchange& getExchange() noexcept { return *exchange; }
 
 private:
     ObjStore& store() const;
@@ -95,7 +95,7 @@ private:
     void dropProgressPanel();
     void say (const juce::String& text);
 
-    MidiCntrState& engine;
+    EngineServices& engine;
     int mode = 0;
     // The mode in which WRITE sends the program's parameter table instead of storing it.
     static constexpr int tableWriteMode = 21;
@@ -107,7 +107,7 @@ private:
     juce::Label message;
 
     // The exchange outlives the progress panel, which follows its read-back.
-    WriteExchange exchange;
+    std::unique_ptr<WriteExchange> exchange;
     std::unique_ptr<ProgBar> progress;
 
     // The box deletes its children; these point into it while it is open.

@@ -4,7 +4,7 @@
 
 #include "../format/ProgramLayout.h"
 #include "../format/RecordText.h"
-#include "../midi/MidiCntrState.h"
+#include "../midi/EngineServices.h"
 #include "../model/ObjStore.h"
 
 namespace
@@ -31,12 +31,12 @@ namespace
     }
 } // namespace
 
-juce::Image ChMixerComp::drawPanelImage (MidiCntrState* device)
+juce::Image ChMixerComp::drawPanelImage (EngineServices* device)
 {
     juce::Image image (juce::Image::ARGB, panelWidth, panelHeight, true);
     juce::Graphics g (image);
     if (device != nullptr)
-        device->skin.drawFramedPanel (g, panelWidth, panelHeight, juce::Colour (0x44000000));
+        device->panelLook().drawFramedPanel (g, panelWidth, panelHeight, juce::Colour (0x44000000));
     const auto strip = drawStripTemplate();
     for (int i = 0; i < channels; ++i)
         g.drawImageAt (strip, stripPitch * i, MixButt::height);
@@ -53,7 +53,7 @@ const juce::Image& ChMixerComp::panel()
     return panelImage;
 }
 
-ChMixerComp::ChMixerComp (MidiCntrState* d)
+ChMixerComp::ChMixerComp (EngineServices* d)
     : device (d)
 {
     addAndMakeVisible (channelHeader);
@@ -84,7 +84,7 @@ ChMixerComp::~ChMixerComp()
     strips.clear();
 }
 
-int ChMixerComp::readValue (int row) const { return device != nullptr ? device->controlMap.value (row) : 0; }
+int ChMixerComp::readValue (int row) const { return device != nullptr ? device->controls().value (row) : 0; }
 
 void ChMixerComp::stsContEvent (StsCont* source, ControlEvent::Word event)
 {
@@ -152,7 +152,7 @@ void ChMixerComp::showProgramRow (int row, int value)
     // A copy taken under the buffer's lock: program data replies rewrite it on the input thread.
     juce::MemoryBlock data;
     if (device != nullptr)
-        if (auto* buffer = device->qor.editBuffers[c])
+        if (auto* buffer = device->model().editBuffers[c])
             data = buffer->getProgramData();
     const auto bytes = ByteView::of (data);
     const juce::String name (RecordText::name (bytes));
@@ -175,8 +175,8 @@ void ChMixerComp::showRowValue (int row, int value)
     const int c = row / stripRows, k = row % stripRows;
     if (!juce::isPositiveAndBelow (c, channels) || k > controlsPerStrip)
         return;
-    const int code = device != nullptr ? device->controlMap.displayFormat (row) : 0;
-    auto text = device != nullptr ? device->qor.formatValue (code, value) : juce::String (value);
+    const int code = device != nullptr ? device->controls().displayFormat (row) : 0;
+    auto text = device != nullptr ? device->model().formatValue (code, value) : juce::String (value);
     // A chain's number and name are wider than the box's field.
     if (isFxBox (k))
         text = MixerText::fieldText (text);

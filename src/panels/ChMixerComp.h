@@ -4,7 +4,7 @@
 #include "../widgets/Screen.h"
 #include "../events/ScreenCode.h"
 
-class MidiCntrState;
+class EngineServices;
 
 // The 16-channel mixer: the channel header with each channel's program, and one strip per
 // channel whose control k stands for strip row channel x 16 + k. A user change is shown on its
@@ -23,7 +23,7 @@ public:
     static constexpr int stripEventKind = 12;
     static constexpr int panelWidth = 984, panelHeight = 678;
 
-    explicit ChMixerComp (MidiCntrState* device);
+    explicit ChMixerComp (EngineServices* device);
     ~ChMixerComp() override;
 
     // Places the mixer, its header and the strips, centred when the width allows.
@@ -53,7 +53,7 @@ public:
     void stsContEvent (StsCont* source, ControlEvent::Word event) override;
     void changeListenerCallback (juce::ChangeBroadcaster* source) override;
 
-    MidiCntrState* device;
+    EngineServices* device;
     bool shown = false;
     // The bounds the owner keeps while the mixer is hidden.
     juce::Rectangle<int> homeRectangle;
@@ -63,7 +63,7 @@ public:
     int stripOriginX = 0;
 
 private:
-    static juce::Image drawPanelImage (MidiCntrState* device);
+    static juce::Image drawPanelImage (EngineServices* device);
     // The background, drawn when a strip is first painted: the mixer is built with the main
     // window but often never opened, and its background is a large picture to draw.
     const juce::Image& panel();

@@ -1,6 +1,6 @@
 #include "KeyPlayClass.h"
 
-#include "../midi/MidiCntrState.h"
+#include "../midi/EngineServices.h"
 
 namespace
 {
@@ -14,7 +14,7 @@ namespace
     }
 } // namespace
 
-KeyPlayClass::KeyPlayClass (MidiCntrState* d)
+KeyPlayClass::KeyPlayClass (EngineServices* d)
     : device (d)
     , isKeyDown (keyCurrentlyDown)
 {
@@ -66,7 +66,7 @@ bool KeyPlayClass::keyPressed (const juce::KeyPress& key)
         playKey ((int) (at - noteKeys));
         return true;
     }
-    const int channel = device != nullptr ? device->currentChannel.load() : 1;
+    const int channel = device != nullptr ? device->currentChannelNumber() : 1;
     switch (upper)
     {
         case ' ':
@@ -108,7 +108,7 @@ void KeyPlayClass::playKey (int semitone)
     // Above 127 there is no note to play and no entry to mark.
     if (!juce::isPositiveAndBelow (note, 128) || keyStates[note])
         return;
-    const int channel = device != nullptr ? device->currentChannel.load() : 1;
+    const int channel = device != nullptr ? device->currentChannelNumber() : 1;
     keyStates[note] = true;
     heldKeys[semitone] = { note, channel };
     if (device != nullptr)

@@ -2,7 +2,7 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
-class MidiCntrState;
+class EngineServices;
 
 // The computer-keyboard note player: Z S X D C V G B H N J M play one octave from the base note
 // on the current channel, O/P move the octave, U/I the velocity, space silences the channel.
@@ -17,7 +17,7 @@ public:
     static constexpr int statusMilliseconds = 750;
     static constexpr const char* noteKeys = "ZSXDCVGBHNJM";
 
-    explicit KeyPlayClass (MidiCntrState* device);
+    explicit KeyPlayClass (EngineServices* device);
     ~KeyPlayClass() override;
 
     void paint (juce::Graphics&) override;
@@ -30,7 +30,7 @@ public:
     // Sends a note-off for every note a key of this player still holds.
     void releaseHeldNotes();
 
-    MidiCntrState* device;
+    EngineServices* device;
     int baseNote = baseNoteAtStart;
     int velocity = velocityAtStart;
     bool keyStates[128] = {};

@@ -1,6 +1,6 @@
 #include "MixerStrips.h"
 
-#include "../midi/MidiCntrState.h"
+#include "../midi/EngineServices.h"
 
 namespace
 {
@@ -179,14 +179,14 @@ void MixButt::paint (juce::Graphics& g)
 }
 
 //==============================================================================
-Mixer_Channel::Mixer_Channel (MidiCntrState* device, PanelSource panelSource, int column)
+Mixer_Channel::Mixer_Channel (EngineServices* device, PanelSource panelSource, int column)
     : channel (column)
     , panel (std::move (panelSource))
 {
     setOpaque (true);
     addChildComponent (meter);
     for (int k = 0; k < controlsBuilt; ++k)
-        addChildComponent (controls.add (new StsCont (device != nullptr ? &device->skinImages : nullptr)));
+        addChildComponent (controls.add (new StsCont (device != nullptr ? &device->controlImages() : nullptr)));
     controlsInUse = controlsUsed;
     meter.setBounds (8, 392, 5, 109);
     meter.setVisible (true);

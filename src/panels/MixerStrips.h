@@ -7,7 +7,7 @@
 #include "../widgets/SmallWidgets.h"
 #include "../widgets/StsCont.h"
 
-class MidiCntrState;
+class EngineServices;
 
 // The mixer's slots and fields are narrow: a text shows what fits of it, ending in an ellipsis
 // when the whole does not, never cut off at an edge in the middle of a letter or a word.
@@ -92,7 +92,7 @@ public:
     // The mixer's whole background, of which the strip shows its own column.
     using PanelSource = std::function<const juce::Image&()>;
 
-    Mixer_Channel (MidiCntrState* device, PanelSource panel, int column);
+    Mixer_Channel (EngineServices* device, PanelSource panel, int column);
     ~Mixer_Channel() override;
 
     void paint (juce::Graphics&) override;

@@ -1,7 +1,7 @@
 #include "VinfoPclass.h"
 
 #include "../format/ProgramVpt.h"
-#include "../midi/MidiCntrState.h"
+#include "../midi/EngineServices.h"
 
 namespace
 {
@@ -29,10 +29,10 @@ namespace
     };
 } // namespace
 
-VinfoPclass::VinfoPclass (MidiCntrState* d)
+VinfoPclass::VinfoPclass (EngineServices* d)
     : device (d)
     , grid (d)
-    , parameterControl (d)
+    , parameterControl (parameterPortOf (d))
 {
     addAndMakeVisible (grid);
     grid.setBounds (84, 56, 774, 540);
@@ -85,7 +85,7 @@ void VinfoPclass::showFor (int newChannel, juce::Rectangle<int> area)
 void VinfoPclass::paint (juce::Graphics& g)
 {
     if (device != nullptr)
-        device->skin.drawFramedPanel (g, getWidth(), getHeight(), juce::Colour (0xff000000));
+        device->panelLook().drawFramedPanel (g, getWidth(), getHeight(), juce::Colour (0xff000000));
     else
         g.fillAll (juce::Colours::black);
     g.setColour (juce::Colour (0xffdddddd));
@@ -112,7 +112,7 @@ void VinfoPclass::stsbutClicked (StsBut*, int buttonId)
         return;
     int program = 1;
     if (device != nullptr)
-        program = juce::jmax (1, device->controlMap.value (ControlMap::stripRow (channel, StripPosition::program)));
+        program = juce::jmax (1, device->controls().value (ControlMap::stripRow (channel, StripPosition::program)));
     events.add (ControlEvent::make (closeRequest, 0, closeGroup, channel, program));
     sendChangeMessage();
 }
@@ -161,7 +161,7 @@ void VinfoPclass::takeParameterEvents()
 
 void VinfoPclass::writeChosenValue()
 {
-    auto* buffer = device != nullptr ? device->qor.editBuffers[grid.channel] : nullptr;
+    auto* buffer = device != nullptr ? device->model().editBuffers[grid.channel] : nullptr;
     if (buffer == nullptr)
         return;
     const int v = parameterControl.value;

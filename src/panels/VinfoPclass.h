@@ -8,7 +8,7 @@
 #include "../widgets/Screen.h"
 #include "../events/ScreenCode.h"
 
-class MidiCntrState;
+class EngineServices;
 
 // The virtual parameter table viewer of one channel's program: the table, its scroll bar and a
 // hidden parameter control through which an entry's value or controller number is edited in the
@@ -22,7 +22,7 @@ class VinfoPclass final : public juce::Component,
 {
 public:
     int getScreenCode() const override { return ScreenCode::vptViewer; }
-    explicit VinfoPclass (MidiCntrState* device);
+    explicit VinfoPclass (EngineServices* device);
     ~VinfoPclass() override;
 
     // Shows the viewer for a channel (0-15) over the given area.
@@ -33,7 +33,7 @@ public:
     void changeListenerCallback (juce::ChangeBroadcaster* source) override;
     void stsbutClicked (StsBut* source, int buttonId) override;
 
-    MidiCntrState* device;
+    EngineServices* device;
     int channel = 0;
     bool shown = false;
     juce::Rectangle<int> homeRectangle;

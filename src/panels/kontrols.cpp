@@ -1,8 +1,7 @@
 #include "kontrols.h"
 
+#include "../midi/EngineServices.h"
 #include "../midi/EventQueues.h"
-
-#include "../midi/MidiCntrState.h"
 #include "../skin/SkinImage.h"
 
 namespace
@@ -23,10 +22,10 @@ namespace
     constexpr int extraControls = 3;
 } // namespace
 
-kontrols::kontrols (MidiCntrState* d)
+kontrols::kontrols (EngineServices* d)
     : device (d)
 {
-    const auto* images = device != nullptr ? &device->skinImages : nullptr;
+    const auto* images = device != nullptr ? &device->controlImages() : nullptr;
     addChildComponent (pitchWheel);
     pitchWheel.addChangeListener (this);
     pitchWheel.setBounds (-100, 90, 33, 130);
@@ -120,11 +119,11 @@ int kontrols::rowOf (int entry, int channel) const noexcept
 }
 
 // Control-map values are atomics: the input thread stores received controllers while this reads.
-int kontrols::valueOf (int row) const { return device != nullptr ? device->controlMap.value (row) : 0; }
+int kontrols::valueOf (int row) const { return device != nullptr ? device->controls().value (row) : 0; }
 
 juce::String kontrols::textOf (int row, int value) const
 {
-    return device != nullptr ? device->qor.formatValue (device->controlMap.displayFormat (row), value)
+    return device != nullptr ? device->model().formatValue (device->controls().displayFormat (row), value)
                              : juce::String (value);
 }
 
@@ -133,7 +132,7 @@ void kontrols::bind (StsCont& control, int entry)
     const int row = rowOf (entry, shownChannel);
     control.setItem (row);
     control.channel = shownChannel;
-    control.group = device != nullptr && device->controlMap.contains (row) ? (int) device->controlMap.rowScope (row)
+    control.group = device != nullptr && device->controls().contains (row) ? (int) device->controls().rowScope (row)
                                                                            : (int) RowScope::controller;
 }
 
@@ -162,7 +161,7 @@ void kontrols::selectChannel (int channel)
 
 void kontrols::controllerChanged (int row, int value)
 {
-    const int c = device != nullptr ? device->controlMap.channel (row) : 0;
+    const int c = device != nullptr ? device->controls().channel (row) : 0;
     if (!juce::isPositiveAndBelow (c, channels))
         return;
     if (c != shownChannel)
@@ -265,7 +264,7 @@ juce::Image kontrols::buildBackground() const
     juce::Image image (juce::Image::ARGB, backgroundWidth, backgroundHeight, true);
     juce::Graphics g (image);
     if (device != nullptr)
-        device->skin.drawFramedPanel (g, backgroundWidth, backgroundHeight, juce::Colour (0xff000000));
+        device->panelLook().drawFramedPanel (g, backgroundWidth, backgroundHeight, juce::Colour (0xff000000));
     g.setColour (juce::Colour (0xffc0c0c0));
     g.setFont (juce::Font ("Arial", 12.0f, juce::Font::bold));
     g.drawText ("Channels:", 560, 40, 90, 14, juce::Justification::left, false);

@@ -8,7 +8,7 @@
 #include "../widgets/Screen.h"
 #include "../events/ScreenCode.h"
 
-class MidiCntrState;
+class EngineServices;
 
 // One channel's strip of the controllers panel: nine slider slots with level meters (slots 4-8
 // drawn, 0-3 kept off the strip) and the two wheel handles (11 pitch bend, 12 modulation). A click
@@ -69,7 +69,7 @@ public:
     static constexpr int columns = 9;
     static constexpr int backgroundWidth = 950, backgroundHeight = 336;
 
-    explicit kontrols (MidiCntrState* device);
+    explicit kontrols (EngineServices* device);
     ~kontrols() override;
 
     void layoutFor (int x, int y, int width, int height);
@@ -94,7 +94,7 @@ public:
     void stsbutClicked (StsBut* source, int buttonId) override;
     void changeListenerCallback (juce::ChangeBroadcaster* source) override;
 
-    MidiCntrState* device;
+    EngineServices* device;
     int shownChannel = 0;
     bool shown = false;
     // Hidden: they hold the shown channel's wheel positions and send nothing.

@@ -1,7 +1,7 @@
 #include "vptGrid.h"
 
 #include "../format/ProgramVpt.h"
-#include "../midi/MidiCntrState.h"
+#include "../midi/EngineServices.h"
 #include "../skin/SkinImage.h"
 
 namespace
@@ -43,7 +43,7 @@ namespace
     }
 } // namespace
 
-vptGrid::vptGrid (MidiCntrState* d)
+vptGrid::vptGrid (EngineServices* d)
     : device (d)
 {
     background = ZERVA_SKIN (grid_background_png);
@@ -69,9 +69,9 @@ juce::String vptGrid::controllerName (int number)
     return "CONTROLLER #" + juce::String (number);
 }
 
-juce::String vptGrid::cellText (const MidiCntrState& device, int channel, int row, int column)
+juce::String vptGrid::cellText (const EngineServices& device, int channel, int row, int column)
 {
-    auto* buffer = device.qor.editBuffers[channel];
+    auto* buffer = device.model().editBuffers[channel];
     if (buffer == nullptr || column > 5 || column < 0)
         return {};
     // The input thread refills the buffer and its lists under this lock.
@@ -132,7 +132,7 @@ void vptGrid::mouseDown (const juce::MouseEvent& e)
             selectedColumn = c;
     int count = 0;
     if (device != nullptr)
-        if (auto* buffer = device->qor.editBuffers[channel])
+        if (auto* buffer = device->model().editBuffers[channel])
         {
             const juce::ScopedLock sl (buffer->lock);
             count = shownEntries (*buffer);

@@ -4,7 +4,7 @@
 
 #include "../events/ControlEvent.h"
 
-class MidiCntrState;
+class EngineServices;
 
 // The scrolling table of a channel program's virtual parameter table: unique id, parameter name,
 // subsystem, assigned controller and entry value of each entry. A press on an entry's controller
@@ -18,9 +18,9 @@ public:
     static constexpr int editRequest = 6;
     static constexpr int controllerColumn = 4, valueColumn = 5;
 
-    explicit vptGrid (MidiCntrState* device);
+    explicit vptGrid (EngineServices* device);
 
-    static juce::String cellText (const MidiCntrState& device, int channel, int row, int column);
+    static juce::String cellText (const EngineServices& device, int channel, int row, int column);
     static juce::String controllerName (int number);
     static juce::String subsystemName (int number);
 
@@ -35,7 +35,7 @@ public:
     bool keyPressed (const juce::KeyPress&) override { return false; }
     void resized() override;
 
-    MidiCntrState* device;
+    EngineServices* device;
     int channel = 0;
     int firstRow = 0, scrollValue = 0;
     std::optional<int> lastScrollValue;

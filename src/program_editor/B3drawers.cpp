@@ -1,6 +1,6 @@
 #include "B3drawers.h"
 
-#include "../midi/MidiCntrState.h"
+#include "../midi/EngineServices.h"
 #include "../skin/SkinImage.h"
 
 namespace
@@ -27,13 +27,13 @@ namespace
     }
 } // namespace
 
-B3drawers::B3drawers (MidiCntrState* d)
+B3drawers::B3drawers (EngineServices* d)
     : device (d)
 {
     setOpaque (true);
     for (int i = 0; i < drawbarCount; ++i)
     {
-        auto* drawbar = drawbars.add (new StsCont (&device->skinImages));
+        auto* drawbar = drawbars.add (new StsCont (&device->controlImages()));
         addChildComponent (drawbar);
         drawbarX.add (190 + 60 * i);
         drawbar->setupControl (i, "", drawbarX[i], 24, 35, 178, 0, 127, StsCont::drawbar);
@@ -55,18 +55,18 @@ void B3drawers::setChannel (int ch)
     {
         auto* drawbar = drawbars.getUnchecked (k);
         drawbar->setItem (rowOf (k));
-        drawbar->group = (int) device->controlMap.rowScope (rowOf (k));
+        drawbar->group = (int) device->controls().rowScope (rowOf (k));
         drawbar->channel = ch;
     }
 }
 
 void B3drawers::parameterChanged (int row, int value)
 {
-    if (device->controlMap.channel (row) != channel)
+    if (device->controls().channel (row) != channel)
         return;
     for (auto* drawbar : drawbars)
         if (drawbar->getItem() == row)
-            drawbar->setValueText (value, device->qor.formatValue (device->controlMap.displayFormat (row), value));
+            drawbar->setValueText (value, device->model().formatValue (device->controls().displayFormat (row), value));
 }
 
 void B3drawers::stsContEvent (StsCont*, ControlEvent::Word event)
@@ -83,12 +83,12 @@ void B3drawers::stsContEvent (StsCont*, ControlEvent::Word event)
 void B3drawers::paint (juce::Graphics& g)
 {
     g.fillAll (juce::Colour (0xff191919));
-    device->skin.drawFramedPanel (g, getWidth(), 352, juce::Colour (0xff000000));
+    device->panelLook().drawFramedPanel (g, getWidth(), 352, juce::Colour (0xff000000));
     g.setColour (juce::Colour (0xff68c6e1));
     g.setFont (juce::Font ("Arial", 13.0f * scale, juce::Font::plain));
     for (int i = 0; i < drawbarX.size(); ++i)
         g.drawText (footages[i], drawbarX[i] + 35 / 2 - 100, 6, 200, 12, juce::Justification::centred, false);
-    const auto& edge = device->skin.panelImages.bottom;
+    const auto& edge = device->panelLook().panelImages.bottom;
     if (edge.isValid())
         g.drawImage (edge, 0, 17, getWidth(), 7, 0, 0, edge.getWidth(), edge.getHeight());
 }

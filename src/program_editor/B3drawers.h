@@ -5,7 +5,7 @@
 #include "../widgets/ControlListeners.h"
 #include "../widgets/StsCont.h"
 
-class MidiCntrState;
+class EngineServices;
 
 // The nine drawbars of the organ-mode program editor. They are live controls, bound to the
 // footage controllers of the editor's channel: a drag sets the controller's row (which sends
@@ -19,7 +19,7 @@ public:
     static constexpr std::array<int, drawbarCount> controllers{ 12, 13, 22, 23, 24, 25, 26, 27, 28 };
     static constexpr int panelWidth = 944, panelHeight = 600;
 
-    explicit B3drawers (MidiCntrState* device);
+    explicit B3drawers (EngineServices* device);
     ~B3drawers() override;
 
     // Binds every drawbar to its controller's row on the channel.
@@ -33,7 +33,7 @@ public:
     void paint (juce::Graphics&) override;
     void resized() override {}
 
-    MidiCntrState* device;
+    EngineServices* device;
     int channel = 0;
     juce::OwnedArray<StsCont> drawbars;
     juce::Array<int> drawbarX;

@@ -1,6 +1,6 @@
 #include "FxEditClass.h"
 
-FxEditClass::FxEditClass (MidiCntrState* d)
+FxEditClass::FxEditClass (EngineServices* d)
     : device (d)
 {
     setOpaque (true);

@@ -6,7 +6,7 @@
 #include "../widgets/Screen.h"
 #include "../events/ScreenCode.h"
 
-class MidiCntrState;
+class EngineServices;
 
 // The FX edit popup that the FX chain selector's EDIT opens over the content area: an empty
 // object display and CLOSE, which reports kind 13. It keeps the slot it was opened for, edits
@@ -19,7 +19,7 @@ class FxEditClass final : public juce::Component,
 {
 public:
     int getScreenCode() const override { return ScreenCode::fxEditPopup; }
-    explicit FxEditClass (MidiCntrState* device);
+    explicit FxEditClass (EngineServices* device);
     ~FxEditClass() override;
 
     void mouseDown (const juce::MouseEvent&) override {}
@@ -29,7 +29,7 @@ public:
     void changeListenerCallback (juce::ChangeBroadcaster*) override {}
     void stsbutClicked (StsBut* source, int buttonId) override;
 
-    MidiCntrState* device;
+    EngineServices* device;
     int channel = 0;
     int slot = 0; // 0 Insert, 3 AUX 1, 6 AUX 2
     int chainNumber = 0;

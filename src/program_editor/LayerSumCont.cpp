@@ -2,7 +2,7 @@
 
 #include "../format/ProgramLayout.h"
 #include "../format/RecordText.h"
-#include "../midi/MidiCntrState.h"
+#include "../midi/EngineServices.h"
 #include "../skin/SkinImage.h"
 #include "LayerSumSm.h"
 #include "ProgramControlTable.h"
@@ -49,7 +49,7 @@ namespace
     const juce::Rectangle<int> stripArea{ 544, 20, 301, 14 };
 } // namespace
 
-ButtonLayerClass::ButtonLayerClass (MidiCntrState* d, int index)
+ButtonLayerClass::ButtonLayerClass (EngineServices* d, int index)
     : device (d)
     , layerIndex (index)
 {
@@ -57,7 +57,7 @@ ButtonLayerClass::ButtonLayerClass (MidiCntrState* d, int index)
     keyStripImage = ZERVA_SKIN (layer_keys_301_png);
     displayImage = ZERVA_SKIN (lcd_strip_png);
     for (const auto& def : rowControls)
-        addRowControl (*this, controls, device, def.control);
+        addRowControl (*this, controls, parameterPortOf (device), def.control);
     keyMap1 = controls[keyMap1Index];
     keyMap2 = controls[keyMap2Index];
     level = controls[levelIndex];
@@ -95,7 +95,7 @@ void ButtonLayerClass::load (int channel, const juce::MemoryBlock& layer)
 
     layerName = layerNameOf (layer);
     if (layerName == "LayerNameHere0123456" || layerName == juce::String::repeatedString (" ", nameLength))
-        layerName = device->qor.formatValue (keyMap1->binding.formatCode, keyMap1->value);
+        layerName = device->model().formatValue (keyMap1->binding.formatCode, keyMap1->value);
     repaint (nameArea);
     repaint (stripArea);
 }
@@ -103,7 +103,7 @@ void ButtonLayerClass::load (int channel, const juce::MemoryBlock& layer)
 void ButtonLayerClass::paint (juce::Graphics& g)
 {
     g.fillAll (juce::Colour (0xff000000));
-    const auto& texture = device->skin.panelImages.texture;
+    const auto& texture = device->panelLook().panelImages.texture;
     if (texture.isValid())
     {
         g.setColour (juce::Colour (0xcc000000));
@@ -159,7 +159,7 @@ void ButtonLayerClass::changeListenerCallback (juce::ChangeBroadcaster* source)
             continue;
         // The layer's bytes take what was sent, so that a reload before the instrument's
         // answer (another layer's reply) does not show the old value.
-        if (auto* buffer = device->qor.editBuffers[control->binding.address.channel])
+        if (auto* buffer = device->model().editBuffers[control->binding.address.channel])
             buffer->editLayerData (layerIndex, [&] (juce::MemoryBlock& layer)
                                    { rowControls[index].source.write (layer, control->value); });
         // The partner only shows the new bound: the instrument orders the zone itself.
@@ -174,7 +174,7 @@ void ButtonLayerClass::changeListenerCallback (juce::ChangeBroadcaster* source)
 }
 
 //==============================================================================
-LayerSumCont::LayerSumCont (MidiCntrState* d)
+LayerSumCont::LayerSumCont (EngineServices* d)
     : device (d)
 {
     setOpaque (true);
@@ -210,7 +210,7 @@ void LayerSumCont::placeRows()
 
 void LayerSumCont::load (int channel)
 {
-    auto* buffer = device->qor.editBuffers[channel];
+    auto* buffer = device->model().editBuffers[channel];
     const auto data = buffer != nullptr ? buffer->getProgramData() : juce::MemoryBlock();
     const int count = juce::jlimit (0, rowCount, ByteView::of (data).signedByte (60));
     for (int i = 0; i < count; ++i)

@@ -4,7 +4,7 @@
 #include "../widgets/LscrollClass.h"
 #include "../widgets/MarvolenCont.h"
 
-class MidiCntrState;
+class EngineServices;
 
 // One layer row of the program editor: the layer's number and name, its key maps, level and
 // key zone, with a keyboard strip that marks the zone. Its controls send their own changes;
@@ -26,7 +26,7 @@ public:
         controlCount
     };
 
-    ButtonLayerClass (MidiCntrState* device, int layerIndex);
+    ButtonLayerClass (EngineServices* device, int layerIndex);
     ~ButtonLayerClass() override;
 
     // Binds the controls to the channel and this layer and shows the layer's bytes.
@@ -41,7 +41,7 @@ public:
     // The name a layer shows: its name bytes, or its first key map's text for a placeholder name.
     static juce::String layerNameOf (const juce::MemoryBlock& layer);
 
-    MidiCntrState* device;
+    EngineServices* device;
     const int layerIndex;
     juce::String layerName;
     juce::OwnedArray<MarvolenCont> controls;
@@ -64,7 +64,7 @@ public:
     static constexpr int rowCount = 32, rowPitch = 50;
     static constexpr int visibleRows = 7;
 
-    explicit LayerSumCont (MidiCntrState* device);
+    explicit LayerSumCont (EngineServices* device);
     ~LayerSumCont() override;
 
     // Shows the channel's layers: count rows (at most 32) filled from the edit buffer, back at the top.
@@ -81,7 +81,7 @@ public:
     // The control whose value-entry request was passed on last; null when out of range.
     MarvolenCont* entryControl() const;
 
-    MidiCntrState* device;
+    EngineServices* device;
     juce::OwnedArray<ButtonLayerClass> rows;
     LscrollClass scrollBar;
     int scrollOffset = 0;

@@ -1,7 +1,7 @@
 #include "LayerSumSm.h"
 
 #include "../skin/SkinImage.h"
-#include "../midi/MidiCntrState.h"
+#include "../midi/EngineServices.h"
 #include "../widgets/ParamRow.h"
 
 namespace
@@ -19,7 +19,7 @@ namespace
     const juce::Rectangle<int> keyStrip{ 242, 10, 301, 14 };
 } // namespace
 
-ButtonLayerSm::ButtonLayerSm (MidiCntrState* d, int index)
+ButtonLayerSm::ButtonLayerSm (EngineServices* d, int index)
     : device (d)
     , layerIndex (index)
 {
@@ -27,7 +27,7 @@ ButtonLayerSm::ButtonLayerSm (MidiCntrState* d, int index)
     keyStripImage = ZERVA_SKIN (layer_keys_301_png);
     displayImage = ZERVA_SKIN (lcd_strip_png);
     for (const auto& row : controlDefs)
-        addRowControl (*this, controls, device, row);
+        addRowControl (*this, controls, parameterPortOf (device), row);
     keyMap1 = controls[0];
     level = controls[1];
     keyZoneLow = controls[2];
@@ -80,7 +80,7 @@ void ButtonLayerSm::paint (juce::Graphics& g)
     g.drawText (juce::String (layerIndex + 1) + ".", 8, 6, 100, 20, juce::Justification::centredLeft, false);
 }
 
-LayerSumSm::LayerSumSm (MidiCntrState* d)
+LayerSumSm::LayerSumSm (EngineServices* d)
     : device (d)
 {
     setOpaque (true);

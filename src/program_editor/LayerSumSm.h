@@ -2,7 +2,7 @@
 
 #include "../widgets/MarvolenCont.h"
 
-class MidiCntrState;
+class EngineServices;
 
 // One small row of the layer copy panel: a layer's number, name, level and key range. Its
 // controls send nothing to the instrument; they only hold the values the row draws. A press on
@@ -14,7 +14,7 @@ class ButtonLayerSm final : public juce::Component,
 public:
     static constexpr int rowWidth = 554, rowHeight = 32;
 
-    ButtonLayerSm (MidiCntrState* device, int layerIndex);
+    ButtonLayerSm (EngineServices* device, int layerIndex);
     ~ButtonLayerSm() override;
 
     void mouseDown (const juce::MouseEvent&) override { sendChangeMessage(); }
@@ -26,7 +26,7 @@ public:
     // The left edge of key k on the 301-pixel key strip: 28 pixels an octave.
     static int keyX (int key);
 
-    MidiCntrState* device;
+    EngineServices* device;
     const int layerIndex;
     juce::String layerName;
     juce::OwnedArray<MarvolenCont> controls;
@@ -48,7 +48,7 @@ class LayerSumSm final : public juce::Component,
 public:
     static constexpr int rowCount = 32, rowPitch = 40;
 
-    explicit LayerSumSm (MidiCntrState* device);
+    explicit LayerSumSm (EngineServices* device);
     ~LayerSumSm() override;
 
     void mouseDown (const juce::MouseEvent&) override {}
@@ -61,7 +61,7 @@ public:
     // Places the rows for a scroll position of the list.
     void scrollTo (int position);
 
-    MidiCntrState* device;
+    EngineServices* device;
     juce::OwnedArray<ButtonLayerSm> buttons;
     int layerCount = 0;
     int selected = 0;

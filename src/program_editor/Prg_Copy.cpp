@@ -3,7 +3,7 @@
 #include "../events/SelectorCodes.h"
 #include "../format/RecordText.h"
 #include "../format/ProgramLayout.h"
-#include "../midi/MidiCntrState.h"
+#include "../midi/EngineServices.h"
 #include "../model/BankClasses.h"
 #include "../model/ObjectDataMessage.h"
 #include "../widgets/SmallWidgets.h"
@@ -30,11 +30,11 @@ namespace
     }
 } // namespace
 
-Prg_Copy::Prg_Copy (MidiCntrState* d, int ch, int layer)
+Prg_Copy::Prg_Copy (EngineServices* d, int ch, int layer)
     : device (d)
     , channel (ch)
     , targetLayer (layer)
-    , grid (&d->qor.programBank->store)
+    , grid (&d->model().programBank->store)
     , layerList (d)
 {
     setBufferedToImage (true);
@@ -116,17 +116,18 @@ void Prg_Copy::paint (juce::Graphics& g)
     if (!shown)
         return;
     g.fillAll (juce::Colour (0xff191919));
-    device->skin.drawThinFrame (g, gridBounds.getX(), gridBounds.getY(), gridBounds.getWidth(), gridBounds.getHeight());
+    device->panelLook().drawThinFrame (g, gridBounds.getX(), gridBounds.getY(), gridBounds.getWidth(),
+                                       gridBounds.getHeight());
     if (sourceChosen)
     {
         const auto frame = layerList.getBounds().expanded (4);
-        device->skin.drawThinFrame (g, frame.getX(), frame.getY(), frame.getWidth(), frame.getHeight());
+        device->panelLook().drawThinFrame (g, frame.getX(), frame.getY(), frame.getWidth(), frame.getHeight());
     }
     // Program 0 names no stored program; the heading names the channel's program instead.
-    const int program = juce::jmax (1, device->controlMap.value (channel * 16 + 11));
+    const int program = juce::jmax (1, device->controls().value (channel * 16 + 11));
     g.setFont (juce::Font ("Arial", 14.0f, juce::Font::bold));
     g.setColour (juce::Colour (0xffeeeeee));
-    g.drawText ("Copy to " + device->qor.programBank->programName (program).trim() + " Layer " +
+    g.drawText ("Copy to " + device->model().programBank->programName (program).trim() + " Layer " +
                     juce::String (targetLayer + 1) + " From:",
                 40, 20, 400, 14, juce::Justification::centredLeft, false);
 }
@@ -155,7 +156,7 @@ void Prg_Copy::changeListenerCallback (juce::ChangeBroadcaster* source)
 
 void Prg_Copy::chooseSource (int program)
 {
-    auto& store = device->qor.programBank->store;
+    auto& store = device->model().programBank->store;
     if (store.objectSize (program) < shortestProgram)
         return;
     if (!sourceChosen)
@@ -191,7 +192,7 @@ void Prg_Copy::chooseSource (int program)
         row->keyMap1->setParamValue (byteAt (layer, keyMapByte) * 256 + byteAt (layer, keyMapByte + 1));
         auto name = printableName (layer, PL::Layer::name);
         if (name == "LayerNameHere0123456" || name.trim().isEmpty())
-            name = device->qor.formatValue (row->keyMap1->binding.formatCode, row->keyMap1->value);
+            name = device->model().formatValue (row->keyMap1->binding.formatCode, row->keyMap1->value);
         row->layerName = name;
         row->repaint();
     }
@@ -212,7 +213,7 @@ void Prg_Copy::copySelectedLayer()
         statusLabel.setText (statusText() + " - Not copied: the layer is incomplete.", juce::dontSendNotification);
         return;
     }
-    if (auto* buffer = device->qor.editBuffers[channel])
+    if (auto* buffer = device->model().editBuffers[channel])
         buffer->setLayerData (block, targetLayer);
     juce::MemoryBlock message;
     buildSysexObjectMessage (2, channel, 1, targetLayer, block, 1, message);

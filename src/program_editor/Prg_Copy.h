@@ -8,7 +8,7 @@
 #include "../widgets/Screen.h"
 #include "../events/ScreenCode.h"
 
-class MidiCntrState;
+class EngineServices;
 
 // The layer copy panel: the user picks a stored program in the list, then one of its layers,
 // and that layer replaces the target layer of the channel's program at once (and goes to the
@@ -24,7 +24,7 @@ public:
     static constexpr int boxWidth = 950;
     static constexpr int panelHeight = 768;
 
-    Prg_Copy (MidiCntrState* device, int channel, int targetLayer);
+    Prg_Copy (EngineServices* device, int channel, int targetLayer);
     ~Prg_Copy() override;
 
     void mouseDown (const juce::MouseEvent&) override {}
@@ -46,7 +46,7 @@ public:
     // Layer i of a program record, cut short where the record ends.
     static juce::MemoryBlock layerBlock (const juce::MemoryBlock& program, int layer);
 
-    MidiCntrState* device;
+    EngineServices* device;
     const int channel;
     const int targetLayer;
     bool shown = false;

@@ -1,6 +1,6 @@
 #include "ProgComm_CommonCont.h"
 
-#include "../midi/MidiCntrState.h"
+#include "../midi/EngineServices.h"
 #include "ProgramControlTable.h"
 
 namespace
@@ -59,13 +59,13 @@ namespace
                                      ProgComm_CommonCont::outPanMode, ProgComm_CommonCont::drumRemap };
 } // namespace
 
-ProgComm_CommonCont::ProgComm_CommonCont (MidiCntrState* d)
+ProgComm_CommonCont::ProgComm_CommonCont (EngineServices* d)
     : device (d)
 {
     setOpaque (true);
     setSize (pageWidth, pageHeight);
     for (const auto& def : commonControls)
-        addRowControl (*this, controls, device, def.control);
+        addRowControl (*this, controls, parameterPortOf (device), def.control);
     useChainBoxLook (*controls[song]);
     showPageControls (controls, *this, renderBackground());
     // The song is kept in step with the program but never shown.
@@ -81,7 +81,7 @@ ProgComm_CommonCont::~ProgComm_CommonCont()
 void ProgComm_CommonCont::refresh (int ch)
 {
     channel = ch;
-    auto* buffer = device->qor.editBuffers[ch];
+    auto* buffer = device->model().editBuffers[ch];
     const auto data = buffer != nullptr ? buffer->getProgramData() : juce::MemoryBlock();
     for (int i = 0; i < controls.size(); ++i)
     {
@@ -106,7 +106,7 @@ juce::Image ProgComm_CommonCont::renderBackground() const
 {
     juce::Image image (juce::Image::ARGB, pageWidth, pageHeight, true);
     juce::Graphics g (image);
-    device->skin.drawFramedPanel (g, pageWidth, pageHeight, juce::Colour (0xff000000));
+    device->panelLook().drawFramedPanel (g, pageWidth, pageHeight, juce::Colour (0xff000000));
 
     g.setColour (juce::Colour (0xffdddddd));
     g.setFont (juce::Font ("Arial", 14.0f * scale, juce::Font::bold));
@@ -143,7 +143,7 @@ void ProgComm_CommonCont::changeListenerCallback (juce::ChangeBroadcaster* sourc
     // The control has sent its value; the edit buffer takes it too, so that a reload (a layer
     // reply, a return from another screen) shows the edit rather than the old program.
     if (report == ControlReport::edited)
-        if (auto* buffer = device->qor.editBuffers[channel])
+        if (auto* buffer = device->model().editBuffers[channel])
             buffer->editProgramData ([&] (juce::MemoryBlock& data)
                                      { return commonControls[index].source.write (data, control->value); });
     if (index == monophonic || index == portamento)

@@ -3,7 +3,7 @@
 #include "../events/ControlEvent.h"
 #include "../widgets/MarvolenCont.h"
 
-class MidiCntrState;
+class EngineServices;
 
 // The common page of the program editor: pitch-bend ranges, output gain and pan, drum remap
 // and the monophonic group of the channel's program. Each control sends its own changes; the
@@ -36,7 +36,7 @@ public:
         controlCount
     };
 
-    explicit ProgComm_CommonCont (MidiCntrState* device);
+    explicit ProgComm_CommonCont (EngineServices* device);
     ~ProgComm_CommonCont() override;
 
     void refresh (int channel);
@@ -47,7 +47,7 @@ public:
     void resized() override {}
     void changeListenerCallback (juce::ChangeBroadcaster* source) override;
 
-    MidiCntrState* device;
+    EngineServices* device;
     int channel = 0;
     juce::Array<ControlEvent::Word> events;
     int entryIndex = 0;

@@ -1,6 +1,6 @@
 #include "ProgComm_FXCont.h"
 
-#include "../midi/MidiCntrState.h"
+#include "../midi/EngineServices.h"
 #include "ProgramControlTable.h"
 
 namespace
@@ -78,13 +78,13 @@ namespace
                                        { ProgComm_FXCont::aux2Send, ProgComm_FXCont::aux2SendType } };
 } // namespace
 
-ProgComm_FXCont::ProgComm_FXCont (MidiCntrState* d)
+ProgComm_FXCont::ProgComm_FXCont (EngineServices* d)
     : device (d)
 {
     setOpaque (true);
     setSize (pageWidth, pageHeight);
     for (const auto& def : fxControls)
-        addRowControl (*this, controls, device, def.control);
+        addRowControl (*this, controls, parameterPortOf (device), def.control);
     for (const auto index : { insertChain, aux1Chain, aux2Chain })
         useChainBoxLook (*controls[index]);
 
@@ -99,7 +99,7 @@ ProgComm_FXCont::~ProgComm_FXCont()
 
 juce::MemoryBlock ProgComm_FXCont::programData() const
 {
-    auto* buffer = device->qor.editBuffers[channel];
+    auto* buffer = device->model().editBuffers[channel];
     return buffer != nullptr ? buffer->getProgramData() : juce::MemoryBlock();
 }
 
@@ -132,7 +132,7 @@ juce::Image ProgComm_FXCont::renderBackground() const
 {
     juce::Image image (juce::Image::ARGB, pageWidth, pageHeight, true);
     juce::Graphics g (image);
-    device->skin.drawFramedPanel (g, pageWidth, pageHeight, juce::Colour (0xff000000));
+    device->panelLook().drawFramedPanel (g, pageWidth, pageHeight, juce::Colour (0xff000000));
     g.setColour (juce::Colour (0xffdddddd));
     g.setFont (juce::Font ("Arial", 14.0f * scale, juce::Font::bold));
     g.drawText ("Program FX", juce::Rectangle<int> (42, 12, 100, 12), juce::Justification::left, false);
@@ -158,7 +158,7 @@ void ProgComm_FXCont::changeListenerCallback (juce::ChangeBroadcaster* source)
         return;
 
     // What was sent goes into the edit buffer as well, so that reloads show it.
-    if (auto* buffer = device->qor.editBuffers[channel])
+    if (auto* buffer = device->model().editBuffers[channel])
         buffer->editProgramData ([&] (juce::MemoryBlock& data)
                                  { return fxControls[index].source.write (data, control->value); });
     for (int slot = 0; slot < 2; ++slot)

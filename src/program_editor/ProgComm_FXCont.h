@@ -3,7 +3,7 @@
 #include "../events/ControlEvent.h"
 #include "../widgets/MarvolenCont.h"
 
-class MidiCntrState;
+class EngineServices;
 
 // The FX page of both program editors: the FX chain of each of the program's three effect
 // slots, the AUX sends with their type and pre/post routing, and the modulation amounts. Each
@@ -37,7 +37,7 @@ public:
         controlCount
     };
 
-    explicit ProgComm_FXCont (MidiCntrState* device);
+    explicit ProgComm_FXCont (EngineServices* device);
     ~ProgComm_FXCont() override;
 
     // Shows the channel's FX settings and binds every control to the channel.
@@ -48,7 +48,7 @@ public:
     void resized() override {}
     void changeListenerCallback (juce::ChangeBroadcaster* source) override;
 
-    MidiCntrState* device;
+    EngineServices* device;
     int channel = 0;
     juce::Array<ControlEvent::Word> events;
     int entryIndex = 0;

@@ -1,7 +1,7 @@
 #include "ProgramEdit.h"
 
 #include "../events/ScreenCode.h"
-#include "../midi/MidiCntrState.h"
+#include "../midi/EngineServices.h"
 #include "../widgets/ChoiceMenu.h"
 
 namespace
@@ -16,7 +16,7 @@ namespace
     };
 } // namespace
 
-ProgramEdit::ProgramEdit (MidiCntrState* d, ScreenHistory& s)
+ProgramEdit::ProgramEdit (EngineServices* d, ScreenHistory& s)
     : ProgramEditorBase (d, s, false, ScreenCode::programEditor, buttonPlaces, (int) std::size (buttonPlaces),
                          { 40, 4 }, { 10, 174 })
     , commonPage (d)
@@ -62,7 +62,7 @@ bool ProgramEdit::passOwnValueEntry (juce::ChangeBroadcaster* source)
 
 int ProgramEdit::importTargets() const
 {
-    auto* buffer = device->qor.editBuffers[channel];
+    auto* buffer = device->model().editBuffers[channel];
     const auto data = buffer != nullptr ? buffer->getProgramData() : juce::MemoryBlock();
     return juce::jlimit (0, LayerSumCont::rowCount, ByteView::of (data).signedByte (60));
 }
@@ -75,12 +75,12 @@ void ProgramEdit::ownButtonClicked (int buttonId)
     juce::PopupMenu menu;
     const int targets = importTargets();
     for (int k = 1; k <= targets; ++k)
-        menu.addItem (MidiCntrState::valueMenuIdOffset + k, "Copy to Layer " + juce::String (k));
+        menu.addItem (EngineServices::valueMenuIdOffset + k, "Copy to Layer " + juce::String (k));
 
-    showChoiceMenu (*this, menu, juce::PopupMenu::Options().withMousePosition(), device->valueMenuRunner,
+    showChoiceMenu (*this, menu, juce::PopupMenu::Options().withMousePosition(), device->valueMenuAnswers(),
                     [this, targets] (int chosen)
                     {
-                        const int layer = chosen - MidiCntrState::valueMenuIdOffset;
+                        const int layer = chosen - EngineServices::valueMenuIdOffset;
                         if (layer >= 1 && layer <= targets)
                             queueEvent (EditorEventKind::copyOrImport, layer - 1, channel, programNumber());
                     });

@@ -9,7 +9,7 @@
 class ProgramEdit final : public ProgramEditorBase
 {
 public:
-    ProgramEdit (MidiCntrState* device, ScreenHistory& screens);
+    ProgramEdit (EngineServices* device, ScreenHistory& screens);
     ~ProgramEdit() override;
 
     void resized() override;

@@ -2,7 +2,8 @@
 
 #include "../format/ProgramLayout.h"
 #include "../format/RecordText.h"
-#include "../midi/MidiCntrState.h"
+#include "../midi/EngineServices.h"
+#include "../midi/RequestTemplates.h"
 #include "../model/BankClasses.h"
 #include "../widgets/WindowSession.h"
 #include "ProgramControlTable.h"
@@ -17,7 +18,7 @@ namespace
 
 } // namespace
 
-ProgramEditorBase::ProgramEditorBase (MidiCntrState* d, ScreenHistory& shownScreens, bool isOrgan, int code,
+ProgramEditorBase::ProgramEditorBase (EngineServices* d, ScreenHistory& shownScreens, bool isOrgan, int code,
                                       const ButtonPlace* places, int placeCount, juce::Point<int> lcdAt,
                                       juce::Point<int> fxPageAt)
     : device (d)
@@ -47,7 +48,7 @@ ProgramEditorBase::ProgramEditorBase (MidiCntrState* d, ScreenHistory& shownScre
     lcd.setTopLeftPosition (lcdAt);
 
     for (int c = 0; c < channelCount; ++c)
-        if (auto* buffer = device->qor.editBuffers[c])
+        if (auto* buffer = device->model().editBuffers[c])
         {
             seenAnnouncements[(size_t) c] = buffer->announcements();
             buffer->addChangeListener (this);
@@ -58,14 +59,14 @@ ProgramEditorBase::ProgramEditorBase (MidiCntrState* d, ScreenHistory& shownScre
 ProgramEditorBase::~ProgramEditorBase()
 {
     for (int c = 0; c < channelCount; ++c)
-        if (auto* buffer = device->qor.editBuffers[c])
+        if (auto* buffer = device->model().editBuffers[c])
             buffer->removeChangeListener (this);
     fxPage.removeChangeListener (this);
 }
 
-bool ProgramEditorBase::isOrganProgram (MidiCntrState& engine, int ch)
+bool ProgramEditorBase::isOrganProgram (EngineServices& engine, int ch)
 {
-    auto* buffer = engine.qor.editBuffers[ch];
+    auto* buffer = engine.model().editBuffers[ch];
     if (buffer == nullptr)
         return false;
     const auto data = buffer->getProgramData();
@@ -120,7 +121,7 @@ void ProgramEditorBase::showFirstPage()
 
 void ProgramEditorBase::loadDisplay()
 {
-    auto* buffer = device->qor.editBuffers[channel];
+    auto* buffer = device->model().editBuffers[channel];
     const auto data = buffer != nullptr ? buffer->getProgramData() : juce::MemoryBlock();
     const auto bytes = ByteView::of (data);
     const int category = bytes.read (0, ProgramLayout::category);
@@ -136,7 +137,7 @@ void ProgramEditorBase::requestProgram()
         device->sendSysex (request.getData(), (int) request.getSize());
 }
 
-int ProgramEditorBase::programNumber() const { return juce::jmax (1, device->controlMap.value (channel * 16 + 11)); }
+int ProgramEditorBase::programNumber() const { return juce::jmax (1, device->controls().value (channel * 16 + 11)); }
 
 void ProgramEditorBase::queueEvent (int kind, int item, int ch, int value)
 {
@@ -229,7 +230,7 @@ void ProgramEditorBase::changeListenerCallback (juce::ChangeBroadcaster* source)
 
     for (int c = 0; c < channelCount; ++c)
     {
-        auto* buffer = device->qor.editBuffers[c];
+        auto* buffer = device->model().editBuffers[c];
         if (buffer == nullptr || source != buffer)
             continue;
         const auto now = buffer->announcements();

@@ -11,7 +11,7 @@
 #include "ProgComm_FXCont.h"
 #include "../widgets/Screen.h"
 
-class MidiCntrState;
+class EngineServices;
 struct ScreenHistory;
 
 // What the ordinary and the organ-mode program editor share: the channel they edit, the LCD,
@@ -41,7 +41,7 @@ public:
     };
 
     // True when the channel's program is an organ-mode program.
-    static bool isOrganProgram (MidiCntrState& engine, int ch);
+    static bool isOrganProgram (EngineServices& engine, int ch);
 
     ~ProgramEditorBase() override;
 
@@ -63,7 +63,7 @@ public:
     void stsbutClicked (StsBut* source, int buttonId) override;
     void changeListenerCallback (juce::ChangeBroadcaster* source) override;
 
-    MidiCntrState* device;
+    EngineServices* device;
     ScreenHistory& screens;
     const bool organ;
     const int screenCode;
@@ -80,7 +80,7 @@ public:
     juce::OwnedArray<StsBut> commandButtons;
 
 protected:
-    ProgramEditorBase (MidiCntrState* device, ScreenHistory& screens, bool organ, int screenCode,
+    ProgramEditorBase (EngineServices* device, ScreenHistory& screens, bool organ, int screenCode,
                        const ButtonPlace* buttons, int buttonCount, juce::Point<int> lcdAt, juce::Point<int> fxPageAt);
 
     // The window's own pages for its channel (the LCD and the FX page are loaded already).

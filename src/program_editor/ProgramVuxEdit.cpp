@@ -2,7 +2,7 @@
 
 #include "../events/ScreenCode.h"
 #include "../format/ProgramVpt.h"
-#include "../midi/MidiCntrState.h"
+#include "../midi/EngineServices.h"
 
 namespace
 {
@@ -14,7 +14,7 @@ namespace
     };
 } // namespace
 
-ProgramVuxEdit::ProgramVuxEdit (MidiCntrState* d, ScreenHistory& s)
+ProgramVuxEdit::ProgramVuxEdit (EngineServices* d, ScreenHistory& s)
     : ProgramEditorBase (d, s, true, ScreenCode::organProgramEditor, buttonPlaces, (int) std::size (buttonPlaces),
                          { 40, 2 }, { 14, 58 })
     , drawbars (d)
@@ -53,7 +53,7 @@ void ProgramVuxEdit::listTableControllers (const juce::MemoryBlock& program, juc
 void ProgramVuxEdit::loadPages()
 {
     drawbars.setChannel (channel);
-    auto* buffer = device->qor.editBuffers[channel];
+    auto* buffer = device->model().editBuffers[channel];
     listTableControllers (buffer != nullptr ? buffer->getProgramData() : juce::MemoryBlock(), drawbars.vptControllers,
                           drawbars.vptValues);
     for (int k = 0; k < B3drawers::drawbarCount; ++k)
@@ -61,7 +61,7 @@ void ProgramVuxEdit::loadPages()
         const int at = drawbars.vptControllers.indexOf (B3drawers::controllers[(size_t) k]);
         const int value = at >= 0 ? drawbars.vptValues[at] : 0;
         // The row holds the program's setting without sending it: the instrument has it already.
-        device->controlMap.setValue (drawbars.rowOf (k), value);
+        device->controls().setValue (drawbars.rowOf (k), value);
         drawbars.drawbars[k]->setValueText (value, juce::String (value));
     }
 }

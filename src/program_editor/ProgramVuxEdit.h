@@ -8,7 +8,7 @@
 class ProgramVuxEdit final : public ProgramEditorBase
 {
 public:
-    ProgramVuxEdit (MidiCntrState* device, ScreenHistory& screens);
+    ProgramVuxEdit (EngineServices* device, ScreenHistory& screens);
 
     void resized() override {}
 

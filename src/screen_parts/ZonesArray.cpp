@@ -2,7 +2,7 @@
 
 #include "../model/ObjMultiClass.h"
 #include "../skin/SkinImage.h"
-#include "../midi/MidiCntrState.h"
+#include "../midi/EngineServices.h"
 #include "../widgets/ParamRow.h"
 
 namespace
@@ -38,7 +38,7 @@ namespace
     }
 } // namespace
 
-ZonesArray::ZonesArray (MidiCntrState* d, bool selectRows, bool)
+ZonesArray::ZonesArray (EngineServices* d, bool selectRows, bool)
     : device (d)
     , rowSelectMode (selectRows)
 {
@@ -47,7 +47,7 @@ ZonesArray::ZonesArray (MidiCntrState* d, bool selectRows, bool)
         auto placed = shape;
         placed.binding.address.part = row;
         placed.place.y += rowTop (row) - 8;
-        auto* field = &addRowControl (*this, list, device, placed);
+        auto* field = &addRowControl (*this, list, parameterPortOf (device), placed);
         field->dragDivisor = 3.0f;
         return field;
     };

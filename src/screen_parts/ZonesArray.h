@@ -3,7 +3,7 @@
 #include "../widgets/MarvolenCont.h"
 #include "../widgets/ZoneKeyClass.h"
 
-class MidiCntrState;
+class EngineServices;
 class ObjMultiClass;
 
 // The dimming overlay of a zone row whose zone is not active. A press on it only reports.
@@ -30,7 +30,7 @@ public:
     static constexpr int rows = 5;
     static constexpr int rowPitch = 28;
 
-    ZonesArray (MidiCntrState* device, bool rowSelectMode, bool unusedFlag);
+    ZonesArray (EngineServices* device, bool rowSelectMode, bool unusedFlag);
     ~ZonesArray() override;
 
     // In row-selection mode a press on a row selects it; in edit mode the background is inert.
@@ -48,7 +48,7 @@ public:
     // byte 49 otherwise, 0 when the part ends before it.
     static int zoneCountOf (ObjMultiClass& multi);
 
-    MidiCntrState* device;
+    EngineServices* device;
     int homeBounds[4]{}; // x, y, height, width
     int selectedRow = -1;
     int zoneCount = 1;

@@ -6,7 +6,7 @@
 class AlgSelClass final : public ObjectBrowser
 {
 public:
-    AlgSelClass (MidiCntrState* d, ScreenHistory& s)
+    AlgSelClass (EngineServices* d, ScreenHistory& s)
         : ObjectBrowser (d, s, ScreenCode::algorithms, "ALGORITHMS")
     {
     }

@@ -1,6 +1,6 @@
 #include "FavoriteCont.h"
 
-#include "../midi/MidiCntrState.h"
+#include "../midi/EngineServices.h"
 #include "../model/BankClasses.h"
 #include "../widgets/FavBut.h"
 #include "../widgets/MarvolenCont.h"
@@ -26,7 +26,7 @@ namespace
     constexpr NumberBinding numberBindings[] = { { "Program Assign", 0, 2100 }, { "Multi Assign", 93, 2800 } };
 } // namespace
 
-FavoriteCont::FavoriteCont (MidiCntrState* d, int popupKind)
+FavoriteCont::FavoriteCont (EngineServices* d, int popupKind)
     : device (d)
     , kind (popupKind)
 {
@@ -38,7 +38,7 @@ FavoriteCont::FavoriteCont (MidiCntrState* d, int popupKind)
     for (auto* s : slots)
         s->setVisible (true);
 
-    numberControl = std::make_unique<MarvolenCont> (device);
+    numberControl = std::make_unique<MarvolenCont> (parameterPortOf (device));
     addChildComponent (*numberControl);
     if (juce::isPositiveAndBelow (kind, (int) std::size (numberBindings)))
     {
@@ -128,7 +128,7 @@ void FavoriteCont::refresh()
     device->loadFavorites();
     for (int i = 0; i < slotCount; ++i)
     {
-        const auto entry = entryOf (device->favourites, i);
+        const auto entry = entryOf (device->favouriteSlots(), i);
         setSlotText (i, entry.kind, entry.number);
     }
 }
@@ -148,12 +148,12 @@ void FavoriteCont::setSlotText (int index, int favouriteKind, int number)
     }
     else if (favouriteKind == FavoriteKind::program)
     {
-        const auto face = ProgramFace::of (*device->qor.programBank, number);
+        const auto face = ProgramFace::of (*device->model().programBank, number);
         s.setObject (number, face.category, face.name, face.categoryText, 0, face.mark);
     }
     else
     {
-        s.setObject (number, 0, device->qor.setupBank->setupName (number), {}, 1, {});
+        s.setObject (number, 0, device->model().setupBank->setupName (number), {}, 1, {});
     }
 }
 
@@ -163,7 +163,7 @@ void FavoriteCont::assignSlot (int index, int favouriteKind, int number)
         return;
     // A block of another length (a short or long file) becomes a whole one: the entries it
     // lacked read empty, and the file is written in the one length it has.
-    auto& block = device->favourites;
+    auto& block = device->favouriteSlots();
     if (block.getSize() != (size_t) blockSize)
         block.setSize ((size_t) blockSize, true);
     auto* entry = static_cast<uint8_t*> (block.getData()) + index * entrySize;

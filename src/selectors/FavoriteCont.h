@@ -6,7 +6,7 @@
 
 class FavBut;
 class MarvolenCont;
-class MidiCntrState;
+class EngineServices;
 class StsBut;
 
 // The kind of a favourite, and of a favourites popup: which numbers its assignment offers.
@@ -36,7 +36,7 @@ public:
     static constexpr int slotWidth = 214, slotHeight = 105;
     static constexpr int recallDelayMs = 100;
 
-    FavoriteCont (MidiCntrState* device, int kind);
+    FavoriteCont (EngineServices* device, int kind);
     ~FavoriteCont() override;
 
     // Shows the popup over its owner (the owner's width and height), in front of the owner's
@@ -105,7 +105,7 @@ public:
     StsBut& getCloseButton() const { return *closeButton; }
     MarvolenCont& getNumberControl() const { return *numberControl; }
 
-    MidiCntrState* const device;
+    EngineServices* const device;
     const int kind;
     // The slot the timer presses; written just before the timer starts.
     int pendingSlot = 0;

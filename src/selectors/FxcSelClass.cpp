@@ -1,6 +1,6 @@
 #include "FxcSelClass.h"
 
-#include "../midi/MidiCntrState.h"
+#include "../midi/EngineServices.h"
 #include "../widgets/WindowSession.h"
 #include "ButtonShadows.h"
 #include "SelectorKeypad.h"
@@ -55,7 +55,7 @@ namespace
     }
 } // namespace
 
-FxcSelClass::FxcSelClass (MidiCntrState* d, ScreenHistory& shownScreens)
+FxcSelClass::FxcSelClass (EngineServices* d, ScreenHistory& shownScreens)
     : SelectorScreen (d, LCD_Comp::effectChain, 212, 103)
     , screens (shownScreens)
 {
@@ -179,7 +179,7 @@ void FxcSelClass::setTitle (int ch, int s, int chain)
     if (ch != channel || s != slot)
         return;
 
-    const auto& store = device->qor.fxChainBank->store;
+    const auto& store = device->model().fxChainBank->store;
     const int category = store.categoryByte (chain);
     display.setObjectInfo (chain, category, category, store.objectName (chain), store.categoryName (chain),
                            titleFor (ch, s), {});
@@ -191,9 +191,10 @@ void FxcSelClass::paint (juce::Graphics& g)
         return;
 
     g.fillAll (juce::Colour (0xff191919));
-    device->skin.drawFramedPanelAt (g, contentBlock.getX(), contentBlock.getY(), contentBlock.getWidth(),
-                                    contentBlock.getHeight());
-    device->skin.drawThinFrame (g, gridFrame.getX(), gridFrame.getY(), gridFrame.getWidth(), gridFrame.getHeight());
+    device->panelLook().drawFramedPanelAt (g, contentBlock.getX(), contentBlock.getY(), contentBlock.getWidth(),
+                                           contentBlock.getHeight());
+    device->panelLook().drawThinFrame (g, gridFrame.getX(), gridFrame.getY(), gridFrame.getWidth(),
+                                       gridFrame.getHeight());
     drawBlackBackdrop (g, lcdCorner.x, lcdCorner.y, 280, 150, display.getWidth(), display.getHeight());
 
     // The display's own face has no room for the channel and slot: they go on the backdrop
@@ -228,7 +229,7 @@ void FxcSelClass::pressFilter (StsBut& button)
     if (button.getButtonId() == 200)
         return grid->loadObjectList (4, 0);
 
-    auto& bank = *device->qor.fxChainBank;
+    auto& bank = *device->model().fxChainBank;
     bank.buildCategoryIndex();
     for (int f = 0; f < FxEffectCodes::familyCount; ++f)
         if (button.getText() == FxEffectCodes::familyName (f))

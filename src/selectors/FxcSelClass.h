@@ -18,7 +18,7 @@ public:
     static constexpr int blockHeight = 660;
     static constexpr int allPlace = 18;
 
-    FxcSelClass (MidiCntrState* device, ScreenHistory& screens);
+    FxcSelClass (EngineServices* device, ScreenHistory& screens);
 
     // Records channel, slot and chain and the screen code, places the children on the content
     // block centred in width, retitles the display and shows the screen at the bounds.

@@ -6,7 +6,7 @@
 class KmpSelClass final : public ObjectBrowser
 {
 public:
-    KmpSelClass (MidiCntrState* d, ScreenHistory& s)
+    KmpSelClass (EngineServices* d, ScreenHistory& s)
         : ObjectBrowser (d, s, ScreenCode::keyMaps, "KEY MAPS", CategoryValues::built)
     {
     }

@@ -1,6 +1,6 @@
 #include "ObjectBrowser.h"
 
-#include "../midi/MidiCntrState.h"
+#include "../midi/EngineServices.h"
 #include "../widgets/WindowSession.h"
 #include "ButtonShadows.h"
 #include "SelectorKeypad.h"
@@ -63,7 +63,7 @@ void ObjectBrowser::setHome (StsBut& button, juce::Rectangle<int> home)
     button.setButtonBounds (home.getX(), home.getY(), home.getWidth(), home.getHeight());
 }
 
-ObjectBrowser::ObjectBrowser (MidiCntrState* d, ScreenHistory& shownScreens, int code, const juce::String& screenTitle,
+ObjectBrowser::ObjectBrowser (EngineServices* d, ScreenHistory& shownScreens, int code, const juce::String& screenTitle,
                               CategoryValues categoryValues)
     : SelectorScreen (d, LCD_Comp::compact, 212, 103)
     , screens (shownScreens)
@@ -164,8 +164,9 @@ void ObjectBrowser::paint (juce::Graphics& g)
         return;
 
     g.fillAll (juce::Colour (0xff191919));
-    device->skin.drawFramedPanelAt (g, contentBlock.getX(), contentBlock.getY(), contentWidth, contentHeight);
-    device->skin.drawThinFrame (g, gridFrame.getX(), gridFrame.getY(), gridFrame.getWidth(), gridFrame.getHeight());
+    device->panelLook().drawFramedPanelAt (g, contentBlock.getX(), contentBlock.getY(), contentWidth, contentHeight);
+    device->panelLook().drawThinFrame (g, gridFrame.getX(), gridFrame.getY(), gridFrame.getWidth(),
+                                       gridFrame.getHeight());
     drawBlackBackdrop (g, lcdBackdrop.getX(), lcdBackdrop.getY(), lcdBackdrop.getWidth(), lcdBackdrop.getHeight(),
                        display.getWidth(), display.getHeight());
 

@@ -28,7 +28,7 @@ public:
         built
     };
 
-    ObjectBrowser (MidiCntrState* device, ScreenHistory& screens, int screenCode, const juce::String& title,
+    ObjectBrowser (EngineServices* device, ScreenHistory& screens, int screenCode, const juce::String& title,
                    CategoryValues categoryValues = CategoryValues::none);
 
     // Brings the browser to the front, records its screen code, places every child on the

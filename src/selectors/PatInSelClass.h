@@ -6,7 +6,7 @@
 class PatInSelClass final : public ObjectBrowser
 {
 public:
-    PatInSelClass (MidiCntrState* d, ScreenHistory& s)
+    PatInSelClass (EngineServices* d, ScreenHistory& s)
         : ObjectBrowser (d, s, ScreenCode::intonationTables, "INTONATION TABLES")
     {
     }

@@ -6,7 +6,7 @@
 class PatShSelClass final : public ObjectBrowser
 {
 public:
-    PatShSelClass (MidiCntrState* d, ScreenHistory& s)
+    PatShSelClass (EngineServices* d, ScreenHistory& s)
         : ObjectBrowser (d, s, ScreenCode::shiftPatterns, "SHIFT PATTERNS")
     {
     }

@@ -6,7 +6,7 @@
 class PatVlSelClass final : public ObjectBrowser
 {
 public:
-    PatVlSelClass (MidiCntrState* d, ScreenHistory& s)
+    PatVlSelClass (EngineServices* d, ScreenHistory& s)
         : ObjectBrowser (d, s, ScreenCode::velocityPatterns, "VELOCITY PATTERNS", CategoryValues::built)
     {
     }

@@ -1,6 +1,6 @@
 #include "PrgSelClass.h"
 
-#include "../midi/MidiCntrState.h"
+#include "../midi/EngineServices.h"
 #include "../model/BankClasses.h"
 
 namespace
@@ -26,7 +26,7 @@ namespace
     }
 } // namespace
 
-PrgSelClass::PrgSelClass (MidiCntrState* d)
+PrgSelClass::PrgSelClass (EngineServices* d)
     : device (d)
 {
     setVisible (false);
@@ -38,7 +38,7 @@ PrgSelClass::PrgSelClass (MidiCntrState* d)
 
     for (int i = 0; i < controlCount; ++i)
     {
-        auto* control = quickControls.add (new StsCont (&device->skinImages));
+        auto* control = quickControls.add (new StsCont (&device->controlImages()));
         addChildComponent (control);
         control->addContListener (this);
         // The fixed strip controls stay quiet; the hover caption names the controllers.
@@ -93,7 +93,7 @@ void PrgSelClass::loadProgram (int ch, int newProgram)
         return;
 
     program = newProgram;
-    const auto& bank = *device->qor.programBank;
+    const auto& bank = *device->model().programBank;
     const int category = bank.store.categoryByte (newProgram);
     const bool organ = isOrganProgram (bank.store, newProgram);
     programDisplay.setObjectInfo (newProgram, category, bank.store.secondCategoryByte (newProgram),
@@ -106,7 +106,7 @@ void PrgSelClass::loadProgram (int ch, int newProgram)
     else
         buildQuickEdit();
 
-    const auto& map = device->controlMap;
+    const auto& map = device->controls();
     for (int i = 0; i < usedControlCount; ++i)
         showValue (*quickControls[i], map.value (quickControls[i]->getItem()));
 
@@ -117,12 +117,12 @@ void PrgSelClass::loadProgram (int ch, int newProgram)
 void PrgSelClass::showValue (StsCont& control, int value)
 {
     const int row = control.getItem();
-    control.setValueText (value, device->qor.formatValue (device->controlMap.displayFormat (row), value));
+    control.setValueText (value, device->model().formatValue (device->controls().displayFormat (row), value));
 }
 
 void PrgSelClass::parameterChanged (int row, int value)
 {
-    const auto& map = device->controlMap;
+    const auto& map = device->controls();
     if (map.channel (row) != channel)
         return;
     if (map.rowType (row) == RowType::channelProgram)
@@ -163,7 +163,7 @@ void PrgSelClass::placeDisplay()
 //==============================================================================
 void PrgSelClass::stsContEvent (StsCont*, ControlEvent::Word event)
 {
-    const auto& map = device->controlMap;
+    const auto& map = device->controls();
     const int row = ControlEvent::item (event);
     if (!map.contains (row))
         return;

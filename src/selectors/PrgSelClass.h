@@ -14,7 +14,7 @@
 #include "../widgets/Screen.h"
 #include "../events/ScreenCode.h"
 
-class MidiCntrState;
+class EngineServices;
 
 // The program window of one channel: the channel's program on a display, and the quick-edit
 // panel of up to 50 controls bound to the channel's live rows (level, pan, sends, FX chains,
@@ -37,7 +37,7 @@ public:
     static constexpr int organPanelKind = 99;
     static constexpr int displayWidth = 280, displayHeight = 150;
 
-    explicit PrgSelClass (MidiCntrState* device);
+    explicit PrgSelClass (EngineServices* device);
     ~PrgSelClass() override;
 
     void addListener (PrgSelListener* listener);
@@ -70,7 +70,7 @@ public:
     // Whether the controller's control is already on the organ layout (drawbar or switch).
     static bool isOrganPanelController (int controller) noexcept;
 
-    MidiCntrState* device;
+    EngineServices* device;
     int channel = 0;
     int program = 1;
     bool windowShown = false;

@@ -3,7 +3,7 @@
 
 #include "PrgSelClass.h"
 
-#include "../midi/MidiCntrState.h"
+#include "../midi/EngineServices.h"
 #include "../skin/SkinImage.h"
 
 struct PrgSelClass::StripControl
@@ -92,7 +92,7 @@ StsCont& PrgSelClass::setUpNextControl (const juce::String& label, juce::Rectang
     auto& control = *quickControls[index];
     control.setupControl (index, label, slot.getX(), slot.getY(), slot.getWidth(), slot.getHeight(), min, max, look);
     control.setItem (row);
-    control.group = (int) device->controlMap.rowScope (row);
+    control.group = (int) device->controls().rowScope (row);
     control.channel = channel;
     control.lit = false;
     control.alternateOnColour = 0;
@@ -101,7 +101,7 @@ StsCont& PrgSelClass::setUpNextControl (const juce::String& label, juce::Rectang
 
 void PrgSelClass::setUpStripControls (const StripControl* controls, int count)
 {
-    const auto& map = device->controlMap;
+    const auto& map = device->controls();
     for (int i = 0; i < count; ++i)
     {
         const auto& c = controls[i];
@@ -136,7 +136,7 @@ void PrgSelClass::addProgramControllers (bool organLayout)
             if (look == StsCont::pushSwitch)
                 slotHeight[index] = switchSlotHeight;
             const int row = ControlMap::controllerRow (channel, controller);
-            auto& control = setUpNextControl (device->controlMap.nameCode (row),
+            auto& control = setUpNextControl (device->controls().nameCode (row),
                                               { slotX[index], slotY[index], slotWidth[index], slotHeight[index] },
                                               controllerMin, controllerMax, look, row);
             control.setBackgroundImage (panelImage);

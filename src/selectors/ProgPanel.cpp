@@ -1,6 +1,6 @@
 #include "ProgPanel.h"
 
-#include "../midi/MidiCntrState.h"
+#include "../midi/EngineServices.h"
 #include "../model/BankClasses.h"
 #include "../widgets/WindowSession.h"
 #include "ButtonShadows.h"
@@ -56,11 +56,11 @@ namespace
     constexpr juce::uint32 organLabel = 0xff00abdf;
 } // namespace
 
-ProgPanel::ProgPanel (MidiCntrState* d, ScreenHistory& shownScreens)
+ProgPanel::ProgPanel (EngineServices* d, ScreenHistory& shownScreens)
     : device (d)
     , screens (shownScreens)
     , typeCode (SelectorTypeCode::programs)
-    , grid (&d->qor.programBank->store)
+    , grid (&d->model().programBank->store)
     , closeButton ("CLOSE", 0, false, bodyHeight, 12.0f)
 {
     setOpaque (true);

@@ -5,7 +5,7 @@
 #include "../widgets/StsGrid.h"
 #include "SelectorKeypad.h"
 
-class MidiCntrState;
+class EngineServices;
 struct ScreenHistory;
 
 // The program window's list of programs: a grid of the program bank over the whole window with
@@ -24,7 +24,7 @@ public:
     };
     static constexpr juce::Point<int> parking{ -2000, -100 };
 
-    ProgPanel (MidiCntrState* device, ScreenHistory& screens);
+    ProgPanel (EngineServices* device, ScreenHistory& screens);
     ~ProgPanel() override;
 
     // Covers the owner (width x height) from its corner, in front of its other children, with
@@ -38,7 +38,7 @@ public:
     void paint (juce::Graphics&) override;
     void resized() override;
 
-    MidiCntrState* const device;
+    EngineServices* const device;
     ScreenHistory& screens;
     bool shown = false;
     int channel = 0;

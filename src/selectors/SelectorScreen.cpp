@@ -1,6 +1,6 @@
 #include "SelectorScreen.h"
 
-SelectorScreen::SelectorScreen (MidiCntrState* d, int displayMode, int displayWidth, int displayHeight)
+SelectorScreen::SelectorScreen (EngineServices* d, int displayMode, int displayWidth, int displayHeight)
     : device (d)
     , display (displayMode, displayWidth, displayHeight)
 {

@@ -9,7 +9,7 @@
 #include "SelectorKeypad.h"
 #include "../widgets/Screen.h"
 
-class MidiCntrState;
+class EngineServices;
 
 // What the FX chain selector and the object browsers share: a grid that their opener builds
 // for each opening, whose words go unchanged to an event list that the main editor reads and
@@ -22,7 +22,7 @@ class SelectorScreen : public juce::Component,
                        public Screen
 {
 public:
-    SelectorScreen (MidiCntrState* device, int displayMode, int displayWidth, int displayHeight);
+    SelectorScreen (EngineServices* device, int displayMode, int displayWidth, int displayHeight);
     ~SelectorScreen() override;
 
     // Replaces the grid with a fresh one on the given store (the screen listens to it).
@@ -33,7 +33,7 @@ public:
     void mouseDrag (const juce::MouseEvent&) override {}
     void changeListenerCallback (juce::ChangeBroadcaster* source) override;
 
-    MidiCntrState* device;
+    EngineServices* device;
     bool shown = false;
     juce::Array<ControlEvent::Word> events;
     std::unique_ptr<StsGrid> grid;

@@ -6,7 +6,7 @@
 class SngSelClass final : public ObjectBrowser
 {
 public:
-    SngSelClass (MidiCntrState* d, ScreenHistory& s)
+    SngSelClass (EngineServices* d, ScreenHistory& s)
         : ObjectBrowser (d, s, ScreenCode::songs, "SONGS")
     {
     }

@@ -1,6 +1,6 @@
 #include "StpSelClass.h"
 
-#include "../midi/MidiCntrState.h"
+#include "../midi/EngineServices.h"
 #include "../model/BankClasses.h"
 #include "../widgets/FavBut.h"
 #include "../widgets/MarvolenCont.h"
@@ -57,9 +57,9 @@ namespace
     }
 } // namespace
 
-StpSelClass::StpSelClass (MidiCntrState* d)
+StpSelClass::StpSelClass (EngineServices* d)
     : device (d)
-    , grid (&d->qor.setupBank->store)
+    , grid (&d->model().setupBank->store)
     , zones (d, false, true)
 {
     setOpaque (true);
@@ -141,8 +141,9 @@ void StpSelClass::paint (juce::Graphics& g)
     if (!shown)
         return;
     g.fillAll (juce::Colour (0xff191919));
-    device->skin.drawFramedPanelAt (g, 0, 0, getWidth(), getHeight());
-    device->skin.drawThinFrame (g, gridBounds.getX(), gridBounds.getY(), gridBounds.getWidth(), gridBounds.getHeight());
+    device->panelLook().drawFramedPanelAt (g, 0, 0, getWidth(), getHeight());
+    device->panelLook().drawThinFrame (g, gridBounds.getX(), gridBounds.getY(), gridBounds.getWidth(),
+                                       gridBounds.getHeight());
     drawBlackBackdrop (g, display.getX(), display.getY(), displayBoxWidth, displayBoxHeight, display.getWidth(),
                        display.getHeight());
     for (auto* group : { &bankButtons, &actionButtons, &keypad })

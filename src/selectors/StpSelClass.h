@@ -12,7 +12,7 @@
 #include "../widgets/Screen.h"
 #include "../events/ScreenCode.h"
 
-class MidiCntrState;
+class EngineServices;
 
 // The setup selector of Multi mode: the setup grid with FACTORY, USER and ALL, a keypad, steppers
 // and a knob, the display of the chosen setup with its zones below it, EDIT and the favourites.
@@ -43,7 +43,7 @@ public:
     static constexpr int keypadButtonCount = 14;
     static constexpr int displayBoxWidth = 280, displayBoxHeight = 150;
 
-    explicit StpSelClass (MidiCntrState* device);
+    explicit StpSelClass (EngineServices* device);
     ~StpSelClass() override;
 
     void addListener (StpSelListener* listener) { listeners.add (listener); }
@@ -70,7 +70,7 @@ public:
     // The bank button pressed last (FACTORY before any press, though none is lit then).
     int litBankPlace() const noexcept { return litBank; }
 
-    MidiCntrState* const device;
+    EngineServices* const device;
     bool shown = false;
     StsGrid grid;
     LCD_Comp display{ LCD_Comp::setup, displayBoxWidth, displayBoxHeight };

@@ -1,6 +1,6 @@
 #include "iPrgSelClass.h"
 
-#include "../midi/MidiCntrState.h"
+#include "../midi/EngineServices.h"
 #include "../model/BankClasses.h"
 #include "../widgets/FavBut.h"
 #include "../widgets/MarvolenCont.h"
@@ -68,9 +68,9 @@ namespace
     }
 } // namespace
 
-iPrgSelClass::iPrgSelClass (MidiCntrState* d)
+iPrgSelClass::iPrgSelClass (EngineServices* d)
     : device (d)
-    , grid (&d->qor.programBank->store)
+    , grid (&d->model().programBank->store)
 {
     setOpaque (true);
     addChildComponent (grid);
@@ -159,7 +159,7 @@ void iPrgSelClass::buildKnob()
     {
         juce::Graphics g (panel);
         g.fillAll (juce::Colour (screenFill));
-        device->skin.drawFramedPanelAt (g, 0, 0, 200, 200);
+        device->panelLook().drawFramedPanelAt (g, 0, 0, 200, 200);
     }
     knob.setOpaque (true);
     knob.hasBackground = true;
@@ -188,9 +188,9 @@ void iPrgSelClass::paint (juce::Graphics& g)
     if (!shown)
         return;
     g.fillAll (juce::Colour (screenFill));
-    device->skin.drawFramedPanelAt (g, 0, 0, getWidth(), getHeight());
-    device->skin.drawThinFrame (g, gridRectangle.getX(), gridRectangle.getY(), gridRectangle.getWidth(),
-                                gridRectangle.getHeight());
+    device->panelLook().drawFramedPanelAt (g, 0, 0, getWidth(), getHeight());
+    device->panelLook().drawThinFrame (g, gridRectangle.getX(), gridRectangle.getY(), gridRectangle.getWidth(),
+                                       gridRectangle.getHeight());
 
     const auto* user = bankButtons[userBank];
     const auto* all = bankButtons[allBanks];
@@ -215,11 +215,14 @@ void iPrgSelClass::reportComposed (int kind, int item, int value)
 int iPrgSelClass::currentProgram() const
 {
     const int row = channel * 16 + 11;
-    const int program = juce::isPositiveAndBelow (row, ControlMap::rowCount) ? device->controlMap.value (row) : 0;
+    const int program = juce::isPositiveAndBelow (row, ControlMap::rowCount) ? device->controls().value (row) : 0;
     return program < 1 ? 1 : program;
 }
 
-bool iPrgSelClass::isPresent (int program) const { return device->qor.programBank->store.objectSize (program) >= 21; }
+bool iPrgSelClass::isPresent (int program) const
+{
+    return device->model().programBank->store.objectSize (program) >= 21;
+}
 
 void iPrgSelClass::listAllAndSelect (int program)
 {
@@ -232,7 +235,7 @@ void iPrgSelClass::setChannelProgram (int ch, int program)
 {
     if (ch != channel)
         return;
-    const auto face = ProgramFace::of (*device->qor.programBank, program);
+    const auto face = ProgramFace::of (*device->model().programBank, program);
     display.setObjectInfo (program, face.category, face.pictureRow, face.name, face.categoryText,
                            "Ch. " + juce::String (channel + 1), face.mark);
 }

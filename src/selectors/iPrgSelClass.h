@@ -11,7 +11,7 @@
 #include "../widgets/Screen.h"
 #include "../events/ScreenCode.h"
 
-class MidiCntrState;
+class EngineServices;
 
 // The program selector of one channel: the program grid, a display of the channel's program
 // with a keypad and a knob, bank and category filters, the action buttons and the favourites.
@@ -46,7 +46,7 @@ public:
     static constexpr int categoryButtonCount = 11;
     static constexpr int keypadButtonCount = 14;
 
-    explicit iPrgSelClass (MidiCntrState* device);
+    explicit iPrgSelClass (EngineServices* device);
     ~iPrgSelClass() override;
 
     void addListener (iPrgSelListener* listener) { listeners.add (listener); }
@@ -76,7 +76,7 @@ public:
     StsBut* keypadButton (int place) const noexcept { return keypad[place]; }
     StsBut* categoryButton (int category) const noexcept { return categoryButtons[category]; }
 
-    MidiCntrState* const device;
+    EngineServices* const device;
     StsGrid_Prg grid;
     LCD_Comp display{ LCD_Comp::program, 280, 150 };
     BigKnob knob;

@@ -5,7 +5,8 @@
 #include "../model/BlockFields.h"
 #include "../events/ScreenCode.h"
 #include "../events/SelectorCodes.h"
-#include "../midi/MidiCntrState.h"
+#include "../midi/EngineServices.h"
+#include "../midi/RequestTemplates.h"
 #include "../model/BankClasses.h"
 #include "../widgets/Message_Box.h"
 #include "../widgets/WindowSession.h"
@@ -59,7 +60,7 @@ namespace
     }
 } // namespace
 
-SetupEdit::SetupEdit (MidiCntrState* d, ScreenHistory& shownScreens)
+SetupEdit::SetupEdit (EngineServices* d, ScreenHistory& shownScreens)
     : device (d)
     , screens (shownScreens)
 {
@@ -89,12 +90,12 @@ SetupEdit::SetupEdit (MidiCntrState* d, ScreenHistory& shownScreens)
     setOpaque (true);
     setVisible (false);
     buildPage (0, SetupPageId::zone);
-    device->qor.setupEditBuffer->addChangeListener (this);
+    device->model().setupEditBuffer->addChangeListener (this);
 }
 
 SetupEdit::~SetupEdit()
 {
-    device->qor.setupEditBuffer->removeChangeListener (this);
+    device->model().setupEditBuffer->removeChangeListener (this);
     if (progressBar != nullptr)
         progressBar->removeChangeListener (this);
     if (messageBox != nullptr)
@@ -110,13 +111,9 @@ StsBut* SetupEdit::commandButton (int id) const
     return nullptr;
 }
 
-int SetupEdit::reportedSetupNumber() const { return juce::jmax (1, device->controlMap.value (setupSelectRow)); }
+int SetupEdit::reportedSetupNumber() const { return juce::jmax (1, device->controls().value (setupSelectRow)); }
 
-bool SetupEdit::outputOpen() const
-{
-    const auto* ports = device->getPortHolder();
-    return ports != nullptr && ports->outputOpen.load();
-}
+bool SetupEdit::outputOpen() const { return device->outputOpen(); }
 
 void SetupEdit::queue (ControlEvent::Word word)
 {
@@ -141,7 +138,7 @@ void SetupEdit::loadSetup (int setupNumber, int x, int y, int width, int height)
     lcd->setBounds (lcdHome.getX() + 280, lcdHome.getY(), lcd->width, lcd->height);
     lcdBackdrop = { lcd->getX(), lcd->getY(), 280, 150 };
 
-    const auto common = device->qor.setupEditBuffer->common.getCommonData();
+    const auto common = device->model().setupEditBuffer->common.getCommonData();
     const auto bytes = ByteView::of (common);
     constexpr int pictureColumnByte = 53;
     const auto name = latin1Text (RecordText::name (bytes, 0, SetupLayout::name, RecordText::Characters::latin1));
@@ -156,7 +153,7 @@ void SetupEdit::loadSetup (int setupNumber, int x, int y, int width, int height)
 
 void SetupEdit::selectZone (int zone)
 {
-    const auto count = SetupZoneCount::of (*device->qor.setupEditBuffer).usable();
+    const auto count = SetupZoneCount::of (*device->model().setupEditBuffer).usable();
     // No zones at all still leaves a zone of the buffer's sixteen current.
     currentZone = count > zone ? juce::jmax (0, zone) : juce::jmax (0, count - 1);
     showZoneButtons (count, currentZone);
@@ -203,7 +200,7 @@ void SetupEdit::retireArpPage()
 // a block the zone's bytes do not hold (in whole or in part) gives what is there, or nothing.
 juce::MemoryBlock SetupEdit::zoneArpRecord (int zone) const
 {
-    const auto& setup = *device->qor.setupEditBuffer;
+    const auto& setup = *device->model().setupEditBuffer;
     if (!juce::isPositiveAndBelow (zone, setup.zones.size()) || !setup.zones[zone]->hasBlockIndex())
         return {};
     const auto index = setup.zones[zone]->getBlockIndex();
@@ -223,7 +220,7 @@ void SetupEdit::buildPage (int zone, int pageId)
 {
     deletePage();
     commandButton (StsButId::close)->setVisible (true);
-    auto& setup = *device->qor.setupEditBuffer;
+    auto& setup = *device->model().setupEditBuffer;
     setup.addChangeListener (this);
 
     if (pageId == SetupPageId::arp)
@@ -289,7 +286,7 @@ void SetupEdit::stsbutClicked (StsBut* source, int id)
 
 void SetupEdit::changeListenerCallback (juce::ChangeBroadcaster* source)
 {
-    if (source == device->qor.setupEditBuffer)
+    if (source == device->model().setupEditBuffer)
         return setupBufferChanged();
     if (page != nullptr && source == page.get())
         return forwardValueEntry (page->events, page->valueEntryControl());
@@ -315,7 +312,7 @@ void SetupEdit::forwardValueEntry (juce::Array<ControlEvent::Word>& source, Marv
 
 void SetupEdit::setupBufferChanged()
 {
-    auto& setup = *device->qor.setupEditBuffer;
+    auto& setup = *device->model().setupEditBuffer;
     for (const int code : setup.takeReplies())
     {
         if (page != nullptr)

@@ -11,7 +11,7 @@
 #include "../widgets/Screen.h"
 #include "../events/ScreenCode.h"
 
-class MidiCntrState;
+class EngineServices;
 struct ScreenHistory;
 class Message_Box;
 
@@ -40,7 +40,7 @@ public:
     static constexpr int importZoneId = 968;
     static constexpr int deleteZoneId = 1116;
 
-    SetupEdit (MidiCntrState* device, ScreenHistory& screens);
+    SetupEdit (EngineServices* device, ScreenHistory& screens);
     ~SetupEdit() override;
 
     void loadSetup (int setupNumber, int x, int y, int width, int height);
@@ -66,7 +66,7 @@ public:
     SetupPage* getPage() const noexcept { return page.get(); }
     StsBut* commandButton (int id) const;
 
-    MidiCntrState* device;
+    EngineServices* device;
     ScreenHistory& screens;
     bool isOpen = false;
     int currentZone = 0;

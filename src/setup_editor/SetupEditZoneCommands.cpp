@@ -2,7 +2,8 @@
 // re-read of the zones that follows a delete or the building of the mix page.
 #include "SetupEdit.h"
 
-#include "../midi/MidiCntrState.h"
+#include "../midi/EngineServices.h"
+#include "../midi/RequestTemplates.h"
 #include "../model/BankClasses.h"
 #include "../widgets/Message_Box.h"
 
@@ -28,7 +29,7 @@ namespace
 void SetupEdit::askToDuplicate()
 {
     // There is no seventeenth zone to copy into.
-    const auto count = SetupZoneCount::of (*device->qor.setupEditBuffer);
+    const auto count = SetupZoneCount::of (*device->model().setupEditBuffer);
     if (count.hasByte && count.raw >= ObjMultiClass::zoneCount)
         return;
     openBox ("Duplicate Zone " + juce::String (currentZone + 1) + "  ?", duplicateBox);
@@ -36,7 +37,7 @@ void SetupEdit::askToDuplicate()
 
 void SetupEdit::askToDelete()
 {
-    const auto count = SetupZoneCount::of (*device->qor.setupEditBuffer);
+    const auto count = SetupZoneCount::of (*device->model().setupEditBuffer);
     if (count.hasByte && count.raw == fewestZones)
         return;
     openBox ("Delete Zone " + juce::String (currentZone + 1) + " ?", deleteBox);
@@ -101,7 +102,7 @@ void SetupEdit::messageBoxTimeout (Message_Box* box, int messageId)
 
 void SetupEdit::afterDuplicate()
 {
-    auto& setup = *device->qor.setupEditBuffer;
+    auto& setup = *device->model().setupEditBuffer;
     const auto count = SetupZoneCount::of (setup);
     const int c = count.hasByte ? count.raw : 0;
     if (count.hasByte && c < ObjMultiClass::zoneCount)
@@ -126,7 +127,7 @@ void SetupEdit::afterDuplicate()
 void SetupEdit::afterDelete()
 {
     closeBox();
-    auto& setup = *device->qor.setupEditBuffer;
+    auto& setup = *device->model().setupEditBuffer;
     const auto count = SetupZoneCount::of (setup);
     if (!count.hasByte)
     {
@@ -170,7 +171,7 @@ void SetupEdit::rereadStep()
 {
     const int p = progressBar->filled + 1;
     const int zone = rereadFirstZone + p;
-    if (zone < SetupZoneCount::of (*device->qor.setupEditBuffer).usable() && p < progressBar->segments)
+    if (zone < SetupZoneCount::of (*device->model().setupEditBuffer).usable() && p < progressBar->segments)
         sendRequest (makeSetupZoneRequest (zone));
     progressBar->filled = p;
     if (p < progressBar->segments)

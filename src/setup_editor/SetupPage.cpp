@@ -1,6 +1,7 @@
 #include "SetupPage.h"
 
-#include "../midi/MidiCntrState.h"
+#include "../midi/EngineServices.h"
+#include "../midi/RequestTemplates.h"
 #include "../model/BankClasses.h"
 #include "../skin/SkinImage.h"
 #include "../widgets/MarvolenCont.h"
@@ -30,7 +31,7 @@ void SetupZoneCount::write (ObjMultiClass& setup, int count)
 }
 
 //==============================================================================
-SetupPage::SetupPage (MidiCntrState* d)
+SetupPage::SetupPage (EngineServices* d)
     : device (d)
 {
     setOpaque (true);
@@ -50,7 +51,7 @@ void SetupPage::listenTo (MarvolenCont& control)
 
 MarvolenCont* SetupPage::valueEntryControl() const { return reported[entryIndex]; }
 
-ObjMultiClass& SetupPage::setup() const { return *device->qor.setupEditBuffer; }
+ObjMultiClass& SetupPage::setup() const { return *device->model().setupEditBuffer; }
 
 void SetupPage::sendSetupRequest (const juce::MemoryBlock& request) const
 {
@@ -102,7 +103,7 @@ MarvolenCont& SetupPage::addControl (juce::OwnedArray<MarvolenCont>& list, const
 {
     auto forPart = row;
     forPart.binding.address.part = part;
-    auto& c = addRowControl (*this, list, device, forPart);
+    auto& c = addRowControl (*this, list, parameterPortOf (device), forPart);
     listenTo (c);
     return c;
 }

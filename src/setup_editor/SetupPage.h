@@ -10,7 +10,7 @@
 #include "../widgets/LscrollClass.h"
 #include "../widgets/ParamRow.h"
 
-class MidiCntrState;
+class EngineServices;
 class ObjMultiClass;
 
 // The page ids of the setup editor; a tab carries its page's id as its button id.
@@ -66,7 +66,7 @@ class SetupPage : public juce::Component,
                   public juce::ChangeBroadcaster
 {
 public:
-    explicit SetupPage (MidiCntrState* device);
+    explicit SetupPage (EngineServices* device);
     ~SetupPage() override;
 
     void paint (juce::Graphics&) override;
@@ -91,7 +91,7 @@ public:
     // The control whose value-entry request the page forwarded last; null when none.
     MarvolenCont* valueEntryControl() const;
 
-    MidiCntrState* device;
+    EngineServices* device;
     juce::Array<ControlEvent::Word> events;
     juce::Rectangle<int> recordedBounds{ -55, 20, 840, 500 };
     int entryIndex = -1;
@@ -126,5 +126,5 @@ private:
 };
 
 // How the window builds the page of an id: nothing for ids without a page.
-using SetupPageMaker = std::unique_ptr<SetupPage> (*) (MidiCntrState*);
+using SetupPageMaker = std::unique_ptr<SetupPage> (*) (EngineServices*);
 SetupPageMaker setupPageMaker (int pageId);

@@ -11,7 +11,7 @@
 
 namespace
 {
-    template <typename Page> std::unique_ptr<SetupPage> make (MidiCntrState* device)
+    template <typename Page> std::unique_ptr<SetupPage> make (EngineServices* device)
     {
         return std::make_unique<Page> (device);
     }

@@ -3,7 +3,7 @@
 #include "../events/SelectorCodes.h"
 #include "../format/RecordText.h"
 #include "../format/SetupLayout.h"
-#include "../midi/MidiCntrState.h"
+#include "../midi/EngineServices.h"
 #include "../model/BlockFields.h"
 #include "../model/BankClasses.h"
 #include "../model/ObjMultiClass.h"
@@ -22,11 +22,11 @@ namespace
     }
 } // namespace
 
-Stp_Copy::Stp_Copy (MidiCntrState* d, int zone)
+Stp_Copy::Stp_Copy (EngineServices* d, int zone)
     : device (d)
     , targetZone (zone)
     , sourceBuffer (std::make_unique<ObjMultiClass>())
-    , setupGrid (&d->qor.setupBank->store)
+    , setupGrid (&d->model().setupBank->store)
     , zoneOverview (d, true, false)
 {
     closeButton.noPressedLook = true;
@@ -90,9 +90,10 @@ void Stp_Copy::paint (juce::Graphics& g)
     g.fillAll (juce::Colour (0xff161616));
     if (!shown)
         return;
-    device->skin.drawThinFrame (g, gridFrame.getX(), gridFrame.getY(), gridFrame.getWidth(), gridFrame.getHeight());
+    device->panelLook().drawThinFrame (g, gridFrame.getX(), gridFrame.getY(), gridFrame.getWidth(),
+                                       gridFrame.getHeight());
     // Setup 0 names no stored setup; the header names the setup being edited instead.
-    const auto edited = nameOf (device->qor.setupEditBuffer->common.getCommonData()).trim();
+    const auto edited = nameOf (device->model().setupEditBuffer->common.getCommonData()).trim();
     g.setFont (juce::Font ("Arial", 14.0f, juce::Font::bold));
     g.setColour (juce::Colour (0xffeeeeee));
     g.drawText ("Copy to " + edited + " Zone " + juce::String (targetZone + 1) + " From:", headerArea,
@@ -129,7 +130,7 @@ void Stp_Copy::chooseSource (int setupNumber)
         repaint();
     }
     sourceSetup = setupNumber;
-    device->qor.setupBank->loadSetup (sourceSetup, *sourceBuffer);
+    device->model().setupBank->loadSetup (sourceSetup, *sourceBuffer);
     const auto name = nameOf (sourceBuffer->common.getCommonData());
     zoneOverview.updateFromMulti (sourceBuffer.get());
     sourceName = name.trim();
@@ -168,7 +169,7 @@ juce::String Stp_Copy::zoneText() const
     // The program's name fills its field with blanks, which would stand between the name and
     // what the line says of the copy.
     return sourceName + ": zone " + juce::String (row + 1) + ": " +
-           device->qor.formatValue (program->binding.formatCode, program->value).trimEnd();
+           device->model().formatValue (program->binding.formatCode, program->value).trimEnd();
 }
 
 void Stp_Copy::stsbutClicked (StsBut* source, int buttonId)

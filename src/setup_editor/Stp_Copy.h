@@ -7,7 +7,7 @@
 #include "../widgets/Screen.h"
 #include "../events/ScreenCode.h"
 
-class MidiCntrState;
+class EngineServices;
 class ObjMultiClass;
 
 // The zone copy panel: the user picks a stored setup in the list, then a zone of it in the
@@ -25,7 +25,7 @@ public:
     static constexpr int boxWidth = 950;
     static constexpr int panelHeight = 768;
 
-    Stp_Copy (MidiCntrState* device, int targetZone);
+    Stp_Copy (EngineServices* device, int targetZone);
     ~Stp_Copy() override;
 
     void mouseDown (const juce::MouseEvent&) override {}
@@ -42,7 +42,7 @@ public:
     // The chosen row's source zone and program; empty while no row is chosen.
     juce::String zoneText() const;
 
-    MidiCntrState* device;
+    EngineServices* device;
     int targetZone;
     bool shown = false;
     int sourceSetup = -1;

@@ -1,7 +1,6 @@
 #include "KeyBrd.h"
 
-#include "../format/InstrumentSysex.h"
-#include "../midi/MidiCntrState.h"
+#include "../midi/EngineServices.h"
 #include "WindowSession.h"
 #include "ChoiceMenu.h"
 #include "OctaveKeyClass.h"
@@ -22,7 +21,7 @@ namespace
     const char* touchText (bool on) { return on ? "Touch Mode ON" : "Touch Mode OFF"; }
 } // namespace
 
-KeyBrd::KeyBrd (MidiCntrState* d, KeyboardPlayState* k)
+KeyBrd::KeyBrd (EngineServices* d, KeyboardPlayState* k)
     : device (d)
     , keyboard (k)
 {
@@ -134,7 +133,7 @@ void KeyBrd::setOctave (int newOctave)
 
 void KeyBrd::showChannel()
 {
-    const int channel = device != nullptr ? device->currentChannel.load() : 1;
+    const int channel = device != nullptr ? device->currentChannelNumber() : 1;
     channelLabel->text = "Channel  " + juce::String (channel);
     channelLabel->repaint();
 }
@@ -152,11 +151,7 @@ void KeyBrd::channelChosen (int r)
 {
     if (r < 1 || r > 16 || device == nullptr)
         return;
-    device->currentChannel = r;
-    // The instrument's own keyboard follows the channel too.
-    const auto body = InstrumentSysex::currentChannelBody (r - 1);
-    if (auto* ports = device->getPortHolder(); ports != nullptr && body)
-        ports->sendSysexMessage (juce::MemoryBlock (body->data(), body->size()));
+    device->selectCurrentChannel (r);
     showChannel();
 }
 
@@ -167,7 +162,7 @@ void KeyBrd::changeListenerCallback (juce::ChangeBroadcaster* source)
         setOctave (octaveStrip->octave);
         if (device != nullptr)
             for (int n = 0; n < 128; ++n)
-                device->sendNoteOff (device->currentChannel.load(), n);
+                device->sendNoteOff (device->currentChannelNumber(), n);
     }
     else if (source == channelLabel)
     {

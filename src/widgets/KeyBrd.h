@@ -5,7 +5,7 @@
 #include "ChoiceMenu.h"
 #include "ControlListeners.h"
 
-class MidiCntrState;
+class EngineServices;
 struct KeyboardPlayState;
 class OctaveKeyClass;
 class PianoKey;
@@ -30,7 +30,7 @@ public:
     static constexpr int bandHeight = 51;
     static constexpr int grabDepth = 45;
 
-    KeyBrd (MidiCntrState* device, KeyboardPlayState* keyboard);
+    KeyBrd (EngineServices* device, KeyboardPlayState* keyboard);
     ~KeyBrd() override;
 
     void mouseMove (const juce::MouseEvent&) override;
@@ -50,7 +50,7 @@ public:
     // answer here instead.
     MenuRunner channelMenuRunner;
 
-    MidiCntrState* device;
+    EngineServices* device;
     KeyboardPlayState* keyboard;
     bool dragging = false;
     int code = 0;

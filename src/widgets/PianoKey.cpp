@@ -1,9 +1,9 @@
 #include "PianoKey.h"
 
-#include "../midi/MidiCntrState.h"
+#include "../midi/EngineServices.h"
 #include "WindowSession.h"
 
-PianoKey::PianoKey (MidiCntrState* d, KeyboardPlayState* k)
+PianoKey::PianoKey (EngineServices* d, KeyboardPlayState* k)
     : device (d)
     , keyboard (k)
 {
@@ -59,7 +59,7 @@ void PianoKey::noteOn (int y)
     velocity = velocityAt (keyType, y);
     if (device != nullptr)
     {
-        soundingChannel = device->currentChannel.load();
+        soundingChannel = device->currentChannelNumber();
         soundingNote = (keyboard != nullptr ? keyboard->octave : KeyboardPlayState{}.octave) * 12 + keyIndex;
         device->sendNoteOn (soundingChannel, soundingNote, velocity);
     }

@@ -5,7 +5,7 @@
 
 #include "../skin/SkinPicture.h"
 
-class MidiCntrState;
+class EngineServices;
 struct KeyboardPlayState;
 
 // One key of the on-screen keyboard. A press plays the keyboard's note for this key with a
@@ -23,7 +23,7 @@ public:
     static constexpr int playableDepth = 370;
     static constexpr int repaintDelayMs = 40;
 
-    PianoKey (MidiCntrState* device, KeyboardPlayState* keyboard);
+    PianoKey (EngineServices* device, KeyboardPlayState* keyboard);
     // A key still sounding is released: the instrument must not keep the note.
     ~PianoKey() override;
 
@@ -50,7 +50,7 @@ private:
     void noteOff();
     bool playsUnderPointer() const;
 
-    MidiCntrState* device;
+    EngineServices* device;
     KeyboardPlayState* keyboard;
     bool drawnDown = false;
     bool down = false;

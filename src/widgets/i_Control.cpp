@@ -4,7 +4,7 @@
 #include "StsBut.h"
 #include "iScrollClass.h"
 #include "i_Grid.h"
-#include "midi/MidiCntrState.h"
+#include "midi/EngineServices.h"
 
 namespace
 {
@@ -52,7 +52,7 @@ namespace
     }
 } // namespace
 
-i_Control::i_Control (MidiCntrState* d)
+i_Control::i_Control (EngineServices* d)
     : device (d)
 {
     container = std::make_unique<ContainerClass>();

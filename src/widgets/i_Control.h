@@ -8,7 +8,7 @@
 #include "Screen.h"
 #include "../events/ScreenCode.h"
 
-class MidiCntrState;
+class EngineServices;
 class i_Grid;
 class iScrollClass;
 class ContainerClass;
@@ -26,7 +26,7 @@ public:
     int getScreenCode() const override { return ScreenCode::valueEntry; }
     static constexpr int columnWidth = 280;
 
-    explicit i_Control (MidiCntrState* device);
+    explicit i_Control (EngineServices* device);
     ~i_Control() override;
 
     void mouseDown (const juce::MouseEvent&) override;
@@ -47,7 +47,7 @@ public:
     // The leading decimal number of a text (blanks skipped, optional sign); 0 without digits.
     static int leadingInteger (const juce::String& text);
 
-    MidiCntrState* device;
+    EngineServices* device;
     bool shown = false;
     int sliderMode = 0;
     std::unique_ptr<iScrollClass> slider;

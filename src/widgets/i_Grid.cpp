@@ -2,7 +2,7 @@
 
 #include "../skin/SkinImage.h"
 
-i_Grid::i_Grid (MidiCntrState* d)
+i_Grid::i_Grid (EngineServices* d)
     : device (d)
 {
     backgroundImage = ZERVA_SKIN (grid_background_png);

@@ -5,7 +5,7 @@
 
 #include "../events/ControlEvent.h"
 
-class MidiCntrState;
+class EngineServices;
 
 // The list of every value one parameter can take, in the value entry panel: the value's
 // number in small print, its text in large print, the picked row highlighted, and a scroll
@@ -21,7 +21,7 @@ public:
     static constexpr int picked = 6;
     static constexpr int pickedAndDone = 13;
 
-    explicit i_Grid (MidiCntrState* device);
+    explicit i_Grid (EngineServices* device);
     ~i_Grid() override = default;
 
     void mouseDown (const juce::MouseEvent&) override;
@@ -70,7 +70,7 @@ private:
     int clampTop (int candidate) const;
     double pixelsPerRow() const;
 
-    MidiCntrState* device;
+    EngineServices* device;
     int width = 0;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (i_Grid)

@@ -1,6 +1,6 @@
 #include "ArpPresetChooser.h"
 
-#include "../../midi/MidiCntrState.h"
+#include "../../midi/EngineServices.h"
 #include "../../skin/SkinImage.h"
 
 namespace
@@ -12,7 +12,7 @@ namespace
     constexpr int thumbX = 332;
     constexpr int modeByte = 61, stepCountByte = 71;
 
-    ObjStore& presetStore (MidiCntrState& device) { return device.qor.arpPresets.store; }
+    ObjStore& presetStore (EngineServices& device) { return device.model().arpPresets.store; }
 } // namespace
 
 namespace ArpPresetText
@@ -40,7 +40,7 @@ namespace ArpPresetText
 } // namespace ArpPresetText
 
 //==============================================================================
-ArpPGrid::ArpPGrid (MidiCntrState& engine, int pitch)
+ArpPGrid::ArpPGrid (EngineServices& engine, int pitch)
     : device (engine)
     , rowHeight (pitch)
 {
@@ -199,7 +199,7 @@ void ArpPGrid::paint (juce::Graphics& screen)
 }
 
 //==============================================================================
-APC_Container::APC_Container (MidiCntrState& device, int pitch)
+APC_Container::APC_Container (EngineServices& device, int pitch)
     : rowHeight (pitch)
     , grid (device, pitch)
 {

@@ -4,7 +4,7 @@
 
 #include "../../events/ControlEvent.h"
 
-class MidiCntrState;
+class EngineServices;
 class ObjStore;
 
 // What the preset list shows of a preset, read from its stored object (its 20-byte name, then
@@ -30,7 +30,7 @@ public:
     static constexpr int chooserEnded = 13;
     static constexpr int visibleRows = 16;
 
-    ArpPGrid (MidiCntrState& device, int rowHeight);
+    ArpPGrid (EngineServices& device, int rowHeight);
     ~ArpPGrid() override;
 
     void mouseDown (const juce::MouseEvent&) override;
@@ -55,7 +55,7 @@ private:
     void report (int kind);
     int lastFirstRow() const noexcept { return juce::jmax (0, rowCount - visibleRows); }
 
-    MidiCntrState& device;
+    EngineServices& device;
     const int rowHeight;
     juce::Array<int> presetIds;
     int rowCount = 0;
@@ -81,7 +81,7 @@ class APC_Container final : public juce::Component,
 public:
     static constexpr int listWidth = 360;
 
-    APC_Container (MidiCntrState& device, int rowHeight);
+    APC_Container (EngineServices& device, int rowHeight);
 
     void mouseDown (const juce::MouseEvent&) override { sendChangeMessage(); }
     void paint (juce::Graphics& g) override { g.fillAll (juce::Colour (0xff141618)); }

@@ -2,7 +2,7 @@
 
 #include "../../format/ArpRecord.h"
 #include "../../format/InstrumentSysex.h"
-#include "../../midi/MidiCntrState.h"
+#include "../../midi/EngineServices.h"
 #include "../../skin/SkinImage.h"
 #include "../../widgets/ParamRow.h"
 
@@ -256,10 +256,10 @@ namespace
     }
 } // namespace
 
-Arp_Cont::Arp_Cont (MidiCntrState& d, ArpTarget t)
+Arp_Cont::Arp_Cont (EngineServices& d, ArpTarget t)
     : device (d)
     , target (t)
-    , presetBox (&d)
+    , presetBox (&d.parameters())
     , zoneStrip (505, 2)
     , closeButton ("CLOSE", StsButId::close, false, 20, 12.0f)
     , sequencer (d, t)
@@ -293,7 +293,7 @@ void Arp_Cont::buildControls()
         const auto* row = rowOf (i);
         if (row == nullptr)
         {
-            addRowControl (*this, controls, &device, { "", {}, -1, {}, true });
+            addRowControl (*this, controls, &device.parameters(), { "", {}, -1, {}, true });
             continue;
         }
         auto control = row->control;
@@ -304,7 +304,7 @@ void Arp_Cont::buildControls()
         a.kind = kind;
         if (setup && row->setupPlace.width != 0)
             control.place = row->setupPlace;
-        addRowControl (*this, controls, &device, control);
+        addRowControl (*this, controls, &device.parameters(), control);
     }
     addChildComponent (presetBox);
 
@@ -622,7 +622,7 @@ void Arp_Cont::drawOwnLabel (juce::Graphics& g, const MarvolenCont& c, juce::Col
 
 void Arp_Cont::paint (juce::Graphics& g)
 {
-    device.skin.drawFramedPanel (g, getWidth(), getHeight(), juce::Colour (0x44000000));
+    device.panelLook().drawFramedPanel (g, getWidth(), getHeight(), juce::Colour (0x44000000));
     g.setColour (juce::Colour (0xffdddddd));
     g.setFont (juce::Font ("Arial", 14.0f * fontScale, juce::Font::bold));
     g.drawText ("Arp", 44, 16, 90, 14, juce::Justification::centredLeft, false);

@@ -10,7 +10,7 @@
 #include "../../widgets/ZoneKeyClass.h"
 #include "SeqArp_Cont.h"
 
-class MidiCntrState;
+class EngineServices;
 
 // Indexes of the arpeggiator panel's controls (0 is built but never used).
 namespace ArpControl
@@ -55,7 +55,7 @@ class Arp_Cont final : public juce::Component,
                        private juce::Timer
 {
 public:
-    Arp_Cont (MidiCntrState& device, ArpTarget target);
+    Arp_Cont (EngineServices& device, ArpTarget target);
     ~Arp_Cont() override;
 
     void mouseDown (const juce::MouseEvent&) override;
@@ -70,7 +70,7 @@ public:
     MarvolenCont& control (int index) { return *controls[index]; }
     juce::Label* getHint() const noexcept { return hint.get(); }
 
-    MidiCntrState& device;
+    EngineServices& device;
     const ArpTarget target;
     juce::OwnedArray<MarvolenCont> controls;
     MarvolenCont presetBox;

@@ -1,21 +1,21 @@
 #include "Edit_Arp.h"
 
-#include "../../midi/MidiCntrState.h"
+#include "../../midi/EngineServices.h"
 
 namespace
 {
     // The edit buffer's update code for a stored arpeggiator record (replyData).
     constexpr size_t arpRecordCode = 36;
 
-    ObjProgramEditClass* targetBuffer (MidiCntrState& device, ArpTarget target)
+    ObjProgramEditClass* targetBuffer (EngineServices& device, ArpTarget target)
     {
         if (!target.isChannelProgram() || !juce::isPositiveAndBelow (target.index, 16))
             return nullptr;
-        return device.qor.editBuffers[target.index];
+        return device.model().editBuffers[target.index];
     }
 } // namespace
 
-Edit_Arp::Edit_Arp (MidiCntrState& d, ArpTarget target)
+Edit_Arp::Edit_Arp (EngineServices& d, ArpTarget target)
     : device (d)
     , panel (d, target)
 {

@@ -5,7 +5,7 @@
 #include "ArpPresetChooser.h"
 #include "Arp_Cont.h"
 
-class MidiCntrState;
+class EngineServices;
 
 // The arpeggiator page that a program or setup editor opens over its whole area: the panel,
 // and over it, while the user picks one, the preset chooser. Each preset chosen goes to the
@@ -20,7 +20,7 @@ class Edit_Arp final : public juce::Component,
 public:
     static constexpr int listRowHeight = 34;
 
-    Edit_Arp (MidiCntrState& device, ArpTarget target);
+    Edit_Arp (EngineServices& device, ArpTarget target);
     ~Edit_Arp() override;
 
     void paint (juce::Graphics&) override {}
@@ -32,7 +32,7 @@ public:
 
     APC_Container* getChooser() const noexcept { return chooser.get(); }
 
-    MidiCntrState& device;
+    EngineServices& device;
     Arp_Cont panel;
 
 private:

@@ -1,6 +1,6 @@
 #include "SeqArp_Cont.h"
 
-#include "../../midi/MidiCntrState.h"
+#include "../../midi/EngineServices.h"
 
 namespace ArpSeqRows
 {
@@ -28,7 +28,7 @@ namespace
 } // namespace
 
 //==============================================================================
-ArpSeqRow::ArpSeqRow (MidiCntrState& engine, ArpTarget editedTarget, const ArpSeqRowDef& rowDef)
+ArpSeqRow::ArpSeqRow (EngineServices& engine, ArpTarget editedTarget, const ArpSeqRowDef& rowDef)
     : def (rowDef)
     , device (engine)
     , target (editedTarget)
@@ -138,7 +138,7 @@ void ArpSeqRow::sendStep() const
         a.channel = target.index;
         a.kind = 6;
     }
-    device.sendParamValue (step, values[currentStep]);
+    device.parameters().sendParamValue (step, values[currentStep]);
 }
 
 void ArpSeqRow::paint (juce::Graphics& g)
@@ -219,7 +219,7 @@ void ArpSeqRow::drawStep (juce::Graphics& g, int step)
 }
 
 //==============================================================================
-SeqArp_Cont::SeqArp_Cont (MidiCntrState& device, ArpTarget target)
+SeqArp_Cont::SeqArp_Cont (EngineServices& device, ArpTarget target)
     : noteRow (device, target, ArpSeqRows::note)
     , velocityRow (device, target, ArpSeqRows::velocity)
     , durationRow (device, target, ArpSeqRows::duration)

@@ -4,7 +4,7 @@
 
 #include "../../events/ArpTarget.h"
 
-class MidiCntrState;
+class EngineServices;
 
 // What tells the four step rows apart: their place, range, the field byte they send
 // (ArpStepRowCode), the code that unfolds them (SeqRowCode), heights, drag factor and marks.
@@ -44,7 +44,7 @@ class ArpSeqRow final : public juce::Component,
 public:
     static constexpr int stepWidth = 54;
 
-    ArpSeqRow (MidiCntrState& device, ArpTarget target, const ArpSeqRowDef& def);
+    ArpSeqRow (EngineServices& device, ArpTarget target, const ArpSeqRowDef& def);
 
     void mouseDown (const juce::MouseEvent&) override;
     void mouseDrag (const juce::MouseEvent&) override;
@@ -66,7 +66,7 @@ private:
     void drawStep (juce::Graphics& g, int step);
     void sendStep() const;
 
-    MidiCntrState& device;
+    EngineServices& device;
     const ArpTarget target;
     juce::Array<int> values, drawnValues;
     int numSteps = 1;
@@ -88,7 +88,7 @@ class SeqArp_Cont final : public juce::Component,
 public:
     static constexpr int rowsBottom = 490;
 
-    SeqArp_Cont (MidiCntrState& device, ArpTarget target);
+    SeqArp_Cont (EngineServices& device, ArpTarget target);
     ~SeqArp_Cont() override;
 
     void mouseDown (const juce::MouseEvent&) override;

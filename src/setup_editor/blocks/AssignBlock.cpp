@@ -1,6 +1,7 @@
 #include "AssignBlock.h"
 
-#include "../../midi/MidiCntrState.h"
+#include "../../midi/EngineServices.h"
+#include "../../midi/RequestTemplates.h"
 
 namespace
 {
@@ -21,7 +22,7 @@ namespace
     }
 } // namespace
 
-AssignBlock::AssignBlock (MidiCntrState* d, const juce::String& t, int index)
+AssignBlock::AssignBlock (EngineServices* d, const juce::String& t, int index)
     : device (d)
     , title (t)
     , controllerIndex (index)
@@ -50,7 +51,7 @@ void AssignBlock::buildFields (const BlockFieldRow* rows, int count, const Block
         row.place.height = fieldHeight;
         // The block draws every label itself.
         row.controlDrawsLabel = false;
-        addRowControl (*this, controls, device, row).setVisible (true);
+        addRowControl (*this, controls, parameterPortOf (device), row).setVisible (true);
         rowOf.add (rows + i);
     }
 }
@@ -60,7 +61,7 @@ bool AssignBlock::labelShown (int) const { return true; }
 void AssignBlock::paint (juce::Graphics& g)
 {
     if (device != nullptr)
-        device->skin.drawFramedPanel (g, getWidth(), getHeight(), juce::Colour (0x44000000));
+        device->panelLook().drawFramedPanel (g, getWidth(), getHeight(), juce::Colour (0x44000000));
     else
         g.fillAll (juce::Colour (0xff191919));
 
@@ -86,7 +87,7 @@ void AssignBlock::paint (juce::Graphics& g)
 }
 
 //==============================================================================
-ModeBlock::ModeBlock (MidiCntrState* d, const juce::String& t, int index, Source s)
+ModeBlock::ModeBlock (EngineServices* d, const juce::String& t, int index, Source s)
     : AssignBlock (d, t, index)
     , source (s)
 {
@@ -129,7 +130,7 @@ void ModeBlock::setMode (int newMode, bool requestZone)
 
 void ModeBlock::updateFromZone (int newZone)
 {
-    auto* setup = device != nullptr ? device->qor.setupEditBuffer : nullptr;
+    auto* setup = device != nullptr ? device->model().setupEditBuffer : nullptr;
     if (setup == nullptr || !juce::isPositiveAndBelow (newZone, setup->zones.size()))
         return;
     const auto& zoneData = *setup->zones.getUnchecked (newZone);

@@ -4,7 +4,7 @@
 
 #include "../../widgets/ParamRow.h"
 
-class MidiCntrState;
+class EngineServices;
 
 // The modes of a controller assignment block, as its Mode field shows them.
 namespace BlockMode
@@ -96,14 +96,14 @@ class AssignBlock : public juce::Component,
 public:
     static constexpr int fieldHeight = 24;
 
-    AssignBlock (MidiCntrState* device, const juce::String& title, int controllerIndex);
+    AssignBlock (EngineServices* device, const juce::String& title, int controllerIndex);
     ~AssignBlock() override;
 
     void paint (juce::Graphics&) override;
     void resized() override {}
     void changeListenerCallback (juce::ChangeBroadcaster*) override {}
 
-    MidiCntrState* device;
+    EngineServices* device;
     juce::String title;
     int controllerIndex;
     juce::OwnedArray<MarvolenCont> controls;
@@ -135,7 +135,7 @@ public:
         int knownModes;    // modes the block can show; any other leaves the fields as they are
     };
 
-    ModeBlock (MidiCntrState* device, const juce::String& title, int controllerIndex, Source source);
+    ModeBlock (EngineServices* device, const juce::String& title, int controllerIndex, Source source);
 
     // Shows the fields of a mode. requestZone: the user chose it, so the zone the block shows
     // is asked for again (no repaint until it comes); otherwise the block repaints.

@@ -32,7 +32,7 @@ namespace
     };
 } // namespace
 
-Multi_Key::Multi_Key (MidiCntrState* d, const juce::String& t, int index)
+Multi_Key::Multi_Key (EngineServices* d, const juce::String& t, int index)
     : ModeBlock (d, t, index, { 111, 100, ShownIn::always })
 {
     buildFields (keyFields, (int) std::size (keyFields), { 111, 5, 3, index });

@@ -7,7 +7,7 @@
 class Multi_Key final : public ModeBlock
 {
 public:
-    Multi_Key (MidiCntrState* device, const juce::String& title, int controllerIndex);
+    Multi_Key (EngineServices* device, const juce::String& title, int controllerIndex);
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Multi_Key)
 };

@@ -25,7 +25,7 @@ namespace
     constexpr int responseCount = 3;
 } // namespace
 
-Multi_Ribbon::Multi_Ribbon (MidiCntrState* d, const juce::String& t, int s)
+Multi_Ribbon::Multi_Ribbon (EngineServices* d, const juce::String& t, int s)
     : AssignBlock (d, t, s)
 {
     for (int i = 0; i < fieldCount; ++i)

@@ -13,7 +13,7 @@ public:
     static constexpr int fieldCount = 9;
 
     // section: 0, 1 or 2.
-    Multi_Ribbon (MidiCntrState* device, const juce::String& title, int section);
+    Multi_Ribbon (EngineServices* device, const juce::String& title, int section);
 
 private:
     std::array<BlockFieldRow, fieldCount> rows;

@@ -19,7 +19,7 @@ namespace
     };
 } // namespace
 
-Multi_Slider::Multi_Slider (MidiCntrState* d, const juce::String& t, int index)
+Multi_Slider::Multi_Slider (EngineServices* d, const juce::String& t, int index)
     : ModeBlock (d, t, index, { 37, 10, ShownIn::off | ShownIn::midiCc })
 {
     buildFields (sliderFields, (int) std::size (sliderFields), { 37, 5, 2, index });

@@ -7,7 +7,7 @@
 class Multi_Slider final : public ModeBlock
 {
 public:
-    Multi_Slider (MidiCntrState* device, const juce::String& title, int controllerIndex);
+    Multi_Slider (EngineServices* device, const juce::String& title, int controllerIndex);
 
     // The user chose a mode in the Mode field.
     void setMode (int newMode) { ModeBlock::setMode (newMode, true); }

@@ -30,7 +30,7 @@ namespace
     };
 } // namespace
 
-Multi_Switch::Multi_Switch (MidiCntrState* d, const juce::String& t, int index)
+Multi_Switch::Multi_Switch (EngineServices* d, const juce::String& t, int index)
     : ModeBlock (d, t, index, { 39, 100, ShownIn::always })
 {
     buildFields (switchFields, (int) std::size (switchFields), { 39, 5, 3, index });

@@ -7,7 +7,7 @@
 class Multi_Switch final : public ModeBlock
 {
 public:
-    Multi_Switch (MidiCntrState* device, const juce::String& title, int controllerIndex);
+    Multi_Switch (EngineServices* device, const juce::String& title, int controllerIndex);
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Multi_Switch)
 };

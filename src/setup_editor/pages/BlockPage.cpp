@@ -1,6 +1,6 @@
 #include "BlockPage.h"
 
-#include "../../midi/MidiCntrState.h"
+#include "../../midi/EngineServices.h"
 #include "../blocks/Multi_Key.h"
 #include "../blocks/Multi_Slider.h"
 #include "../blocks/Multi_Switch.h"
@@ -9,7 +9,7 @@ namespace
 {
     constexpr int modeFormat = 382;
 
-    std::unique_ptr<ModeBlock> makeBlock (BlockPage::BlockKind kind, MidiCntrState* device, const juce::String& title,
+    std::unique_ptr<ModeBlock> makeBlock (BlockPage::BlockKind kind, EngineServices* device, const juce::String& title,
                                           int controllerIndex)
     {
         switch (kind)
@@ -107,7 +107,7 @@ const BlockPage::Layout& blockPageLayout (int pageId)
     return emptyLayout;
 }
 
-BlockPage::BlockPage (MidiCntrState* d, const Layout& layout)
+BlockPage::BlockPage (EngineServices* d, const Layout& layout)
     : SetupPage (d)
     , blockWidth (layout.blockWidth)
     , pixelsPerStep (layout.pixelsPerStep)
@@ -151,8 +151,8 @@ void BlockPage::moveBlocks()
 void BlockPage::showZone (int newZone)
 {
     zone = newZone;
-    if (device != nullptr && device->qor.setupEditBuffer != nullptr)
-        device->qor.setupEditBuffer->indexZones();
+    if (device != nullptr && device->model().setupEditBuffer != nullptr)
+        device->model().setupEditBuffer->indexZones();
     for (auto* block : blocks)
         block->updateFromZone (newZone);
     repaint();

@@ -38,7 +38,7 @@ public:
         int pixelsPerStep; // how far one scroll position moves the list
     };
 
-    BlockPage (MidiCntrState* device, const Layout& layout);
+    BlockPage (EngineServices* device, const Layout& layout);
     ~BlockPage() override;
 
     void placeContent() override;
@@ -74,7 +74,7 @@ const BlockPage::Layout& blockPageLayout (int pageId);
 template <int pageId> class BlockPageOf final : public BlockPage
 {
 public:
-    explicit BlockPageOf (MidiCntrState* d)
+    explicit BlockPageOf (EngineServices* d)
         : BlockPage (d, blockPageLayout (pageId))
     {
     }

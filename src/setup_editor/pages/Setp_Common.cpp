@@ -1,6 +1,7 @@
 #include "Setp_Common.h"
 
-#include "../../midi/MidiCntrState.h"
+#include "../../midi/EngineServices.h"
+#include "../../midi/RequestTemplates.h"
 #include "../../model/BankClasses.h"
 #include "../../widgets/MarvolenCont.h"
 
@@ -29,7 +30,7 @@ namespace
     const uint8_t globalDataRequest[] = { 0, 0, 0, 0, 0x04, 0, 0, 0, 0, 0, 0, 0xF7 };
 } // namespace
 
-Setp_Common::Setp_Common (MidiCntrState* d)
+Setp_Common::Setp_Common (EngineServices* d)
     : SetupPage (d)
 {
     for (const auto& row : rows)
@@ -94,7 +95,7 @@ void Setp_Common::valueChanged (MarvolenCont&, int index)
 void Setp_Common::paint (juce::Graphics& g)
 {
     g.fillAll (juce::Colour (0xff191919));
-    device->skin.drawFramedPanel (g, getWidth(), panelHeight, juce::Colour (0x44000000));
+    device->panelLook().drawFramedPanel (g, getWidth(), panelHeight, juce::Colour (0x44000000));
     // The tempo frame stays on the panel: its full height would run past the panel's foot into
     // the bare page.
     const auto t = controls[tempo]->getBounds();

@@ -17,7 +17,7 @@ public:
         rowCount
     };
 
-    explicit Setp_Common (MidiCntrState* device);
+    explicit Setp_Common (EngineServices* device);
 
     void paint (juce::Graphics&) override;
     void mouseDown (const juce::MouseEvent&) override;

@@ -1,6 +1,7 @@
 #include "Setp_FX.h"
 
-#include "../../midi/MidiCntrState.h"
+#include "../../midi/EngineServices.h"
+#include "../../midi/RequestTemplates.h"
 #include "../../model/BankClasses.h"
 #include "../../widgets/MarvolenCont.h"
 
@@ -30,7 +31,7 @@ namespace
     };
 } // namespace
 
-Setp_FX::Setp_FX (MidiCntrState* d)
+Setp_FX::Setp_FX (EngineServices* d)
     : SetupPage (d)
 {
     auto addColumnRow = [this] (const ParamRow& shape)
@@ -124,7 +125,7 @@ void Setp_FX::otherChange (juce::ChangeBroadcaster* source)
 void Setp_FX::paint (juce::Graphics& g)
 {
     g.fillAll (juce::Colour (0xff191919));
-    device->skin.drawFramedPanel (g, getWidth(), 488, juce::Colour (0x44000000));
+    device->panelLook().drawFramedPanel (g, getWidth(), 488, juce::Colour (0x44000000));
     g.setFont (juce::Font ("Arial", 12.0f * scale, juce::Font::plain));
     g.setColour (controls[firstAllocation]->labelColour);
     g.drawText ("Allocate FX per Channel:", 70, 36, 300, 12, juce::Justification::centredLeft, false);

@@ -19,7 +19,7 @@ public:
     static constexpr int firstAux2Send = 35;
     static constexpr int aux2Override = 51, aux2Chain = 52, aux2Modulation = 53;
 
-    explicit Setp_FX (MidiCntrState* device);
+    explicit Setp_FX (EngineServices* device);
     ~Setp_FX() override;
 
     void paint (juce::Graphics&) override;

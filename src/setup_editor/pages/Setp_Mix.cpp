@@ -1,6 +1,6 @@
 #include "Setp_Mix.h"
 
-#include "../../midi/MidiCntrState.h"
+#include "../../midi/EngineServices.h"
 #include "../../model/BankClasses.h"
 #include "../../widgets/MarvolenCont.h"
 
@@ -28,7 +28,7 @@ namespace
     };
 } // namespace
 
-Setp_Mix::Setp_Mix (MidiCntrState* d)
+Setp_Mix::Setp_Mix (EngineServices* d)
     : SetupPage (d)
 {
     for (int r = 0; r < strips; ++r)
@@ -139,7 +139,7 @@ void Setp_Mix::otherChange (juce::ChangeBroadcaster* source)
 void Setp_Mix::renderBackground (juce::Graphics& g) const
 {
     g.fillAll (juce::Colour (0xff191919));
-    device->skin.drawFramedPanel (g, 840, 488, juce::Colour (0x44000000));
+    device->panelLook().drawFramedPanel (g, 840, 488, juce::Colour (0x44000000));
     g.setColour (juce::Colour (0x33aaaaaa));
     for (int k = 0; k < stripsShown; ++k)
         g.drawRoundedRectangle ((float) (stripX + stripPitch * k), 100.0f, 180.0f, 342.0f, 10.0f, 2.0f);

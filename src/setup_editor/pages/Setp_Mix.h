@@ -22,7 +22,7 @@ public:
         transposeColumn
     };
 
-    explicit Setp_Mix (MidiCntrState* device);
+    explicit Setp_Mix (EngineServices* device);
     ~Setp_Mix() override;
 
     void paint (juce::Graphics&) override;

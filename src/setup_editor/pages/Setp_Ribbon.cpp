@@ -1,6 +1,7 @@
 #include "Setp_Ribbon.h"
 
-#include "../../midi/MidiCntrState.h"
+#include "../../midi/EngineServices.h"
+#include "../../midi/RequestTemplates.h"
 
 namespace
 {
@@ -11,9 +12,9 @@ namespace
     constexpr ParamBinding sectionCountBinding{ { 15, 3, 0, 4, 0, 0, 2 }, 0, 1, 0, 340 };
 } // namespace
 
-Setp_Ribbon::Setp_Ribbon (MidiCntrState* d)
+Setp_Ribbon::Setp_Ribbon (EngineServices* d)
     : SetupPage (d)
-    , sections (d, sectionCountBinding)
+    , sections (parameterPortOf (d), sectionCountBinding)
 {
     sections.label = "Number of Sections";
     sections.setupControl (26, 36, 110, 40, MarvolenContLook::valueBox);
@@ -40,7 +41,7 @@ void Setp_Ribbon::placeContent()
 
 void Setp_Ribbon::update()
 {
-    if (device == nullptr || device->qor.setupEditBuffer == nullptr)
+    if (device == nullptr || device->model().setupEditBuffer == nullptr)
         return;
     sections.readParamFromSetup (firstZone);
     const bool three = sections.value != 0;

@@ -10,7 +10,7 @@ class Setp_Ribbon final : public SetupPage
 public:
     static constexpr int sectionCount = 3;
 
-    explicit Setp_Ribbon (MidiCntrState* device);
+    explicit Setp_Ribbon (EngineServices* device);
     ~Setp_Ribbon() override;
 
     void paint (juce::Graphics&) override;

@@ -1,6 +1,6 @@
 #include "Setp_Riff.h"
 
-#include "../../midi/MidiCntrState.h"
+#include "../../midi/EngineServices.h"
 
 namespace
 {
@@ -51,7 +51,7 @@ namespace
     constexpr int barOffset = 60; // the bars start this far right of their Low field
 } // namespace
 
-Setp_Riff::Setp_Riff (MidiCntrState* d)
+Setp_Riff::Setp_Riff (EngineServices* d)
     : SetupPage (d)
 {
     for (const auto& row : riffFields)
@@ -82,7 +82,7 @@ Setp_Riff::~Setp_Riff()
 
 void Setp_Riff::updateFromZone (int zone)
 {
-    if (device == nullptr || device->qor.setupEditBuffer == nullptr)
+    if (device == nullptr || device->model().setupEditBuffer == nullptr)
         return;
     setup().indexZones();
     for (auto* c : controls)
@@ -163,7 +163,7 @@ void Setp_Riff::otherChange (juce::ChangeBroadcaster* source)
 void Setp_Riff::paint (juce::Graphics& g)
 {
     if (device != nullptr)
-        device->skin.drawFramedPanel (g, getWidth(), getHeight(), juce::Colour (0x44000000));
+        device->panelLook().drawFramedPanel (g, getWidth(), getHeight(), juce::Colour (0x44000000));
     g.setColour (juce::Colour (0xffdddddd));
     g.setFont (juce::Font ("Arial", 14.0f * scale, juce::Font::bold));
     g.drawText ("Riff", 44, 16, 90, 14, juce::Justification::left, false);

@@ -38,7 +38,7 @@ public:
         fieldCount
     };
 
-    explicit Setp_Riff (MidiCntrState* device);
+    explicit Setp_Riff (EngineServices* device);
     ~Setp_Riff() override;
 
     void paint (juce::Graphics&) override;

@@ -1,6 +1,6 @@
 #include "Setp_Zone.h"
 
-#include "../../midi/MidiCntrState.h"
+#include "../../midi/EngineServices.h"
 #include "../../model/BankClasses.h"
 #include "../../widgets/MarvolenCont.h"
 
@@ -59,7 +59,7 @@ namespace
     constexpr int pageWidth = 840, pageHeight = 500;
 } // namespace
 
-Setp_Zone::Setp_Zone (MidiCntrState* d)
+Setp_Zone::Setp_Zone (EngineServices* d)
     : SetupPage (d)
 {
     for (const auto& row : rows)
@@ -202,7 +202,7 @@ void Setp_Zone::otherChange (juce::ChangeBroadcaster* source)
 void Setp_Zone::renderBackground (juce::Graphics& g) const
 {
     g.fillAll (juce::Colour (0xff191919));
-    device->skin.drawFramedPanel (g, pageWidth, 466, juce::Colour (0x44000000));
+    device->panelLook().drawFramedPanel (g, pageWidth, 466, juce::Colour (0x44000000));
     if (active)
     {
         g.setColour (juce::Colour (0x33aaaaaa));

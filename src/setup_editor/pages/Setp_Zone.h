@@ -39,7 +39,7 @@ public:
         rowCount
     };
 
-    explicit Setp_Zone (MidiCntrState* device);
+    explicit Setp_Zone (EngineServices* device);
     ~Setp_Zone() override;
 
     void paint (juce::Graphics&) override;
