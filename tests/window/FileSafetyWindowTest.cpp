@@ -8,37 +8,15 @@
 #include <thread>
 #include <unistd.h>
 
-#include "app/AboutPanel.h"
-#include "app/AppBar.h"
+#include "LibraryFlow.h"
 #include "format/PresetBank.h"
-#include "library/FileMan.h"
-#include "library/Lib_Manager_Comp.h"
 #include "model/FileLocations.h"
 #include "support/FaultyFileSystem.h"
-#include "support/WholeWindowHarness.h"
 
 // The player's files through the window: what cannot be read is told and kept byte for byte,
 // what cannot be saved is told at once, and nothing at start waits on a file that blocks.
 namespace
 {
-    struct QueuedFileDialog final : public FileDialog
-    {
-        juce::Array<juce::File> answers;
-
-        void chooseFile (const FileDialogRequest&, std::function<void (const juce::File&)> done) override
-        {
-            if (answers.isEmpty())
-            {
-                done ({});
-                return;
-            }
-            const auto next = answers.getFirst();
-            answers.remove (0);
-            done (next);
-        }
-        void confirmReplace (const juce::File&, std::function<void (bool)> done) override { done (true); }
-    };
-
     // The library's default files and the processor's arrangement bank, by the names they have.
     juce::File defaultBankFile() { return programFolderFile ("zervaPresetBank.dat"); }
     juce::File defaultLibraryFile() { return programFolderFile ("Lib.zervaarrlib"); }
@@ -51,7 +29,7 @@ namespace
         return bytes;
     }
 
-    class FileSafetyWindow : public ::testing::Test
+    class FileSafetyWindow : public LibraryFlow<>
     {
     protected:
         // The message box that tells a file problem, once it shows.
@@ -80,31 +58,11 @@ namespace
             ASSERT_TRUE (app.pumpUntil ([&] { return app.find<juce::AlertWindow>() == nullptr; }));
         }
 
-        void clickTheAboutPanelAway()
-        {
-            ASSERT_TRUE (app.waitUntilNothingIsModal());
-            if (auto* about = app.find<AboutPanel>())
-                app.click (*about);
-            ASSERT_TRUE (app.pumpUntil ([&] { return app.find<AboutPanel>() == nullptr; }));
-        }
-
-        void startClean()
-        {
-            app.start();
-            clickTheAboutPanelAway();
-        }
-
         Lib_Manager_Comp& openLibrary()
         {
-            app.click (app.mainComp().getAppBar().settingsButton);
-            EXPECT_TRUE (app.pumpUntil ([&] { return app.mainComp().getLibraryWindow() != nullptr; }));
-            return *app.mainComp().getLibraryWindow()->getContent();
-        }
-
-        void closeLibrary (Lib_Manager_Comp& content)
-        {
-            app.click (*content.button (Lib_Manager_Comp::done));
-            ASSERT_TRUE (app.pumpUntil ([&] { return app.mainComp().getLibraryWindow() == nullptr; }));
+            auto* content = openLibraryWindow();
+            EXPECT_NE (content, nullptr);
+            return *content;
         }
 
         // A bank file of the processor's arrangements, as the page writes one.
@@ -117,7 +75,6 @@ namespace
             return { image.data(), image.size() };
         }
 
-        WholeWindowHarness app;
         QueuedFileDialog files;
         FileMan::ScopedDialog useFiles{ files };
     };
@@ -145,7 +102,7 @@ namespace
 
 TEST_P (UnreadablePresetBank, StaysByteForByteAndThePlayerIsToldWhy)
 {
-    startClean();
+    startPastTheStartUpPanel();
     auto bytes = wholeBankFile();
     switch (GetParam().kind)
     {
@@ -169,7 +126,7 @@ TEST_P (UnreadablePresetBank, StaysByteForByteAndThePlayerIsToldWhy)
     app.click (*library.button (Lib_Manager_Comp::presetBankPage));
     app.pumpFor (100);
     EXPECT_EQ (app.find<juce::AlertWindow>(), nullptr) << "told once a session";
-    closeLibrary (library);
+    closeLibraryWindow (library);
     EXPECT_EQ (contentOf (bankFile), bytes);
 }
 
@@ -206,7 +163,7 @@ namespace
 
 TEST_P (FailedSave, IsToldAtOnceAndLeavesThePreviousFile)
 {
-    startClean();
+    startPastTheStartUpPanel();
     const auto folder = app.home().home().getChildFile ("saves");
     ASSERT_TRUE (folder.createDirectory());
     const auto target = folder.getChildFile (GetParam().fileName);
@@ -253,7 +210,7 @@ TEST_P (FailedSave, IsToldAtOnceAndLeavesThePreviousFile)
         EXPECT_EQ (target.loadFileAsString(), "the previous version");
     else
         EXPECT_FALSE (target.exists());
-    closeLibrary (library);
+    closeLibraryWindow (library);
 }
 
 INSTANTIATE_TEST_SUITE_P (
@@ -287,7 +244,7 @@ TEST_F (FileSafetyWindow, AHomeThatTakesNoFileIsToldAtStart)
     EXPECT_FALSE (text.contains ("previous version")) << text;
     app.screenshot ("file safety", "a home that takes no file, told at start");
     dismissNotice();
-    clickTheAboutPanelAway();
+    clickTheStartUpPanelAway();
 }
 
 //==============================================================================
@@ -363,7 +320,7 @@ TEST_F (FileSafetyWindow, PipesWhereFilesBelongAreRefusedAndToldAndNothingWaitsO
             << pipe.getFileName() << "\n"
             << told;
     dismissNotice();
-    clickTheAboutPanelAway();
+    clickTheStartUpPanelAway();
 
     // The library's default files are read when its pages open: each is told there.
     auto& library = openLibrary();
@@ -376,7 +333,7 @@ TEST_F (FileSafetyWindow, PipesWhereFilesBelongAreRefusedAndToldAndNothingWaitsO
     ASSERT_NE (notice, nullptr);
     EXPECT_TRUE (notice->getDescription().contains (defaultLibraryFile().getFullPathName()));
     dismissNotice();
-    closeLibrary (library);
+    closeLibraryWindow (library);
 
     EXPECT_FALSE (unblocker.fired.load()) << "the start waited on a pipe";
     for (const auto& pipe : pipes)

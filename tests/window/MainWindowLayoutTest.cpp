@@ -5,7 +5,6 @@
 #include "WindowFlow.h"
 
 #include "app/DraxonAudioProcessor.h"
-#include "app/StartUpCover.h"
 #include "events/ScreenCode.h"
 #include "panels/ChMixerComp.h"
 #include "panels/kontrols.h"
@@ -61,18 +60,15 @@ TEST_F (MainWindowLayout, TheEditorGetsTheWholeSizeItsPanelsAreDrawnFor)
 {
     // The start-up picture first: the window's inside is as large as the picture.
     {
-        app.instrument().setSilent (true);
-        std::ostringstream errors;
-        AppSession session (errors);
-        auto* window = session.getWindow();
+        SilentStartUp start (app.instrument());
+        auto* window = start.window();
         ASSERT_NE (window, nullptr);
-        auto* cover = dynamic_cast<StartUpCover*> (window->getContentComponent());
+        auto* cover = start.cover();
         ASSERT_NE (cover, nullptr);
         EXPECT_EQ (cover->getWidth(), 1024);
         EXPECT_EQ (cover->getHeight(), 768);
         EXPECT_EQ (window->getPosition(), juce::Point<int> (100, 0));
-        EXPECT_TRUE (session.shutDown());
-        app.instrument().setSilent (false);
+        EXPECT_TRUE (start.session().shutDown());
     }
 
     startInProgramMode();
