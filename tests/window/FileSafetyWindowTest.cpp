@@ -250,18 +250,20 @@ TEST_F (FileSafetyWindow, AHomeThatTakesNoFileIsToldAtStart)
 //==============================================================================
 namespace
 {
-    // Opens the pipes from the other end when the program has not come through within a
-    // minute, so that a start that waits on one ends (and fails) instead of hanging the run.
-    class PipeUnblocker final
+    // Watches the pipes from the other end for a program that waits to open one: such an open
+    // waits for a partner, and the watcher's own opens (which never wait) both find it and let
+    // it through, so that a start that waits on a pipe goes on (and fails) instead of hanging
+    // the run. However slow the machine, only a wait counts, never the time the flow takes.
+    class PipeWatcher final
     {
     public:
-        explicit PipeUnblocker (juce::Array<juce::File> pipesToOpen)
-            : pipes (std::move (pipesToOpen))
+        explicit PipeWatcher (juce::Array<juce::File> pipesToWatch)
+            : pipes (std::move (pipesToWatch))
             , thread ([this] { run(); })
         {
         }
 
-        ~PipeUnblocker()
+        ~PipeWatcher()
         {
             {
                 const std::lock_guard<std::mutex> lock (mutex);
@@ -271,19 +273,36 @@ namespace
             thread.join();
         }
 
-        std::atomic<bool> fired{ false };
+        std::atomic<bool> foundAWait{ false };
 
     private:
         void run()
         {
             std::unique_lock<std::mutex> lock (mutex);
-            if (wake.wait_for (lock, std::chrono::seconds (60), [this] { return finished; }))
-                return;
-            fired = true;
-            while (!wake.wait_for (lock, std::chrono::milliseconds (200), [this] { return finished; }))
+            while (!wake.wait_for (lock, std::chrono::milliseconds (50), [this] { return finished; }))
                 for (const auto& pipe : pipes)
-                    if (const int fd = ::open (pipe.getFullPathName().toRawUTF8(), O_RDWR | O_NONBLOCK); fd >= 0)
-                        ::close (fd);
+                    if (partnerFound (pipe.getFullPathName().toRawUTF8()))
+                        foundAWait = true;
+        }
+
+        // A writer's open without waiting succeeds only while a reader holds the pipe (one that
+        // waits to open it included); a reader without waiting meets no end of the file only
+        // while a writer holds it. Either open lets the one that waits through.
+        static bool partnerFound (const char* path)
+        {
+            bool found = false;
+            if (const int fd = ::open (path, O_WRONLY | O_NONBLOCK); fd >= 0)
+            {
+                found = true;
+                ::close (fd);
+            }
+            if (const int fd = ::open (path, O_RDONLY | O_NONBLOCK); fd >= 0)
+            {
+                char byte = 0;
+                found = found || ::read (fd, &byte, 1) != 0;
+                ::close (fd);
+            }
+            return found;
         }
 
         juce::Array<juce::File> pipes;
@@ -309,7 +328,7 @@ TEST_F (FileSafetyWindow, PipesWhereFilesBelongAreRefusedAndToldAndNothingWaitsO
         pipe.deleteFile(); // the ports file the harness saved for the start
     for (const auto& pipe : pipes)
         ASSERT_EQ (::mkfifo (pipe.getFullPathName().toRawUTF8(), 0644), 0) << pipe.getFullPathName();
-    const PipeUnblocker unblocker (pipes);
+    const PipeWatcher watcher (pipes);
 
     app.start();
     ASSERT_NE (waitForNotice(), nullptr) << "the pipes are told at start";
@@ -335,7 +354,7 @@ TEST_F (FileSafetyWindow, PipesWhereFilesBelongAreRefusedAndToldAndNothingWaitsO
     dismissNotice();
     closeLibraryWindow (library);
 
-    EXPECT_FALSE (unblocker.fired.load()) << "the start waited on a pipe";
+    EXPECT_FALSE (watcher.foundAWait.load()) << "the program waited on a pipe";
     for (const auto& pipe : pipes)
     {
         struct stat info = {};
