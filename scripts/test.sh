@@ -66,7 +66,7 @@ TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
 # its own, as the harness runs them). Two at a time: under ThreadSanitizer a whole window runs
 # several times slower, and eight of them at once push the slowest past their deadlines.
 TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
-  ctest --test-dir "$tsan" --output-on-failure -j 2 -L window --repeat until-pass:2
+  ctest --test-dir "$tsan" --output-on-failure -j 2 -L window
 
 # Short fuzzing runs (clang and libFuzzer): the System Exclusive readers on their own, then
 # every reader of outside input on JUCE types with the engine's MIDI input path. The libraries

@@ -1,13 +1,12 @@
-#include "WindowFlow.h"
+#include "SetupEditorFlow.h"
 
-#include "setup_editor/SetupEdit.h"
 #include "setup_editor/pages/Setp_Mix.h"
 #include "setup_editor/pages/Setp_Zone.h"
 
 // What a player sees first in the setup editor: the first factory setup, opened with MULTI and
 // EDIT, reads as a playable setup, and every field shows the zone's bytes as they are, not a
 // value pushed into the field's range.
-class FactorySetupFirstLook : public WindowFlow
+class FactorySetupFirstLook : public SetupEditorFlow
 {
 protected:
     void SetUp() override
@@ -21,19 +20,7 @@ protected:
         settle();
     }
 
-    SetupEdit* editor() { return app.mainComp().getSetupEditor(); }
     subObjZone& zoneInBuffer (int z) { return *app.engine().qor.setupEditBuffer->zones[z]; }
-
-    void settle()
-    {
-        app.pumpUntil (
-            [&] {
-                return app.instrument().answeredCount() >= (int) app.sentToInstrument().size() &&
-                       editor()->progressBar == nullptr;
-            },
-            8000);
-        app.pumpFor (200);
-    }
 
     template <typename Page> Page& page()
     {

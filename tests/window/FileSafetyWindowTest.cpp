@@ -8,37 +8,15 @@
 #include <thread>
 #include <unistd.h>
 
-#include "app/AboutPanel.h"
-#include "app/AppBar.h"
+#include "LibraryFlow.h"
 #include "format/PresetBank.h"
-#include "library/FileMan.h"
-#include "library/Lib_Manager_Comp.h"
 #include "model/FileLocations.h"
 #include "support/FaultyFileSystem.h"
-#include "support/WholeWindowHarness.h"
 
 // The player's files through the window: what cannot be read is told and kept byte for byte,
 // what cannot be saved is told at once, and nothing at start waits on a file that blocks.
 namespace
 {
-    struct QueuedFileDialog final : public FileDialog
-    {
-        juce::Array<juce::File> answers;
-
-        void chooseFile (const FileDialogRequest&, std::function<void (const juce::File&)> done) override
-        {
-            if (answers.isEmpty())
-            {
-                done ({});
-                return;
-            }
-            const auto next = answers.getFirst();
-            answers.remove (0);
-            done (next);
-        }
-        void confirmReplace (const juce::File&, std::function<void (bool)> done) override { done (true); }
-    };
-
     // The library's default files and the processor's arrangement bank, by the names they have.
     juce::File defaultBankFile() { return programFolderFile ("zervaPresetBank.dat"); }
     juce::File defaultLibraryFile() { return programFolderFile ("Lib.zervaarrlib"); }
@@ -51,7 +29,7 @@ namespace
         return bytes;
     }
 
-    class FileSafetyWindow : public ::testing::Test
+    class FileSafetyWindow : public LibraryFlow<>
     {
     protected:
         // The message box that tells a file problem, once it shows.
@@ -80,31 +58,11 @@ namespace
             ASSERT_TRUE (app.pumpUntil ([&] { return app.find<juce::AlertWindow>() == nullptr; }));
         }
 
-        void clickTheAboutPanelAway()
-        {
-            ASSERT_TRUE (app.waitUntilNothingIsModal());
-            if (auto* about = app.find<AboutPanel>())
-                app.click (*about);
-            ASSERT_TRUE (app.pumpUntil ([&] { return app.find<AboutPanel>() == nullptr; }));
-        }
-
-        void startClean()
-        {
-            app.start();
-            clickTheAboutPanelAway();
-        }
-
         Lib_Manager_Comp& openLibrary()
         {
-            app.click (app.mainComp().getAppBar().settingsButton);
-            EXPECT_TRUE (app.pumpUntil ([&] { return app.mainComp().getLibraryWindow() != nullptr; }));
-            return *app.mainComp().getLibraryWindow()->getContent();
-        }
-
-        void closeLibrary (Lib_Manager_Comp& content)
-        {
-            app.click (*content.button (Lib_Manager_Comp::done));
-            ASSERT_TRUE (app.pumpUntil ([&] { return app.mainComp().getLibraryWindow() == nullptr; }));
+            auto* content = openLibraryWindow();
+            EXPECT_NE (content, nullptr);
+            return *content;
         }
 
         // A bank file of the processor's arrangements, as the page writes one.
@@ -117,7 +75,6 @@ namespace
             return { image.data(), image.size() };
         }
 
-        WholeWindowHarness app;
         QueuedFileDialog files;
         FileMan::ScopedDialog useFiles{ files };
     };
@@ -145,7 +102,7 @@ namespace
 
 TEST_P (UnreadablePresetBank, StaysByteForByteAndThePlayerIsToldWhy)
 {
-    startClean();
+    startPastTheStartUpPanel();
     auto bytes = wholeBankFile();
     switch (GetParam().kind)
     {
@@ -169,7 +126,7 @@ TEST_P (UnreadablePresetBank, StaysByteForByteAndThePlayerIsToldWhy)
     app.click (*library.button (Lib_Manager_Comp::presetBankPage));
     app.pumpFor (100);
     EXPECT_EQ (app.find<juce::AlertWindow>(), nullptr) << "told once a session";
-    closeLibrary (library);
+    closeLibraryWindow (library);
     EXPECT_EQ (contentOf (bankFile), bytes);
 }
 
@@ -206,7 +163,7 @@ namespace
 
 TEST_P (FailedSave, IsToldAtOnceAndLeavesThePreviousFile)
 {
-    startClean();
+    startPastTheStartUpPanel();
     const auto folder = app.home().home().getChildFile ("saves");
     ASSERT_TRUE (folder.createDirectory());
     const auto target = folder.getChildFile (GetParam().fileName);
@@ -253,7 +210,7 @@ TEST_P (FailedSave, IsToldAtOnceAndLeavesThePreviousFile)
         EXPECT_EQ (target.loadFileAsString(), "the previous version");
     else
         EXPECT_FALSE (target.exists());
-    closeLibrary (library);
+    closeLibraryWindow (library);
 }
 
 INSTANTIATE_TEST_SUITE_P (
@@ -287,24 +244,26 @@ TEST_F (FileSafetyWindow, AHomeThatTakesNoFileIsToldAtStart)
     EXPECT_FALSE (text.contains ("previous version")) << text;
     app.screenshot ("file safety", "a home that takes no file, told at start");
     dismissNotice();
-    clickTheAboutPanelAway();
+    clickTheStartUpPanelAway();
 }
 
 //==============================================================================
 namespace
 {
-    // Opens the pipes from the other end when the program has not come through within a
-    // minute, so that a start that waits on one ends (and fails) instead of hanging the run.
-    class PipeUnblocker final
+    // Watches the pipes from the other end for a program that waits to open one: such an open
+    // waits for a partner, and the watcher's own opens (which never wait) both find it and let
+    // it through, so that a start that waits on a pipe goes on (and fails) instead of hanging
+    // the run. However slow the machine, only a wait counts, never the time the flow takes.
+    class PipeWatcher final
     {
     public:
-        explicit PipeUnblocker (juce::Array<juce::File> pipesToOpen)
-            : pipes (std::move (pipesToOpen))
+        explicit PipeWatcher (juce::Array<juce::File> pipesToWatch)
+            : pipes (std::move (pipesToWatch))
             , thread ([this] { run(); })
         {
         }
 
-        ~PipeUnblocker()
+        ~PipeWatcher()
         {
             {
                 const std::lock_guard<std::mutex> lock (mutex);
@@ -314,19 +273,36 @@ namespace
             thread.join();
         }
 
-        std::atomic<bool> fired{ false };
+        std::atomic<bool> foundAWait{ false };
 
     private:
         void run()
         {
             std::unique_lock<std::mutex> lock (mutex);
-            if (wake.wait_for (lock, std::chrono::seconds (60), [this] { return finished; }))
-                return;
-            fired = true;
-            while (!wake.wait_for (lock, std::chrono::milliseconds (200), [this] { return finished; }))
+            while (!wake.wait_for (lock, std::chrono::milliseconds (50), [this] { return finished; }))
                 for (const auto& pipe : pipes)
-                    if (const int fd = ::open (pipe.getFullPathName().toRawUTF8(), O_RDWR | O_NONBLOCK); fd >= 0)
-                        ::close (fd);
+                    if (partnerFound (pipe.getFullPathName().toRawUTF8()))
+                        foundAWait = true;
+        }
+
+        // A writer's open without waiting succeeds only while a reader holds the pipe (one that
+        // waits to open it included); a reader without waiting meets no end of the file only
+        // while a writer holds it. Either open lets the one that waits through.
+        static bool partnerFound (const char* path)
+        {
+            bool found = false;
+            if (const int fd = ::open (path, O_WRONLY | O_NONBLOCK); fd >= 0)
+            {
+                found = true;
+                ::close (fd);
+            }
+            if (const int fd = ::open (path, O_RDONLY | O_NONBLOCK); fd >= 0)
+            {
+                char byte = 0;
+                found = found || ::read (fd, &byte, 1) != 0;
+                ::close (fd);
+            }
+            return found;
         }
 
         juce::Array<juce::File> pipes;
@@ -352,7 +328,7 @@ TEST_F (FileSafetyWindow, PipesWhereFilesBelongAreRefusedAndToldAndNothingWaitsO
         pipe.deleteFile(); // the ports file the harness saved for the start
     for (const auto& pipe : pipes)
         ASSERT_EQ (::mkfifo (pipe.getFullPathName().toRawUTF8(), 0644), 0) << pipe.getFullPathName();
-    const PipeUnblocker unblocker (pipes);
+    const PipeWatcher watcher (pipes);
 
     app.start();
     ASSERT_NE (waitForNotice(), nullptr) << "the pipes are told at start";
@@ -363,7 +339,7 @@ TEST_F (FileSafetyWindow, PipesWhereFilesBelongAreRefusedAndToldAndNothingWaitsO
             << pipe.getFileName() << "\n"
             << told;
     dismissNotice();
-    clickTheAboutPanelAway();
+    clickTheStartUpPanelAway();
 
     // The library's default files are read when its pages open: each is told there.
     auto& library = openLibrary();
@@ -376,9 +352,9 @@ TEST_F (FileSafetyWindow, PipesWhereFilesBelongAreRefusedAndToldAndNothingWaitsO
     ASSERT_NE (notice, nullptr);
     EXPECT_TRUE (notice->getDescription().contains (defaultLibraryFile().getFullPathName()));
     dismissNotice();
-    closeLibrary (library);
+    closeLibraryWindow (library);
 
-    EXPECT_FALSE (unblocker.fired.load()) << "the start waited on a pipe";
+    EXPECT_FALSE (watcher.foundAWait.load()) << "the program waited on a pipe";
     for (const auto& pipe : pipes)
     {
         struct stat info = {};

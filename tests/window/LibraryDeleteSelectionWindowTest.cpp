@@ -1,33 +1,21 @@
 // The library page after a delete, in the whole window: the entry that moves up into the
 // deleted one's place is the selected one, so the next DELETE (or RENAME, or APPLY) is about it.
-#include <gtest/gtest.h>
+#include "LibraryFlow.h"
 
-#include "app/AboutPanel.h"
-#include "app/AppBar.h"
-#include "library/LibClass.h"
-#include "library/Lib_Manager_Comp.h"
 #include "library/StsFile.h"
 #include "library/TextInputCont.h"
-#include "support/WholeWindowHarness.h"
 
 namespace
 {
-    class LibraryDelete : public ::testing::Test
+    class LibraryDelete : public LibraryFlow<>
     {
     protected:
         void SetUp() override
         {
-            app.start();
-            ASSERT_TRUE (app.waitUntilNothingIsModal());
-            if (auto* about = app.find<AboutPanel>())
-                app.click (*about);
-            ASSERT_TRUE (app.pumpUntil ([&] { return app.find<AboutPanel>() == nullptr; }));
-
-            app.click (app.mainComp().getAppBar().settingsButton);
-            ASSERT_TRUE (app.pumpUntil ([&] { return app.mainComp().getLibraryWindow() != nullptr; }));
-            content = app.mainComp().getLibraryWindow()->getContent();
-            app.click (*content->button (Lib_Manager_Comp::libraryPage));
-            ASSERT_NE (content->getLibraryPage(), nullptr);
+            ASSERT_NO_FATAL_FAILURE (startPastTheStartUpPanel());
+            content = openLibraryWindow();
+            ASSERT_NE (content, nullptr);
+            ASSERT_NE (showLibraryPage (*content), nullptr);
         }
 
         LibClass& page() { return *content->getLibraryPage(); }
@@ -59,7 +47,6 @@ namespace
             return all;
         }
 
-        WholeWindowHarness app;
         Lib_Manager_Comp* content = nullptr;
     };
 } // namespace

@@ -1,66 +1,26 @@
-#include <gtest/gtest.h>
+#include "LibraryFlow.h"
 
-#include "app/AboutPanel.h"
-#include "app/AppBar.h"
 #include "format/ArrangementFormat.h"
 #include "format/ArrangementLibrary.h"
-#include "library/FileMan.h"
-#include "library/Lib_Manager_Comp.h"
 #include "model/FileLocations.h"
-#include "support/WholeWindowHarness.h"
 
 namespace
 {
-    // Answers every file dialog with the next file of a queue; a question about replacing a
-    // file with the answer given.
-    struct QueuedFileDialog final : public FileDialog
-    {
-        juce::Array<juce::File> answers;
-        bool replace = true;
-
-        void chooseFile (const FileDialogRequest&, std::function<void (const juce::File&)> done) override
-        {
-            if (answers.isEmpty())
-            {
-                done ({});
-                return;
-            }
-            const auto next = answers.getFirst();
-            answers.remove (0);
-            done (next);
-        }
-        void confirmReplace (const juce::File&, std::function<void (bool)> done) override { done (replace); }
-    };
-
-    class LibraryWindow : public ::testing::Test
+    class LibraryWindow : public LibraryFlow<>
     {
     protected:
-        void SetUp() override
-        {
-            app.start();
-            ASSERT_TRUE (app.waitUntilNothingIsModal());
-            // The start-up panel covers the whole window, caption bar included, until the
-            // player clicks it away.
-            if (auto* about = app.find<AboutPanel>())
-                app.click (*about);
-            ASSERT_TRUE (app.pumpUntil ([&] { return app.find<AboutPanel>() == nullptr; }));
-        }
+        void SetUp() override { ASSERT_NO_FATAL_FAILURE (startPastTheStartUpPanel()); }
 
         // The caption bar's settings button, clicked.
         Lib_Manager_Comp& open()
         {
-            app.click (app.mainComp().getAppBar().settingsButton);
-            EXPECT_TRUE (app.pumpUntil ([&] { return app.mainComp().getLibraryWindow() != nullptr; }));
-            auto& content = *app.mainComp().getLibraryWindow()->getContent();
+            auto* content = openLibraryWindow();
+            EXPECT_NE (content, nullptr);
             app.pumpFor (100);
-            return content;
+            return *content;
         }
 
-        void close (Lib_Manager_Comp& content)
-        {
-            app.click (*content.button (Lib_Manager_Comp::done));
-            ASSERT_TRUE (app.pumpUntil ([&] { return app.mainComp().getLibraryWindow() == nullptr; }));
-        }
+        void close (Lib_Manager_Comp& content) { closeLibraryWindow (content); }
 
         void pressRow (juce::Component& list, int row) { app.clickAt (list, { 40, row * 34 + 17 }); }
 
@@ -76,7 +36,6 @@ namespace
 
         juce::String slotName (int n) { return app.engine().plugBank.arrangementName (n).trimEnd(); }
 
-        WholeWindowHarness app;
         QueuedFileDialog files;
         FileMan::ScopedDialog useFiles{ files };
     };

@@ -2,10 +2,13 @@
 // screens: the editor gets the 1024 x 768 its panels are drawn for, the footer's ON-LINE shows
 // under both selectors, a browser stays in front when the window is resized, and leaving the
 // setup editor for another screen puts the instrument back into Multi mode.
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 #include "WindowFlow.h"
 
 #include "app/DraxonAudioProcessor.h"
-#include "app/StartUpCover.h"
 #include "events/ScreenCode.h"
 #include "panels/ChMixerComp.h"
 #include "panels/kontrols.h"
@@ -18,6 +21,41 @@ namespace
 {
     const juce::StringArray programModeMessages{ "B06E0C", "B06F00", "B07000", "B07100", "B0720B", "B07640", "B07701" };
     const juce::StringArray multiModeMessages{ "B06E0C", "B06F00", "B07000", "B07100", "B0720B", "B07640", "B07702" };
+
+    // Looks at the input's mute from a thread of its own. The message that starts a mute goes
+    // on to close the editor and build the next screen, and on a loaded machine that can outlast
+    // the mute, whose end runs on the message thread right after it: a look from the message
+    // thread would come too late.
+    class MuteWatcher final
+    {
+    public:
+        explicit MuteWatcher (const std::atomic<bool>& muteFlag)
+            : flag (muteFlag)
+            , thread (
+                  [this]
+                  {
+                      while (!finished && !seen)
+                      {
+                          seen = flag.load();
+                          std::this_thread::sleep_for (std::chrono::milliseconds (1));
+                      }
+                  })
+        {
+        }
+
+        ~MuteWatcher()
+        {
+            finished = true;
+            thread.join();
+        }
+
+        std::atomic<bool> seen{ false };
+
+    private:
+        const std::atomic<bool>& flag;
+        std::atomic<bool> finished{ false };
+        std::thread thread;
+    };
 } // namespace
 
 class MainWindowLayout : public WindowFlow
@@ -61,18 +99,15 @@ TEST_F (MainWindowLayout, TheEditorGetsTheWholeSizeItsPanelsAreDrawnFor)
 {
     // The start-up picture first: the window's inside is as large as the picture.
     {
-        app.instrument().setSilent (true);
-        std::ostringstream errors;
-        AppSession session (errors);
-        auto* window = session.getWindow();
+        SilentStartUp start (app.instrument());
+        auto* window = start.window();
         ASSERT_NE (window, nullptr);
-        auto* cover = dynamic_cast<StartUpCover*> (window->getContentComponent());
+        auto* cover = start.cover();
         ASSERT_NE (cover, nullptr);
         EXPECT_EQ (cover->getWidth(), 1024);
         EXPECT_EQ (cover->getHeight(), 768);
         EXPECT_EQ (window->getPosition(), juce::Point<int> (100, 0));
-        EXPECT_TRUE (session.shutDown());
-        app.instrument().setSilent (false);
+        EXPECT_TRUE (start.session().shutDown());
     }
 
     startInProgramMode();
@@ -200,15 +235,10 @@ TEST_F (MainWindowLayout, LeavingTheSetupEditorForAnotherScreenReturnsToMultiMod
         app.pumpFor (200);
 
         const auto from = mark();
+        // The input listened before the click: a mute now is a new one.
+        const MuteWatcher muted (app.engine().inputMuteFlag);
         clickTab (c.tab);
-        // The input listened before the click: a mute now is a new one. Under ThreadSanitizer the
-        // click's own work (the editor closed, the new screen built and painted) can outlast the
-        // two-second mute, so only the other builds can see it still running here; the messages
-        // and modes of the same return to Multi mode are checked below in every build.
-#if !defined(__SANITIZE_THREAD__)
-        EXPECT_TRUE (app.pumpUntil ([&] { return app.engine().inputMuteFlag.load(); }))
-            << "the instrument's input is muted";
-#endif
+        EXPECT_TRUE (app.pumpUntil ([&] { return muted.seen.load(); })) << "the instrument's input is muted";
         ASSERT_TRUE (app.pumpUntil ([&] { return c.screen() != nullptr && c.screen()->isShowing(); }));
         EXPECT_TRUE (waitForAllSince (from, c.mode == 2 ? multiModeMessages : programModeMessages))
             << sentSince (from).joinIntoString (" ");

@@ -2,16 +2,15 @@
 // MULTI FX, the assignment pages' bar and the arpeggiator preset chooser's thumb.
 
 #include "ScrollMarks.h"
-#include "WindowFlow.h"
+#include "SetupEditorFlow.h"
 
 #include "program_editor/ProgramEdit.h"
 #include "screen_parts/arp/ArpPresetChooser.h"
-#include "setup_editor/SetupEdit.h"
 #include "setup_editor/pages/BlockPage.h"
 #include "setup_editor/pages/Setp_FX.h"
 #include "setup_editor/pages/Setp_Mix.h"
 
-class ScrollBarsInTheWindow : public WindowFlow
+class ScrollBarsInTheWindow : public SetupEditorFlow
 {
 protected:
     void SetUp() override
@@ -19,8 +18,6 @@ protected:
         startInProgramMode();
         ASSERT_TRUE (waitUntilInputListens());
     }
-
-    SetupEdit* setupEditor() { return app.mainComp().getSetupEditor(); }
 
     // MULTI, then EDIT on the setup selector.
     void openSetupEditor()
@@ -30,30 +27,18 @@ protected:
         auto* edit = button ("EDIT");
         ASSERT_NE (edit, nullptr) << "the setup selector offers EDIT";
         app.click (*edit);
-        ASSERT_TRUE (app.pumpUntil ([&] { return setupEditor() != nullptr && setupEditor()->isShowing(); }));
-        settleSetup();
-    }
-
-    void settleSetup()
-    {
-        app.pumpUntil (
-            [&]
-            {
-                return app.instrument().answeredCount() >= (int) app.sentToInstrument().size() &&
-                       setupEditor()->progressBar == nullptr;
-            },
-            8000);
-        app.pumpFor (200);
+        ASSERT_TRUE (app.pumpUntil ([&] { return editor() != nullptr && editor()->isShowing(); }));
+        settle();
     }
 
     template <typename Page> Page& showTab (int pageId)
     {
-        for (auto* t : setupEditor()->tabButtons)
+        for (auto* t : editor()->tabButtons)
             if (t->getButtonId() == pageId)
                 app.click (*t);
-        EXPECT_EQ (setupEditor()->currentPageId, pageId);
-        settleSetup();
-        auto* page = dynamic_cast<Page*> (setupEditor()->getPage());
+        EXPECT_EQ (editor()->currentPageId, pageId);
+        settle();
+        auto* page = dynamic_cast<Page*> (editor()->getPage());
         EXPECT_NE (page, nullptr);
         return *page;
     }

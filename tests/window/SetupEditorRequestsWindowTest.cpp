@@ -2,13 +2,12 @@
 // instrument for and how often, the re-read of the zones covering the window, a zone imported
 // from another setup landing alike in the editor and on the instrument, the number of the setup
 // chosen in the selector, and the COMMON page's tempo frame.
-#include "WindowFlow.h"
+#include "SetupEditorFlow.h"
 
 #include "format/SetupLayout.h"
 #include "model/BankClasses.h"
 #include "model/ObjMultiClass.h"
 #include "selectors/StpSelClass.h"
-#include "setup_editor/SetupEdit.h"
 #include "setup_editor/Stp_Copy.h"
 #include "setup_editor/pages/Setp_Common.h"
 #include "widgets/SmallWidgets.h"
@@ -17,15 +16,9 @@ namespace
 {
     const juce::String headerRequest = "F0074603000B000000000000F7";
     const juce::String zoneRequestPrefix = "F0074603000B00000002";
-
-    Bytes zoneBytes (const juce::MemoryBlock& block)
-    {
-        const auto* data = static_cast<const uint8_t*> (block.getData());
-        return Bytes (data, data + block.getSize());
-    }
 } // namespace
 
-class SetupEditorRequestsWindow : public WindowFlow
+class SetupEditorRequestsWindow : public SetupEditorFlow
 {
 protected:
     static constexpr int chosenSetup = 42;
@@ -53,7 +46,6 @@ protected:
     }
 
     StpSelClass* selector() { return app.mainComp().getSetupSelector(); }
-    SetupEdit* editor() { return app.mainComp().getSetupEditor(); }
     ObjMultiClass& buffer() { return *app.engine().qor.setupEditBuffer; }
 
     // MULTI, then the setup typed on the selector's keypad and entered.
@@ -75,12 +67,6 @@ protected:
         app.click (*selector()->actionButton (StpSelClass::editAction));
         ASSERT_TRUE (app.pumpUntil ([&] { return editor() != nullptr && editor()->isShowing(); }));
         settle();
-    }
-
-    void settle()
-    {
-        app.pumpUntil ([&] { return app.instrument().answeredCount() >= (int) app.sentToInstrument().size(); }, 8000);
-        app.pumpFor (200);
     }
 
     StsBut& tabOfPage (int pageId)
@@ -220,9 +206,10 @@ TEST_F (SetupEditorRequestsWindow, AnImportedZoneIsTheSameInTheEditorAndOnTheIns
         return zone;
     };
     ASSERT_TRUE (app.pumpUntil (
-        [&] { return withoutNumber (app.instrument().setupZoneBytes (1)) == withoutNumber (zoneBytes (sourceZone)); }));
+        [&]
+        { return withoutNumber (app.instrument().setupZoneBytes (1)) == withoutNumber (bytesOfBlock (sourceZone)); }));
     EXPECT_EQ ((int) (uint8_t) buffer().zones[1]->getZoneData()[3], ownNumber);
-    EXPECT_EQ (app.instrument().setupZoneBytes (1), zoneBytes (buffer().zones[1]->getZoneData()))
+    EXPECT_EQ (app.instrument().setupZoneBytes (1), bytesOfBlock (buffer().zones[1]->getZoneData()))
         << "the editor and the instrument hold the same zone";
 
     // Back in the editor, the zone read from the instrument again is still the one shown.

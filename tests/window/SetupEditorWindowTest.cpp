@@ -1,4 +1,4 @@
-#include "WindowFlow.h"
+#include "SetupEditorFlow.h"
 
 #include "events/SelectorCodes.h"
 #include "format/ObjTypeCode.h"
@@ -21,45 +21,20 @@ namespace
         return paramChangeMessages (address, value);
     }
 
-    Bytes bytesOfBlock (const juce::MemoryBlock& block)
-    {
-        const auto* data = static_cast<const uint8_t*> (block.getData());
-        return Bytes (data, data + block.getSize());
-    }
 } // namespace
 
 // The setup editor in the whole window against the simulated instrument: its tabs, one edit
 // of every kind of control, the zone commands, IMPORT ZONE and WRITE.
-class SetupEditorInTheWindow : public WindowFlow
+class SetupEditorInTheWindow : public SetupEditorFlow
 {
 protected:
     void SetUp() override
     {
-        startInProgramMode();
-        clickTab (AppBar::multiTab);
-        ASSERT_TRUE (waitUntilInputListens());
-        app.mainComp().selectSetup (1, true);
-        // EDIT in the setup selector.
-        app.mainComp().setupSelectorEvent (
-            ControlEvent::make (SelectorEventKind::edit, 0, SelectorTypeCode::setups, 0, 0));
-        ASSERT_TRUE (app.pumpUntil ([&] { return editor() != nullptr && editor()->isShowing(); }));
-        settle();
-    }
-
-    SetupEdit* editor() { return app.mainComp().getSetupEditor(); }
-    ObjMultiClass& buffer() { return *app.engine().qor.setupEditBuffer; }
-
-    // Lets every request of the editor be answered and every reply be shown.
-    void settle()
-    {
-        app.pumpUntil (
-            [&] {
-                return app.instrument().answeredCount() >= (int) app.sentToInstrument().size() &&
-                       editor()->progressBar == nullptr;
-            },
-            8000);
+        ASSERT_NO_FATAL_FAILURE (openOnTheFirstSetup());
         app.pumpFor (200);
     }
+
+    ObjMultiClass& buffer() { return *app.engine().qor.setupEditBuffer; }
 
     void showTab (int pageId)
     {

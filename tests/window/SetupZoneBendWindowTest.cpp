@@ -1,54 +1,22 @@
 // The zone page's pitch bend ranges in the whole window: the instrument takes each change, and
 // the zone record that the editor keeps (and writes back to the instrument) stays as it was,
 // since the bend ranges are not among the zone values the editor stores.
-#include "WindowFlow.h"
+#include "SetupEditorFlow.h"
 
 #include "model/BankClasses.h"
-#include "events/SelectorCodes.h"
 #include "setup_editor/ParamChangeText.h"
-#include "setup_editor/SetupEdit.h"
 #include "setup_editor/pages/Setp_Zone.h"
 #include "widgets/MarvolenCont.h"
 #include "widgets/i_Control.h"
 
 namespace
 {
-    Bytes bytesOfBlock (const juce::MemoryBlock& block)
-    {
-        const auto* data = static_cast<const uint8_t*> (block.getData());
-        return Bytes (data, data + block.getSize());
-    }
-
-    class SetupZoneBend : public WindowFlow
+    class SetupZoneBend : public SetupEditorFlow
     {
     protected:
-        void SetUp() override
-        {
-            startInProgramMode();
-            clickTab (AppBar::multiTab);
-            ASSERT_TRUE (waitUntilInputListens());
-            app.mainComp().selectSetup (1, true);
-            // EDIT in the setup selector.
-            app.mainComp().setupSelectorEvent (
-                ControlEvent::make (SelectorEventKind::edit, 0, SelectorTypeCode::setups, 0, 0));
-            ASSERT_TRUE (app.pumpUntil ([&] { return editor() != nullptr && editor()->isShowing(); }));
-            ASSERT_TRUE (waitUntilRead());
-        }
+        void SetUp() override { ASSERT_NO_FATAL_FAILURE (openOnTheFirstSetup()); }
 
-        SetupEdit* editor() { return app.mainComp().getSetupEditor(); }
         i_Control* entry() { return app.mainComp().getValueEntry(); }
-
-        // Until every request of the editor is answered and its read veil has gone (the veil
-        // takes every click while it shows).
-        bool waitUntilRead()
-        {
-            return app.pumpUntil (
-                [&] {
-                    return app.instrument().answeredCount() >= (int) app.sentToInstrument().size() &&
-                           editor()->progressBar == nullptr;
-                },
-                8000);
-        }
 
         Bytes zoneBytes (int zone)
         {

@@ -1,6 +1,5 @@
 #include "WindowFlow.h"
 
-#include "app/StartUpCover.h"
 #include "midi/PortsFile.h"
 #include "midi_dialogs/MIDI_scan.h"
 #include "model/FileLocations.h"
@@ -150,15 +149,14 @@ TEST_F (StartUp, NotConnectedIsClickedAwayIntoProgramModeOffLine)
 // start-up panel in the same place, are built behind it once it has been painted.
 TEST_F (StartUp, TheWindowOpensOnTheStartUpPictureAndTheEditorIsBuiltBehindIt)
 {
-    app.instrument().setSilent (true);
-    std::ostringstream errors;
-    AppSession session (errors);
-    auto* window = session.getWindow();
+    SilentStartUp start (app.instrument());
+    auto& session = start.session();
+    auto* window = start.window();
     ASSERT_NE (window, nullptr);
     EXPECT_TRUE (window->isVisible());
     EXPECT_FALSE (session.isRunning());
     EXPECT_EQ (window->getMainComp(), nullptr);
-    auto* cover = dynamic_cast<StartUpCover*> (window->getContentComponent());
+    auto* cover = start.cover();
     ASSERT_NE (cover, nullptr);
     const auto picturePlace = cover->getScreenBounds().withSize (1024, 768);
     ASSERT_TRUE (app.pumpUntil ([&] { return window->isShowing() || session.isRunning(); }));
@@ -175,7 +173,7 @@ TEST_F (StartUp, TheWindowOpensOnTheStartUpPictureAndTheEditorIsBuiltBehindIt)
     EXPECT_EQ (about->getScreenBounds(), picturePlace) << "the start-up panel takes the picture's place";
     EXPECT_TRUE (app.pumpUntil ([&] { return about->isCurrentlyModal(); }));
     EXPECT_TRUE (session.shutDown());
-    EXPECT_EQ (errors.str(), "");
+    EXPECT_EQ (start.errorOutput(), "");
 }
 
 // Ended before its editor is built (a logout or a lost display at the first moment), a session
@@ -207,12 +205,11 @@ TEST_F (StartUp, ASessionEndedBeforeItsEditorIsBuiltWritesNothing)
 TEST_F (StartUp, AClickOnTheStartUpPictureClosesThePanelOnceTheEditorIsBuilt)
 {
     // Silent, the instrument never closes the panel itself: only the click can.
-    app.instrument().setSilent (true);
-    std::ostringstream errors;
-    AppSession session (errors);
-    auto* window = session.getWindow();
+    SilentStartUp start (app.instrument());
+    auto& session = start.session();
+    auto* window = start.window();
     ASSERT_NE (window, nullptr);
-    auto* cover = dynamic_cast<StartUpCover*> (window->getContentComponent());
+    auto* cover = start.cover();
     ASSERT_NE (cover, nullptr);
     app.clickAt (*cover, { 512, 384 });
 

@@ -1,10 +1,6 @@
-#include <gtest/gtest.h>
+#include "LibraryFlow.h"
 
-#include "app/AboutPanel.h"
-#include "app/AppBar.h"
 #include "format/ArrangementLibrary.h"
-#include "library/Lib_Manager_Comp.h"
-#include "support/WholeWindowHarness.h"
 
 // The library page written when it closes, while another instance of the program saved the same
 // library meanwhile: the other's change to another entry survives, and a change of the same
@@ -67,31 +63,20 @@ namespace
         bool told;
     };
 
-    class TwoInstancesLibraryWindow : public ::testing::TestWithParam<OtherSaveCase>
+    class TwoInstancesLibraryWindow : public LibraryFlow<::testing::TestWithParam<OtherSaveCase>>
     {
     protected:
-        void SetUp() override
-        {
-            app.start();
-            ASSERT_TRUE (app.waitUntilNothingIsModal());
-            if (auto* about = app.find<AboutPanel>())
-                app.click (*about);
-            ASSERT_TRUE (app.pumpUntil ([&] { return app.find<AboutPanel>() == nullptr; }));
-        }
-
-        WholeWindowHarness app;
+        void SetUp() override { ASSERT_NO_FATAL_FAILURE (startPastTheStartUpPanel()); }
     };
 } // namespace
 
 TEST_P (TwoInstancesLibraryWindow, ClosingThePageKeepsTheOtherInstancesChangeToAnotherEntry)
 {
     const auto& c = GetParam();
-    app.click (app.mainComp().getAppBar().settingsButton);
-    ASSERT_TRUE (app.pumpUntil ([&] { return app.mainComp().getLibraryWindow() != nullptr; }));
-    auto& content = *app.mainComp().getLibraryWindow()->getContent();
-    app.click (*content.button (Lib_Manager_Comp::libraryPage));
-    ASSERT_NE (content.getLibraryPage(), nullptr);
-    auto& page = *content.getLibraryPage();
+    auto* content = openLibraryWindow();
+    ASSERT_NE (content, nullptr);
+    ASSERT_NE (showLibraryPage (*content), nullptr);
+    auto& page = *content->getLibraryPage();
 
     // This session renames Hip Hop.
     app.clickAt (page.getList(), { 40, 1 * EntryList::rowHeight + 17 });
@@ -106,8 +91,7 @@ TEST_P (TwoInstancesLibraryWindow, ClosingThePageKeepsTheOtherInstancesChangeToA
 
     saveAsTheOtherInstance (c.otherEntry, c.otherName);
 
-    app.click (*content.button (Lib_Manager_Comp::done));
-    ASSERT_TRUE (app.pumpUntil ([&] { return app.mainComp().getLibraryWindow() == nullptr; }));
+    ASSERT_NO_FATAL_FAILURE (closeLibraryWindow (*content));
     EXPECT_EQ (namesOnDisk(), arrayOf (c.expected));
 
     juce::AlertWindow* notice = nullptr;

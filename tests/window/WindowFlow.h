@@ -5,6 +5,7 @@
 #include "app/AboutPanel.h"
 #include "app/AppBar.h"
 #include "app/AppFoot.h"
+#include "app/StartUpCover.h"
 #include "support/WholeWindowHarness.h"
 #include "widgets/StsBut.h"
 #include "widgets/StsGrid.h"
@@ -83,4 +84,42 @@ protected:
     }
 
     WholeWindowHarness app;
+};
+
+// A run of the program of the test's own, beside the harness's (which the test leaves
+// unstarted), while the instrument stays silent, so that nothing but the test closes its
+// start-up panel. Its window opens on the start-up picture; the editor is built behind it.
+class SilentStartUp final
+{
+public:
+    explicit SilentStartUp (SimulatedZerva& z)
+        : instrument (z)
+    {
+        instrument.setSilent (true);
+        run = std::make_unique<AppSession> (errors);
+    }
+
+    ~SilentStartUp()
+    {
+        run = nullptr;
+        instrument.setSilent (false);
+    }
+
+    AppSession& session() { return *run; }
+    MainWindow* window() { return run->getWindow(); }
+    // The start-up picture while the window shows it, else nullptr.
+    StartUpCover* cover()
+    {
+        auto* w = window();
+        return w != nullptr ? dynamic_cast<StartUpCover*> (w->getContentComponent()) : nullptr;
+    }
+    // What the run wrote on its error output.
+    std::string errorOutput() const { return errors.str(); }
+
+private:
+    SimulatedZerva& instrument;
+    std::ostringstream errors;
+    std::unique_ptr<AppSession> run;
+
+    JUCE_DECLARE_NON_COPYABLE (SilentStartUp)
 };
