@@ -1,5 +1,6 @@
 #include "AppSession.h"
 
+#include "CloseRequestAtoms.h"
 #include "DraxonAudioProcessor.h"
 #include "FileProblemNotice.h"
 #include "MainWindow.h"
@@ -37,6 +38,9 @@ private:
 AppSession::AppSession (std::ostream& errorOutput, const std::function<void (MainWindow&)>& windowMade,
                         const std::function<void (AppSession&)>& canSave)
 {
+    // Before the display opens, or the window cannot be closed on a server without a window
+    // manager.
+    makeCloseRequestAtomsKnown();
     // The desktop first, before the session starts any thread: making it opens the display and
     // starts a child process (JUCE asks for the desktop's theme), which copies the whole
     // process. Copied while other threads allocate, the child can find an allocator's lock held

@@ -9,6 +9,7 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include "AppSession.h"
+#include "CloseRequestAtoms.h"
 #include "DraxonAudioProcessor.h"
 #include "MainWindow.h"
 
@@ -120,6 +121,7 @@ public:
         installTerminationHandlers();
         // The display opens here, before the window: a display lost the moment the window
         // shows then saves and ends like any later loss, not by the X library's own exit.
+        makeCloseRequestAtomsKnown();
         juce::Desktop::getInstance().getDisplays();
         hookDisplayLoss (
             []

@@ -82,14 +82,19 @@ SimulatedZerva& WholeWindowHarness::addDevice (const SimulatedZerva::DeviceNames
 // The application's own start-up.
 void WholeWindowHarness::start()
 {
-    ASSERT_FALSE (isOpen()) << "started twice";
-    session = std::make_unique<AppSession> (errorLog);
+    begin();
     // The window system has the window, the editor has been built behind the start-up picture,
     // and the first messages of start-up have run, before the test looks at it.
     auto& w = window();
     ASSERT_TRUE (pumpUntil ([&] { return w.isShowing() && w.getPeer() != nullptr && session->isRunning(); }, 10000))
         << "the editor was not built";
     pumpFor (50);
+}
+
+void WholeWindowHarness::begin()
+{
+    ASSERT_FALSE (isOpen()) << "started twice";
+    session = std::make_unique<AppSession> (errorLog);
 }
 
 void WholeWindowHarness::shutDown()

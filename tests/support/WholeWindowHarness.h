@@ -53,7 +53,11 @@ public:
     // 1024 x 768 with the start-up picture, then, once that is painted, the processor, the main
     // editor and the notice of files left unread. Returns with the editor built.
     void start();
+    // The same start, returning as soon as the window is made (before its first paint), for a
+    // test that acts while the editor is still to be built.
+    void begin();
     bool isOpen() const noexcept { return session != nullptr && session->getWindow() != nullptr; }
+    bool editorBuilt() const noexcept { return session != nullptr && session->isRunning(); }
 
     //==============================================================================
     SimulatedZerva& instrument() noexcept { return zerva; }
