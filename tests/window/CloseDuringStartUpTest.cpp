@@ -6,8 +6,8 @@
 
 // A close from the window system at any moment of start-up ends the program as a close after
 // start-up does: the files are written when the banks were read, and nothing is written when
-// nothing was read yet. Each test runs on an X server of its own that no window manager has
-// prepared, as a fresh virtual display is.
+// nothing was read yet. Each test runs on an X server of its own that nothing has prepared (the
+// suite's name tells tests/support/with_xvfb.sh), as a fresh display without a window manager is.
 namespace
 {
     struct Moment
@@ -42,14 +42,14 @@ namespace
         return names;
     }
 
-    class CloseDuringStartUp : public ::testing::TestWithParam<Moment>
+    class CloseDuringStartUpOnABareXServer : public ::testing::TestWithParam<Moment>
     {
     protected:
         WholeWindowHarness app;
     };
 } // namespace
 
-TEST_P (CloseDuringStartUp, EndsTheProgramAsACloseAfterStartUpDoes)
+TEST_P (CloseDuringStartUpOnABareXServer, EndsTheProgramAsACloseAfterStartUpDoes)
 {
     const auto before = programFolderNow();
     app.begin();
@@ -78,5 +78,5 @@ TEST_P (CloseDuringStartUp, EndsTheProgramAsACloseAfterStartUpDoes)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P (Moments, CloseDuringStartUp, ::testing::ValuesIn (moments),
+INSTANTIATE_TEST_SUITE_P (Moments, CloseDuringStartUpOnABareXServer, ::testing::ValuesIn (moments),
                           [] (const auto& moment) { return std::string (moment.param.name); });
