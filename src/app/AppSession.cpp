@@ -144,8 +144,10 @@ bool AppSession::shutDown()
         if (!filesWritten)
             saved = saveFiles (false);
         // Messages that the window and its screens posted on their way out must find the
-        // processor gone only after they have run.
-        pumpMessagesFor (20);
+        // processor gone only after they have run. After the program's loop has ended none of
+        // them runs any more; a session ended with the loop still running (the whole-window
+        // tests) runs those that wait now, without waiting for any time.
+        runWaitingMessages();
         processor = nullptr;
     }
     notice = nullptr;
