@@ -1,9 +1,12 @@
 #include "AppSession.h"
 
+#include "CloseRequestAtoms.h"
 #include "DraxonAudioProcessor.h"
 #include "FileProblemNotice.h"
 #include "MainWindow.h"
 #include "StrandedInputWake.h"
+
+#include <algorithm>
 
 #include "../model/MessagePump.h"
 #include "../skin/SkinImage.h"
@@ -54,6 +57,9 @@ private:
 AppSession::AppSession (std::ostream& errorOutput, const std::function<void (MainWindow&)>& windowMade,
                         const std::function<void (AppSession&)>& canSave)
 {
+    // Before the display opens, or the window cannot be closed on a server without a window
+    // manager.
+    makeCloseRequestAtomsKnown();
     // The desktop first, before the session starts any thread: making it opens the display and
     // starts a child process (JUCE asks for the desktop's theme), which copies the whole
     // process. Copied while other threads allocate, the child can find an allocator's lock held
@@ -81,7 +87,7 @@ AppSession::~AppSession() { shutDown(); }
 
 void AppSession::buildEditor()
 {
-    if (processor != nullptr || ended || mainWindow == nullptr)
+    if (processor != nullptr || ended || closing || mainWindow == nullptr)
         return;
     // The start-up picture needs no font; the editor's first text needs the font list, read
     // meanwhile while the processor is made. The first screens' pictures are decoded meanwhile
@@ -106,9 +112,44 @@ bool AppSession::saveFiles (bool windowShown, std::function<void()> afterwards)
         return true;
     }
     const auto problems = processor->getEngine().saveFilesAtShutdown();
+    filesWritten = std::none_of (problems.begin(), problems.end(),
+                                 [] (const FileProblem& p) { return p.kind == FileProblem::Kind::notWritten; });
+    const bool boxOverWindow = windowShown && mainWindow != nullptr;
+    // A close takes the window off the screen before it writes: it comes back for the box.
+    if (boxOverWindow && !problems.isEmpty() && !mainWindow->isOnDesktop())
+        mainWindow->addToDesktop();
     notice->tellUnwritten (
-        problems, windowShown && mainWindow != nullptr, afterwards != nullptr ? std::move (afterwards) : [] {});
+        problems, boxOverWindow, afterwards != nullptr ? std::move (afterwards) : [] {});
     return problems.isEmpty();
+}
+
+void AppSession::close (std::function<void()> quit)
+{
+    const bool askedBefore = closing;
+    closing = true;
+    buildFallback = nullptr;
+    if (askedBefore || processor == nullptr || mainWindow == nullptr)
+    {
+        quit();
+        return;
+    }
+    // Not from inside the request: the window system may be calling through the window's peer,
+    // which goes as the window leaves the screen.
+    juce::MessageManager::callAsync (
+        [session = juce::WeakReference<AppSession> (this), quit = std::move (quit)]
+        {
+            if (session == nullptr)
+                return;
+            if (session->ended || session->mainWindow == nullptr)
+            {
+                quit();
+                return;
+            }
+            // Off the screen at once (the window system has it gone when this returns), before
+            // the files are written, which a large bank makes take a while.
+            session->mainWindow->removeFromDesktop();
+            session->saveFiles (true, quit);
+        });
 }
 
 bool AppSession::shutDown()
@@ -118,13 +159,17 @@ bool AppSession::shutDown()
     fontList = nullptr;
     mainWindow = nullptr;
     bool saved = true;
-    // Ended before its editor was built, the session has read nothing and writes nothing.
+    // Ended before its editor was built, the session has read nothing and writes nothing; a
+    // close that wrote everything leaves nothing to write.
     if (processor != nullptr)
     {
-        saved = saveFiles (false);
+        if (!filesWritten)
+            saved = saveFiles (false);
         // Messages that the window and its screens posted on their way out must find the
-        // processor gone only after they have run.
-        pumpMessagesFor (20);
+        // processor gone only after they have run. After the program's loop has ended none of
+        // them runs any more; a session ended with the loop still running (the whole-window
+        // tests) runs those that wait now, without waiting for any time.
+        runWaitingMessages();
         processor = nullptr;
     }
     notice = nullptr;

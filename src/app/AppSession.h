@@ -47,9 +47,18 @@ public:
     // built there is nothing to write.
     bool saveFiles (bool windowShown, std::function<void()> afterwards = nullptr);
 
-    // The window with its main editor goes first (it writes the settings and banks and closes
-    // the ports as it goes); what it could not write is tried once more here; then the
-    // processor, the notice and the look and feel. Returns whether the last save wrote all.
+    // The user's close (the window system's close request, the application's quit): the window
+    // leaves the screen at once and the files are written once; when something could not be
+    // written the window comes back with a box that says so, and quit runs once the user has
+    // read it, at once otherwise. Closed before its editor is built, the session has read
+    // nothing: it builds nothing more, writes nothing and quits. Asked again while the box
+    // waits, it quits at once.
+    void close (std::function<void()> quit);
+
+    // The window with its main editor goes first (closing the ports as it goes); then the
+    // settings and banks are written, unless a close wrote them all already (what it could not
+    // write is tried once more); then the processor, the notice and the look and feel. Returns
+    // whether the last save wrote all.
     // Ended before its editor was built, the session builds nothing more and writes nothing.
     bool shutDown();
 
@@ -74,7 +83,10 @@ private:
     // opens, from the start-up picture's first paint on.
     std::unique_ptr<SkinDecodeAhead> skinAhead;
     std::unique_ptr<EditorBuildFallback> buildFallback;
-    bool ended = false;
+    bool ended = false, closing = false;
+    // Everything was written since the editor was built: the end writes it no second time.
+    bool filesWritten = false;
 
+    JUCE_DECLARE_WEAK_REFERENCEABLE (AppSession)
     JUCE_DECLARE_NON_COPYABLE (AppSession)
 };

@@ -25,7 +25,8 @@ public:
 
     // Inside a host the processor writes the settings and the changed banks once, when the
     // host destroys it (an editor closing writes nothing). The desktop application writes them
-    // itself at its close, where it can tell the user what failed, and turns this off.
+    // itself once at its close, where it can tell the user what failed, and turns this off
+    // (its editor then writes nothing either).
     bool savesFilesWhenDestroyed = true;
 
     // Row numbers of the two global host parameters the shell reads.

@@ -9,6 +9,7 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include "AppSession.h"
+#include "CloseRequestAtoms.h"
 #include "DraxonAudioProcessor.h"
 #include "MainWindow.h"
 
@@ -121,12 +122,13 @@ public:
         installTerminationHandlers();
         // The display opens here, before the window: a display lost the moment the window
         // shows then saves and ends like any later loss, not by the X library's own exit.
+        makeCloseRequestAtomsKnown();
         juce::Desktop::getInstance().getDisplays();
         hookDisplayLoss (
             []
             {
                 auto* app = dynamic_cast<OskelEditorApplication*> (getInstance());
-                return app != nullptr && app->saveFiles (false);
+                return app != nullptr && app->saveFiles();
             });
         const auto canSave = [this] (AppSession& s) { sessionUnderWay = &s; };
 #ifdef ZERVA_FIRST_PAINT_PROBE
@@ -161,42 +163,32 @@ public:
         session = nullptr;
     }
 
-    // A close by the user saves while the window is still there to say what failed; the quit
-    // follows once the user has read it (the final save then retries what failed).
+    // A close by the user writes the files with the window off the screen; what could not be
+    // written is told over the window brought back, and the quit follows once the user has
+    // read it. A termination signal quits at once: the files are written on the way out.
     void systemRequestedQuit() override
     {
-        if (terminationRequested != 0 || session == nullptr || session->getWindow() == nullptr || quitting)
+        auto* current = session != nullptr ? session.get() : sessionUnderWay;
+        if (terminationRequested != 0 || current == nullptr)
         {
             quit();
             return;
         }
-        quitting = true;
-        saveFiles (true);
+        current->close ([] { quit(); });
     }
 
 private:
-    // Writes the settings and the changed banks and tells the user what could not be written;
-    // the program then ends with a failure status. True when everything was saved.
-    bool saveFiles (bool quitAfterwards)
+    // The last chance to write the settings and the changed banks when the display is lost;
+    // what could not be written goes to the error output. True when everything was saved.
+    bool saveFiles()
     {
         // While the session is being made (its window already showing) it saves all the same.
         auto* current = session != nullptr ? session.get() : sessionUnderWay;
-        if (current == nullptr)
-            return true;
-        const bool saved = current->saveFiles (quitAfterwards,
-                                               [quitAfterwards]
-                                               {
-                                                   if (quitAfterwards)
-                                                       quit();
-                                               });
-        if (!saved)
-            setApplicationReturnValue (1);
-        return saved;
+        return current == nullptr || current->saveFiles (false);
     }
 
     std::unique_ptr<AppSession> session;
     AppSession* sessionUnderWay = nullptr; // from when it can save until session holds it
-    bool quitting = false;
 };
 
 START_JUCE_APPLICATION (OskelEditorApplication)

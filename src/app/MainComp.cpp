@@ -37,7 +37,9 @@ MainComp::~MainComp()
 
     if (role == Role::application)
     {
-        engine.saveFilesAtShutdown();
+        // Unless whoever owns the processor writes them once itself (the desktop application).
+        if (audioProcessor.savesFilesWhenDestroyed)
+            engine.saveFilesAtShutdown();
         engine.closePorts();
     }
 }

@@ -22,3 +22,13 @@ void pumpMessagesFor (int milliseconds)
             break;
     }
 }
+
+void runWaitingMessages()
+{
+    auto* messages = juce::MessageManager::getInstance();
+    jassert (messages->isThisTheMessageThread());
+    constexpr int mostMessages = 10000;
+    for (int delivered = 0; delivered < mostMessages && !messages->hasStopMessageBeenSent(); ++delivered)
+        if (!juce::dispatchNextMessageOnSystemQueue (true))
+            return;
+}

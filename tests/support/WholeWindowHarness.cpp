@@ -22,7 +22,15 @@ public:
     bool moreThanOneInstanceAllowed() override { return true; }
     void initialise (const juce::String&) override {}
     void shutdown() override {}
-    void systemRequestedQuit() override { harness.quitWasRequested = true; }
+    // As the application answers: through the session's close, whose quit ends the loop.
+    void systemRequestedQuit() override
+    {
+        harness.quitWasRequested = true;
+        if (harness.session == nullptr)
+            *harness.loopEndAsked = true;
+        else
+            harness.session->close ([asked = harness.loopEndAsked] { *asked = true; });
+    }
 
     // JUCE takes an application object for one made by its own start-up only when a factory is
     // registered; this one is never called.
@@ -74,14 +82,19 @@ SimulatedZerva& WholeWindowHarness::addDevice (const SimulatedZerva::DeviceNames
 // The application's own start-up.
 void WholeWindowHarness::start()
 {
-    ASSERT_FALSE (isOpen()) << "started twice";
-    session = std::make_unique<AppSession> (errorLog);
+    begin();
     // The window system has the window, the editor has been built behind the start-up picture,
     // and the first messages of start-up have run, before the test looks at it.
     auto& w = window();
     ASSERT_TRUE (pumpUntil ([&] { return w.isShowing() && w.getPeer() != nullptr && session->isRunning(); }, 10000))
         << "the editor was not built";
     pumpFor (50);
+}
+
+void WholeWindowHarness::begin()
+{
+    ASSERT_FALSE (isOpen()) << "started twice";
+    session = std::make_unique<AppSession> (errorLog);
 }
 
 void WholeWindowHarness::shutDown()
@@ -350,17 +363,12 @@ bool WholeWindowHarness::quitAsTheApplicationDoes (int timeoutMs)
         shutDown();
         return true;
     }
-    // Both waits may rightly end without their condition: the caller is told by the result.
+    // Both waits may rightly end without their condition: the caller is told by the result. A
+    // message box that waits for the user outlives this call, and the next call goes on from
+    // there once the test has dismissed it.
     if (!holdsWithin ([&] { return quitWasRequested; }, timeoutMs))
         return false;
-    // Saved once per close; a message box that waits for the user outlives this call, and the
-    // next call goes on from there once the test has dismissed it.
-    if (closeSaveTold == nullptr)
-    {
-        closeSaveTold = std::make_shared<bool> (false);
-        session->saveFiles (true, [told = closeSaveTold] { *told = true; });
-    }
-    if (!holdsWithin ([&] { return *closeSaveTold; }, timeoutMs))
+    if (!holdsWithin ([&] { return *loopEndAsked; }, timeoutMs))
         return false;
     shutDown();
     return true;

@@ -53,7 +53,11 @@ public:
     // 1024 x 768 with the start-up picture, then, once that is painted, the processor, the main
     // editor and the notice of files left unread. Returns with the editor built.
     void start();
+    // The same start, returning as soon as the window is made (before its first paint), for a
+    // test that acts while the editor is still to be built.
+    void begin();
     bool isOpen() const noexcept { return session != nullptr && session->getWindow() != nullptr; }
+    bool editorBuilt() const noexcept { return session != nullptr && session->isRunning(); }
 
     //==============================================================================
     SimulatedZerva& instrument() noexcept { return zerva; }
@@ -148,12 +152,16 @@ public:
     // Whether something stopped the message loop, as the caption bar's close button does; the
     // application then shuts down, and no message runs any more in this process.
     static bool messageLoopStopped();
-    // Pumps until the application is asked to quit, then ends as it does: the files are saved
-    // while the window still shows (a message box there tells what failed and waits for the
-    // user), then the window with its main editor goes, the files are saved again and the
-    // processor goes. After the message loop was stopped it ends at once, as the application
-    // does when its loop returns. False when nobody asked, or while a message box waits:
-    // dismiss it and call again.
+    // Whether the application, answering a quit request, has asked its message loop to end
+    // (after the close's save, and after the user read what it could not write).
+    bool loopEndRequested() const noexcept { return *loopEndAsked; }
+    // Pumps until the application is asked to quit and its session's close has asked the loop
+    // to end (the window leaves the screen, the files are written, and a message box over the
+    // window brought back tells what failed and waits for the user), then ends as the
+    // application does: the window with its main editor goes, what was not written is tried
+    // again and the processor goes. After the message loop was stopped it ends at once, as the
+    // application does when its loop returns. False when nobody asked, or while a message box
+    // waits: dismiss it and call again.
     bool quitAsTheApplicationDoes (int timeoutMs = 5000);
 
     // What the program wrote on its error output (the file problems it told).
@@ -182,7 +190,7 @@ private:
     std::ostringstream errorLog;
     std::unique_ptr<AppSession> session;
     bool quitWasRequested = false;
-    std::shared_ptr<bool> closeSaveTold; // set once the close's save has been told
+    std::shared_ptr<bool> loopEndAsked = std::make_shared<bool> (false);
     juce::int64 lastEventTime = 0;
 
     JUCE_DECLARE_NON_COPYABLE (WholeWindowHarness)

@@ -24,7 +24,10 @@ start_own_xvfb 90 399 "$logdir/xvfb.log"
 # JUCE's queries of them fail loudly on every window; naming them once keeps the test logs
 # readable. A property set on the root window and removed again leaves only its name behind,
 # so the program finds the same empty properties as before.
-if command -v xprop >/dev/null; then
+# A test named for a bare X server gets the server as a fresh display without a window manager
+# is: nothing made known to it beforehand.
+case "$*" in *BareXServer*) bare=1 ;; *) bare=0 ;; esac
+if [ "$bare" = 0 ] && command -v xprop >/dev/null; then
   for atom in WM_PROTOCOLS WM_TAKE_FOCUS WM_DELETE_WINDOW _NET_WM_PING WM_CHANGE_STATE WM_STATE _NET_WM_WINDOW_TYPE _NET_WM_STATE _NET_WM_STATE_HIDDEN \
     _NET_WM_STATE_FULLSCREEN _NET_FRAME_EXTENTS _NET_WORKAREA _MOTIF_WM_HINTS _WIN_HINTS KWM_WIN_DECORATION \
     _KDE_NET_WM_WINDOW_TYPE_OVERRIDE _NET_WM_ALLOWED_ACTIONS _NET_WM_ACTION_MOVE _NET_WM_ACTION_RESIZE \
