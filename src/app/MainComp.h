@@ -118,6 +118,13 @@ public:
     void selectProgram (int channel, int program, bool transmit);
     void selectSetup (int setup, bool transmit);
 
+    // Opens the screen of this code (ScreenCode) with its arguments, or closes it: the one way
+    // the router, the commands and the tests switch a single screen (MainCompSwitch.cpp).
+    void openScreen (int screenCode, const ScreenArgs& args = {});
+    void closeScreen (int screenCode);
+    // Where screens go now.
+    ScreenStage stage() const;
+
     // Screen switching (MainCompScreens.cpp)
     void showScreen (int screenCode, bool show, int type, int channel, int extra);
     void closeAllScreens();
@@ -243,6 +250,12 @@ private:
     void refreshMixerPrograms();
     void openBrowser (int screenCode, bool show, int channel, int objectId, juce::Point<int> parking, ObjStore* store,
                       int typeCode, bool withButtons);
+    void switchScreen (int screenCode, bool show, const ScreenArgs& args);
+    void beforeOpening (int screenCode, const ScreenArgs& args);
+    void afterOpening (int screenCode, const ScreenArgs& args);
+    void afterClosing (int screenCode);
+    // The screens still switched by an opener of their own.
+    bool switchThroughOpener (int screenCode, bool show, const ScreenArgs& args);
     // The host's table: one line per screen (MainCompHost.cpp).
     void buildScreenTable();
     // The screen leaves the host and is deleted on the next message: it may be the caller.

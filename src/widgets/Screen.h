@@ -7,6 +7,8 @@
 #include "../controlmap/ControlMap.h"
 #include "../events/ControlEvent.h"
 
+class MarvolenCont;
+
 // What a screen is opened with. Each screen reads the fields it needs: a selector its object
 // type, channel and object number; a dialog its mode as well.
 struct ScreenArgs
@@ -15,6 +17,19 @@ struct ScreenArgs
     int channel = 0; // 0-based
     int number = 0;  // program, setup, object, chain, zone or layer number
     int mode = 0;    // how a dialog opens
+    // The control the value entry panel edits.
+    MarvolenCont* control = nullptr;
+};
+
+// Where a screen goes as it opens or as the editor is laid out again.
+struct ScreenStage
+{
+    // Below the caption bar, inside the side panels, down to the editor's bottom.
+    juce::Rectangle<int> content;
+    // The whole editor.
+    juce::Rectangle<int> editor;
+    // Where the program and setup selectors end: above the footer's row.
+    int selectorBottom = 0;
 };
 
 // A row change of the control map as the drain hands it on: decoded once through the map, so
@@ -41,10 +56,12 @@ public:
     // The code the host keeps the screen under.
     virtual int getScreenCode() const = 0;
 
-    // The content area: below the caption bar, inside the side panels.
-    virtual void openScreen (const ScreenArgs&, juce::Rectangle<int> contentArea) { juce::ignoreUnused (contentArea); }
+    // What the screen does to itself as the editor opens it (made, if it was not, and marked
+    // open already), closes it (still built), or lays it out again while it is open. What the
+    // opening does to other screens is the editor's rule, not the screen's.
+    virtual void openScreen (const ScreenArgs& args, const ScreenStage& stage) { juce::ignoreUnused (args, stage); }
     virtual void closeScreen() {}
-    virtual void layoutScreen (juce::Rectangle<int> contentArea) { juce::ignoreUnused (contentArea); }
+    virtual void layoutScreen (const ScreenStage& stage) { juce::ignoreUnused (stage); }
 
     // A word of the engine's MIDI event queue (see MidiEventWord).
     virtual void engineMidiEvent (uint32_t word) { juce::ignoreUnused (word); }
