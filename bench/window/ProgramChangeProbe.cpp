@@ -45,7 +45,10 @@ namespace
     }
 
     // Program mode is up once the start-up panel has gone and the program selector shows.
-    bool programModeUp (MainComp& main) { return main.getAboutPanel() == nullptr && main.isOpen (ScreenCode::programSelector); }
+    bool programModeUp (MainComp& main)
+    {
+        return main.getAboutPanel() == nullptr && main.isOpen (ScreenCode::programSelector);
+    }
 
     void poll (juce::Component::SafePointer<MainWindow> window, int program)
     {

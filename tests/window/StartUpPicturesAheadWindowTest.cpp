@@ -35,7 +35,8 @@ TEST_F (StartUpPicturesAhead, AClickOnTheStartUpPanelAtOnceOpensProgramModeWithI
     ASSERT_TRUE (about->startUpPanel);
     app.click (*about);
     ASSERT_TRUE (app.pumpUntil (
-        [&] { return app.mainComp().getAboutPanel() == nullptr && app.mainComp().isOpen (ScreenCode::programSelector); }));
+        [&]
+        { return app.mainComp().getAboutPanel() == nullptr && app.mainComp().isOpen (ScreenCode::programSelector); }));
     EXPECT_TRUE (app.pumpUntil ([&] { return tab (AppBar::programTab).isLit(); }));
 
     const struct
