@@ -22,7 +22,6 @@ class PlayerFocusKeeper;
 class KeyBrd;
 class WoodSide;
 class i_Control;
-class MarvolenCont;
 class RecTrn;
 class WriteSnd;
 class Lib_Manager_Win;
@@ -33,8 +32,6 @@ class iPrgSelClass;
 class PrgSelClass;
 class StpSelClass;
 class FxcSelClass;
-class ObjectBrowser;
-class ObjStore;
 class SngSelClass;
 class AlgSelClass;
 class KmpSelClass;
@@ -54,7 +51,8 @@ class Prg_Copy;
 // bar, footer), owns every screen and dialog, lays them out, drains the engine's event queues
 // and routes every child's report. Its methods are spread over files by job: MainComp.cpp
 // (life cycle and layout), MainCompSurface.cpp, MainCompDrain.cpp, MainCompRouting.cpp,
-// MainCompScreens.cpp, MainCompBrowsers.cpp, MainCompDialogs.cpp and MainCompCommands.cpp.
+// MainCompSwitch.cpp (the rules between screens), MainCompScreens.cpp, MainCompLibrary.cpp and
+// MainCompCommands.cpp.
 class MainComp final : public juce::AudioProcessorEditor,
                        public juce::ChangeListener,
                        public stsbutListener,
@@ -104,6 +102,7 @@ public:
     void midiSetupCommand (int command, int value) override;
     juce::String onlineText() const override;
     const MidiPortHolder* scannedPorts() const override;
+    MidiPortHolder* currentPorts() override;
 
     // The router (MainCompRouting.cpp)
     void changeListenerCallback (juce::ChangeBroadcaster* source) override;
@@ -120,8 +119,9 @@ public:
 
     // Opens the screen of this code (ScreenCode) with its arguments, or closes it: the one way
     // the router, the commands and the tests switch a single screen (MainCompSwitch.cpp).
+    // A close's arguments say how it closes (the FX chain selector's mode, the written object).
     void openScreen (int screenCode, const ScreenArgs& args = {});
-    void closeScreen (int screenCode);
+    void closeScreen (int screenCode, const ScreenArgs& args = {});
     // Where screens go now.
     ScreenStage stage() const;
 
@@ -139,25 +139,9 @@ public:
     void openProgramEditor (bool show, int channel);
     void updateChannelLabel();
 
-    // Object browsers and FX screens (MainCompBrowsers.cpp)
-    void openSongSelector (bool show, int channel, int objectId);
-    void openAlgorithmSelector (bool show, int channel, int objectId);
-    void openKeymapSelector (bool show, int channel, int objectId);
-    void openIntonationSelector (bool show, int channel, int objectId);
-    void openShiftPatternSelector (bool show, int channel, int objectId);
-    void openVelocityPatternSelector (bool show, int channel, int objectId);
-    void openFxChainSelector (bool show, int slot, int channel, int chainId);
-    void openFxSelectorFromEditor (bool show, int slot, int channel, int chainId);
-    void openFxEditPopup (bool show, int slot, int channel, int chainId);
-
-    // Dialogs and panels over the screens (MainCompDialogs.cpp)
-    void openMidiSetup (bool show);
-    void openReceiveWindow (bool show, int mode);
-    void openWriteDialog (bool show, int objectType, int channel, int number, int mode);
     void openVptViewer (bool show, int channel);
-    void openValueEntry (MarvolenCont* control);
-    void openZoneCopy (bool show, int zone);
-    void openLayerCopy (bool show, int channel, int layer = 0, int mode = 0);
+
+    // The library manager window (MainCompLibrary.cpp)
     void openLibraryManager (bool show);
     // The library manager window while it is open, else null.
     Lib_Manager_Win* getLibraryWindow() noexcept;
@@ -248,19 +232,19 @@ private:
     // when the program now is of the other kind.
     void followProgramKind (int channel);
     void refreshMixerPrograms();
-    void openBrowser (int screenCode, bool show, int channel, int objectId, juce::Point<int> parking, ObjStore* store,
-                      int typeCode, bool withButtons);
     void switchScreen (int screenCode, bool show, const ScreenArgs& args);
     void beforeOpening (int screenCode, const ScreenArgs& args);
     void afterOpening (int screenCode, const ScreenArgs& args);
-    void afterClosing (int screenCode);
+    void afterClosing (int screenCode, const ScreenArgs& args);
+    // A write ended: the editors of that kind close and its selector shows the written object
+    // in the user bank.
+    void showWrittenObject (int objectType, int number);
     // The screens still switched by an opener of their own.
     bool switchThroughOpener (int screenCode, bool show, const ScreenArgs& args);
     // The host's table: one line per screen (MainCompHost.cpp).
     void buildScreenTable();
     // The screen leaves the host and is deleted on the next message: it may be the caller.
     void retireScreen (int screenCode);
-    void closeMidiSetupWindow();
     void muteInputAndSendMode (int mode);
     // The caption bar's two arrangement menus.
     void arrangementMenu();

@@ -8,13 +8,13 @@ void MainComp::handleAppBarCommand (int code)
         return;
     if (isOpen (ScreenCode::midiSetup))
     {
-        closeMidiSetupWindow();
+        closeScreen (ScreenCode::midiSetup);
         return;
     }
 
     switch (code)
     {
-        case AppBarCommand::midiSetup: openMidiSetup (true); break;
+        case AppBarCommand::midiSetup: openScreen (ScreenCode::midiSetup); break;
         case AppBarCommand::moveWindow: windowToolCommand (WindowToolCode::moveWindow); break;
         case AppBarCommand::library: openLibraryManager (true); break;
         case AppBarCommand::programMode: setMode (1); break;
@@ -37,7 +37,7 @@ void MainComp::handleAppBarCommand (int code)
         {
             const bool show = !isOpen (ScreenCode::writeDialog);
             closeAllScreens();
-            openFxChainSelector (show, 0, 0, 0);
+            show ? openScreen (ScreenCode::fxChains) : closeScreen (ScreenCode::fxChains);
             break;
         }
         default: break;
@@ -201,7 +201,8 @@ void MainComp::programSelectorEvent (ControlEvent::Word event)
         case SelectorEventKind::info: openVptViewer (true, c); break;
         case SelectorEventKind::valueEntry:
             if (getProgramSelector() != nullptr && getProgramSelector()->getFavorites() != nullptr)
-                openValueEntry (&getProgramSelector()->getFavorites()->getNumberControl());
+                openScreen (ScreenCode::valueEntry,
+                            { 0, 0, 0, 0, &getProgramSelector()->getFavorites()->getNumberControl() });
             break;
         case SelectorEventKind::favouriteRecall:
             // The setup favourites show over the setup selector, and the recalled setup is
@@ -248,7 +249,8 @@ void MainComp::setupSelectorEvent (ControlEvent::Word event)
             break;
         case SelectorEventKind::valueEntry:
             if (getSetupSelector() != nullptr && getSetupSelector()->getFavorites() != nullptr)
-                openValueEntry (&getSetupSelector()->getFavorites()->getNumberControl());
+                openScreen (ScreenCode::valueEntry,
+                            { 0, 0, 0, 0, &getSetupSelector()->getFavorites()->getNumberControl() });
             break;
         case SelectorEventKind::favouriteRecall:
         {

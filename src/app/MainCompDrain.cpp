@@ -1,5 +1,4 @@
 #include "MainCompIncludes.h"
-#include "../library/LibraryFileNotice.h"
 
 #include "../widgets/WheelCnt.h"
 
@@ -90,6 +89,8 @@ const MidiPortHolder* MainComp::scannedPorts() const
     return engine.portScanFlag ? engine.getPortHolder() : nullptr;
 }
 
+MidiPortHolder* MainComp::currentPorts() { return audioProcessor.getEngine().getPortHolder(); }
+
 void MainComp::timerCallback()
 {
     stopTimer();
@@ -127,20 +128,6 @@ void MainComp::refreshMixerPrograms()
     }
 }
 
-void MainComp::closeMidiSetupWindow()
-{
-    host.setOpen (ScreenCode::midiSetup, false);
-    if (getMidiSetup() == nullptr)
-        return;
-    // Another instance's choice of the same port, replaced by this one's, is told.
-    if (const auto replaced = audioProcessor.getEngine().loadOrSavePorts (1);
-        replaced && replaced->kind == FileProblem::Kind::editsReplaced)
-        LibraryFileNotice::show (*replaced);
-    getMidiSetup()->removeListener (this);
-    // The window may be calling from its own button: it goes when that call has returned.
-    retireScreen (ScreenCode::midiSetup);
-}
-
 void MainComp::midiSetupCommand (int command, int value)
 {
     if (!isOpen (ScreenCode::midiSetup) || getMidiSetup() == nullptr)
@@ -150,7 +137,7 @@ void MainComp::midiSetupCommand (int command, int value)
     {
         case 201: engine.sendIdentityRequest(); break;
         case MIDI_Setup::okPressed:
-            closeMidiSetupWindow();
+            closeScreen (ScreenCode::midiSetup);
             engine.sendIdentityRequest();
             break;
         case MIDI_Setup::inputChosen:
@@ -173,9 +160,9 @@ void MainComp::midiSetupCommand (int command, int value)
             break;
         case MIDI_Setup::receivePressed:
         case 2013:
-            closeMidiSetupWindow();
+            closeScreen (ScreenCode::midiSetup);
             engine.loadOrSaveSettings (1);
-            openReceiveWindow (true, command);
+            openScreen (ScreenCode::receiveWindow, { 0, 0, 0, command });
             break;
         default: break;
     }

@@ -22,25 +22,32 @@ void MainComp::buildScreenTable()
         screen->addChangeListener (this);
         return child (*this, std::move (screen), visible);
     };
-    auto browser = [this, engine, &history, told] (int code)
+    // A browser lists one store of the model and waits at its own place while closed.
+    auto browser = [this, engine, &history, told] (int code, ObjStore& store, int typeCode, bool withButtons,
+                                                   juce::Point<int> parking)
     {
         host.add (code,
-                  [code, engine, &history, told] (const ScreenArgs&) -> std::unique_ptr<Screen>
+                  [=, &history, &store] (const ScreenArgs&) -> std::unique_ptr<Screen>
                   {
+                      std::unique_ptr<ObjectBrowser> made;
                       switch (code)
                       {
-                          case ScreenCode::songs: return told (std::make_unique<SngSelClass> (engine, history), true);
-                          case ScreenCode::algorithms:
-                              return told (std::make_unique<AlgSelClass> (engine, history), true);
-                          case ScreenCode::keyMaps: return told (std::make_unique<KmpSelClass> (engine, history), true);
+                          case ScreenCode::songs: made = std::make_unique<SngSelClass> (engine, history); break;
+                          case ScreenCode::algorithms: made = std::make_unique<AlgSelClass> (engine, history); break;
+                          case ScreenCode::keyMaps: made = std::make_unique<KmpSelClass> (engine, history); break;
                           case ScreenCode::intonationTables:
-                              return told (std::make_unique<PatInSelClass> (engine, history), true);
+                              made = std::make_unique<PatInSelClass> (engine, history);
+                              break;
                           case ScreenCode::shiftPatterns:
-                              return told (std::make_unique<PatShSelClass> (engine, history), true);
-                          default: return told (std::make_unique<PatVlSelClass> (engine, history), true);
+                              made = std::make_unique<PatShSelClass> (engine, history);
+                              break;
+                          default: made = std::make_unique<PatVlSelClass> (engine, history); break;
                       }
+                      made->hosting = { &store, typeCode, withButtons, parking };
+                      return told (std::move (made), true);
                   });
     };
+    auto& model = engine->qor;
 
     // The order is the order the screens hear the engine's news and are deleted in.
     host.add (ScreenCode::mixer,
@@ -54,14 +61,17 @@ void MainComp::buildScreenTable()
                   selector->addListener (this);
                   return child (*this, std::move (selector), false);
               });
-    browser (ScreenCode::songs);
-    browser (ScreenCode::algorithms);
+    browser (ScreenCode::songs, model.songs.store, SelectorTypeCode::songs, true, { -3300, -3000 });
+    browser (ScreenCode::algorithms, model.algorithms.store, SelectorTypeCode::algorithms, false, { -3100, -3000 });
     host.add (ScreenCode::fxChains, [=, &history] (const ScreenArgs&)
               { return told (std::make_unique<FxcSelClass> (engine, history), true); });
-    browser (ScreenCode::keyMaps);
-    browser (ScreenCode::intonationTables);
-    browser (ScreenCode::shiftPatterns);
-    browser (ScreenCode::velocityPatterns);
+    browser (ScreenCode::keyMaps, model.keyMaps.store, SelectorTypeCode::keyMaps, true, { -3300, -3000 });
+    browser (ScreenCode::intonationTables, model.intonationTables.store, SelectorTypeCode::intonationTables, true,
+             { -3400, -3000 });
+    browser (ScreenCode::shiftPatterns, model.shiftPatterns.store, SelectorTypeCode::shiftPatterns, true,
+             { -3900, -3000 });
+    browser (ScreenCode::velocityPatterns, model.velocityPatterns.store, SelectorTypeCode::velocityPatterns, true,
+             { -3500, -3000 });
     host.add (ScreenCode::midiSetup,
               [this] (const ScreenArgs&)
               {

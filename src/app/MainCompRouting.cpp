@@ -65,7 +65,7 @@ void MainComp::changeListenerCallback (juce::ChangeBroadcaster* source)
     if (isOpen (ScreenCode::receiveWindow) && getReceiveWindow() != nullptr && source == getReceiveWindow())
     {
         if (getReceiveWindow()->code == RecTrn::closeCode)
-            openReceiveWindow (false, 0);
+            closeScreen (ScreenCode::receiveWindow);
         return;
     }
     if (isOpen (ScreenCode::setupEditor) && source == getSetupEditor())
@@ -75,9 +75,9 @@ void MainComp::changeListenerCallback (juce::ChangeBroadcaster* source)
     if (isOpen (ScreenCode::organProgramEditor) && source == getOrganEditor())
         return routeEditorEvents (getOrganEditor(), false);
     if (isOpen (ScreenCode::zoneCopy) && source == getZoneCopy())
-        return openZoneCopy (false, 0);
+        return closeScreen (ScreenCode::zoneCopy);
     if (isOpen (ScreenCode::layerCopy) && source == getLayerCopy())
-        return openLayerCopy (false, getLayerCopy()->channel, 0, 0);
+        return closeScreen (ScreenCode::layerCopy, { 0, getLayerCopy()->channel });
     if (isOpen (ScreenCode::writeDialog) && source == getWriteDialog())
         return routeWriteDialogEvents();
     if (isOpen (ScreenCode::vptViewer) && source == getVptViewer())
@@ -199,14 +199,14 @@ void MainComp::routeFxChainSelectorEvents()
         const int v = ControlEvent::value (event);
         if (kind == closeKind)
         {
-            openFxChainSelector (false, 0, 0, 0);
+            closeScreen (ScreenCode::fxChains);
         }
         else if (kind == SelectorEventKind::edit && getFxChainSelector() != nullptr)
         {
             getFxChainSelector()->shown = false;
             getFxChainSelector()->setVisible (false);
             getFxChainSelector()->setBounds (-3200, -3000, 50, 50);
-            openFxEditPopup (true, g, c, v);
+            openScreen (ScreenCode::fxEditPopup, { g, c, v });
         }
         else if (kind == SelectorEventKind::commit || kind == SelectorEventKind::select)
         {
@@ -290,23 +290,31 @@ void MainComp::routeEditorEvents (ProgramEditorBase* editor, bool fromSetupEdito
             const int item = control != nullptr ? control->binding.address.subIndex : -1;
             const int slot = item == insertField ? 0 : (item == aux1Field ? 3 : (item == aux2Field ? 6 : -1));
             if (fromSetupEditor || slot < 0)
-                openValueEntry (control);
-            else if (editor == getProgramEditor())
-                openFxSelectorFromEditor (true, slot, control->binding.address.channel, control->value);
+            {
+                if (control != nullptr)
+                    openScreen (ScreenCode::valueEntry, { 0, 0, 0, 0, control });
+            }
             else
-                openFxChainSelector (true, slot, control->binding.address.channel, control->value);
+            {
+                // From the program editor the selector opens over it (mode 1); from the organ
+                // editor as from the caption bar.
+                const int mode = editor == getProgramEditor() ? 1 : 0;
+                openScreen (ScreenCode::fxChains, { slot, control->binding.address.channel, control->value, mode });
+            }
         }
         else if (kind == writeKind || kind == tableWriteKind)
         {
-            openWriteDialog (true, g, fromSetupEditor ? 0 : c, fromSetupEditor ? (int) (int16_t) v : v, kind);
+            openScreen (ScreenCode::writeDialog,
+                        { g, fromSetupEditor ? 0 : c, fromSetupEditor ? (int) (int16_t) v : v, kind });
         }
         else if (kind == copyKind)
         {
-            fromSetupEditor ? openZoneCopy (true, c) : openLayerCopy (true, c, ControlEvent::item (event), 0);
+            fromSetupEditor ? openScreen (ScreenCode::zoneCopy, { 0, 0, c })
+                            : openScreen (ScreenCode::layerCopy, { 0, c, ControlEvent::item (event), 0 });
         }
         else if (kind == copyFromKind && !fromSetupEditor)
         {
-            openLayerCopy (true, c, ControlEvent::item (event), 1);
+            openScreen (ScreenCode::layerCopy, { 0, c, ControlEvent::item (event), 1 });
         }
     }
 }
@@ -317,7 +325,8 @@ void MainComp::routeWriteDialogEvents()
     {
         const int kind = ControlEvent::kind (event);
         if (kind == writeFinishedKind)
-            return openWriteDialog (false, ControlEvent::group (event), 0, ControlEvent::value (event), 0);
+            return closeScreen (ScreenCode::writeDialog,
+                                { ControlEvent::group (event), 0, ControlEvent::value (event) });
         if (kind == closeKind)
         {
             host.setOpen (ScreenCode::writeDialog, false);
@@ -338,13 +347,14 @@ void MainComp::routeVptViewerEvents()
         }
         else if (kind == valueEntryKind)
         {
-            openValueEntry (getVptViewer()->heldControl);
+            if (auto* control = getVptViewer()->heldControl)
+                openScreen (ScreenCode::valueEntry, { 0, 0, 0, 0, control });
         }
         else if (kind == writeKind || kind == tableWriteKind)
         {
             openVptViewer (false, 0);
-            openWriteDialog (true, ControlEvent::group (event), ControlEvent::channel (event),
-                             ControlEvent::value (event), kind);
+            openScreen (ScreenCode::writeDialog, { ControlEvent::group (event), ControlEvent::channel (event),
+                                                   ControlEvent::value (event), kind });
         }
         if (getVptViewer() == nullptr)
             return;

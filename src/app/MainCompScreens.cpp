@@ -3,7 +3,7 @@
 void MainComp::showScreen (int screenCode, bool show, int type, int channel, int extra)
 {
     if (screenCode == ScreenCode::midiSetup)
-        return openMidiSetup (show);
+        return show ? openScreen (ScreenCode::midiSetup) : closeScreen (ScreenCode::midiSetup);
 
     if (screenCode == ScreenCode::keyboardStrip)
     {
@@ -59,19 +59,20 @@ void MainComp::showScreen (int screenCode, bool show, int type, int channel, int
         default: break;
     }
 
+    const auto toggle = [&] (int code) { show ? openScreen (code, { type, channel, extra }) : closeScreen (code); };
     switch (type)
     {
         case SelectorTypeCode::fxInsert:
         case SelectorTypeCode::fxAux1:
-        case SelectorTypeCode::fxAux2: return openFxChainSelector (show, type, channel, extra);
+        case SelectorTypeCode::fxAux2: return toggle (ScreenCode::fxChains);
         case SelectorTypeCode::programs: return openProgramSelector (show, channel, extra);
-        case SelectorTypeCode::intonationTables: return openIntonationSelector (show, channel, extra);
-        case SelectorTypeCode::songs: return openSongSelector (show, channel, extra);
+        case SelectorTypeCode::intonationTables: return toggle (ScreenCode::intonationTables);
+        case SelectorTypeCode::songs: return toggle (ScreenCode::songs);
         case SelectorTypeCode::setups: return openSetupSelector (show, channel, extra);
-        case SelectorTypeCode::keyMaps: return openKeymapSelector (show, channel, extra);
-        case SelectorTypeCode::shiftPatterns: return openShiftPatternSelector (show, channel, extra);
-        case SelectorTypeCode::velocityPatterns: return openVelocityPatternSelector (show, channel, extra);
-        case SelectorTypeCode::algorithms: return openAlgorithmSelector (show, channel, extra);
+        case SelectorTypeCode::keyMaps: return toggle (ScreenCode::keyMaps);
+        case SelectorTypeCode::shiftPatterns: return toggle (ScreenCode::shiftPatterns);
+        case SelectorTypeCode::velocityPatterns: return toggle (ScreenCode::velocityPatterns);
+        case SelectorTypeCode::algorithms: return toggle (ScreenCode::algorithms);
         default: return;
     }
 }
@@ -95,20 +96,20 @@ void MainComp::closeAllScreens()
         retireScreen (ScreenCode::vptViewer);
     }
     if (isOpen (ScreenCode::fxEditPopup) && getFxEditPopup() != nullptr && getFxEditPopup()->shown)
-        openFxEditPopup (false, 0, 0, 0);
+        closeScreen (ScreenCode::fxEditPopup);
     if (isOpen (ScreenCode::algorithms) && getAlgorithmSelector() != nullptr && getAlgorithmSelector()->shown)
-        openAlgorithmSelector (false, 0, 0);
+        closeScreen (ScreenCode::algorithms);
     if (isOpen (ScreenCode::fxChains) && getFxChainSelector() != nullptr && getFxChainSelector()->shown)
-        openFxChainSelector (false, 0, 0, 0);
+        closeScreen (ScreenCode::fxChains);
     if (isOpen (ScreenCode::keyMaps) && getKeymapSelector() != nullptr && getKeymapSelector()->shown)
-        openKeymapSelector (false, 0, 0);
+        closeScreen (ScreenCode::keyMaps);
     if (isOpen (ScreenCode::intonationTables) && getIntonationSelector() != nullptr && getIntonationSelector()->shown)
-        openIntonationSelector (false, 0, 0);
+        closeScreen (ScreenCode::intonationTables);
     if (isOpen (ScreenCode::shiftPatterns) && getShiftPatternSelector() != nullptr && getShiftPatternSelector()->shown)
-        openShiftPatternSelector (false, 0, 0);
+        closeScreen (ScreenCode::shiftPatterns);
     if (isOpen (ScreenCode::velocityPatterns) && getVelocityPatternSelector() != nullptr &&
         getVelocityPatternSelector()->shown)
-        openVelocityPatternSelector (false, 0, 0);
+        closeScreen (ScreenCode::velocityPatterns);
     if (isOpen (ScreenCode::programSelector))
     {
         if (getProgramSelector() != nullptr && getProgramSelector()->shown)
@@ -118,7 +119,7 @@ void MainComp::closeAllScreens()
     if (isOpen (ScreenCode::setupSelector) && getSetupSelector() != nullptr && getSetupSelector()->shown)
         openSetupSelector (false, 0, 0);
     if (isOpen (ScreenCode::songs) && getSongSelector() != nullptr && getSongSelector()->shown)
-        openSongSelector (false, 0, 0);
+        closeScreen (ScreenCode::songs);
 
     getSession().keyStripShown = false;
     keyStrip->setBounds (keyStripRestBounds());

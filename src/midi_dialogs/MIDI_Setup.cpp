@@ -41,6 +41,26 @@ MIDI_Setup::MIDI_Setup()
 
 MIDI_Setup::~MIDI_Setup() = default;
 
+void MIDI_Setup::openScreen (const ScreenArgs&, const ScreenStage& stage)
+{
+    if (auto* ports = portSource != nullptr ? portSource->currentPorts() : nullptr)
+    {
+        setPortNames (ports->currentDeviceNames (true), ports->currentDeviceNames (false));
+        selectedInput = ports->inputIndex + 1;
+        selectedOutput = ports->outputIndex + 1;
+        inputLamp = ports->inputOpen;
+        outputLamp = ports->outputOpen;
+    }
+    bringToFront (*this);
+    setBounds (0, stage.content.getY(), stage.editor.getWidth(), stage.editor.getHeight());
+    setVisible (true);
+}
+
+void MIDI_Setup::layoutScreen (const ScreenStage& stage)
+{
+    setSize (stage.editor.getWidth(), stage.editor.getHeight() - 84);
+}
+
 void MIDI_Setup::addListener (MIDI_SetupListener* listener)
 {
     const juce::ScopedLock sl (listenerLock);

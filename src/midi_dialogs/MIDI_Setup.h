@@ -20,6 +20,8 @@ public:
     virtual juce::String onlineText() const = 0;
     // The ports as a port scan left them, or null when no scan ran.
     virtual const MidiPortHolder* scannedPorts() const = 0;
+    // The ports as they are now, or null when there are none.
+    virtual MidiPortHolder* currentPorts() { return nullptr; }
 };
 
 // Told of every choice and button of the MIDI port setup panel.
@@ -52,6 +54,11 @@ public:
 
     MIDI_Setup();
     ~MIDI_Setup() override;
+
+    // Takes the names, positions and lamps of the source's ports as they are now and shows
+    // itself in front, below the caption bar.
+    void openScreen (const ScreenArgs& args, const ScreenStage& stage) override;
+    void layoutScreen (const ScreenStage& stage) override;
 
     void addListener (MIDI_SetupListener* listener);
     void removeListener (MIDI_SetupListener* listener);

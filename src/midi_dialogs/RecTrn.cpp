@@ -37,6 +37,16 @@ RecTrn::RecTrn (EngineServices& e, int receiveMode)
     transferMode->onEnded = [this] { transferModeEnded(); };
 }
 
+void RecTrn::openScreen (const ScreenArgs&, const ScreenStage& stage)
+{
+    if (opened)
+        return;
+    opened = true;
+    bringToFront (*this);
+    setBounds (0, stage.content.getY(), stage.editor.getWidth(), stage.editor.getHeight());
+    setVisible (true);
+}
+
 RecTrn::~RecTrn()
 {
     transferMode->onEnded = nullptr;

@@ -30,6 +30,9 @@ public:
     RecTrn (EngineServices& engine, int mode);
     ~RecTrn() override;
 
+    // In front, below the caption bar; a second opening while it is up changes nothing.
+    void openScreen (const ScreenArgs& args, const ScreenStage& stage) override;
+
     void paint (juce::Graphics&) override;
     void stsbutClicked (StsBut* source, int buttonId) override;
 
@@ -48,6 +51,7 @@ private:
 
     EngineServices& engine;
     int mode;
+    bool opened = false;
     juce::OwnedArray<StsBut> buttons;
     std::unique_ptr<TransferMode> transferMode;
     std::unique_ptr<ProgBar> dialog;

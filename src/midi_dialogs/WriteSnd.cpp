@@ -120,6 +120,14 @@ void WriteSnd::fillDisplay (int number)
 }
 
 //==============================================================================
+void WriteSnd::openScreen (const ScreenArgs& args, const ScreenStage& stage)
+{
+    show (args.mode, stage.content.getWidth());
+    bringToFront (*this);
+}
+
+void WriteSnd::layoutScreen (const ScreenStage& stage) { setSize (stage.editor.getWidth(), stage.editor.getHeight()); }
+
 void WriteSnd::show (int newMode, int contentWidth)
 {
     setBounds (16, 0, contentWidth, 768);

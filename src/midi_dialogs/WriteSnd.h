@@ -50,6 +50,10 @@ public:
     WriteSnd (EngineServices& engine, int objectType, int channel, int sourceNumber);
     ~WriteSnd() override;
 
+    // Shown in args.mode over the content area, in front.
+    void openScreen (const ScreenArgs& args, const ScreenStage& stage) override;
+    void layoutScreen (const ScreenStage& stage) override;
+
     // Places the dialog over the content area (the window's width less 32) and chooses the
     // default destination.
     void show (int mode, int contentWidth);

@@ -28,6 +28,24 @@ void FxEditClass::paint (juce::Graphics& g)
 }
 
 // CLOSE keeps to the popup's own lower right corner, wherever the popup is placed.
+void FxEditClass::openScreen (const ScreenArgs& args, const ScreenStage& stage)
+{
+    slot = args.type;
+    channel = args.channel;
+    chainNumber = args.number;
+    bringToFront (*this);
+    shown = true;
+    setVisible (true);
+    setBounds (stage.content);
+}
+
+void FxEditClass::closeScreen()
+{
+    shown = false;
+    setVisible (false);
+    setBounds (-3200, -3000, 50, 50);
+}
+
 void FxEditClass::resized()
 {
     if (auto* button = buttons[closeIndex])

@@ -22,6 +22,11 @@ public:
     explicit FxEditClass (EngineServices* device);
     ~FxEditClass() override;
 
+    // Opened for a slot (args.type), a channel and a chain (args.number), in front, over the
+    // content area.
+    void openScreen (const ScreenArgs& args, const ScreenStage& stage) override;
+    void closeScreen() override;
+
     void mouseDown (const juce::MouseEvent&) override {}
     void mouseDrag (const juce::MouseEvent&) override {}
     void paint (juce::Graphics&) override;

@@ -75,6 +75,11 @@ Prg_Copy::~Prg_Copy()
     scrollBar.removeChangeListener (this);
 }
 
+void Prg_Copy::openScreen (const ScreenArgs&, const ScreenStage& stage)
+{
+    showOver (stage.content.getX(), stage.content.getWidth());
+}
+
 void Prg_Copy::showOver (int contentX, int contentWidth)
 {
     grid.channel = 0;

@@ -27,6 +27,8 @@ public:
     Prg_Copy (EngineServices* device, int channel, int targetLayer);
     ~Prg_Copy() override;
 
+    void openScreen (const ScreenArgs& args, const ScreenStage& stage) override;
+
     void mouseDown (const juce::MouseEvent&) override {}
     void mouseDrag (const juce::MouseEvent&) override {}
     void paint (juce::Graphics&) override;

@@ -131,6 +131,34 @@ void FxcSelClass::placeButtons (const juce::OwnedArray<StsBut>& list)
                                  button->getHeight());
 }
 
+void FxcSelClass::openScreen (const ScreenArgs& args, const ScreenStage& stage)
+{
+    auto& newGrid = replaceGrid (&device->model().fxChainBank->store);
+    newGrid.applyStandardConfiguration (args.type, args.channel);
+    newGrid.homeRectangle = { 0, 0, 274, 544 };
+    newGrid.setBounds (newGrid.homeRectangle);
+    newGrid.addChangeListener (this);
+    newGrid.channel = args.channel;
+    newGrid.typeCode = args.type;
+    newGrid.loadObjectList (4, 0);
+    newGrid.selectObject (args.number, false);
+    slotTypeCode = args.type;
+    showAt (args.channel, args.type, stage.content.getX(), stage.content.getY(), stage.content.getWidth(),
+            stage.content.getHeight() - 20, args.number);
+}
+
+void FxcSelClass::closeScreen()
+{
+    shown = false;
+    setBounds (-3200, -3000, 50, 50);
+}
+
+void FxcSelClass::layoutScreen (const ScreenStage& stage)
+{
+    showAt (channel, slot, stage.content.getX(), stage.content.getY(), stage.content.getWidth(),
+            stage.content.getHeight() - 20, chainId);
+}
+
 void FxcSelClass::showAt (int ch, int s, int x, int y, int width, int height, int chain)
 {
     channel = ch;

@@ -7,7 +7,7 @@ struct ScreenHistory;
 
 // The FX chain selector of one slot (Insert, AUX 1 or AUX 2) of a channel: the chain grid, a
 // keypad, steppers and a knob that move through it, and filter buttons that narrow it to the
-// chains holding an effect of one family. Its opener builds its grid for each opening; the
+// chains holding an effect of one family. Each opening builds its grid afresh; the
 // words of the grid go to its event list, which the main editor reads and empties. It sends
 // nothing to the instrument itself.
 class FxcSelClass final : public SelectorScreen
@@ -19,6 +19,13 @@ public:
     static constexpr int allPlace = 18;
 
     FxcSelClass (EngineServices* device, ScreenHistory& screens);
+
+    // Opened for a slot (args.type), a channel and a chain (args.number): a new grid on the
+    // chain bank with that chain selected, over the content area.
+    void openScreen (const ScreenArgs& args, const ScreenStage& stage) override;
+    // Out of sight; the editor deletes it once closed.
+    void closeScreen() override;
+    void layoutScreen (const ScreenStage& stage) override;
 
     // Records channel, slot and chain and the screen code, places the children on the content
     // block centred in width, retitles the display and shows the screen at the bounds.

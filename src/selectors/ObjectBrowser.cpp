@@ -131,6 +131,56 @@ void ObjectBrowser::showAt (int x, int y, int width, int height)
     repaint();
 }
 
+void ObjectBrowser::openScreen (const ScreenArgs& args, const ScreenStage& stage)
+{
+    typeCode = hosting.typeCode;
+    auto& newGrid = replaceGrid (hosting.store);
+    // The id-25 and "ALL" buttons are made by the first opening only: every later opening
+    // would otherwise pile another pair on the browser.
+    if (hosting.withButtons && allButton == nullptr)
+    {
+        idButton = &appendCategoryButton ({}, 25);
+        allButton = &appendCategoryButton ("ALL", 200);
+        allButton->addButtonListener (this);
+    }
+    if (hosting.withButtons)
+    {
+        setHome (*categoryButtons.getFirst(), { 426, 28, 54, 34 });
+        categoryButtons.getFirst()->setVisible (true);
+        setHome (*allButton, { 370, 136, 54, 34 });
+        allButton->setVisible (true);
+    }
+
+    newGrid.applyStandardConfiguration (typeCode, args.channel);
+    newGrid.setVisible (true);
+    newGrid.homeRectangle = { 0, 0, 274, 476 };
+    newGrid.setBounds (newGrid.homeRectangle);
+
+    // The browser builds its display hidden; every opening shows it, so that a typed number
+    // is seen also in the browsers that get no filter buttons.
+    display.setObjectInfo (0, 0, 0, "Nam", "", "", "");
+    display.setBounds (0, 0, display.width, display.height);
+    display.repaint();
+    display.setVisible (true);
+
+    newGrid.addChangeListener (this);
+    newGrid.channel = args.channel;
+    newGrid.typeCode = typeCode;
+    listMode = 4;
+    listArg = 0;
+    newGrid.loadObjectList (4, 0);
+    newGrid.selectObject (args.number, false);
+    shown = true;
+    showAt (stage.content.getX(), 126, stage.content.getWidth(), stage.editor.getHeight() - 126);
+}
+
+void ObjectBrowser::closeScreen() { park (hosting.parking); }
+
+void ObjectBrowser::layoutScreen (const ScreenStage& stage)
+{
+    showAt (stage.content.getX(), 126, stage.content.getWidth(), stage.editor.getHeight() - 146);
+}
+
 void ObjectBrowser::park (juce::Point<int> parking)
 {
     homeRectangle = getBounds();

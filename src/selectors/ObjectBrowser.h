@@ -5,7 +5,7 @@
 struct ScreenHistory;
 
 // What the object browsers (key maps, songs, algorithms, intonation tables, shift and velocity
-// patterns) share: a grid that their opener builds for each opening, a keypad that types a
+// patterns) share: a grid built afresh for each opening, a keypad that types a
 // number into the display, steppers and a knob that move the grid, category buttons that
 // narrow it, the placement of all of it on a content block centred in width, and the parking
 // when it is hidden. The grid's words go unchanged to an event list that the main editor
@@ -30,6 +30,24 @@ public:
 
     ObjectBrowser (EngineServices* device, ScreenHistory& screens, int screenCode, const juce::String& title,
                    CategoryValues categoryValues = CategoryValues::none);
+
+    // What the editor that hosts the browser gives it once, as it makes it: the store its grid
+    // lists, its object type, whether it gets the id-25 and "ALL" buttons, and where it waits
+    // while closed.
+    struct Hosting
+    {
+        ObjStore* store = nullptr;
+        int typeCode = 0;
+        bool withButtons = false;
+        juce::Point<int> parking;
+    };
+    Hosting hosting;
+
+    // A new grid on the hosting's store, listing every object of the channel with the opened
+    // object selected; shown below the caption bar's band.
+    void openScreen (const ScreenArgs& args, const ScreenStage& stage) override;
+    void closeScreen() override;
+    void layoutScreen (const ScreenStage& stage) override;
 
     // Brings the browser to the front, records its screen code, places every child on the
     // content block centred in the width and takes the bounds. Children keep their home

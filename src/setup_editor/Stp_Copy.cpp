@@ -67,6 +67,11 @@ Stp_Copy::~Stp_Copy()
     zoneOverview.removeChangeListener (this);
 }
 
+void Stp_Copy::openScreen (const ScreenArgs&, const ScreenStage& stage)
+{
+    showOver (stage.content.getX(), stage.content.getWidth());
+}
+
 void Stp_Copy::showOver (int contentX, int contentWidth)
 {
     setupGrid.typeCode = SelectorTypeCode::setups;

@@ -28,6 +28,8 @@ public:
     Stp_Copy (EngineServices* device, int targetZone);
     ~Stp_Copy() override;
 
+    void openScreen (const ScreenArgs& args, const ScreenStage& stage) override;
+
     void mouseDown (const juce::MouseEvent&) override {}
     void mouseDrag (const juce::MouseEvent&) override {}
     void paint (juce::Graphics&) override;

@@ -296,6 +296,20 @@ void i_Control::toggleListSlider()
     }
 }
 
+void i_Control::openScreen (const ScreenArgs& args, const ScreenStage& stage)
+{
+    setBounds (stage.editor);
+    bringToFront (*this);
+    openFor (args.control);
+}
+
+void i_Control::closeScreen()
+{
+    setBounds (-500, -500, 50, 50);
+    shown = false;
+    setVisible (false);
+}
+
 void i_Control::openFor (MarvolenCont* control)
 {
     target = control;

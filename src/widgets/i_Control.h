@@ -29,6 +29,11 @@ public:
     explicit i_Control (EngineServices* device);
     ~i_Control() override;
 
+    // Over the whole editor, in front, for args.control.
+    void openScreen (const ScreenArgs& args, const ScreenStage& stage) override;
+    // Hidden off the editor.
+    void closeScreen() override;
+
     void mouseDown (const juce::MouseEvent&) override;
     void paint (juce::Graphics&) override;
     void focusLost (FocusChangeType) override {}
@@ -40,8 +45,8 @@ public:
     void toggleListSlider();
     void hidePanel();
 
-    // Fills the list, the slider and the labels for a control and shows the panel; the main
-    // editor gives the panel its bounds and brings it to the front first.
+    // Fills the list, the slider and the labels for a control and shows the panel; its opening
+    // gives the panel its bounds and brings it to the front first.
     void openFor (MarvolenCont* control);
 
     // The leading decimal number of a text (blanks skipped, optional sign); 0 without digits.

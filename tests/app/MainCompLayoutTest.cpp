@@ -146,7 +146,7 @@ TEST_F (MainCompLayout, EveryLayoutParksTheValueEntryPanel)
     auto& main = makeEditor();
     MarvolenCont control (&engine());
     control.setRange (0, 10);
-    main.openValueEntry (&control);
+    main.openScreen (ScreenCode::valueEntry, { 0, 0, 0, 0, &control });
     main.layoutScreens();
     EXPECT_FALSE (main.isOpen (ScreenCode::valueEntry));
     bool parked = false;

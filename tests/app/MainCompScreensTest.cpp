@@ -79,11 +79,11 @@ TEST_F (MainCompScreens, ClosingABrowserBringsBackThePreviousScreen)
 {
     auto& main = makeEditor();
     main.openMixer (true);
-    main.openKeymapSelector (true, 0, 1);
+    main.openScreen (ScreenCode::keyMaps, { 0, 0, 1 });
     EXPECT_EQ (windowSession().screens.current, ScreenCode::keyMaps);
     EXPECT_EQ (windowSession().screens.previous, ScreenCode::mixer);
 
-    main.openKeymapSelector (false, 0, 0);
+    main.closeScreen (ScreenCode::keyMaps);
     EXPECT_EQ (main.getKeymapSelector()->getBounds(), juce::Rectangle<int> (-3300, -3000, 50, 50));
     EXPECT_TRUE (main.isOpen (ScreenCode::mixer));
     EXPECT_EQ (windowSession().screens.current, ScreenCode::mixer);
@@ -93,11 +93,11 @@ TEST_F (MainCompScreens, HidingABrowserLaidOutAgainKeepsItHidden)
 {
     auto& main = makeEditor();
     main.closeAllScreens();
-    main.openKeymapSelector (true, 0, 1);
+    main.openScreen (ScreenCode::keyMaps, { 0, 0, 1 });
     main.layoutScreens();
     ASSERT_EQ (windowSession().screens.previous, ScreenCode::keyMaps);
 
-    main.openKeymapSelector (false, 0, 0);
+    main.closeScreen (ScreenCode::keyMaps);
     EXPECT_FALSE (main.getKeymapSelector()->isVisible());
     EXPECT_FALSE (main.getKeymapSelector()->shown);
     EXPECT_FALSE (main.isOpen (ScreenCode::keyMaps));
@@ -106,13 +106,13 @@ TEST_F (MainCompScreens, HidingABrowserLaidOutAgainKeepsItHidden)
 TEST_F (MainCompScreens, BrowserOpenedTwiceMakesItsButtonsOnceAndReloadsItsGrid)
 {
     auto& main = makeEditor();
-    main.openKeymapSelector (true, 0, 1);
+    main.openScreen (ScreenCode::keyMaps, { 0, 0, 1 });
     auto& browser = *main.getKeymapSelector();
     auto* firstGrid = browser.grid.get();
     const int buttons = ObjectBrowser::builtCategoryCountWithValues + 2;
     ASSERT_EQ (browser.categoryButtons.size(), buttons);
-    main.openKeymapSelector (false, 0, 0);
-    main.openKeymapSelector (true, 0, 2);
+    main.closeScreen (ScreenCode::keyMaps);
+    main.openScreen (ScreenCode::keyMaps, { 0, 0, 2 });
     EXPECT_EQ (browser.categoryButtons.size(), buttons);
     EXPECT_NE (browser.grid.get(), firstGrid);
     // Placed on the content block, which a 992-wide area starts at 21.
@@ -215,7 +215,7 @@ TEST_F (MainCompScreens, ProgramPressedWhileTheSetupEditorIsOpenEndsInProgramMod
 TEST_F (MainCompScreens, CloseAllLeavesThePortPanelOpen)
 {
     auto& main = makeEditor();
-    main.openMidiSetup (true);
+    main.openScreen (ScreenCode::midiSetup);
     main.closeAllScreens();
     EXPECT_TRUE (main.isOpen (ScreenCode::midiSetup));
     EXPECT_NE (main.getMidiSetup(), nullptr);
@@ -238,8 +238,8 @@ TEST_F (MainCompScreens, KeyboardStripShowsWithItsChannelAndHidesAtRest)
 TEST_F (MainCompScreens, FxEditPopupCloseClosesTheFxChainSelectorToo)
 {
     auto& main = makeEditor();
-    main.openFxChainSelector (true, 0, 0, 1);
-    main.openFxEditPopup (true, 0, 0, 1);
+    main.openScreen (ScreenCode::fxChains, { 0, 0, 1 });
+    main.openScreen (ScreenCode::fxEditPopup, { 0, 0, 1 });
     EXPECT_EQ (windowSession().screens.current, ScreenCode::fxEditPopup);
     main.showScreen (ScreenCode::fxEditPopup, false, 0, 0, 0);
     EXPECT_FALSE (main.isOpen (ScreenCode::fxChains));
@@ -253,12 +253,12 @@ TEST_F (MainCompScreens, FxSelectorFromTheProgramEditorGivesTheEditorBackOnClose
     ASSERT_TRUE (main.isOpen (ScreenCode::programEditor));
     auto& programEditor = *main.getProgramEditor();
 
-    main.openFxSelectorFromEditor (true, 3, 3, 1);
+    main.openScreen (ScreenCode::fxChains, { 3, 3, 1, 1 });
     EXPECT_TRUE (main.isOpen (ScreenCode::programEditor));
     EXPECT_FALSE (programEditor.isVisible());
     EXPECT_TRUE (main.isOpen (ScreenCode::fxChains));
 
-    main.openFxSelectorFromEditor (false, 3, 3, 1);
+    main.closeScreen (ScreenCode::fxChains, { 3, 3, 1, 1 });
     EXPECT_EQ (main.getFxChainSelector(), nullptr);
     EXPECT_TRUE (programEditor.isVisible());
     EXPECT_EQ (programEditor.channel, 3);
@@ -269,14 +269,14 @@ TEST_F (MainCompScreens, FxSelectorFromTheProgramEditorGivesTheEditorBackOnClose
 TEST_F (MainCompScreens, FxChainCommandWhileTheWriteDialogIsOpenOnlyClosesScreens)
 {
     auto& main = makeEditor();
-    main.openWriteDialog (true, SelectorTypeCode::programs, 0, 1, 20);
+    main.openScreen (ScreenCode::writeDialog, { SelectorTypeCode::programs, 0, 1, 20 });
     main.openMixer (true);
     main.handleAppBarCommand (AppBarCommand::fxChains);
     EXPECT_FALSE (main.isOpen (ScreenCode::mixer));
     EXPECT_FALSE (main.isOpen (ScreenCode::fxChains));
     EXPECT_EQ (main.getFxChainSelector(), nullptr);
 
-    main.openWriteDialog (false, 0, 0, 0, 0);
+    main.closeScreen (ScreenCode::writeDialog);
     main.handleAppBarCommand (AppBarCommand::fxChains);
     EXPECT_TRUE (main.isOpen (ScreenCode::fxChains));
     EXPECT_EQ (windowSession().screens.current, ScreenCode::fxChains);
@@ -286,7 +286,7 @@ TEST_F (MainCompScreens, FxChainCommandWhileTheWriteDialogIsOpenOnlyClosesScreen
 TEST_F (MainCompScreens, WriteDialogListEndsAtItsFirstFinishOrCancel)
 {
     auto& main = makeEditor();
-    main.openWriteDialog (true, SelectorTypeCode::programs, 0, 1, 20);
+    main.openScreen (ScreenCode::writeDialog, { SelectorTypeCode::programs, 0, 1, 20 });
     auto* dialog = main.getWriteDialog();
     ASSERT_NE (dialog, nullptr);
     dialog->events.add (ControlEvent::make (26, 0, SelectorTypeCode::programs, 0, 4100));
@@ -365,7 +365,7 @@ TEST_F (MainCompScreens, AFinishedWriteLeavesTheWrittenObjectSelectedInTheUserBa
         const int written = 4100;
         store.replaceObject (written, store.extractObject (store.listIds (1, 0)[0]));
 
-        main.openWriteDialog (true, c.type, 0, 1, 20);
+        main.openScreen (ScreenCode::writeDialog, { c.type, 0, 1, 20 });
         auto* dialog = main.getWriteDialog();
         ASSERT_NE (dialog, nullptr);
         dialog->events.add (ControlEvent::make (26, 0, c.type, 0, written));

@@ -4,6 +4,7 @@
 #include "WindowFlow.h"
 
 #include "app/MainComp.h"
+#include "events/ScreenCode.h"
 #include "selectors/AlgSelClass.h"
 #include "selectors/KmpSelClass.h"
 #include "selectors/PatInSelClass.h"
@@ -16,7 +17,7 @@ namespace
     struct BrowserKind
     {
         const char* family;
-        void (MainComp::*open) (bool, int, int);
+        int screenCode;
         ObjectBrowser* (*get) (MainComp&);
         bool categoryValues; // the buttons of the category values 0 to 20, ids 100 to 120
         bool openerButtons;  // the id-25 and "ALL" buttons that each opener but the algorithms' adds
@@ -25,37 +26,37 @@ namespace
 
     const BrowserKind browserKinds[] = {
         { "songs",
-          &MainComp::openSongSelector,
+          ScreenCode::songs,
           [] (MainComp& m) -> ObjectBrowser* { return m.getSongSelector(); },
           false,
           true,
           { -3300, -3000 } },
         { "algorithms",
-          &MainComp::openAlgorithmSelector,
+          ScreenCode::algorithms,
           [] (MainComp& m) -> ObjectBrowser* { return m.getAlgorithmSelector(); },
           false,
           false,
           { -3100, -3000 } },
         { "key maps",
-          &MainComp::openKeymapSelector,
+          ScreenCode::keyMaps,
           [] (MainComp& m) -> ObjectBrowser* { return m.getKeymapSelector(); },
           true,
           true,
           { -3300, -3000 } },
         { "intonation tables",
-          &MainComp::openIntonationSelector,
+          ScreenCode::intonationTables,
           [] (MainComp& m) -> ObjectBrowser* { return m.getIntonationSelector(); },
           false,
           true,
           { -3400, -3000 } },
         { "shift patterns",
-          &MainComp::openShiftPatternSelector,
+          ScreenCode::shiftPatterns,
           [] (MainComp& m) -> ObjectBrowser* { return m.getShiftPatternSelector(); },
           false,
           true,
           { -3900, -3000 } },
         { "velocity patterns",
-          &MainComp::openVelocityPatternSelector,
+          ScreenCode::velocityPatterns,
           [] (MainComp& m) -> ObjectBrowser* { return m.getVelocityPatternSelector(); },
           true,
           true,
@@ -97,7 +98,7 @@ protected:
     // No control of the window opens a browser: it is opened as the main editor opens it.
     ObjectBrowser& openOn (const BrowserKind& kind, int objectId)
     {
-        (main().*kind.open) (true, 0, objectId);
+        main().openScreen (kind.screenCode, { 0, 0, objectId });
         auto* browser = kind.get (main());
         EXPECT_NE (browser, nullptr) << kind.family;
         app.pumpUntil ([&] { return browser->isShowing(); });
@@ -132,7 +133,7 @@ TEST_F (BrowserDetailsInTheWindow, EveryBrowserShowsTheNumberTypedOnItsKeypad)
                    &browser.display)
             << "nothing covers it";
         app.screenshot (kind.family, juce::String (kind.family) + ": 409 typed on the keypad");
-        (main().*kind.open) (false, 0, 0);
+        main().closeScreen (kind.screenCode);
     }
 }
 
@@ -152,7 +153,7 @@ TEST_F (BrowserDetailsInTheWindow, EachBrowserHasTheFilterButtonsOfItsKindAndPar
             EXPECT_FALSE (id >= 100 && id <= 120 && button->isVisible()) << "a category value is never offered";
         }
 
-        (main().*kind.open) (false, 0, 0);
+        main().closeScreen (kind.screenCode);
         EXPECT_FALSE (browser.isVisible());
         EXPECT_EQ (browser.getBounds().toString(),
                    juce::Rectangle<int> (kind.parking.x, kind.parking.y, 50, 50).toString());

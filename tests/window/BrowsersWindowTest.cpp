@@ -19,7 +19,6 @@ namespace
     struct BrowserCase
     {
         const char* family;
-        void (MainComp::*open) (bool, int, int);
         ObjectBrowser* (*get) (MainComp&);
         int screenCode;
         int typeCode;
@@ -28,19 +27,16 @@ namespace
 
     const BrowserCase objectBrowsers[] = {
         { "intonation tables",
-          &MainComp::openIntonationSelector,
           [] (MainComp& m) -> ObjectBrowser* { return m.getIntonationSelector(); },
           ScreenCode::intonationTables,
           SelectorTypeCode::intonationTables,
           { -3400, -3000, 50, 50 } },
         { "shift patterns",
-          &MainComp::openShiftPatternSelector,
           [] (MainComp& m) -> ObjectBrowser* { return m.getShiftPatternSelector(); },
           ScreenCode::shiftPatterns,
           SelectorTypeCode::shiftPatterns,
           { -3900, -3000, 50, 50 } },
         { "velocity patterns",
-          &MainComp::openVelocityPatternSelector,
           [] (MainComp& m) -> ObjectBrowser* { return m.getVelocityPatternSelector(); },
           ScreenCode::velocityPatterns,
           SelectorTypeCode::velocityPatterns,
@@ -72,7 +68,7 @@ protected:
 
     ObjectBrowser& openOn (const BrowserCase& c, int objectId)
     {
-        (main().*c.open) (true, 0, objectId);
+        main().openScreen (c.screenCode, { 0, 0, objectId });
         auto* browser = c.get (main());
         EXPECT_NE (browser, nullptr) << c.family;
         app.pumpUntil ([&] { return browser->isShowing(); });
@@ -116,7 +112,7 @@ TEST_F (BrowsersInTheWindow, EachObjectBrowserOpensFiltersAndTakesANumberWithout
         EXPECT_TRUE (sentSince (from).isEmpty()) << sentSince (from).joinIntoString (" ");
         EXPECT_TRUE (browser.events.isEmpty()) << "the main editor empties the words";
 
-        (main().*c.open) (false, 0, 0);
+        main().closeScreen (c.screenCode);
         EXPECT_FALSE (browser.isVisible());
         EXPECT_EQ (browser.getBounds(), c.parking);
         EXPECT_EQ (browser.homeRectangle, placed);
@@ -134,27 +130,27 @@ TEST_F (BrowsersInTheWindow, HidingBringsBackTheCoveredScreenAndAResizedWindowSt
         main().openProgramSelector (true, 0, 1);
         auto& browser = openOn (c, 1);
         EXPECT_EQ (app.windowSession().screens.previous, ScreenCode::programSelector);
-        (main().*c.open) (false, 0, 0);
+        main().closeScreen (c.screenCode);
         EXPECT_TRUE (app.pumpUntil ([&] { return programSelector.isShowing(); })) << "the covered screen returns";
         EXPECT_FALSE (browser.isVisible());
 
         // Opened alone and laid out again twice: both screen codes are the browser's own.
         main().closeAllScreens();
-        (main().*c.open) (true, 0, 1);
+        main().openScreen (c.screenCode, { 0, 0, 1 });
         app.window().setSize (1100, 800);
         app.pumpFor (100);
         app.window().setSize (1024, 768);
         app.pumpFor (100);
         EXPECT_EQ (app.windowSession().screens.current, c.screenCode);
         const int buttons = browser.categoryButtons.size();
-        (main().*c.open) (false, 0, 0);
+        main().closeScreen (c.screenCode);
         app.pumpFor (100);
         EXPECT_FALSE (browser.isVisible()) << "a browser being hidden never shows itself again";
         EXPECT_EQ (browser.getBounds(), c.parking);
 
-        (main().*c.open) (true, 0, 1);
+        main().openScreen (c.screenCode, { 0, 0, 1 });
         EXPECT_EQ (browser.categoryButtons.size(), buttons) << "a later opening adds no buttons";
-        (main().*c.open) (false, 0, 0);
+        main().closeScreen (c.screenCode);
     }
 }
 
@@ -163,7 +159,7 @@ TEST_F (BrowsersInTheWindow, TheSongBrowserOnAnEmptyBank)
     auto& store = app.engine().qor.songs.store;
     store.release();
     ASSERT_TRUE (store.listIds (4, 0).isEmpty());
-    main().openSongSelector (true, 0, 1);
+    main().openScreen (ScreenCode::songs, { 0, 0, 1 });
     auto* browser = main().getSongSelector();
     ASSERT_NE (browser, nullptr);
     ASSERT_TRUE (app.pumpUntil ([&] { return browser->isShowing(); }));
@@ -181,14 +177,14 @@ TEST_F (BrowsersInTheWindow, TheSongBrowserOnAnEmptyBank)
     EXPECT_TRUE (sentSince (from).isEmpty());
     app.screenshot ("songs", "the song browser on an empty bank, 5 typed");
 
-    main().openSongSelector (false, 0, 0);
+    main().closeScreen (ScreenCode::songs);
     EXPECT_FALSE (browser->isVisible());
     EXPECT_EQ (browser->getBounds(), juce::Rectangle<int> (-3300, -3000, 50, 50));
 }
 
 TEST_F (BrowsersInTheWindow, TheAlgorithmBrowserHasAGridOverTheAlgorithms)
 {
-    main().openAlgorithmSelector (true, 0, 1);
+    main().openScreen (ScreenCode::algorithms, { 0, 0, 1 });
     auto* browser = main().getAlgorithmSelector();
     ASSERT_NE (browser, nullptr);
     ASSERT_TRUE (app.pumpUntil ([&] { return browser->isShowing(); }));

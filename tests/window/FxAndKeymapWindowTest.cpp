@@ -82,7 +82,7 @@ TEST_F (FxAndKeymapInTheWindow, TheFxChainCommandOpensTheInsertSlotOfTheFirstCha
 TEST_F (FxAndKeymapInTheWindow, BrowsingKeyMapsSendsNothing)
 {
     auto& main = app.mainComp();
-    main.openKeymapSelector (true, 0, 1);
+    main.openScreen (ScreenCode::keyMaps, { 0, 0, 1 });
     auto* browser = main.getKeymapSelector();
     ASSERT_NE (browser, nullptr);
     ASSERT_TRUE (app.pumpUntil ([&] { return browser->isShowing() && browser->display.number == 1; }));
@@ -114,7 +114,7 @@ TEST_F (FxAndKeymapInTheWindow, BrowsingKeyMapsSendsNothing)
 
     // Hidden again after a layout pass: it stays hidden.
     main.layoutScreens();
-    main.openKeymapSelector (false, 0, 0);
+    main.closeScreen (ScreenCode::keyMaps);
     app.pumpFor (100);
     EXPECT_FALSE (browser->isVisible());
 }

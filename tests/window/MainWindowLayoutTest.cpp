@@ -180,7 +180,7 @@ TEST_F (MainWindowLayout, AnOpenBrowserStaysInFrontWhenTheWindowIsResized)
         clickTab (c.tab);
         app.pumpFor (50);
         // No control of the window opens a browser: its opener shows it over the mode's selector.
-        main().openIntonationSelector (true, 0, 1);
+        main().openScreen (ScreenCode::intonationTables, { 0, 0, 1 });
         auto* browser = main().getIntonationSelector();
         ASSERT_NE (browser, nullptr);
         ASSERT_TRUE (app.pumpUntil ([&] { return browser->isShowing(); }));
@@ -194,7 +194,7 @@ TEST_F (MainWindowLayout, AnOpenBrowserStaysInFrontWhenTheWindowIsResized)
 
         resizeWindowBy (-60, -30);
         EXPECT_TRUE (seenAt (*browser, browser->getLocalBounds().getCentre()));
-        main().openIntonationSelector (false, 0, 0);
+        main().closeScreen (ScreenCode::intonationTables);
         app.pumpFor (50);
         EXPECT_FALSE (browser->isVisible());
     }
