@@ -115,57 +115,73 @@ void MainComp::layoutScreens()
     appBar->setBounds (16, 0, w, 64);
     appBar->windowTools.setBounds (2, 1, 54, 22);
 
-    if (isOpen (ScreenCode::mixer) && getMixer() != nullptr)
-    {
-        getMixer()->layoutStrips (16, 64, cw, ch);
-        getMixer()->shown = true;
-        getMixer()->setVisible (true);
-        getSession().screens.record (ScreenCode::mixer);
-    }
-    if (isOpen (ScreenCode::controllers) && getControllersPanel() != nullptr)
-    {
-        getControllersPanel()->layoutFor (16, 64, cw, ch);
-        getSession().screens.record (ScreenCode::controllers);
-        getControllersPanel()->setVisible (true);
-    }
     // The selectors come before the screens that open over them (the browsers, the FX chain
     // selector, the editors): each of those is brought to the front again as it is placed, so a
     // new layout keeps the screen the player is looking at in front, and its code current.
-    if (isOpen (ScreenCode::programSelector) && getProgramSelector() != nullptr)
+    constexpr int layoutOrder[] = { ScreenCode::mixer,
+                                    ScreenCode::controllers,
+                                    ScreenCode::programSelector,
+                                    ScreenCode::setupSelector,
+                                    ScreenCode::algorithms,
+                                    ScreenCode::keyMaps,
+                                    ScreenCode::fxChains,
+                                    ScreenCode::intonationTables,
+                                    ScreenCode::shiftPatterns,
+                                    ScreenCode::velocityPatterns,
+                                    ScreenCode::organProgramEditor,
+                                    ScreenCode::programEditor,
+                                    ScreenCode::songs,
+                                    ScreenCode::writeDialog,
+                                    ScreenCode::midiSetup };
+    for (const int code : layoutOrder)
     {
-        getProgramSelector()->shown = true;
-        bringToFront (*getProgramSelector());
-        getSession().screens.record (ScreenCode::programSelector);
-        getProgramSelector()->layoutChildren();
-        getProgramSelector()->setBounds (16, 126, cw, selectorBottom() - 126);
-        getProgramSelector()->setVisible (getProgramSelector()->shown);
-        getProgramSelector()->repaint();
+        if (!isOpen (code))
+            continue;
+        switch (code)
+        {
+            case ScreenCode::algorithms:
+                if (getAlgorithmSelector() != nullptr)
+                    getAlgorithmSelector()->showAt (16, 126, cw, h - 146);
+                break;
+            case ScreenCode::keyMaps:
+                if (getKeymapSelector() != nullptr)
+                    getKeymapSelector()->showAt (16, 126, cw, h - 146);
+                break;
+            case ScreenCode::fxChains:
+                if (getFxChainSelector() != nullptr)
+                    getFxChainSelector()->showAt (getFxChainSelector()->channel, getFxChainSelector()->slot, 16, 64, cw,
+                                                  ch, getFxChainSelector()->chainId);
+                break;
+            case ScreenCode::intonationTables:
+                if (getIntonationSelector() != nullptr)
+                    getIntonationSelector()->showAt (16, 126, cw, h - 146);
+                break;
+            case ScreenCode::shiftPatterns:
+                if (getShiftPatternSelector() != nullptr)
+                    getShiftPatternSelector()->showAt (16, 126, cw, h - 146);
+                break;
+            case ScreenCode::velocityPatterns:
+                if (getVelocityPatternSelector() != nullptr)
+                    getVelocityPatternSelector()->showAt (16, 126, cw, h - 146);
+                break;
+            case ScreenCode::songs:
+                if (getSongSelector() != nullptr)
+                    getSongSelector()->showAt (16, 126, cw, h - 146);
+                break;
+            case ScreenCode::writeDialog:
+                if (getWriteDialog() != nullptr)
+                    getWriteDialog()->setSize (w, h);
+                break;
+            case ScreenCode::midiSetup:
+                if (getMidiSetup() != nullptr)
+                    getMidiSetup()->setSize (w, ch);
+                break;
+            default:
+                if (auto* screen = host.find (code))
+                    screen->layoutScreen (stage());
+                break;
+        }
     }
-    if (isOpen (ScreenCode::setupSelector) && getSetupSelector() != nullptr)
-        getSetupSelector()->showAt (16, 64, cw, selectorBottom() - 64);
-    if (isOpen (ScreenCode::algorithms) && getAlgorithmSelector() != nullptr)
-        getAlgorithmSelector()->showAt (16, 126, cw, h - 146);
-    if (isOpen (ScreenCode::keyMaps) && getKeymapSelector() != nullptr)
-        getKeymapSelector()->showAt (16, 126, cw, h - 146);
-    if (isOpen (ScreenCode::fxChains) && getFxChainSelector() != nullptr)
-        getFxChainSelector()->showAt (getFxChainSelector()->channel, getFxChainSelector()->slot, 16, 64, cw, ch,
-                                      getFxChainSelector()->chainId);
-    if (isOpen (ScreenCode::intonationTables) && getIntonationSelector() != nullptr)
-        getIntonationSelector()->showAt (16, 126, cw, h - 146);
-    if (isOpen (ScreenCode::shiftPatterns) && getShiftPatternSelector() != nullptr)
-        getShiftPatternSelector()->showAt (16, 126, cw, h - 146);
-    if (isOpen (ScreenCode::velocityPatterns) && getVelocityPatternSelector() != nullptr)
-        getVelocityPatternSelector()->showAt (16, 126, cw, h - 146);
-    if (isOpen (ScreenCode::organProgramEditor) && getOrganEditor() != nullptr)
-        getOrganEditor()->open (getOrganEditor()->channel, contentArea());
-    if (isOpen (ScreenCode::programEditor) && getProgramEditor() != nullptr)
-        getProgramEditor()->open (getProgramEditor()->channel, contentArea());
-    if (isOpen (ScreenCode::songs) && getSongSelector() != nullptr)
-        getSongSelector()->showAt (16, 126, cw, h - 146);
-    if (isOpen (ScreenCode::writeDialog) && getWriteDialog() != nullptr)
-        getWriteDialog()->setSize (w, h);
-    if (isOpen (ScreenCode::midiSetup) && getMidiSetup() != nullptr)
-        getMidiSetup()->setSize (w, ch);
 
     footer->setBounds (16, footerTop, 1028, 20);
     if (keyStrip->isVisible())

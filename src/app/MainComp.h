@@ -54,7 +54,8 @@ class Prg_Copy;
 // bar, footer), owns every screen and dialog, lays them out, drains the engine's event queues
 // and routes every child's report. Its methods are spread over files by job: MainComp.cpp
 // (life cycle and layout), MainCompSurface.cpp, MainCompDrain.cpp, MainCompRouting.cpp,
-// MainCompScreens.cpp, MainCompBrowsers.cpp, MainCompDialogs.cpp and MainCompCommands.cpp.
+// MainCompScreens.cpp, MainCompSwitch.cpp (one screen opened or closed, and the rules between
+// screens), MainCompBrowsers.cpp, MainCompDialogs.cpp and MainCompCommands.cpp.
 class MainComp final : public juce::AudioProcessorEditor,
                        public juce::ChangeListener,
                        public stsbutListener,
@@ -120,8 +121,10 @@ public:
 
     // Opens the screen of this code (ScreenCode) with its arguments, or closes it: the one way
     // the router, the commands and the tests switch a single screen (MainCompSwitch.cpp).
+    // args.mode tells the setup editor how it closes (1: on the way to another screen, the
+    // playing mode left alone).
     void openScreen (int screenCode, const ScreenArgs& args = {});
-    void closeScreen (int screenCode);
+    void closeScreen (int screenCode, const ScreenArgs& args = {});
     // Where screens go now.
     ScreenStage stage() const;
 
@@ -129,14 +132,6 @@ public:
     void showScreen (int screenCode, bool show, int type, int channel, int extra);
     void closeAllScreens();
     void layoutBrowsers (int screenCode);
-    void openProgramSelector (bool show, int channel, int program);
-    void openPrgSelWindow (bool show, int channel, int program);
-    void openMixer (bool show);
-    void openControllersPanel (bool show);
-    void openSetupSelector (bool show, int channel, int setupNumber);
-    // returnToMulti false: hidden on the way to another screen, the playing mode left alone.
-    void openSetupEditor (bool show, int setupNumber, bool returnToMulti = true);
-    void openProgramEditor (bool show, int channel);
     void updateChannelLabel();
 
     // Object browsers and FX screens (MainCompBrowsers.cpp)
@@ -154,7 +149,6 @@ public:
     void openMidiSetup (bool show);
     void openReceiveWindow (bool show, int mode);
     void openWriteDialog (bool show, int objectType, int channel, int number, int mode);
-    void openVptViewer (bool show, int channel);
     void openValueEntry (MarvolenCont* control);
     void openZoneCopy (bool show, int zone);
     void openLayerCopy (bool show, int channel, int layer = 0, int mode = 0);
@@ -237,7 +231,7 @@ private:
     void routeVptViewerEvents();
     void applyChainChoice (ControlEvent::Word event);
 
-    // Screen helpers
+    // Rules between screens (MainCompSwitch.cpp)
     void closeProgramEditorsForPanel();
     // The zone and layer copy panels belong to the editors: they go when the editors give way
     // to another screen, or they would stay open, out of reach, under that screen.
@@ -253,7 +247,9 @@ private:
     void switchScreen (int screenCode, bool show, const ScreenArgs& args);
     void beforeOpening (int screenCode, const ScreenArgs& args);
     void afterOpening (int screenCode, const ScreenArgs& args);
-    void afterClosing (int screenCode);
+    void afterClosing (int screenCode, const ScreenArgs& args);
+    // The keyboard strip, when shown, stays in front of a screen that comes forward.
+    void keepKeyStripInFront();
     // The screens still switched by an opener of their own.
     bool switchThroughOpener (int screenCode, bool show, const ScreenArgs& args);
     // The host's table: one line per screen (MainCompHost.cpp).

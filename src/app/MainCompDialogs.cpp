@@ -66,9 +66,9 @@ void MainComp::openWriteDialog (bool show, int objectType, int channel, int numb
     if (writtenType == SelectorTypeCode::programs)
     {
         if (getOrganEditor() != nullptr)
-            openProgramEditor (false, 0);
+            closeScreen (ScreenCode::programEditor);
         if (getProgramEditor() != nullptr)
-            openProgramEditor (false, 0);
+            closeScreen (ScreenCode::programEditor);
         if (getProgramSelector() != nullptr)
         {
             auto* user = getProgramSelector()->bankButton (iPrgSelClass::userBank);
@@ -80,7 +80,7 @@ void MainComp::openWriteDialog (bool show, int objectType, int channel, int numb
     else if (writtenType == SelectorTypeCode::setups)
     {
         if (getSetupEditor() != nullptr)
-            openSetupEditor (false, 0);
+            closeScreen (ScreenCode::setupEditor);
         muteInputAndSendMode (2);
         if (getSetupSelector() != nullptr)
         {
