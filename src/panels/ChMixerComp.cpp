@@ -257,7 +257,7 @@ void ChMixerComp::closeScreen()
 
 void ChMixerComp::layoutScreen (const ScreenStage& stage)
 {
-    // A new layout gives the whole mixer the content area down to the footer's row.
+    // Laid out again, it leaves the editor's bottom 20 pixels free.
     const auto area = stage.content;
     layoutStrips (area.getX(), area.getY(), area.getWidth(), area.getHeight() - 20);
     shown = true;

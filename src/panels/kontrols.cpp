@@ -339,7 +339,7 @@ void kontrols::closeScreen()
 
 void kontrols::layoutScreen (const ScreenStage& stage)
 {
-    // A new layout gives the panel the content area down to the footer's row.
+    // Laid out again, it leaves the editor's bottom 20 pixels free.
     const auto area = stage.content;
     layoutFor (area.getX(), area.getY(), area.getWidth(), area.getHeight() - 20);
     if (history != nullptr)
