@@ -26,8 +26,8 @@ namespace
             juce::LookAndFeel::setDefaultLookAndFeel (&lookAndFeel);
             editor.setSize (1024, 768);
             // Both panels open at once, so that every event reaches one of them.
-            editor.openControllersPanel (true);
-            editor.openMixer (true);
+            editor.openScreen (ScreenCode::controllers);
+            editor.openScreen (ScreenCode::mixer);
         }
         ~Panels() { juce::LookAndFeel::setDefaultLookAndFeel (nullptr); }
 

@@ -111,8 +111,7 @@ juce::Rectangle<int> MainComp::keyStripRestBounds() const
 
 void MainComp::layoutScreens()
 {
-    const int w = getWidth(), h = getHeight();
-    const int cw = w - 32, ch = h - 84;
+    const int w = getWidth();
 
     appBar->setBounds (16, 0, w, 64);
     appBar->windowTools.setBounds (2, 1, 54, 22);
@@ -136,41 +135,8 @@ void MainComp::layoutScreens()
                                     ScreenCode::writeDialog,
                                     ScreenCode::midiSetup };
     for (const int code : layoutOrder)
-    {
-        if (!isOpen (code) || host.find (code) == nullptr)
-            continue;
-        switch (code)
-        {
-            case ScreenCode::mixer:
-                getMixer()->layoutStrips (16, 64, cw, ch);
-                getMixer()->shown = true;
-                getMixer()->setVisible (true);
-                getSession().screens.record (ScreenCode::mixer);
-                break;
-            case ScreenCode::controllers:
-                getControllersPanel()->layoutFor (16, 64, cw, ch);
-                getSession().screens.record (ScreenCode::controllers);
-                getControllersPanel()->setVisible (true);
-                break;
-            case ScreenCode::programSelector:
-                getProgramSelector()->shown = true;
-                bringToFront (*getProgramSelector());
-                getSession().screens.record (ScreenCode::programSelector);
-                getProgramSelector()->layoutChildren();
-                getProgramSelector()->setBounds (16, 126, cw, selectorBottom() - 126);
-                getProgramSelector()->setVisible (getProgramSelector()->shown);
-                getProgramSelector()->repaint();
-                break;
-            case ScreenCode::setupSelector: getSetupSelector()->showAt (16, 64, cw, selectorBottom() - 64); break;
-            case ScreenCode::organProgramEditor:
-                getOrganEditor()->open (getOrganEditor()->channel, contentArea());
-                break;
-            case ScreenCode::programEditor:
-                getProgramEditor()->open (getProgramEditor()->channel, contentArea());
-                break;
-            default: host.find (code)->layoutScreen (stage()); break;
-        }
-    }
+        if (auto* screen = host.find (code); screen != nullptr && isOpen (code))
+            screen->layoutScreen (stage());
 
     footer->setBounds (16, footerTop, 1028, 20);
     if (keyStrip->isVisible())

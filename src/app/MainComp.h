@@ -51,8 +51,8 @@ class Prg_Copy;
 // bar, footer), owns every screen and dialog, lays them out, drains the engine's event queues
 // and routes every child's report. Its methods are spread over files by job: MainComp.cpp
 // (life cycle and layout), MainCompSurface.cpp, MainCompDrain.cpp, MainCompRouting.cpp,
-// MainCompSwitch.cpp (the rules between screens), MainCompScreens.cpp, MainCompLibrary.cpp and
-// MainCompCommands.cpp.
+// MainCompSwitch.cpp (one screen opened or closed, and the rules between screens),
+// MainCompScreens.cpp, MainCompLibrary.cpp and MainCompCommands.cpp.
 class MainComp final : public juce::AudioProcessorEditor,
                        public juce::ChangeListener,
                        public stsbutListener,
@@ -119,7 +119,8 @@ public:
 
     // Opens the screen of this code (ScreenCode) with its arguments, or closes it: the one way
     // the router, the commands and the tests switch a single screen (MainCompSwitch.cpp).
-    // A close's arguments say how it closes (the FX chain selector's mode, the written object).
+    // A close's arguments say how it closes (the setup editor's mode 1: on the way to another
+    // screen, the playing mode left alone; the FX chain selector's mode; the written object).
     void openScreen (int screenCode, const ScreenArgs& args = {});
     void closeScreen (int screenCode, const ScreenArgs& args = {});
     // Where screens go now.
@@ -129,17 +130,7 @@ public:
     void showScreen (int screenCode, bool show, int type, int channel, int extra);
     void closeAllScreens();
     void layoutBrowsers (int screenCode);
-    void openProgramSelector (bool show, int channel, int program);
-    void openPrgSelWindow (bool show, int channel, int program);
-    void openMixer (bool show);
-    void openControllersPanel (bool show);
-    void openSetupSelector (bool show, int channel, int setupNumber);
-    // returnToMulti false: hidden on the way to another screen, the playing mode left alone.
-    void openSetupEditor (bool show, int setupNumber, bool returnToMulti = true);
-    void openProgramEditor (bool show, int channel);
     void updateChannelLabel();
-
-    void openVptViewer (bool show, int channel);
 
     // The library manager window (MainCompLibrary.cpp)
     void openLibraryManager (bool show);
@@ -221,7 +212,7 @@ private:
     void routeVptViewerEvents();
     void applyChainChoice (ControlEvent::Word event);
 
-    // Screen helpers
+    // Rules between screens (MainCompSwitch.cpp)
     void closeProgramEditorsForPanel();
     // The zone and layer copy panels belong to the editors: they go when the editors give way
     // to another screen, or they would stay open, out of reach, under that screen.
@@ -239,8 +230,8 @@ private:
     // A write ended: the editors of that kind close and its selector shows the written object
     // in the user bank.
     void showWrittenObject (int objectType, int number);
-    // The screens still switched by an opener of their own.
-    bool switchThroughOpener (int screenCode, bool show, const ScreenArgs& args);
+    // The keyboard strip, when shown, stays in front of a screen that comes forward.
+    void keepKeyStripInFront();
     // The host's table: one line per screen (MainCompHost.cpp).
     void buildScreenTable();
     // The screen leaves the host and is deleted on the next message: it may be the caller.

@@ -21,11 +21,11 @@ void MainComp::handleAppBarCommand (int code)
         case AppBarCommand::multiMode: setMode (2); break;
         case AppBarCommand::mixer:
             closeAllScreens();
-            openMixer (true);
+            openScreen (ScreenCode::mixer);
             break;
         case AppBarCommand::controllers:
             closeAllScreens();
-            openControllersPanel (true);
+            openScreen (ScreenCode::controllers);
             break;
         case AppBarCommand::about: showScreen (ScreenCode::about, !isOpen (ScreenCode::about), 0, 0, 0); break;
         case AppBarCommand::keyboardStrip:
@@ -124,7 +124,7 @@ void MainComp::setMode (int mode)
         // (PROGRAM over the editor would otherwise end in Multi mode with PROGRAM lit, and
         // MULTI would send the mode twice).
         if (isOpen (ScreenCode::setupEditor))
-            openSetupEditor (false, 0, false);
+            closeScreen (ScreenCode::setupEditor, { 0, 0, 0, 1 });
         muteInputAndSendMode (mode);
         appBar->tab (AppBar::programTab).setLit (mode == 1);
         appBar->tab (AppBar::multiTab).setLit (mode == 2);
@@ -132,14 +132,14 @@ void MainComp::setMode (int mode)
         {
             const int setup = audioProcessor.parameterValue (DraxonAudioProcessor::setupRow);
             closeAllScreens();
-            openSetupSelector (true, 0, setup > 0 ? setup : 1);
+            openScreen (ScreenCode::setupSelector, { 0, 0, setup > 0 ? setup : 1 });
         }
         else
         {
             const int channel = juce::jlimit (0, 15, engine.currentChannel.load() - 1);
             const int program = audioProcessor.parameterValue (ControlMap::stripRow (channel, StripPosition::program));
             closeAllScreens();
-            openProgramSelector (true, channel, program > 0 ? program : 1);
+            openScreen (ScreenCode::programSelector, { 0, channel, program > 0 ? program : 1 });
         }
     }
     if (getSession().keyStripShown)
@@ -183,7 +183,7 @@ void MainComp::programSelectorEvent (ControlEvent::Word event)
             break;
         case SelectorEventKind::close:
             closeAllScreens();
-            openProgramSelector (false, c, v);
+            closeScreen (ScreenCode::programSelector);
             break;
         case SelectorEventKind::select:
             if (g == SelectorTypeCode::programs)
@@ -196,9 +196,9 @@ void MainComp::programSelectorEvent (ControlEvent::Word event)
             break;
         case SelectorEventKind::edit:
             closeAllScreens();
-            openProgramEditor (true, c);
+            openScreen (ScreenCode::programEditor, { 0, c });
             break;
-        case SelectorEventKind::info: openVptViewer (true, c); break;
+        case SelectorEventKind::info: openScreen (ScreenCode::vptViewer, { 0, c }); break;
         case SelectorEventKind::valueEntry:
             if (getProgramSelector() != nullptr && getProgramSelector()->getFavorites() != nullptr)
                 openScreen (ScreenCode::valueEntry,
@@ -220,7 +220,7 @@ void MainComp::programSelectorEvent (ControlEvent::Word event)
         {
             const int ch = juce::jlimit (0, 15, engine.currentChannel.load() - 1);
             const int p = audioProcessor.parameterValue (ControlMap::stripRow (ch, StripPosition::program));
-            openPrgSelWindow (true, ch, p < 1 ? 1 : p);
+            openScreen (ScreenCode::programWindow, { 0, ch, p < 1 ? 1 : p });
             break;
         }
         default: break;
@@ -237,14 +237,14 @@ void MainComp::setupSelectorEvent (ControlEvent::Word event)
         case SelectorEventKind::select: selectSetup (v, false); break;
         case SelectorEventKind::close:
             closeAllScreens();
-            openSetupEditor (false, v);
+            closeScreen (ScreenCode::setupEditor);
             break;
         case SelectorEventKind::edit:
             if (ControlEvent::group (event) == SelectorTypeCode::setups)
             {
                 const bool show = !isOpen (ScreenCode::setupEditor);
                 closeAllScreens();
-                openSetupEditor (show, 0);
+                show ? openScreen (ScreenCode::setupEditor) : closeScreen (ScreenCode::setupEditor);
             }
             break;
         case SelectorEventKind::valueEntry:

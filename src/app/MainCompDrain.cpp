@@ -102,7 +102,7 @@ void MainComp::timerCallback()
     if (audioProcessor.parameterValue (DraxonAudioProcessor::playingModeRow) != cachedPlayingMode)
     {
         closeAllScreens();
-        openMixer (true);
+        openScreen (ScreenCode::mixer);
     }
 }
 

@@ -50,10 +50,10 @@ void MainComp::buildScreenTable()
     auto& model = engine->qor;
 
     // The order is the order the screens hear the engine's news and are deleted in.
-    host.add (ScreenCode::mixer,
-              [=] (const ScreenArgs&) { return told (std::make_unique<ChMixerComp> (engine), false); });
+    host.add (ScreenCode::mixer, [=, &history] (const ScreenArgs&)
+              { return told (std::make_unique<ChMixerComp> (engine, &history), false); });
     host.add (ScreenCode::controllers,
-              [=] (const ScreenArgs&) { return told (std::make_unique<kontrols> (engine), true); });
+              [=, &history] (const ScreenArgs&) { return told (std::make_unique<kontrols> (engine, &history), true); });
     host.add (ScreenCode::setupSelector,
               [this, engine] (const ScreenArgs&)
               {
@@ -89,9 +89,9 @@ void MainComp::buildScreenTable()
     host.add (ScreenCode::vptViewer,
               [=] (const ScreenArgs&) { return told (std::make_unique<VinfoPclass> (engine), false); });
     host.add (ScreenCode::programSelector,
-              [this, engine] (const ScreenArgs&)
+              [this, engine, &history] (const ScreenArgs&)
               {
-                  auto selector = std::make_unique<iPrgSelClass> (engine);
+                  auto selector = std::make_unique<iPrgSelClass> (engine, &history);
                   selector->addListener (this);
                   return child (*this, std::move (selector), false);
               });
@@ -106,7 +106,7 @@ void MainComp::buildScreenTable()
     host.add (ScreenCode::programWindow,
               [this, engine, &history] (const ScreenArgs&) -> std::unique_ptr<Screen>
               {
-                  auto window = std::make_unique<PrgSelClass> (engine);
+                  auto window = std::make_unique<PrgSelClass> (engine, &history);
                   // Behind every other child: the selector and the mixer band come to its front.
                   addChildComponent (*window, -1);
                   window->addListener (this);

@@ -39,11 +39,3 @@
 #include "../widgets/KeyBrd.h"
 #include "../widgets/SmallWidgets.h"
 #include "../widgets/i_Control.h"
-
-// Hides a kept screen off the window at 50 x 50, remembering where it was.
-template <typename Kept> void parkScreen (Kept& screen, juce::Point<int> at)
-{
-    screen.homeRectangle = screen.getBounds();
-    screen.setVisible (false);
-    screen.setBounds (at.x, at.y, 50, 50);
-}

@@ -180,7 +180,7 @@ void MainComp::routeMixerEvents()
                     ports->sendSysexMessage (juce::MemoryBlock (body, sizeof (body)));
                 }
             closeAllScreens();
-            openProgramSelector (true, c, p);
+            openScreen (ScreenCode::programSelector, { 0, c, p });
         }
         else
         {
@@ -278,11 +278,11 @@ void MainComp::routeEditorEvents (ProgramEditorBase* editor, bool fromSetupEdito
         const int v = ControlEvent::value (event);
         if (kind == closeKind)
         {
-            fromSetupEditor ? openSetupEditor (false, 0) : openProgramEditor (false, 0);
+            closeScreen (fromSetupEditor ? ScreenCode::setupEditor : ScreenCode::programEditor);
         }
         else if (kind == infoKind && !fromSetupEditor)
         {
-            openVptViewer (true, c);
+            openScreen (ScreenCode::vptViewer, { 0, c });
         }
         else if (kind == valueEntryKind)
         {
@@ -343,7 +343,7 @@ void MainComp::routeVptViewerEvents()
         const int kind = ControlEvent::kind (event);
         if (kind == closeKind)
         {
-            openVptViewer (false, 0);
+            closeScreen (ScreenCode::vptViewer);
         }
         else if (kind == valueEntryKind)
         {
@@ -352,7 +352,7 @@ void MainComp::routeVptViewerEvents()
         }
         else if (kind == writeKind || kind == tableWriteKind)
         {
-            openVptViewer (false, 0);
+            closeScreen (ScreenCode::vptViewer);
             openScreen (ScreenCode::writeDialog, { ControlEvent::group (event), ControlEvent::channel (event),
                                                    ControlEvent::value (event), kind });
         }

@@ -53,9 +53,9 @@ void MainComp::showScreen (int screenCode, bool show, int type, int channel, int
     {
         case ScreenCode::none:
         case ScreenCode::programEditor: return;
-        case ScreenCode::controllers: return openControllersPanel (show);
-        case ScreenCode::mixer: return openMixer (show);
-        case ScreenCode::setupEditor: return openSetupEditor (show, extra);
+        case ScreenCode::controllers:
+        case ScreenCode::mixer: return show ? openScreen (screenCode) : closeScreen (screenCode);
+        case ScreenCode::setupEditor: return show ? openScreen (screenCode, { 0, 0, extra }) : closeScreen (screenCode);
         default: break;
     }
 
@@ -65,10 +65,14 @@ void MainComp::showScreen (int screenCode, bool show, int type, int channel, int
         case SelectorTypeCode::fxInsert:
         case SelectorTypeCode::fxAux1:
         case SelectorTypeCode::fxAux2: return toggle (ScreenCode::fxChains);
-        case SelectorTypeCode::programs: return openProgramSelector (show, channel, extra);
+        case SelectorTypeCode::programs:
+            return show ? openScreen (ScreenCode::programSelector, { 0, channel, extra })
+                        : closeScreen (ScreenCode::programSelector);
         case SelectorTypeCode::intonationTables: return toggle (ScreenCode::intonationTables);
         case SelectorTypeCode::songs: return toggle (ScreenCode::songs);
-        case SelectorTypeCode::setups: return openSetupSelector (show, channel, extra);
+        case SelectorTypeCode::setups:
+            return show ? openScreen (ScreenCode::setupSelector, { 0, channel, extra })
+                        : closeScreen (ScreenCode::setupSelector);
         case SelectorTypeCode::keyMaps: return toggle (ScreenCode::keyMaps);
         case SelectorTypeCode::shiftPatterns: return toggle (ScreenCode::shiftPatterns);
         case SelectorTypeCode::velocityPatterns: return toggle (ScreenCode::velocityPatterns);
@@ -80,13 +84,13 @@ void MainComp::showScreen (int screenCode, bool show, int type, int channel, int
 void MainComp::closeAllScreens()
 {
     if (isOpen (ScreenCode::controllers))
-        openControllersPanel (false);
+        closeScreen (ScreenCode::controllers);
     if (isOpen (ScreenCode::mixer))
-        openMixer (false);
+        closeScreen (ScreenCode::mixer);
     // Leaving the setup editor puts the instrument back into Multi mode, whichever screen
-    // comes next; the setup selector its hide path shows is closed again below.
+    // comes next; the setup selector its closing shows is closed again below.
     if (isOpen (ScreenCode::setupEditor))
-        openSetupEditor (false, 0);
+        closeScreen (ScreenCode::setupEditor);
     if (isOpen (ScreenCode::programEditor) || isOpen (ScreenCode::organProgramEditor))
         closeProgramEditorsForPanel();
     closeCopyPanels();
@@ -113,11 +117,11 @@ void MainComp::closeAllScreens()
     if (isOpen (ScreenCode::programSelector))
     {
         if (getProgramSelector() != nullptr && getProgramSelector()->shown)
-            openProgramSelector (false, 0, 0);
+            closeScreen (ScreenCode::programSelector);
         host.setOpen (ScreenCode::programSelector, false);
     }
     if (isOpen (ScreenCode::setupSelector) && getSetupSelector() != nullptr && getSetupSelector()->shown)
-        openSetupSelector (false, 0, 0);
+        closeScreen (ScreenCode::setupSelector);
     if (isOpen (ScreenCode::songs) && getSongSelector() != nullptr && getSongSelector()->shown)
         closeScreen (ScreenCode::songs);
 
@@ -130,11 +134,6 @@ void MainComp::closeAllScreens()
 
 void MainComp::layoutBrowsers (int screenCode)
 {
-    auto showKept = [] (auto& screen)
-    {
-        screen.setBounds (screen.homeRectangle);
-        screen.setVisible (true);
-    };
     auto showBrowser = [] (ObjectBrowser& browser)
     {
         const auto r = browser.homeRectangle;
@@ -149,61 +148,39 @@ void MainComp::layoutBrowsers (int screenCode)
             if (getControllersPanel() == nullptr)
                 return;
             host.setOpen (ScreenCode::controllers, true);
-            showKept (*getControllersPanel());
-            getSession().screens.record (ScreenCode::controllers);
+            getControllersPanel()->showAgain();
             return;
         case ScreenCode::mixer:
             host.setOpen (ScreenCode::mixer, true);
-            showKept (*getMixer());
-            getMixer()->shown = true;
-            getSession().screens.record (ScreenCode::mixer);
+            getMixer()->showAgain();
             return;
         case ScreenCode::setupEditor:
             if (getSetupEditor() == nullptr)
                 return;
             host.setOpen (ScreenCode::setupEditor, true);
-            getSetupEditor()->setBounds (getSetupEditor()->homeRectangle);
-            getSetupEditor()->loadSetup (
-                0, getSetupEditor()->homeRectangle.getX(), getSetupEditor()->homeRectangle.getY(),
-                getSetupEditor()->homeRectangle.getWidth(), getSetupEditor()->homeRectangle.getHeight());
+            getSetupEditor()->showAgain();
             return;
         case ScreenCode::programEditor:
-            if (getProgramEditor() == nullptr)
-                return;
-            host.setOpen (ScreenCode::programEditor, true);
-            getProgramEditor()->open (getProgramEditor()->channel, contentArea());
-            return;
         case ScreenCode::organProgramEditor:
-            if (getOrganEditor() == nullptr)
-                return;
-            host.setOpen (ScreenCode::organProgramEditor, true);
-            getOrganEditor()->open (getOrganEditor()->channel, contentArea());
+            if (auto* editor = host.find (screenCode))
+            {
+                host.setOpen (screenCode, true);
+                editor->layoutScreen (stage());
+            }
             return;
         case ScreenCode::programSelector:
-        case ScreenCode::setupSelector:
-        {
-            juce::Component* selector = screenCode == ScreenCode::programSelector
-                                            ? static_cast<juce::Component*> (getProgramSelector())
-                                            : static_cast<juce::Component*> (getSetupSelector());
-            if (selector == nullptr)
+            if (getProgramSelector() == nullptr)
                 return;
-            if (screenCode == ScreenCode::programSelector)
-            {
-                host.setOpen (ScreenCode::programSelector, true);
-                getProgramSelector()->setBounds (getProgramSelector()->homeRectangle);
-                getProgramSelector()->shown = true;
-            }
-            else
-            {
-                host.setOpen (ScreenCode::setupSelector, true);
-                getSetupSelector()->setBounds (getSetupSelector()->homeRectangle);
-                getSetupSelector()->shown = true;
-            }
-            bringToFront (*selector);
-            selector->setVisible (true);
-            getSession().screens.record (screenCode);
+            host.setOpen (ScreenCode::programSelector, true);
+            getProgramSelector()->showAgain();
             return;
-        }
+        case ScreenCode::setupSelector:
+            if (getSetupSelector() == nullptr)
+                return;
+            host.setOpen (ScreenCode::setupSelector, true);
+            getSetupSelector()->showAgain();
+            getSession().screens.record (ScreenCode::setupSelector);
+            return;
         default: break;
     }
 
@@ -217,92 +194,4 @@ void MainComp::layoutBrowsers (int screenCode)
                 browser->shown = true;
             showBrowser (*browser);
         }
-}
-
-void MainComp::openProgramSelector (bool show, int channel, int program)
-{
-    const auto area = contentArea();
-    if (show && audioProcessor.cachedPlayingMode == 1)
-    {
-        // In Program mode the mixer shows as a band above the selector.
-        host.setOpen (ScreenCode::mixer, true);
-        getMixer()->layoutStrips (area[0], area[1], area[2], 62);
-        getMixer()->shown = true;
-        getMixer()->setVisible (true);
-        getSession().screens.record (ScreenCode::mixer);
-    }
-    auto& selector = host.make<iPrgSelClass> (ScreenCode::programSelector);
-    host.setOpen (ScreenCode::programSelector, show);
-    if (show)
-    {
-        auto& grid = selector.grid;
-        grid.channel = channel;
-        grid.typeCode = SelectorTypeCode::programs;
-        selector.lastListing = { 4, 0 };
-        grid.loadObjectList (4, 0);
-        const int index = grid.ids.indexOf (program);
-        if (index >= 0)
-        {
-            grid.selectedRow = index;
-            grid.selectedId = program;
-            grid.firstRow = juce::jmax (0, juce::jmin (index, grid.rowCount - grid.visibleRows()));
-            grid.repaint();
-            grid.postEvent (SelectorEventKind::select);
-        }
-        selector.channel = channel;
-        selector.shown = true;
-        bringToFront (selector);
-        getSession().screens.record (ScreenCode::programSelector);
-        selector.layoutChildren();
-        // It ends above the footer's row, as the layout places it, so ON-LINE stays readable.
-        selector.setBounds (area[0], area[1] + 62, area[2], selectorBottom() - area[1] - 62);
-        selector.setVisible (true);
-        selector.repaint();
-    }
-    else
-    {
-        selector.shown = false;
-        parkScreen (selector, { -3600, -3000 });
-    }
-    if (isOpen (ScreenCode::programWindow))
-        openPrgSelWindow (show, channel, program);
-    if (getSession().keyStripShown)
-        bringToFront (*keyStrip);
-}
-
-void MainComp::openPrgSelWindow (bool show, int channel, int program)
-{
-    if (getProgramWindow() == nullptr && !show)
-        return;
-    auto& window = host.make<PrgSelClass> (ScreenCode::programWindow);
-    host.setOpen (ScreenCode::programWindow, show);
-    if (show)
-    {
-        const auto area = contentArea();
-        window.channel = channel;
-        window.windowShown = true;
-        bringToFront (window);
-        window.setVisible (true);
-        getSession().screens.record (ScreenCode::programSelector);
-        window.windowWidth = area[2];
-        window.setBounds (area[0], area[1] + 62, area[2], area[3] - 62);
-        window.loadProgram (channel, program);
-        if (window.listPanelShown)
-        {
-            window.getListPanel()->showAt (channel, window.getWidth(), window.getHeight());
-            // The window's number display takes the typed number: it stays above the list.
-            window.programDisplay.setAlwaysOnTop (false);
-            window.programDisplay.setAlwaysOnTop (true);
-        }
-    }
-    else
-    {
-        window.windowShown = false;
-        window.setVisible (false);
-        window.setBounds (-3600, -3000, 50, 50);
-        if (audioProcessor.cachedPlayingMode == 1)
-            openMixer (true);
-    }
-    if (getSession().keyStripShown)
-        bringToFront (*keyStrip);
 }

@@ -12,8 +12,30 @@ void MainComp::closeScreen (int screenCode, const ScreenArgs& args) { switchScre
 
 void MainComp::switchScreen (int screenCode, bool show, const ScreenArgs& args)
 {
-    if (switchThroughOpener (screenCode, show, args))
-        return;
+    auto close = [this, &args] (int code)
+    {
+        auto* screen = host.find (code);
+        host.setOpen (code, false);
+        if (screen != nullptr)
+            screen->closeScreen();
+        afterClosing (code, args);
+    };
+
+    // The program editor is one screen to its callers: the kind of the channel's program picks
+    // the editor that opens, and closing closes whichever is open, the organ editor first.
+    if (screenCode == ScreenCode::programEditor || screenCode == ScreenCode::organProgramEditor)
+    {
+        if (!show)
+        {
+            for (const int code : { ScreenCode::organProgramEditor, ScreenCode::programEditor })
+                if (isOpen (code) && host.find (code) != nullptr)
+                    close (code);
+            return;
+        }
+        screenCode = ProgramEditorBase::isOrganProgram (audioProcessor.getEngine(), args.channel)
+                         ? ScreenCode::organProgramEditor
+                         : ScreenCode::programEditor;
+    }
 
     if (show)
     {
@@ -24,11 +46,7 @@ void MainComp::switchScreen (int screenCode, bool show, const ScreenArgs& args)
         afterOpening (screenCode, args);
         return;
     }
-    auto* screen = host.find (screenCode);
-    host.setOpen (screenCode, false);
-    if (screen != nullptr)
-        screen->closeScreen();
-    afterClosing (screenCode, args);
+    close (screenCode);
 }
 
 // What opening a screen does to the others, before it opens.
@@ -73,6 +91,23 @@ void MainComp::beforeOpening (int screenCode, const ScreenArgs& args)
                 editor->setBounds (-4000, -3000, 50, 50);
             }
             break;
+        case ScreenCode::mixer:
+        case ScreenCode::controllers: closeProgramEditorsForPanel(); break;
+        case ScreenCode::programSelector:
+            // In Program mode the mixer shows as a band above the selector.
+            if (audioProcessor.cachedPlayingMode == 1)
+            {
+                host.setOpen (ScreenCode::mixer, true);
+                getMixer()->showAsBand (stage());
+            }
+            break;
+        case ScreenCode::setupSelector: closeScreen (ScreenCode::mixer); break;
+        case ScreenCode::programEditor:
+        case ScreenCode::organProgramEditor:
+            // The selector gives way, and the program window with it.
+            if (getProgramSelector() != nullptr)
+                closeScreen (ScreenCode::programSelector);
+            break;
         default: break;
     }
 }
@@ -80,11 +115,18 @@ void MainComp::beforeOpening (int screenCode, const ScreenArgs& args)
 // ... and once it is open.
 void MainComp::afterOpening (int screenCode, const ScreenArgs& args)
 {
-    juce::ignoreUnused (args);
     switch (screenCode)
     {
         case ScreenCode::fxEditPopup: getSession().screens.record (ScreenCode::fxEditPopup); break;
         case ScreenCode::midiSetup: audioProcessor.getEngine().sendIdentityRequest(); break;
+        case ScreenCode::mixer: refreshMixerPrograms(); break;
+        case ScreenCode::programSelector:
+            // The program window follows the selector it stands for.
+            if (isOpen (ScreenCode::programWindow))
+                openScreen (ScreenCode::programWindow, args);
+            keepKeyStripInFront();
+            break;
+        case ScreenCode::programWindow: keepKeyStripInFront(); break;
         default: break;
     }
 }
@@ -93,6 +135,7 @@ void MainComp::afterOpening (int screenCode, const ScreenArgs& args)
 void MainComp::afterClosing (int screenCode, const ScreenArgs& args)
 {
     const int previous = getSession().screens.previous;
+    auto& engine = audioProcessor.getEngine();
     switch (screenCode)
     {
         case ScreenCode::songs:
@@ -172,6 +215,40 @@ void MainComp::afterClosing (int screenCode, const ScreenArgs& args)
                 editor->open (args.channel, contentArea());
             }
             break;
+        case ScreenCode::mixer: refreshMixerPrograms(); break;
+        case ScreenCode::controllers: closeProgramEditorsForPanel(); break;
+        case ScreenCode::programSelector:
+            if (isOpen (ScreenCode::programWindow))
+                closeScreen (ScreenCode::programWindow);
+            keepKeyStripInFront();
+            break;
+        case ScreenCode::programWindow:
+            if (getProgramWindow() == nullptr)
+                break;
+            if (audioProcessor.cachedPlayingMode == 1)
+                openScreen (ScreenCode::mixer);
+            keepKeyStripInFront();
+            break;
+        case ScreenCode::setupEditor:
+            // mode 1: hidden on the way to another screen, the playing mode left alone. Else the
+            // setup selector comes back and the instrument goes back to Multi mode.
+            if (args.mode != 0)
+                break;
+            layoutBrowsers (ScreenCode::setupSelector);
+            muteInputAndSendMode (2);
+            break;
+        case ScreenCode::programEditor:
+        case ScreenCode::organProgramEditor:
+        {
+            // Back to the selector of the engine's current channel, which need not be the
+            // channel the editor showed.
+            const int c = juce::jlimit (0, 15, engine.currentChannel.load() - 1);
+            const int row = c * 16 + 11;
+            const int program = audioProcessor.parameterValue (row, 1) >= 1 ? audioProcessor.parameterValue (row) : 1;
+            closeAllScreens();
+            openScreen (ScreenCode::programSelector, { 0, c, program });
+            break;
+        }
         default: break;
     }
 }
@@ -223,20 +300,43 @@ void MainComp::closeCopyPanels()
     }
 }
 
-bool MainComp::switchThroughOpener (int screenCode, bool show, const ScreenArgs& a)
+void MainComp::keepKeyStripInFront()
 {
-    auto done = [] { return true; };
-    switch (screenCode)
+    if (getSession().keyStripShown)
+        bringToFront (*keyStrip);
+}
+
+void MainComp::closeOneEditor (ProgramEditorBase& editor, bool clearOpen)
+{
+    editor.stepAside();
+    if (clearOpen)
+        host.setOpen (editor.getScreenCode(), false);
+}
+
+void MainComp::closeProgramEditorsForPanel()
+{
+    if (isOpen (ScreenCode::organProgramEditor) && getOrganEditor() != nullptr)
+        closeOneEditor (*getOrganEditor(), true);
+    if (isOpen (ScreenCode::programEditor) && getProgramEditor() != nullptr)
+        closeOneEditor (*getProgramEditor(), true);
+}
+
+// The editor was chosen by the program the channel held when it opened; the instrument (its
+// own dial, its report of the channel programs) may bring a program of the other kind later.
+void MainComp::followProgramKind (int channel)
+{
+    auto& engine = audioProcessor.getEngine();
+    const bool organ = ProgramEditorBase::isOrganProgram (engine, channel);
+    auto follow = [&] (int code)
     {
-        case ScreenCode::programSelector: return openProgramSelector (show, a.channel, a.number), done();
-        case ScreenCode::programWindow: return openPrgSelWindow (show, a.channel, a.number), done();
-        case ScreenCode::mixer: return openMixer (show), done();
-        case ScreenCode::controllers: return openControllersPanel (show), done();
-        case ScreenCode::setupSelector: return openSetupSelector (show, a.channel, a.number), done();
-        // mode 1: hidden on the way to another screen, the playing mode left alone.
-        case ScreenCode::setupEditor: return openSetupEditor (show, a.number, a.mode == 0), done();
-        case ScreenCode::programEditor: return openProgramEditor (show, a.channel), done();
-        case ScreenCode::vptViewer: return openVptViewer (show, a.channel), done();
-        default: return false;
-    }
+        auto* editor = host.find<ProgramEditorBase> (code);
+        if (!isOpen (code) || editor == nullptr || !editor->isOpen || editor->channel != channel ||
+            editor->organ == organ)
+            return false;
+        closeOneEditor (*editor, true);
+        openScreen (ScreenCode::programEditor, { 0, channel });
+        return true;
+    };
+    if (!follow (ScreenCode::organProgramEditor))
+        follow (ScreenCode::programEditor);
 }

@@ -6,6 +6,7 @@
 #include "../format/RecordText.h"
 #include "../midi/EngineServices.h"
 #include "../model/ObjStore.h"
+#include "../widgets/WindowSession.h"
 
 namespace
 {
@@ -53,8 +54,9 @@ const juce::Image& ChMixerComp::panel()
     return panelImage;
 }
 
-ChMixerComp::ChMixerComp (EngineServices* d)
+ChMixerComp::ChMixerComp (EngineServices* d, ScreenHistory* h)
     : device (d)
+    , history (h)
 {
     addAndMakeVisible (channelHeader);
     for (int c = 0; c < channels; ++c)
@@ -225,4 +227,50 @@ void ChMixerComp::engineRowEvent (const ScreenRowEvent& event)
         showProgramRow (event.row, event.value);
     else
         showRowValue (event.row, event.value);
+}
+
+void ChMixerComp::openScreen (const ScreenArgs&, const ScreenStage& stage)
+{
+    const auto area = stage.content;
+    layoutStrips (area.getX(), area.getY(), area.getWidth(), area.getHeight());
+    shown = true;
+    setVisible (true);
+    if (history != nullptr)
+        history->record (ScreenCode::mixer);
+}
+
+void ChMixerComp::showAsBand (const ScreenStage& stage)
+{
+    const auto area = stage.content;
+    layoutStrips (area.getX(), area.getY(), area.getWidth(), 62);
+    shown = true;
+    setVisible (true);
+    if (history != nullptr)
+        history->record (ScreenCode::mixer);
+}
+
+void ChMixerComp::closeScreen()
+{
+    shown = false;
+    parkScreen (*this, { -4000, 50 });
+}
+
+void ChMixerComp::layoutScreen (const ScreenStage& stage)
+{
+    // Laid out again, it leaves the editor's bottom 20 pixels free.
+    const auto area = stage.content;
+    layoutStrips (area.getX(), area.getY(), area.getWidth(), area.getHeight() - 20);
+    shown = true;
+    setVisible (true);
+    if (history != nullptr)
+        history->record (ScreenCode::mixer);
+}
+
+void ChMixerComp::showAgain()
+{
+    setBounds (homeRectangle);
+    setVisible (true);
+    shown = true;
+    if (history != nullptr)
+        history->record (ScreenCode::mixer);
 }

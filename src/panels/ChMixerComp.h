@@ -5,6 +5,7 @@
 #include "../events/ScreenCode.h"
 
 class EngineServices;
+struct ScreenHistory;
 
 // The 16-channel mixer: the channel header with each channel's program, and one strip per
 // channel whose control k stands for strip row channel x 16 + k. A user change is shown on its
@@ -23,8 +24,17 @@ public:
     static constexpr int stripEventKind = 12;
     static constexpr int panelWidth = 984, panelHeight = 678;
 
-    explicit ChMixerComp (EngineServices* device);
+    // history: where the mixer records itself as the screen shown, if anywhere.
+    explicit ChMixerComp (EngineServices* device, ScreenHistory* history = nullptr);
     ~ChMixerComp() override;
+
+    void openScreen (const ScreenArgs& args, const ScreenStage& stage) override;
+    void closeScreen() override;
+    void layoutScreen (const ScreenStage& stage) override;
+    // The band of strips above the program selector in Program mode.
+    void showAsBand (const ScreenStage& stage);
+    // Back where it was parked from, as the screen shown.
+    void showAgain();
 
     // Places the mixer, its header and the strips, centred when the width allows.
     void layoutStrips (int x, int y, int width, int height);
@@ -54,6 +64,7 @@ public:
     void changeListenerCallback (juce::ChangeBroadcaster* source) override;
 
     EngineServices* device;
+    ScreenHistory* history;
     bool shown = false;
     // The bounds the owner keeps while the mixer is hidden.
     juce::Rectangle<int> homeRectangle;

@@ -210,3 +210,14 @@ void VinfoPclass::showTablePositionOnScrollBar()
     scrollBar.position = juce::jlimit (0, scrollBar.maximum, position);
     scrollBar.repaint();
 }
+
+void VinfoPclass::openScreen (const ScreenArgs& args, const ScreenStage& stage)
+{
+    showFor (args.channel, stage.content);
+}
+
+void VinfoPclass::closeScreen()
+{
+    shown = false;
+    parkScreen (*this, { -4000, -3000 });
+}

@@ -27,6 +27,9 @@ public:
 
     // Shows the viewer for a channel (0-15) over the given area.
     void showFor (int channel, juce::Rectangle<int> area);
+    // Shows channel args.channel's program over the content area.
+    void openScreen (const ScreenArgs& args, const ScreenStage& stage) override;
+    void closeScreen() override;
 
     void paint (juce::Graphics&) override;
     void resized() override {}

@@ -3,6 +3,7 @@
 #include "../midi/EngineServices.h"
 #include "../midi/EventQueues.h"
 #include "../skin/SkinImage.h"
+#include "../widgets/WindowSession.h"
 
 namespace
 {
@@ -22,8 +23,9 @@ namespace
     constexpr int extraControls = 3;
 } // namespace
 
-kontrols::kontrols (EngineServices* d)
+kontrols::kontrols (EngineServices* d, ScreenHistory* h)
     : device (d)
+    , history (h)
 {
     const auto* images = device != nullptr ? &device->controlImages() : nullptr;
     addChildComponent (pitchWheel);
@@ -316,4 +318,39 @@ void kontrols::engineRowEvent (const ScreenRowEvent& event)
 {
     if (event.scope == RowScope::controller)
         controllerChanged (event.row, event.value);
+}
+
+void kontrols::openScreen (const ScreenArgs&, const ScreenStage& stage)
+{
+    const auto area = stage.content;
+    selectChannel (0);
+    layoutFor (area.getX(), area.getY(), area.getWidth(), area.getHeight());
+    if (history != nullptr)
+        history->record (ScreenCode::controllers);
+    setVisible (true);
+    refreshAll();
+}
+
+void kontrols::closeScreen()
+{
+    shown = false;
+    parkScreen (*this, { -2000, -2000 });
+}
+
+void kontrols::layoutScreen (const ScreenStage& stage)
+{
+    // Laid out again, it leaves the editor's bottom 20 pixels free.
+    const auto area = stage.content;
+    layoutFor (area.getX(), area.getY(), area.getWidth(), area.getHeight() - 20);
+    if (history != nullptr)
+        history->record (ScreenCode::controllers);
+    setVisible (true);
+}
+
+void kontrols::showAgain()
+{
+    setBounds (homeRectangle);
+    setVisible (true);
+    if (history != nullptr)
+        history->record (ScreenCode::controllers);
 }

@@ -9,6 +9,7 @@
 #include "../events/ScreenCode.h"
 
 class EngineServices;
+struct ScreenHistory;
 
 // One channel's strip of the controllers panel: nine slider slots with level meters (slots 4-8
 // drawn, 0-3 kept off the strip) and the two wheel handles (11 pitch bend, 12 modulation). A click
@@ -69,8 +70,16 @@ public:
     static constexpr int columns = 9;
     static constexpr int backgroundWidth = 950, backgroundHeight = 336;
 
-    explicit kontrols (EngineServices* device);
+    // history: where the panel records itself as the screen shown, if anywhere.
+    explicit kontrols (EngineServices* device, ScreenHistory* history = nullptr);
     ~kontrols() override;
+
+    // Opens on channel 1 with every value fresh.
+    void openScreen (const ScreenArgs& args, const ScreenStage& stage) override;
+    void closeScreen() override;
+    void layoutScreen (const ScreenStage& stage) override;
+    // Back where it was parked from, as the screen shown.
+    void showAgain();
 
     void layoutFor (int x, int y, int width, int height);
     // Binds the column controls to a channel's rows (0-15) and shows their values.
@@ -95,6 +104,7 @@ public:
     void changeListenerCallback (juce::ChangeBroadcaster* source) override;
 
     EngineServices* device;
+    ScreenHistory* history;
     int shownChannel = 0;
     bool shown = false;
     // Hidden: they hold the shown channel's wheel positions and send nothing.

@@ -257,3 +257,28 @@ void ProgramEditorBase::followEditBuffer (int ch, int code)
         commonChanged();
     }
 }
+
+void ProgramEditorBase::openScreen (const ScreenArgs& args, const ScreenStage& stage)
+{
+    const auto area = stage.content;
+    open (args.channel, { area.getX(), area.getY(), area.getWidth(), area.getHeight() });
+}
+
+void ProgramEditorBase::closeScreen()
+{
+    stepAside();
+    if (auto* close = commandButtons[0])
+        close->setVisible (true);
+}
+
+void ProgramEditorBase::layoutScreen (const ScreenStage& stage) { openScreen ({ 0, channel }, stage); }
+
+void ProgramEditorBase::stepAside()
+{
+    arpPage = nullptr;
+    showFirstPage();
+    homeRectangle = getBounds();
+    isOpen = false;
+    setVisible (false);
+    setBounds (-4000, -3000, 50, 50);
+}

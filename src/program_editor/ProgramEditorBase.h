@@ -48,6 +48,13 @@ public:
     // Shows the channel's program and asks the instrument for it; returns at once for the
     // other kind of program.
     void open (int channel, const juce::Array<int>& area);
+    // Opens on channel args.channel over the content area.
+    void openScreen (const ScreenArgs& args, const ScreenStage& stage) override;
+    // Steps aside with CLOSE shown again.
+    void closeScreen() override;
+    void layoutScreen (const ScreenStage& stage) override;
+    // Hidden and parked at its first page, its bounds kept for its return.
+    void stepAside();
     // Reloads the window from the channel's edit buffer and asks the instrument for the
     // program; nothing unless ch is the window's channel.
     void refresh (int ch);

@@ -2,6 +2,7 @@
 
 #include "../midi/EngineServices.h"
 #include "../model/BankClasses.h"
+#include "../widgets/WindowSession.h"
 
 namespace
 {
@@ -26,8 +27,9 @@ namespace
     }
 } // namespace
 
-PrgSelClass::PrgSelClass (EngineServices* d)
+PrgSelClass::PrgSelClass (EngineServices* d, ScreenHistory* h)
     : device (d)
+    , history (h)
 {
     setVisible (false);
     setOpaque (true);
@@ -292,4 +294,33 @@ void PrgSelClass::engineRowEvent (const ScreenRowEvent& event)
 {
     if (event.scope == RowScope::strip || event.scope == RowScope::controller)
         parameterChanged (event.row, event.value);
+}
+
+void PrgSelClass::openScreen (const ScreenArgs& args, const ScreenStage& stage)
+{
+    constexpr int bandHeight = 62;
+    const auto area = stage.content;
+    channel = args.channel;
+    windowShown = true;
+    bringToFront (*this);
+    setVisible (true);
+    // The window is the program selector's other face: the selector stays the current screen.
+    if (history != nullptr)
+        history->record (ScreenCode::programSelector);
+    windowWidth = area.getWidth();
+    setBounds (area.getX(), area.getY() + bandHeight, area.getWidth(), area.getHeight() - bandHeight);
+    loadProgram (args.channel, args.number);
+    if (listPanelShown)
+    {
+        listPanel->showAt (args.channel, getWidth(), getHeight());
+        // The window's number display takes the typed number: it stays above the list.
+        bringToFront (programDisplay);
+    }
+}
+
+void PrgSelClass::closeScreen()
+{
+    windowShown = false;
+    setVisible (false);
+    setBounds (-3600, -3000, 50, 50);
 }

@@ -15,6 +15,7 @@
 #include "../events/ScreenCode.h"
 
 class EngineServices;
+struct ScreenHistory;
 
 // The program window of one channel: the channel's program on a display, and the quick-edit
 // panel of up to 50 controls bound to the channel's live rows (level, pan, sends, FX chains,
@@ -37,8 +38,13 @@ public:
     static constexpr int organPanelKind = 99;
     static constexpr int displayWidth = 280, displayHeight = 150;
 
-    explicit PrgSelClass (EngineServices* device);
+    // history: where the window records the program selector as the screen shown, if anywhere.
+    explicit PrgSelClass (EngineServices* device, ScreenHistory* history = nullptr);
     ~PrgSelClass() override;
+
+    // Shows program args.number of channel args.channel below the mixer's band.
+    void openScreen (const ScreenArgs& args, const ScreenStage& stage) override;
+    void closeScreen() override;
 
     void addListener (PrgSelListener* listener);
 
@@ -71,6 +77,7 @@ public:
     static bool isOrganPanelController (int controller) noexcept;
 
     EngineServices* device;
+    ScreenHistory* history;
     int channel = 0;
     int program = 1;
     bool windowShown = false;

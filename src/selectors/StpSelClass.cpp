@@ -273,3 +273,34 @@ void StpSelClass::reportComposed (int kind, int item, int value)
 {
     report (ControlEvent::make (kind, item, SelectorTypeCode::setups, grid.channel, value));
 }
+
+void StpSelClass::openScreen (const ScreenArgs& args, const ScreenStage& stage)
+{
+    grid.channel = args.channel;
+    grid.typeCode = SelectorTypeCode::setups;
+    listMode = 4;
+    listArg = 0;
+    grid.loadObjectList (4, 0);
+    grid.selectObject (args.number, false);
+    layoutScreen (stage);
+}
+
+void StpSelClass::closeScreen()
+{
+    shown = false;
+    parkScreen (*this, { -3800, -3000 });
+}
+
+void StpSelClass::layoutScreen (const ScreenStage& stage)
+{
+    const auto area = stage.content;
+    showAt (area.getX(), area.getY(), area.getWidth(), stage.selectorBottom - area.getY());
+}
+
+void StpSelClass::showAgain()
+{
+    setBounds (homeRectangle);
+    shown = true;
+    bringToFront (*this);
+    setVisible (true);
+}

@@ -50,6 +50,13 @@ public:
 
     // Shows the screen with the given bounds, every child at its home position.
     void showAt (int x, int y, int width, int height);
+    // Lists every setup with setup args.number selected, above the footer's row so that
+    // ON-LINE stays in sight.
+    void openScreen (const ScreenArgs& args, const ScreenStage& stage) override;
+    void closeScreen() override;
+    void layoutScreen (const ScreenStage& stage) override;
+    // Back where it was parked from, in front.
+    void showAgain();
     // Builds the favourites popup (setup favourites) as a hidden child; once only.
     void openFavorites();
     FavoriteCont* getFavorites() const noexcept { return favorites.get(); }

@@ -4,6 +4,7 @@
 #include "../model/BankClasses.h"
 #include "../widgets/FavBut.h"
 #include "../widgets/MarvolenCont.h"
+#include "../widgets/WindowSession.h"
 #include "ButtonShadows.h"
 #include "ProgramFace.h"
 
@@ -68,8 +69,9 @@ namespace
     }
 } // namespace
 
-iPrgSelClass::iPrgSelClass (EngineServices* d)
+iPrgSelClass::iPrgSelClass (EngineServices* d, ScreenHistory* h)
     : device (d)
+    , history (h)
     , grid (&d->model().programBank->store)
 {
     setOpaque (true);
@@ -359,4 +361,62 @@ void iPrgSelClass::engineRowEvent (const ScreenRowEvent& event)
 {
     if (event.scope == RowScope::strip && event.type == RowType::channelProgram && event.channel == channel)
         setChannelProgram (event.channel, event.value);
+}
+
+void iPrgSelClass::openScreen (const ScreenArgs& args, const ScreenStage& stage)
+{
+    grid.channel = args.channel;
+    grid.typeCode = SelectorTypeCode::programs;
+    lastListing = { 4, 0 };
+    grid.loadObjectList (4, 0);
+    const int program = args.number;
+    const int index = grid.ids.indexOf (program);
+    if (index >= 0)
+    {
+        grid.selectedRow = index;
+        grid.selectedId = program;
+        grid.firstRow = juce::jmax (0, juce::jmin (index, grid.rowCount - grid.visibleRows()));
+        grid.repaint();
+        grid.postEvent (SelectorEventKind::select);
+    }
+    channel = args.channel;
+    shown = true;
+    showBelowBand (stage);
+    setVisible (true);
+    repaint();
+}
+
+void iPrgSelClass::closeScreen()
+{
+    shown = false;
+    parkScreen (*this, { -3600, -3000 });
+}
+
+void iPrgSelClass::layoutScreen (const ScreenStage& stage)
+{
+    shown = true;
+    showBelowBand (stage);
+    setVisible (shown);
+    repaint();
+}
+
+void iPrgSelClass::showBelowBand (const ScreenStage& stage)
+{
+    constexpr int bandHeight = 62;
+    const auto area = stage.content;
+    bringToFront (*this);
+    if (history != nullptr)
+        history->record (ScreenCode::programSelector);
+    layoutChildren();
+    setBounds (area.getX(), area.getY() + bandHeight, area.getWidth(), stage.selectorBottom - area.getY() - bandHeight);
+}
+
+void iPrgSelClass::showAgain()
+{
+    setBounds (homeRectangle);
+    shown = true;
+    bringToFront (*this);
+    setVisible (true);
+    if (history != nullptr)
+        history->record (ScreenCode::programSelector);
 }

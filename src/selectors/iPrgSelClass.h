@@ -12,6 +12,7 @@
 #include "../events/ScreenCode.h"
 
 class EngineServices;
+struct ScreenHistory;
 
 // The program selector of one channel: the program grid, a display of the channel's program
 // with a keypad and a knob, bank and category filters, the action buttons and the favourites.
@@ -46,8 +47,17 @@ public:
     static constexpr int categoryButtonCount = 11;
     static constexpr int keypadButtonCount = 14;
 
-    explicit iPrgSelClass (EngineServices* device);
+    // history: where the selector records itself as the screen shown, if anywhere.
+    explicit iPrgSelClass (EngineServices* device, ScreenHistory* history = nullptr);
     ~iPrgSelClass() override;
+
+    // Opens on args.channel with program args.number selected, below the mixer's band and
+    // above the footer's row, so that ON-LINE stays readable.
+    void openScreen (const ScreenArgs& args, const ScreenStage& stage) override;
+    void closeScreen() override;
+    void layoutScreen (const ScreenStage& stage) override;
+    // Back where it was parked from, as the screen shown.
+    void showAgain();
 
     void addListener (iPrgSelListener* listener) { listeners.add (listener); }
 
@@ -77,6 +87,7 @@ public:
     StsBut* categoryButton (int category) const noexcept { return categoryButtons[category]; }
 
     EngineServices* const device;
+    ScreenHistory* const history;
     StsGrid_Prg grid;
     LCD_Comp display{ LCD_Comp::program, 280, 150 };
     BigKnob knob;
@@ -98,6 +109,8 @@ private:
     void actOnFavourites (juce::ChangeBroadcaster* source);
     // The program the control map holds for the channel (1 when it holds none).
     int currentProgram() const;
+    // In front, recorded as the screen shown, and placed below the mixer's band.
+    void showBelowBand (const ScreenStage& stage);
     bool isPresent (int program) const;
 
     juce::OwnedArray<StsBut> actionButtons, bankButtons, keypad, categoryButtons;

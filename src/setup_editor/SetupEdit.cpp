@@ -370,3 +370,23 @@ void SetupEdit::resized()
 {
     commandButton (StsButId::close)->setButtonBounds (getWidth() - 67, getHeight() - 46, 60, 36);
 }
+
+void SetupEdit::openScreen (const ScreenArgs& args, const ScreenStage& stage)
+{
+    const auto area = stage.content;
+    bringToFront (*this);
+    loadSetup (args.number, area.getX(), area.getY(), area.getWidth(), area.getHeight());
+}
+
+void SetupEdit::closeScreen()
+{
+    dropArpPage();
+    isOpen = false;
+    parkScreen (*this, { -4150, -3000 });
+}
+
+void SetupEdit::showAgain()
+{
+    setBounds (homeRectangle);
+    loadSetup (0, homeRectangle.getX(), homeRectangle.getY(), homeRectangle.getWidth(), homeRectangle.getHeight());
+}

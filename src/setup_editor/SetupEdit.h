@@ -44,6 +44,11 @@ public:
     ~SetupEdit() override;
 
     void loadSetup (int setupNumber, int x, int y, int width, int height);
+    // Loads setup args.number over the content area, in front.
+    void openScreen (const ScreenArgs& args, const ScreenStage& stage) override;
+    void closeScreen() override;
+    // Back where it was parked from, on the instrument's setup.
+    void showAgain();
     void selectZone (int zone);
     void buildPage (int zone, int pageId);
     void deletePage();

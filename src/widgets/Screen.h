@@ -74,3 +74,11 @@ inline void bringToFront (juce::Component& c)
     c.setAlwaysOnTop (false);
     c.setAlwaysOnTop (true);
 }
+
+// Hides a kept screen off the window at 50 x 50, remembering where it was.
+template <typename Kept> void parkScreen (Kept& screen, juce::Point<int> at)
+{
+    screen.homeRectangle = screen.getBounds();
+    screen.setVisible (false);
+    screen.setBounds (at.x, at.y, 50, 50);
+}

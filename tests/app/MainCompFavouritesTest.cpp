@@ -14,7 +14,7 @@ class MainCompFavourites : public MainCompFixture
 TEST_F (MainCompFavourites, AHeldSlotOpensTheValueEntryOnTheNumberControl)
 {
     auto& main = makeEditor();
-    main.openProgramSelector (true, 2, 1);
+    main.openScreen (ScreenCode::programSelector, { 0, 2, 1 });
     main.programSelectorEvent (ControlEvent::make (19, 0, 11, 2, 0)); // no popup yet: nothing
     EXPECT_FALSE (main.isOpen (ScreenCode::valueEntry));
 

@@ -103,7 +103,7 @@ TEST_F (MainCompRouting, DrainAppliesEveryMidiWordBeforeTheRowEventsOfTheSameRun
     // input thread whenever they come, and would land among the events made here.
     auto& main = makeEditor (false, false);
     drain();
-    main.openMixer (true);
+    main.openScreen (ScreenCode::mixer);
     const int row = ControlMap::stripRow (0, StripPosition::program);
     engine().controlMap.setValue (row, 5);
     // The row event is queued first; the arrangement-applied word refreshes the strips from
@@ -127,7 +127,7 @@ TEST_F (MainCompRouting, NoteOnRaisesTheMeterOnlyWhileTheMixerIsOpen)
     noteOn (100);
     EXPECT_EQ (meter.level, 0);
 
-    main.openMixer (true);
+    main.openScreen (ScreenCode::mixer);
     noteOn (100);
     EXPECT_EQ (meter.level, 100);
     EXPECT_TRUE (meter.isTimerRunning());
@@ -310,7 +310,7 @@ TEST_F (MainCompRouting, StartUpPanelWithoutAnAnswerStartsThePortScan)
 TEST_F (MainCompRouting, MixerProgramClickOpensTheProgramSelectorOfItsChannel)
 {
     auto& main = makeEditor();
-    main.openMixer (true);
+    main.openScreen (ScreenCode::mixer);
     auto& mixer = *main.getMixer();
     mixer.events.add (ControlEvent::make (12, 0, ChMixerComp::programPosition, 6, 1));
     main.changeListenerCallback (&mixer);
@@ -343,7 +343,7 @@ TEST_F (MainCompRouting, SetupCloseEndsOnTheSetupSelectorInMultiMode)
 {
     auto& main = makeEditor();
     main.setMode (2);
-    main.openMixer (true);
+    main.openScreen (ScreenCode::mixer);
     main.setupSelectorEvent (ControlEvent::make (SelectorEventKind::close, 0, SelectorTypeCode::setups, 0, 3));
     EXPECT_FALSE (main.isOpen (ScreenCode::mixer));
     EXPECT_TRUE (main.isOpen (ScreenCode::setupSelector));

@@ -26,13 +26,13 @@ class MainCompScreens : public MainCompFixture
 TEST_F (MainCompScreens, MixerRecordsItsCodeAndParksWhenClosed)
 {
     auto& main = makeEditor();
-    main.openMixer (true);
+    main.openScreen (ScreenCode::mixer);
     auto& mixer = *main.getMixer();
     EXPECT_TRUE (mixer.isVisible());
     EXPECT_EQ (mixer.getBounds(), juce::Rectangle<int> (16, 64, 992, 704));
     EXPECT_EQ (windowSession().screens.current, ScreenCode::mixer);
 
-    main.openMixer (false);
+    main.closeScreen (ScreenCode::mixer);
     EXPECT_FALSE (mixer.isVisible());
     EXPECT_EQ (mixer.getBounds(), juce::Rectangle<int> (-4000, 50, 50, 50));
     EXPECT_EQ (mixer.homeRectangle, juce::Rectangle<int> (16, 64, 992, 704));
@@ -41,7 +41,7 @@ TEST_F (MainCompScreens, MixerRecordsItsCodeAndParksWhenClosed)
 TEST_F (MainCompScreens, ProgramEditorCodeClosesEverythingAndOpensNothing)
 {
     auto& main = makeEditor();
-    main.openMixer (true);
+    main.openScreen (ScreenCode::mixer);
     main.showScreen (ScreenCode::programEditor, true, 0, 0, 0);
     EXPECT_FALSE (main.isOpen (ScreenCode::mixer));
     EXPECT_FALSE (main.getMixer()->isVisible());
@@ -78,7 +78,7 @@ TEST_F (MainCompScreens, ScreensOpenByObjectType)
 TEST_F (MainCompScreens, ClosingABrowserBringsBackThePreviousScreen)
 {
     auto& main = makeEditor();
-    main.openMixer (true);
+    main.openScreen (ScreenCode::mixer);
     main.openScreen (ScreenCode::keyMaps, { 0, 0, 1 });
     EXPECT_EQ (windowSession().screens.current, ScreenCode::keyMaps);
     EXPECT_EQ (windowSession().screens.previous, ScreenCode::mixer);
@@ -124,12 +124,12 @@ TEST_F (MainCompScreens, ProgramSelectorHasTheMixerBandInProgramModeOnly)
 {
     auto& main = makeEditor();
     processor->cachedPlayingMode = 2;
-    main.openProgramSelector (true, 0, 1);
+    main.openScreen (ScreenCode::programSelector, { 0, 0, 1 });
     EXPECT_FALSE (main.isOpen (ScreenCode::mixer));
     main.closeAllScreens();
 
     processor->cachedPlayingMode = 1;
-    main.openProgramSelector (true, 0, 1);
+    main.openScreen (ScreenCode::programSelector, { 0, 0, 1 });
     EXPECT_TRUE (main.isOpen (ScreenCode::mixer));
     EXPECT_EQ (main.getMixer()->getBounds(), juce::Rectangle<int> (16, 64, 992, 62));
     EXPECT_EQ (windowSession().screens.current, ScreenCode::programSelector);
@@ -144,7 +144,7 @@ TEST_F (MainCompScreens, ProgramSelectorKeepsItsChildrenAtTheirPlacesInAnyWidth)
     for (int width : { 1024, 1200 })
     {
         main.setSize (width, 768);
-        main.openProgramSelector (true, 0, 1);
+        main.openScreen (ScreenCode::programSelector, { 0, 0, 1 });
         const auto& selector = *main.getProgramSelector();
         EXPECT_EQ (selector.getWidth(), width - 32);
         EXPECT_EQ (selector.grid.getBounds(), juce::Rectangle<int> (40, 24, 310, 544)) << width;
@@ -156,9 +156,9 @@ TEST_F (MainCompScreens, ProgramSelectorKeepsItsChildrenAtTheirPlacesInAnyWidth)
 TEST_F (MainCompScreens, SetupSelectorClosesTheMixerAndRefreshesItsPrograms)
 {
     auto& main = makeEditor();
-    main.openMixer (true);
+    main.openScreen (ScreenCode::mixer);
     engine().controlMap.setValue (ControlMap::stripRow (4, StripPosition::program), 9);
-    main.openSetupSelector (true, 0, 1);
+    main.openScreen (ScreenCode::setupSelector, { 0, 0, 1 });
     EXPECT_FALSE (main.isOpen (ScreenCode::mixer));
     EXPECT_EQ (main.getMixer()->getBounds(), juce::Rectangle<int> (-4000, 50, 50, 50));
     EXPECT_EQ (main.getMixer()->shownProgram (4), 9);
@@ -168,11 +168,11 @@ TEST_F (MainCompScreens, SetupSelectorClosesTheMixerAndRefreshesItsPrograms)
 TEST_F (MainCompScreens, ControllersPanelAlwaysStartsOnTheFirstChannel)
 {
     auto& main = makeEditor();
-    main.openControllersPanel (true);
+    main.openScreen (ScreenCode::controllers);
     main.getControllersPanel()->selectChannel (5);
-    main.openControllersPanel (false);
+    main.closeScreen (ScreenCode::controllers);
     EXPECT_EQ (main.getControllersPanel()->getBounds(), juce::Rectangle<int> (-2000, -2000, 50, 50));
-    main.openControllersPanel (true);
+    main.openScreen (ScreenCode::controllers);
     EXPECT_EQ (main.getControllersPanel()->shownChannel, 0);
     EXPECT_EQ (windowSession().screens.current, ScreenCode::controllers);
 }
@@ -180,10 +180,10 @@ TEST_F (MainCompScreens, ControllersPanelAlwaysStartsOnTheFirstChannel)
 TEST_F (MainCompScreens, SetupEditorsOwnCloseReturnsToMultiMode)
 {
     auto& main = makeEditor();
-    main.openSetupSelector (true, 0, 1);
-    main.openSetupEditor (true, 1);
+    main.openScreen (ScreenCode::setupSelector, { 0, 0, 1 });
+    main.openScreen (ScreenCode::setupEditor, { 0, 0, 1 });
     EXPECT_EQ (windowSession().screens.current, ScreenCode::setupEditor);
-    main.openSetupEditor (false, 0);
+    main.closeScreen (ScreenCode::setupEditor);
     EXPECT_EQ (main.getSetupEditor()->getBounds(), juce::Rectangle<int> (-4150, -3000, 50, 50));
     EXPECT_TRUE (main.getSetupSelector()->isVisible());
     EXPECT_EQ (windowSession().screens.current, ScreenCode::setupSelector);
@@ -249,7 +249,7 @@ TEST_F (MainCompScreens, FxEditPopupCloseClosesTheFxChainSelectorToo)
 TEST_F (MainCompScreens, FxSelectorFromTheProgramEditorGivesTheEditorBackOnClose)
 {
     auto& main = makeEditor();
-    main.openProgramEditor (true, 3);
+    main.openScreen (ScreenCode::programEditor, { 0, 3 });
     ASSERT_TRUE (main.isOpen (ScreenCode::programEditor));
     auto& programEditor = *main.getProgramEditor();
 
@@ -270,7 +270,7 @@ TEST_F (MainCompScreens, FxChainCommandWhileTheWriteDialogIsOpenOnlyClosesScreen
 {
     auto& main = makeEditor();
     main.openScreen (ScreenCode::writeDialog, { SelectorTypeCode::programs, 0, 1, 20 });
-    main.openMixer (true);
+    main.openScreen (ScreenCode::mixer);
     main.handleAppBarCommand (AppBarCommand::fxChains);
     EXPECT_FALSE (main.isOpen (ScreenCode::mixer));
     EXPECT_FALSE (main.isOpen (ScreenCode::fxChains));
@@ -291,7 +291,7 @@ TEST_F (MainCompScreens, WriteDialogListEndsAtItsFirstFinishOrCancel)
     ASSERT_NE (dialog, nullptr);
     dialog->events.add (ControlEvent::make (26, 0, SelectorTypeCode::programs, 0, 4100));
     dialog->events.add (ControlEvent::make (13, 0, 0, 0, 0));
-    main.openProgramSelector (true, 0, 1);
+    main.openScreen (ScreenCode::programSelector, { 0, 0, 1 });
     main.changeListenerCallback (dialog);
     EXPECT_EQ (main.getWriteDialog(), nullptr);
     EXPECT_FALSE (main.isOpen (ScreenCode::writeDialog));
@@ -303,7 +303,7 @@ TEST_F (MainCompScreens, WriteDialogListEndsAtItsFirstFinishOrCancel)
 TEST_F (MainCompScreens, ProgramWindowOpensBelowTheBandAndClosesToTheMixerInProgramModeOnly)
 {
     auto& main = makeEditor();
-    main.openPrgSelWindow (true, 2, 5);
+    main.openScreen (ScreenCode::programWindow, { 0, 2, 5 });
     auto* window = main.getProgramWindow();
     ASSERT_NE (window, nullptr);
     EXPECT_EQ (window->getBounds(), juce::Rectangle<int> (16, 126, 992, 642));
@@ -318,15 +318,15 @@ TEST_F (MainCompScreens, ProgramWindowOpensBelowTheBandAndClosesToTheMixerInProg
     };
     for (const auto c : { Case{ 2, false }, Case{ 1, true } })
     {
-        main.openMixer (false);
+        main.closeScreen (ScreenCode::mixer);
         engine().cachedPlayingMode = c.mode;
         main.showScreen (ScreenCode::keyboardStrip, true, 0, 0, 0);
-        main.openPrgSelWindow (true, 2, 5);
+        main.openScreen (ScreenCode::programWindow, { 0, 2, 5 });
         EXPECT_EQ (main.getProgramWindow(), window) << "the same window again";
         const auto& children = main.getChildren();
         EXPECT_GT (children.indexOf (&main.getKeyStrip()), children.indexOf (window)) << "the keyboard stays in front";
 
-        main.openPrgSelWindow (false, 2, 5);
+        main.closeScreen (ScreenCode::programWindow);
         EXPECT_FALSE (window->isVisible());
         EXPECT_EQ (window->getBounds(), juce::Rectangle<int> (-3600, -3000, 50, 50));
         EXPECT_EQ (main.isOpen (ScreenCode::mixer), c.mixerOpens) << c.mode;
@@ -345,14 +345,14 @@ TEST_F (MainCompScreens, AFinishedWriteLeavesTheWrittenObjectSelectedInTheUserBa
         { SelectorTypeCode::programs,
           [] (MainComp& m) -> StsGrid*
           {
-              m.openProgramSelector (true, 0, 1);
+              m.openScreen (ScreenCode::programSelector, { 0, 0, 1 });
               return &m.getProgramSelector()->grid;
           },
           [] (MidiCntrState& e) -> ObjStore& { return e.qor.programBank->store; } },
         { SelectorTypeCode::setups,
           [] (MainComp& m) -> StsGrid*
           {
-              m.openSetupSelector (true, 0, 1);
+              m.openScreen (ScreenCode::setupSelector, { 0, 0, 1 });
               return &m.getSetupSelector()->grid;
           },
           [] (MidiCntrState& e) -> ObjStore& { return e.qor.setupBank->store; } },

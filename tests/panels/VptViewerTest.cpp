@@ -158,19 +158,19 @@ TEST_F (VptViewer, ScrollsWithinTheRowsThatExist)
 TEST_F (VptViewer, TheMainEditorKeepsOneViewerAndShowsItForTheLatestChannel)
 {
     auto& main = makeEditor();
-    main.openVptViewer (true, 5);
+    main.openScreen (ScreenCode::vptViewer, { 0, 5 });
     auto* viewer = main.getVptViewer();
     ASSERT_NE (viewer, nullptr);
-    main.openVptViewer (true, 9);
+    main.openScreen (ScreenCode::vptViewer, { 0, 9 });
     EXPECT_EQ (main.getVptViewer(), viewer);
     EXPECT_EQ (viewer->grid.channel, 9);
     EXPECT_EQ (viewer->getBounds(), juce::Rectangle<int> (16, 64, 992, 704));
     EXPECT_EQ (viewer->grid.getBounds(), juce::Rectangle<int> (84, 56, 774, 540));
     EXPECT_FALSE (viewer->parameterControl.isVisible());
 
-    main.openVptViewer (false, 0);
+    main.closeScreen (ScreenCode::vptViewer);
     EXPECT_FALSE (viewer->isVisible());
-    main.openVptViewer (true, 1);
+    main.openScreen (ScreenCode::vptViewer, { 0, 1 });
     EXPECT_EQ (main.getVptViewer(), viewer);
     EXPECT_TRUE (viewer->isVisible());
 }

@@ -28,7 +28,7 @@ protected:
     {
         auto& main = app.mainComp();
         EXPECT_FALSE (ProgramEditorBase::isOrganProgram (app.engine(), channel));
-        main.openProgramEditor (true, channel);
+        main.openScreen (ScreenCode::programEditor, { 0, channel });
         editor = main.getProgramEditor();
         EXPECT_TRUE (app.pumpUntil ([&] { return editor->isShowing(); }));
         app.click (*button ("ARP"));

@@ -127,7 +127,7 @@ TEST_F (BrowsersInTheWindow, HidingBringsBackTheCoveredScreenAndAResizedWindowSt
     {
         SCOPED_TRACE (c.family);
         main().closeAllScreens();
-        main().openProgramSelector (true, 0, 1);
+        main().openScreen (ScreenCode::programSelector, { 0, 0, 1 });
         auto& browser = openOn (c, 1);
         EXPECT_EQ (app.windowSession().screens.previous, ScreenCode::programSelector);
         main().closeScreen (c.screenCode);
@@ -213,7 +213,7 @@ TEST_F (BrowsersInTheWindow, TheProgramListOverTheProgramWindowSelectsAndSends)
     constexpr int channel = 2;
     auto& engine = app.engine();
     engine.currentChannel = channel + 1;
-    main().openPrgSelWindow (true, channel, 1);
+    main().openScreen (ScreenCode::programWindow, { 0, channel, 1 });
     auto* window = main().getProgramWindow();
     ASSERT_NE (window, nullptr);
     ASSERT_NE (window->getListPanel(), nullptr) << "built with the window";
@@ -221,7 +221,7 @@ TEST_F (BrowsersInTheWindow, TheProgramListOverTheProgramWindowSelectsAndSends)
     EXPECT_FALSE (list.isVisible()) << "nothing in the window shows it";
 
     window->listPanelShown = true;
-    main().openPrgSelWindow (true, channel, 1);
+    main().openScreen (ScreenCode::programWindow, { 0, channel, 1 });
     ASSERT_TRUE (app.pumpUntil ([&] { return list.isShowing(); }));
     EXPECT_EQ (list.getBounds(), window->getLocalBounds());
     EXPECT_TRUE (window->programDisplay.isAlwaysOnTop()) << "the typed number stays above the list";

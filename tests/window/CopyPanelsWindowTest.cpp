@@ -40,7 +40,7 @@ TEST_F (CopyPanelsInTheWindow, ImportZoneCopiesAZoneOfAStoredSetupIntoTheEditedS
     app.pumpFor (300);
     // Setup 1 is the one the instrument plays.
     main.selectSetup (1, true);
-    main.openSetupEditor (true, 1);
+    main.openScreen (ScreenCode::setupEditor, { 0, 0, 1 });
     auto* editor = main.getSetupEditor();
     ASSERT_NE (editor, nullptr);
     const int editedZones = ZonesArray::zoneCountOf (*engine.qor.setupEditBuffer);
@@ -119,7 +119,7 @@ TEST_F (CopyPanelsInTheWindow, PicksTheZoneRowsOnlyAndLeavesTheSetupAlone)
     app.click (main.getAppBar().tab (AppBar::multiTab));
     app.pumpFor (300);
     main.selectSetup (1, true);
-    main.openSetupEditor (true, 1);
+    main.openScreen (ScreenCode::setupEditor, { 0, 0, 1 });
     main.getSetupEditor()->events.add (ControlEvent::make (copyKind, 0, 114, 0, 1));
     main.getSetupEditor()->sendChangeMessage();
     ASSERT_TRUE (app.pumpUntil ([&] { return main.getZoneCopy() != nullptr; }));
@@ -146,7 +146,7 @@ TEST_F (CopyPanelsInTheWindow, ImportLayerCopiesTheLastLayerOfAThirtyTwoLayerPro
     app.pumpFor (300); // the selector's own first selection settles before EDIT
     const int channel = 0;
     ASSERT_FALSE (ProgramEditorBase::isOrganProgram (engine, channel));
-    main.openProgramEditor (true, channel);
+    main.openScreen (ScreenCode::programEditor, { 0, channel });
     auto* editor = main.getProgramEditor();
     ASSERT_NE (editor, nullptr);
 
@@ -223,7 +223,7 @@ TEST_F (CopyPanelsInTheWindow, AScreenThatTakesOverClosesAnOpenCopyPanel)
     {
         main.setMode (1);
         app.pumpFor (100);
-        main.openProgramEditor (true, 0);
+        main.openScreen (ScreenCode::programEditor, { 0, 0 });
         main.getProgramEditor()->events.add (ControlEvent::make (copyKind, 1, 11, 0, 1));
         main.getProgramEditor()->sendChangeMessage();
     };
@@ -231,7 +231,7 @@ TEST_F (CopyPanelsInTheWindow, AScreenThatTakesOverClosesAnOpenCopyPanel)
     {
         main.setMode (2);
         app.pumpFor (100);
-        main.openSetupEditor (true, 1);
+        main.openScreen (ScreenCode::setupEditor, { 0, 0, 1 });
         main.getSetupEditor()->events.add (ControlEvent::make (copyKind, 0, 114, 0, 1));
         main.getSetupEditor()->sendChangeMessage();
     };

@@ -129,7 +129,7 @@ TEST_F (LivePanelsOnTheInstrument, TheKeyboardPlayerLeavesNoNoteSounding)
 TEST_F (LivePanelsOnTheInstrument, TheViewerListsATableAndSendsAnEdit)
 {
     auto& engine = app.engine();
-    app.mainComp().openVptViewer (true, 0);
+    app.mainComp().openScreen (ScreenCode::vptViewer, { 0, 0 });
     auto* viewer = app.mainComp().getVptViewer();
     ASSERT_NE (viewer, nullptr);
     ASSERT_TRUE (app.pumpUntil ([&] { return viewer->isShowing(); }));

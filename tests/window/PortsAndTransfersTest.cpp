@@ -177,7 +177,7 @@ TEST_F (PortsAndTransfers, AWriteAskedByTheProgramEditorIsStoredAndReadBack)
     ASSERT_TRUE (waitUntilInputListens());
     auto& main = app.mainComp();
     // The program editor of channel 1, as the selector opens it.
-    main.openProgramEditor (true, 0);
+    main.openScreen (ScreenCode::programEditor, { 0, 0 });
     ASSERT_NE (main.getProgramEditor(), nullptr);
     ASSERT_TRUE (app.pumpUntil ([&] { return main.getProgramEditor()->isShowing(); }));
 

@@ -56,7 +56,7 @@ protected:
     {
         auto& main = app.mainComp();
         const int answered = app.instrument().answeredCount();
-        main.openProgramEditor (true, channel);
+        main.openScreen (ScreenCode::programEditor, { 0, channel });
         EXPECT_TRUE (app.pumpUntil ([&] { return app.instrument().answeredCount() > answered; }));
         app.pumpFor (200);
         if (main.getOrganEditor() != nullptr && main.getOrganEditor()->isOpen)
@@ -391,7 +391,7 @@ TEST_P (ProgramEditorValueEntry, KeyMapOneOpensInTheEditorThatEDITOpened)
 {
     const int three = programOfLayers (3);
     play (three);
-    app.mainComp().openProgramSelector (true, channel, three);
+    app.mainComp().openScreen (ScreenCode::programSelector, { 0, channel, three });
     auto* edit = button ("EDIT");
     ASSERT_NE (edit, nullptr);
     const int answered = app.instrument().answeredCount();

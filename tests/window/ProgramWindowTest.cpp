@@ -123,7 +123,7 @@ TEST_F (ProgramWindowOnTheInstrument, ProgramChangesOnTheInstrumentReloadTheWind
     app.click (window.programDisplay);
     EXPECT_TRUE (app.pumpUntil ([&] { return !window.isVisible(); }));
     EXPECT_TRUE (app.mainComp().isOpen (ScreenCode::programWindow));
-    app.mainComp().openPrgSelWindow (true, channel, burst[2]);
+    app.mainComp().openScreen (ScreenCode::programWindow, { 0, channel, burst[2] });
     EXPECT_TRUE (app.pumpUntil ([&] { return window.isShowing(); }));
 }
 
@@ -141,7 +141,7 @@ TEST_F (ProgramWindowOnTheInstrument, AFullPanelAndAWideWindow)
     // 1,200 pixels of window: the panel's picture reaches the right edge.
     app.window().setSize (1232 + app.window().getWidth() - app.mainComp().getWidth(), app.window().getHeight());
     ASSERT_TRUE (app.pumpUntil ([&] { return app.mainComp().getWidth() == 1232; }));
-    app.mainComp().openPrgSelWindow (true, channel, full);
+    app.mainComp().openScreen (ScreenCode::programWindow, { 0, channel, full });
     EXPECT_EQ (window.getWidth(), 1200);
     app.pumpFor (100);
     app.screenshot ("program window", "1,200 wide");
@@ -155,7 +155,7 @@ TEST_F (ProgramWindowOnTheInstrument, AFullPanelAndAWideWindow)
     app.screenshot ("program window", "an organ program, 1,200 wide");
 
     // Closing in Program mode brings the mixer back.
-    app.mainComp().openPrgSelWindow (false, channel, organ);
+    app.mainComp().closeScreen (ScreenCode::programWindow);
     EXPECT_FALSE (window.isVisible());
     EXPECT_TRUE (app.mainComp().isOpen (ScreenCode::mixer));
 }

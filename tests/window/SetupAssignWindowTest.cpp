@@ -20,7 +20,7 @@ protected:
         ASSERT_TRUE (app.pumpUntil ([&] { return tab (AppBar::multiTab).isLit(); }));
         ASSERT_TRUE (waitUntilInputListens());
         auto& main = app.mainComp();
-        main.openSetupEditor (true, 1);
+        main.openScreen (ScreenCode::setupEditor, { 0, 0, 1 });
         editor = main.getSetupEditor();
         ASSERT_NE (editor, nullptr);
         ASSERT_TRUE (app.pumpUntil ([&] { return editor->isShowing(); }));
