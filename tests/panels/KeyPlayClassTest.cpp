@@ -34,8 +34,17 @@ protected:
 
 TEST_F (KeyPlayer, PlaysAndReleasesANoteOnTheCurrentChannel)
 {
-    EXPECT_EQ (sentAfter ([&] { keyDown ('Z'); }), "902464");
-    EXPECT_EQ (player->statusText, "Play Chn: 1 Key: C3 Vel: 100");
+    // The status line clears itself after a while: read as the key goes down, not once the
+    // note has arrived, which a loaded machine may take longer for.
+    juce::String status;
+    EXPECT_EQ (sentAfter (
+                   [&]
+                   {
+                       keyDown ('Z');
+                       status = player->statusText;
+                   }),
+               "902464");
+    EXPECT_EQ (status, "Play Chn: 1 Key: C3 Vel: 100");
     EXPECT_EQ (sentAfter ([&] { player->keyPressed (juce::KeyPress ('Z')); }), ""); // key repeat
     EXPECT_EQ (sentAfter ([&] { keyUp ('Z'); }), "802400");
 }
