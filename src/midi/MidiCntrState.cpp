@@ -142,10 +142,9 @@ void MidiCntrState::setDefaultSettings() { settings = SettingsFile::defaults(); 
 std::optional<FileProblem> MidiCntrState::writeSettingsFile()
 {
     auto entries = settings;
-    FileContent onDisk;
     if (!settingsAsFound.isEmpty())
     {
-        onDisk = readWholeFile (settingsFile(), smallFileLimit);
+        const auto onDisk = readWholeFile (settingsFile(), smallFileLimit);
         if (const auto theirs = onDisk.status == FileReadStatus::ok ? SettingsFile::parse (onDisk.bytes) : std::nullopt)
         {
             entries = *theirs;
@@ -155,14 +154,6 @@ std::optional<FileProblem> MidiCntrState::writeSettingsFile()
         }
     }
     const auto text = SettingsFile::join (entries).toStdString();
-    // A file that already holds exactly these bytes is left alone: every exit would otherwise
-    // pay a sync of the disk for nothing.
-    if (onDisk.status == FileReadStatus::ok && onDisk.bytes.getSize() == text.size() &&
-        (text.empty() || std::memcmp (onDisk.bytes.getData(), text.data(), text.size()) == 0))
-    {
-        settingsAsFound = settings;
-        return std::nullopt;
-    }
     auto problem = writeOwnFile (qor.fileProblems, settingsFile(), text.data(), text.size());
     if (!problem)
         settingsAsFound = settings;

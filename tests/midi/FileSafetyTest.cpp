@@ -154,7 +154,6 @@ TEST_F (FileSafety, AQuitWithoutChangesLeavesEveryBankFileAlone)
     ageAll();
 
     ASSERT_TRUE (start()->saveFilesAtShutdown().isEmpty());
-    EXPECT_EQ (settingsFile().getLastModificationTime(), longAgo) << "the settings, unchanged, are left alone too";
     for (const auto& entry : UserBankFiles::entries())
     {
         if (entry.location().exists())
