@@ -98,11 +98,12 @@ namespace
         return found.ssse3 ? "SSSE3 shuffles" : std::string ("SSSE3 (absent: ") + found.vector + ")";
     }
 
-    std::string widestRowName (const Extensions& found)
+    std::string widestName (const Extensions& found)
     {
-        const char* widest = found.avx2 ? "AVX2" : found.ssse3 ? "SSSE3" : found.vector;
-        return std::string ("widest found: ") + widest;
+        return found.avx2 ? "AVX2" : found.ssse3 ? "SSSE3" : found.vector;
     }
+
+    std::string widestRowName (const Extensions& found) { return "widest found: " + widestName (found); }
 
     template <void (*fn)()> void BM_Block (benchmark::State& state)
     {
@@ -111,18 +112,20 @@ namespace
         state.SetBytesProcessed ((int64_t) state.iterations() * (int64_t) blockBytes);
     }
     BENCHMARK (BM_Block<copyBlock>)->Name ("BM_CopyBlock");
-    BENCHMARK (BM_Block<packBlock<Path::widest>>)->Name ("BM_PackBlock");
-    BENCHMARK (BM_Block<unpackBlock<Path::widest>>)->Name ("BM_UnpackBlock");
 } // namespace
 
 int main (int argc, char** argv)
 {
+    // Named when the processor has been looked at: the rows run the widest way it offers.
+    const Extensions found;
+    const auto widest = widestName (found);
+    benchmark::RegisterBenchmark (("BM_PackBlock/" + widest).c_str(), BM_Block<packBlock<Path::widest>>);
+    benchmark::RegisterBenchmark (("BM_UnpackBlock/" + widest).c_str(), BM_Block<unpackBlock<Path::widest>>);
     benchmark::Initialize (&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
 
     std::printf ("\n%d blocks of %zu bytes\n", repeats, blockBytes);
     printRatios<Path::scalar> ("word");
-    const Extensions found;
     printRatios<Path::vector> (found.vector);
     printRatios<Path::shuffled> (shuffledRowName (found).c_str());
     printRatios<Path::widest> (widestRowName (found).c_str());

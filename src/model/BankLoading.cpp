@@ -23,6 +23,7 @@ PreparedBank prepareBank (int typeCode)
         const auto size = bytes->getSize();
         bank.fromUserFile = true;
         bank.image = ObjStore::indexInPlace (typeCode, data, size, std::move (bytes), format->maximumId);
+        bank.image.fileAsRead = read.stamp;
         return bank;
     }
     // Missing and empty files are no problem: the factory bank goes into them at the next save.

@@ -88,6 +88,7 @@ const BankFormat* ObjStore::reset (int code, int maximumId)
     changed = false;
     changedWhole = false;
     recordsBefore.clear();
+    fileAsRead = {};
     idCount = maximumId + 1;
     typeCode = code;
     offsets.assign ((size_t) std::max (idCount, 0) + 1, 0);
@@ -161,6 +162,7 @@ void ObjStore::adoptIndexed (int code, IndexedImage image, int maximumId)
     byteCount = image.size;
     offsets = std::move (image.offsets);
     recordEnds = std::move (image.recordEnds);
+    fileAsRead = image.fileAsRead;
 }
 
 bool ObjStore::readsInPlace() const
@@ -185,6 +187,7 @@ void ObjStore::release()
     changed = false;
     changedWhole = false;
     recordsBefore.clear();
+    fileAsRead = {};
     idCount = 0;
 }
 

@@ -9,6 +9,7 @@
 
 #include "../format/ObjTypeCode.h"
 #include "../format/RecordFields.h"
+#include "SafeFiles.h"
 
 // One object type's bank image and the table that finds each object's record in it by id.
 //
@@ -41,6 +42,7 @@ public:
         std::shared_ptr<const void> owner;
         std::vector<int> offsets;
         std::vector<int> recordEnds;
+        FileStamp fileAsRead; // the user file the bytes were read from, as it was then
     };
     static IndexedImage indexInPlace (int typeCode, const void* data, size_t size, std::shared_ptr<const void> owner,
                                       int maximumId);
@@ -98,12 +100,24 @@ public:
         changed = true;
         changedWhole = true;
     }
-    void markSaved() noexcept
+    // savedAs: the file the image was saved as, now the one the image stands for (see fileAsRead).
+    void markSaved (const FileStamp& savedAs = {})
     {
         const juce::ScopedLock sl (lock);
         changed = false;
         changedWhole = false;
         recordsBefore.clear();
+        fileAsRead = savedAs;
+    }
+
+    // The user file whose bytes the image was made from (read at load, or written by the last
+    // save), as it stood then; unknown for any other image. While the file on disk is still that
+    // one, the image with this session's changes is exactly what a save of them into the file
+    // gives.
+    FileStamp getFileAsRead() const
+    {
+        const juce::ScopedLock sl (lock);
+        return fileAsRead;
     }
 
     // This session's changes object by object, so that a save can put them into the file as
@@ -149,6 +163,7 @@ private:
     std::atomic<bool> changed{ false };
     std::atomic<bool> changedWhole{ false };
     std::map<int, juce::MemoryBlock> recordsBefore;
+    FileStamp fileAsRead;
     std::atomic<uint32_t> revision{ 0 };
     int headerLength = 0;
     int tagOverhead = 0; // bytes of tags between two consecutive records

@@ -106,7 +106,18 @@ namespace
         }
     }
 
-    FileWriteResult failure (const juce::String& why) { return { false, why }; }
+    FileWriteResult failure (const juce::String& why) { return { false, why, {} }; }
+
+    FileStamp stampOf (const struct stat& info)
+    {
+        FileStamp stamp;
+        stamp.device = (juce::uint64) info.st_dev;
+        stamp.inode = (juce::uint64) info.st_ino;
+        stamp.size = (juce::int64) info.st_size;
+        stamp.modifiedSeconds = (juce::int64) info.st_mtim.tv_sec;
+        stamp.modifiedNanoseconds = (juce::int64) info.st_mtim.tv_nsec;
+        return stamp;
+    }
 
     // Whether a name stands for an ordinary file (not a link, a pipe, a device or a folder).
     bool isOrdinaryFile (const juce::File& file)
@@ -127,6 +138,14 @@ namespace
         return locked;
     }
 } // namespace
+
+FileStamp currentStamp (const juce::File& file)
+{
+    struct stat info = {};
+    if (FileSystemCalls::current().stat (path (file), &info) != 0 || !S_ISREG (info.st_mode))
+        return {};
+    return stampOf (info);
+}
 
 FileWriteResult replaceFileContent (const juce::File& target, const void* data, size_t size)
 {
@@ -199,7 +218,9 @@ FileWriteResult replaceFileContent (const juce::File& target, const void* data, 
         return abandon (errorText (errno));
 
     syncFolder (destination.getParentDirectory());
-    return { true, {} };
+    // Taken from the open file, before the rename: a stamp read from the name afterwards could
+    // already be that of another instance's save. A rename keeps the file's identity and time.
+    return { true, {}, stampOf (written) };
 }
 
 FileOpening openFileForReading (const juce::File& file, juce::int64 maximumSize)
@@ -233,6 +254,7 @@ FileOpening openFileForReading (const juce::File& file, juce::int64 maximumSize)
     FileOpening opening;
     opening.status = FileReadStatus::ok;
     opening.size = info.st_size;
+    opening.stamp = stampOf (info);
     opening.stream = std::make_unique<DescriptorInputStream> (fd, info.st_size);
     return opening;
 }
@@ -287,6 +309,7 @@ FileContent readWholeFile (const juce::File& file, juce::int64 maximumSize)
     content.error = opening.error;
     if (opening.status != FileReadStatus::ok)
         return content;
+    content.stamp = opening.stamp;
 
     content.bytes.setSize ((size_t) opening.size, false);
     if (opening.size > 0 && !readWhole (opening, content.bytes.getData()))
@@ -294,6 +317,7 @@ FileContent readWholeFile (const juce::File& file, juce::int64 maximumSize)
         content.status = FileReadStatus::unreadable;
         content.error = "it could be read only in part";
         content.bytes.reset();
+        content.stamp = {};
     }
     return content;
 }

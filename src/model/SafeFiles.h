@@ -6,12 +6,34 @@
 // a replacement is complete or does not happen, and a file that cannot be read safely is
 // never read whole. Every call goes through FileSystemCalls.
 
+// Which file a name stood for when it was looked at: the file's identity on its device, its
+// size and its last write. A file put in its place since (another instance's save, which always
+// makes a new file, or a copy over it) differs in at least one of them.
+struct FileStamp
+{
+    juce::uint64 device = 0, inode = 0;
+    juce::int64 size = -1; // -1: unknown, equal to no other stamp
+    juce::int64 modifiedSeconds = 0, modifiedNanoseconds = 0;
+
+    bool isKnown() const noexcept { return size >= 0; }
+    // An unknown stamp matches nothing, not even another unknown one.
+    bool sameFileAs (const FileStamp& other) const noexcept
+    {
+        return isKnown() && device == other.device && inode == other.inode && size == other.size &&
+               modifiedSeconds == other.modifiedSeconds && modifiedNanoseconds == other.modifiedNanoseconds;
+    }
+};
+
+// The stamp of the file a name stands for now (after links); unknown when there is none.
+FileStamp currentStamp (const juce::File& file);
+
 // The outcome of replacing a file: the complete new content is in place, or the file is
 // exactly as it was and error says why in plain words.
 struct FileWriteResult
 {
     bool ok = false;
     juce::String error;
+    FileStamp written; // the new file's stamp, when ok
 
     explicit operator bool() const noexcept { return ok; }
 };
@@ -37,6 +59,7 @@ struct FileOpening
     FileReadStatus status = FileReadStatus::missing;
     juce::String error; // why it cannot be used, in plain words
     juce::int64 size = 0;
+    FileStamp stamp; // of the file opened, taken before any byte was read
     std::unique_ptr<juce::InputStream> stream;
 };
 
@@ -53,6 +76,7 @@ struct FileContent
     FileReadStatus status = FileReadStatus::missing;
     juce::String error;
     juce::MemoryBlock bytes;
+    FileStamp stamp; // of the file read, when ok
 };
 
 // The whole content of a file of at most maximumSize bytes; a file that cannot be read to its

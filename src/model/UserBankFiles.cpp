@@ -4,7 +4,6 @@
 #include "ObjStore.h"
 
 #include <cstring>
-#include <optional>
 
 namespace
 {
@@ -29,26 +28,25 @@ namespace UserBankFiles
                    (a.isEmpty() || std::memcmp (a.getData(), b.getData(), a.getSize()) == 0);
         }
 
-        // The file as it stands on disk now with this session's changed objects put in; nothing
-        // when the file cannot be read whole or has no place for one of them (this session's
-        // bank is then written whole, as it holds every object).
-        std::optional<juce::MemoryBlock> mergedWithFile (const ObjStore& store, const juce::File& file,
-                                                         juce::Array<int>* othersReplaced)
+        // Puts this session's changed objects into the file as it stands on disk now, in disk;
+        // false when the file cannot be read whole or has no place for one of them (this
+        // session's bank is then written whole, as it holds every object).
+        bool mergeIntoFile (const ObjStore& store, const juce::File& file, ObjStore& disk,
+                            juce::Array<int>* othersReplaced)
         {
             const auto* entry = entryFor (store.getTypeCode());
             if (entry == nullptr)
-                return std::nullopt;
+                return false;
             auto onDisk = readWholeFile (file, entry->maximumFileSize);
             if (onDisk.status != FileReadStatus::ok)
-                return std::nullopt;
+                return false;
 
-            ObjStore disk;
             disk.parseImage (store.getTypeCode(), std::move (onDisk.bytes), store.getIdCount() - 1);
             juce::Array<int> replaced;
             for (const int id : store.changedIds())
             {
                 if (!disk.hasSlot (id))
-                    return std::nullopt;
+                    return false;
                 const auto theirs = disk.recordBytes (id);
                 const auto ours = store.recordBytes (id);
                 if (!sameBytes (theirs, store.recordBefore (id)) && !sameBytes (theirs, ours))
@@ -57,10 +55,7 @@ namespace UserBankFiles
             }
             if (othersReplaced != nullptr)
                 othersReplaced->addArray (replaced);
-
-            juce::MemoryBlock merged;
-            disk.withImage ([&] (const ByteView& image) { merged.append (image.getData(), (size_t) image.getSize()); });
-            return merged;
+            return true;
         }
     } // namespace
 
@@ -97,7 +92,8 @@ namespace UserBankFiles
 
     FileWriteResult write (ObjStore& store, const juce::File& file, juce::Array<int>* othersReplaced)
     {
-        FileWriteResult result{ true, {} };
+        FileWriteResult result;
+        result.ok = true;
         store.withImage (
             [&] (const ByteView& image)
             {
@@ -105,10 +101,32 @@ namespace UserBankFiles
                 if (!missing && (image.getSize() == 0 || !store.isChanged()))
                     return; // nothing new: the file keeps its bytes, its time and its mode
 
-                const auto merged =
-                    missing || store.isChangedWhole() ? std::nullopt : mergedWithFile (store, file, othersReplaced);
-                result = merged ? replaceFileContent (file, merged->getData(), merged->getSize())
-                                : replaceFileContent (file, image.getData(), (size_t) image.getSize());
+                const auto writeImage = [&]
+                { return replaceFileContent (file, image.getData(), (size_t) image.getSize()); };
+
+                // A file still the one this image was read from (or last saved as) holds nobody
+                // else's edits: this session's changes put into it give this very image, without
+                // reading and parsing the whole bank again.
+                if (missing || store.isChangedWhole() || store.getFileAsRead().sameFileAs (currentStamp (file)))
+                {
+                    result = writeImage();
+                    if (result)
+                        store.markSaved (result.written);
+                    return;
+                }
+
+                ObjStore disk;
+                if (!mergeIntoFile (store, file, disk, othersReplaced))
+                {
+                    result = writeImage();
+                    if (result)
+                        store.markSaved (result.written);
+                    return;
+                }
+                disk.withImage ([&] (const ByteView& merged)
+                                { result = replaceFileContent (file, merged.getData(), (size_t) merged.getSize()); });
+                // The file now holds the other instance's edits besides this image: the next save
+                // merges again.
                 if (result)
                     store.markSaved();
             });

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <functional>
 #include <sys/file.h>
 #include <sys/mount.h>
 #include <unistd.h>
@@ -245,4 +246,48 @@ TEST_F (SafeFiles, OnlyOurOwnLeftoverTemporaryFilesAreRemoved)
     expected.add ("M_Pat_Int_Data.dat");
     expected.sort (false);
     EXPECT_EQ (namesIn (programFolder()), expected);
+}
+
+// A save that finds the file it read still in place may skip reading it again: the stamp must
+// tell every other file apart, whatever its bytes.
+TEST_F (SafeFiles, AStampTellsTheFileReadFromAnyPutInItsPlace)
+{
+    const auto read = readWholeFile (target, smallFileLimit);
+    ASSERT_EQ (read.status, FileReadStatus::ok);
+    ASSERT_TRUE (read.stamp.isKnown());
+    EXPECT_TRUE (read.stamp.sameFileAs (currentStamp (target))) << "nothing happened to it";
+
+    struct Case
+    {
+        const char* name;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        { "the same bytes saved anew",
+          [&] { ASSERT_TRUE (replaceFileContent (target, original.getData(), original.getSize())); } },
+        { "only its time changed",
+          [&] { ASSERT_TRUE (target.setLastModificationTime (juce::Time (2001, 0, 1, 0, 0))); } },
+        { "rewritten in place, shorter",
+          [&]
+          {
+              juce::FileOutputStream out (target);
+              ASSERT_TRUE (out.openedOk());
+              ASSERT_TRUE (out.setPosition (0));
+              ASSERT_TRUE (out.truncate().wasOk());
+              ASSERT_TRUE (out.write (replacement.getData(), replacement.getSize() / 2));
+          } },
+        { "gone", [&] { ASSERT_TRUE (target.deleteFile()); } },
+    };
+    for (const auto& c : cases)
+    {
+        ASSERT_TRUE (replaceFileContent (target, original.getData(), original.getSize()));
+        const auto before = currentStamp (target);
+        c.change();
+        EXPECT_FALSE (before.sameFileAs (currentStamp (target))) << c.name;
+    }
+
+    const auto written = replaceFileContent (target, replacement.getData(), replacement.getSize());
+    ASSERT_TRUE (written);
+    EXPECT_TRUE (written.written.sameFileAs (currentStamp (target))) << "a save knows the file it made";
+    EXPECT_FALSE (FileStamp().sameFileAs (FileStamp())) << "an unknown stamp matches nothing";
 }
