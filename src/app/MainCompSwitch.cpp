@@ -70,14 +70,10 @@ void MainComp::beforeOpening (int screenCode, const ScreenArgs& args)
             host.take (ScreenCode::midiSetup);
             break;
         case ScreenCode::zoneCopy:
+            // The setup editor steps aside as it does on close, but stays marked open: it comes
+            // back when the panel closes.
             if (auto* editor = getSetupEditor())
-            {
-                editor->dropArpPage();
-                editor->homeRectangle = editor->getBounds();
-                editor->isOpen = false;
-                editor->setVisible (false);
-                editor->setBounds (-4150, -3000, 50, 50);
-            }
+                editor->closeScreen();
             break;
         case ScreenCode::layerCopy:
             if (auto* editor = getProgramEditor())
