@@ -3,12 +3,16 @@
 // 100, 0) that paints one colour and answers a click by painting another. It quits on SIGTERM
 // the way the program does (the signal writes into a pipe the message loop watches, then the
 // normal quit), and on a close request from the window system, so that exit times compare.
+// Like the program, it wakes its message loop for input the X library queued outside JUCE's
+// display callback (StrandedInputWake): JUCE alone leaves a click read during its repaint
+// timer's wait unhandled until the pointer moves.
 
 #include <csignal>
 #include <fcntl.h>
 #include <unistd.h>
 
 #include "FirstPaintProbe.h"
+#include "StrandedInputWake.h"
 
 namespace
 {
@@ -81,6 +85,8 @@ public:
     void initialise (const juce::String&) override
     {
         installTerminationHandlers();
+        juce::Desktop::getInstance(); // opens the display, which the wake hooks
+        wake = std::make_unique<StrandedInputWake>();
         window = std::make_unique<BareWindow>();
         attachFirstPaintProbe (*window, [content = window->content] { return content->clicked; });
         if (terminationPipe[0] >= 0)
@@ -99,6 +105,7 @@ public:
     {
         if (terminationPipe[0] >= 0)
             juce::LinuxEventLoop::unregisterFdCallback (terminationPipe[0]);
+        wake = nullptr;
         window = nullptr;
     }
 
@@ -106,6 +113,7 @@ public:
 
 private:
     std::unique_ptr<BareWindow> window;
+    std::unique_ptr<StrandedInputWake> wake;
 };
 
 START_JUCE_APPLICATION (BareWindowApplication)
