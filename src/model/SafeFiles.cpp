@@ -6,6 +6,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/mman.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -136,6 +137,29 @@ namespace
         const bool locked = ::flock (fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
         ::close (fd);
         return locked;
+    }
+
+    // Asks the system to back a large block about to be filled with huge pages and to make all
+    // of its pages at once. A block of fresh memory otherwise has its pages made one fault at a
+    // time as the read fills it, and on a virtual machine each fault is dear: 30 MB of banks
+    // cost about 100 ms that way and about 10 ms made at once. Only advice: a system without it
+    // reads as before.
+    void makeLargeBlockReady (void* data, size_t size)
+    {
+        constexpr size_t worthIt = 4 << 20;
+        const auto pageSize = (uintptr_t) sysconf (_SC_PAGESIZE);
+        if (size < worthIt || pageSize == 0)
+            return;
+        // The whole pages inside the block: the advice works on pages, and the bytes around them
+        // may belong to other blocks.
+        const auto start = ((uintptr_t) data + pageSize - 1) / pageSize * pageSize;
+        const auto end = ((uintptr_t) data + size) / pageSize * pageSize;
+        if (end <= start)
+            return;
+        ::madvise ((void*) start, end - start, MADV_HUGEPAGE);
+#ifdef MADV_POPULATE_WRITE
+        ::madvise ((void*) start, end - start, MADV_POPULATE_WRITE);
+#endif
     }
 } // namespace
 
@@ -312,6 +336,7 @@ FileContent readWholeFile (const juce::File& file, juce::int64 maximumSize)
     content.stamp = opening.stamp;
 
     content.bytes.setSize ((size_t) opening.size, false);
+    makeLargeBlockReady (content.bytes.getData(), content.bytes.getSize());
     if (opening.size > 0 && !readWhole (opening, content.bytes.getData()))
     {
         content.status = FileReadStatus::unreadable;
