@@ -39,7 +39,7 @@ namespace
     }
 } // namespace
 
-SkinDecodeAhead::SkinDecodeAhead (std::vector<Picture> pictures, Decode d)
+SkinDecodeAhead::SkinDecodeAhead (std::vector<Picture> pictures, Decode d, int threads)
     : decode (d != nullptr ? std::move (d)
                            : [] (const char* data, int size)
                   { return juce::ImageFileFormat::loadFrom (data, (size_t) juce::jmax (0, size)); })
@@ -53,13 +53,14 @@ SkinDecodeAhead::SkinDecodeAhead (std::vector<Picture> pictures, Decode d)
         for (const auto& p : pictures)
             s.entries.push_back (std::make_shared<Entry> (Entry{ p.data, p.size, Entry::State::queued, {} }));
     }
-    worker = std::thread ([this] { run(); });
+    for (int i = 0; i < juce::jmax (1, threads); ++i)
+        workers.emplace_back ([this] { run(); });
 }
 
 SkinDecodeAhead::~SkinDecodeAhead()
 {
     stopping = true;
-    if (worker.joinable())
+    for (auto& worker : workers)
         worker.join();
     if (!owner)
         return;

@@ -7,9 +7,11 @@
 
 #include <juce_graphics/juce_graphics.h>
 
-// Decodes compiled-in skin pictures on a thread of its own, in a given order, ahead of their
+// Decodes compiled-in skin pictures on threads of its own, in a given order, ahead of their
 // first use on the message thread: the large film strips of the first screens cost the message
-// thread a few hundred milliseconds when they are decoded where they are first drawn.
+// thread a few hundred milliseconds when they are decoded where they are first drawn. With more
+// than one thread, each takes the next picture nobody has begun, so that the pictures still come
+// in their order, several at a time.
 //
 // skinImage () hands a picture over through take (): a picture whose decode is under way is
 // waited for, a decoded one is given away once (the image cache keeps it from then on), and one
@@ -26,8 +28,8 @@ public:
     // Tests give a decoder of their own; by default the image file formats decode the bytes.
     using Decode = std::function<juce::Image (const char* data, int size)>;
 
-    explicit SkinDecodeAhead (std::vector<Picture> pictures, Decode decode = nullptr);
-    // Stops after the picture under way and forgets what nobody took.
+    explicit SkinDecodeAhead (std::vector<Picture> pictures, Decode decode = nullptr, int threads = 1);
+    // Stops after the pictures under way and forgets what nobody took.
     ~SkinDecodeAhead();
 
     // The picture at data as the thread decoded it, waiting while its decode is under way; an
@@ -41,7 +43,7 @@ private:
     Decode decode;
     std::atomic<bool> stopping{ false };
     bool owner = false;
-    std::thread worker;
+    std::vector<std::thread> workers;
 
     JUCE_DECLARE_NON_COPYABLE (SkinDecodeAhead)
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <condition_variable>
 #include <future>
 #include <mutex>
@@ -83,6 +84,32 @@ TEST (SkinDecodeAhead, APictureUnderWayIsWaitedForAndOneNotBegunIsLeftToTheAsker
         EXPECT_FALSE (SkinDecodeAhead::take ("other").isValid()) << "no picture of the decoder's";
     }
     EXPECT_EQ (gate.begunSoFar(), (std::vector<const char*>{ pictureA, pictureC })) << "B was left to its asker";
+}
+
+// With two threads, the first two pictures are under way at once and the third follows; each
+// asker gets the thread's decode of its own picture, waiting for it as with one thread.
+TEST (SkinDecodeAhead, TwoThreadsDecodeTwoPicturesAtOnceInTheirOrder)
+{
+    GatedDecoder gate;
+    {
+        SkinDecodeAhead ahead (
+            { { pictureA, 1 }, { pictureB, 1 }, { pictureC, 1 } },
+            [&gate] (const char* data, int size) { return gate.decode (data, size); }, 2);
+        gate.waitUntilBegun (2);
+        auto begun = gate.begunSoFar();
+        std::sort (begun.begin(), begun.end());
+        auto firstTwo = std::vector<const char*>{ pictureA, pictureB };
+        std::sort (firstTwo.begin(), firstTwo.end());
+        EXPECT_EQ (begun, firstTwo) << "the two first in the order, not the third";
+        auto waitedA = std::async (std::launch::async, [] { return SkinDecodeAhead::take (pictureA); });
+        auto waitedB = std::async (std::launch::async, [] { return SkinDecodeAhead::take (pictureB); });
+        gate.openGate();
+        EXPECT_TRUE (decodedByThread (waitedA.get()));
+        EXPECT_TRUE (decodedByThread (waitedB.get()));
+        gate.waitUntilBegun (3);
+        EXPECT_TRUE (decodedByThread (SkinDecodeAhead::take (pictureC)));
+    }
+    EXPECT_EQ (gate.begunSoFar().size(), 3u) << "each picture decoded once";
 }
 
 // A decoder that goes leaves every picture nobody took to its asker; while it lives, a second
