@@ -33,6 +33,11 @@ namespace
     }
 
 #undef ZERVA_AHEAD
+
+    // One thread decodes the first screens' pictures well after the first click would need
+    // them; a few, on cores the message thread leaves free, have them ready about when the
+    // editor is.
+    int decodeThreads() { return juce::jlimit (1, 3, juce::SystemStats::getNumCpus() - 1); }
 } // namespace
 
 class AppSession::EditorBuildFallback final : private juce::Timer
@@ -91,16 +96,29 @@ void AppSession::buildEditor()
         return;
     // The start-up picture needs no font; the editor's first text needs the font list, read
     // meanwhile while the processor is made. The first screens' pictures are decoded meanwhile
-    // too, rather than on this thread at the player's first click.
-    skinAhead = std::make_unique<SkinDecodeAhead> (firstScreenPictures());
+    // too, a few at a time, rather than on this thread at the player's first click.
+    skinAhead = std::make_unique<SkinDecodeAhead> (firstScreenPictures(), nullptr, decodeThreads());
     fontList = std::make_unique<FontListPrefetch>();
     processor = std::make_unique<DraxonAudioProcessor>();
     // The session writes the files itself, where it can tell the user what could not be written.
     processor->savesFilesWhenDestroyed = false;
+    buildFallback = nullptr;
+    // The input that came while the processor was made is handled before the editor is built:
+    // a click on the start-up picture is then known to the editor, which opens with the screen
+    // that click opens instead of painting the start-up panel first; a close ends the start.
+    if (inputWake != nullptr)
+        inputWake->handleWaitingInput();
+    showEditor();
+}
+
+void AppSession::showEditor()
+{
+    if (editorShown || processor == nullptr || ended || closing || mainWindow == nullptr)
+        return;
+    editorShown = true;
     mainWindow->showEditor (*processor);
     notice->tellUnread (processor->getEngine().getFileProblems().atStart());
     fontList = nullptr;
-    buildFallback = nullptr;
 }
 
 bool AppSession::saveFiles (bool windowShown, std::function<void()> afterwards)

@@ -38,7 +38,7 @@ public:
     DraxonAudioProcessor& getProcessor() const noexcept { return *processor; }
     // Null once the window has gone.
     MainWindow* getWindow() const noexcept { return mainWindow.get(); }
-    bool isRunning() const noexcept { return processor != nullptr; }
+    bool isRunning() const noexcept { return processor != nullptr && editorShown; }
 
     // Writes the settings and the changed banks and tells what could not be written: in a
     // message box over the window when windowShown and the window is there (afterwards runs
@@ -50,7 +50,7 @@ public:
     // The user's close (the window system's close request, the application's quit): the window
     // leaves the screen at once and the files are written once; when something could not be
     // written the window comes back with a box that says so, and quit runs once the user has
-    // read it, at once otherwise. Closed before its editor is built, the session has read
+    // read it, at once otherwise. Closed before its processor is made, the session has read
     // nothing: it builds nothing more, writes nothing and quits. Asked again while the box
     // waits, it quits at once.
     void close (std::function<void()> quit);
@@ -59,15 +59,16 @@ public:
     // settings and banks are written, unless a close wrote them all already (what it could not
     // write is tried once more); then the processor, the notice and the look and feel. Returns
     // whether the last save wrote all.
-    // Ended before its editor was built, the session builds nothing more and writes nothing.
+    // Ended before its processor was made, the session builds nothing more and writes nothing.
     bool shutDown();
 
 private:
     class EditorBuildFallback;
 
-    // Builds the processor and the editor, once: after the start-up picture's first paint, or
-    // when the fallback's wait is over.
+    // Builds the processor, handles the input that came meanwhile, then builds the editor, once:
+    // after the start-up picture's first paint, or when the fallback's wait is over.
     void buildEditor();
+    void showEditor();
 
     // Declared first so that it outlives every window that draws with it.
     ZervaLookAndFeel lookAndFeel;
@@ -83,7 +84,7 @@ private:
     // opens, from the start-up picture's first paint on.
     std::unique_ptr<SkinDecodeAhead> skinAhead;
     std::unique_ptr<EditorBuildFallback> buildFallback;
-    bool ended = false, closing = false;
+    bool ended = false, closing = false, editorShown = false;
     // Everything was written since the editor was built: the end writes it no second time.
     bool filesWritten = false;
 

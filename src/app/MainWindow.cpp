@@ -38,11 +38,12 @@ void MainWindow::showEditor (DraxonAudioProcessor& processor)
     // The cover goes here; the editor takes its place at the window's size.
     setContentOwned (editor, false);
     editor->setMainWindow (this);
-    // The player clicked the start-up picture while the editor was being built: the start-up
-    // panel now in its place takes that click as its own.
+    // The player clicked the start-up picture while the processor was being made: the start-up
+    // panel now in its place takes that click as its own, at once, so that the editor's first
+    // paint already shows the screen the click opens.
     if (coverClicked)
         if (auto* panel = editor->getAboutPanel(); panel != nullptr && panel->startUpPanel)
-            panel->sendChangeMessage();
+            panel->sendSynchronousChangeMessage();
 }
 
 void MainWindow::closeButtonPressed()

@@ -118,4 +118,10 @@ StrandedInputWake::StrandedInputWake()
 
 StrandedInputWake::~StrandedInputWake() = default;
 
+void StrandedInputWake::handleWaitingInput()
+{
+    if (hook != nullptr)
+        juce::LinuxEventLoopInternal::invokeEventLoopCallbackForFd (hook->connection);
+}
+
 bool StrandedInputWake::isActive() const noexcept { return hook != nullptr; }

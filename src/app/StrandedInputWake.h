@@ -22,6 +22,10 @@ public:
     StrandedInputWake();
     ~StrandedInputWake();
 
+    // Handles at once whatever input waits on the display connection or in the X library's
+    // queue, as the message loop would on its next turn (nothing without the hook).
+    void handleWaitingInput();
+
     // Whether the hook is in place (false without a display or an X library).
     bool isActive() const noexcept;
 

@@ -225,3 +225,28 @@ TEST_F (StartUp, AClickOnTheStartUpPictureClosesThePanelOnceTheEditorIsBuilt)
                                             window->createComponentSnapshot (window->getLocalBounds(), true, 1.0f));
     EXPECT_TRUE (session.shutDown());
 }
+
+// A click on the picture before the editor is built opens the editor on the screen it opens:
+// the start-up panel it stands for is never painted again after the player has clicked it.
+TEST_F (StartUp, AClickOnTheStartUpPictureOpensTheEditorOnProgramMode)
+{
+    SilentStartUp start (app.instrument());
+    auto& session = start.session();
+    auto* window = start.window();
+    ASSERT_NE (window, nullptr);
+    auto* cover = start.cover();
+    ASSERT_NE (cover, nullptr);
+    app.clickAt (*cover, { 512, 384 });
+
+    ASSERT_TRUE (app.pumpUntil ([&] { return session.isRunning(); }, 10000));
+    // Checked as the editor is built, before any message more has run.
+    auto* main = window->getMainComp();
+    ASSERT_NE (main, nullptr);
+    EXPECT_EQ (main->getAboutPanel(), nullptr) << "the start-up panel already closed by the click";
+    EXPECT_TRUE (main->isOpen (ScreenCode::programSelector)) << "Program mode open from the start";
+    EXPECT_TRUE (main->getAppBar().tab (AppBar::programTab).isLit());
+    WholeWindowHarness::contactSheet().add ("start-up",
+                                            "the editor's first picture after a click on the start-up picture",
+                                            window->createComponentSnapshot (window->getLocalBounds(), true, 1.0f));
+    EXPECT_TRUE (session.shutDown());
+}
