@@ -139,12 +139,13 @@ namespace
         return locked;
     }
 
-    // Asks the system to back a large block about to be filled with huge pages and to make all
-    // of its pages at once. A block of fresh memory otherwise has its pages made one fault at a
-    // time as the read fills it, and on a virtual machine each fault is dear: 30 MB of banks
-    // cost about 100 ms that way and about 10 ms made at once. Only advice: a system without it
-    // reads as before.
-    void makeLargeBlockReady (void* data, size_t size)
+    // Asks the system to back a large block about to be filled with huge pages. A block of fresh
+    // memory otherwise has its pages made one 4 KB fault at a time as the read fills it, and on
+    // a virtual machine each fault is dear: the start-up banks' reads took about half as long
+    // with the advice. Making all the pages at once ahead of the read was faster still alone,
+    // but held up every other thread of the start (the message thread included) meanwhile.
+    // Only advice: a system without it reads as before.
+    void adviseHugePages (void* data, size_t size)
     {
         constexpr size_t worthIt = 4 << 20;
         const auto pageSize = (uintptr_t) sysconf (_SC_PAGESIZE);
@@ -157,9 +158,6 @@ namespace
         if (end <= start)
             return;
         ::madvise ((void*) start, end - start, MADV_HUGEPAGE);
-#ifdef MADV_POPULATE_WRITE
-        ::madvise ((void*) start, end - start, MADV_POPULATE_WRITE);
-#endif
     }
 } // namespace
 
@@ -336,7 +334,7 @@ FileContent readWholeFile (const juce::File& file, juce::int64 maximumSize)
     content.stamp = opening.stamp;
 
     content.bytes.setSize ((size_t) opening.size, false);
-    makeLargeBlockReady (content.bytes.getData(), content.bytes.getSize());
+    adviseHugePages (content.bytes.getData(), content.bytes.getSize());
     if (opening.size > 0 && !readWhole (opening, content.bytes.getData()))
     {
         content.status = FileReadStatus::unreadable;
