@@ -175,6 +175,10 @@ bool AppSession::shutDown()
     ended = true;
     buildFallback = nullptr;
     fontList = nullptr;
+    // Off the screen first: a window taken apart while it shows repaints and hands its focus on
+    // as each part goes, which costs the end many times what the window system takes to hide it.
+    if (mainWindow != nullptr)
+        mainWindow->removeFromDesktop();
     mainWindow = nullptr;
     bool saved = true;
     // Ended before its editor was built, the session has read nothing and writes nothing; a
