@@ -200,8 +200,45 @@ TEST_F (StartUp, ASessionEndedBeforeItsEditorIsBuiltWritesNothing)
     EXPECT_EQ (filesNow(), before);
 }
 
+namespace
+{
+    // Notes each paint of the window's editor, and whether the start-up panel was in it.
+    class PanelPaintWatch final : public juce::ImageEffectFilter
+    {
+    public:
+        explicit PanelPaintWatch (MainWindow& w)
+            : window (&w)
+        {
+            window->setComponentEffect (this);
+        }
+
+        ~PanelPaintWatch() override
+        {
+            if (window != nullptr)
+                window->setComponentEffect (nullptr);
+        }
+
+        void applyEffect (juce::Image& image, juce::Graphics& g, float, float alpha) override
+        {
+            g.setOpacity (alpha);
+            g.drawImageAt (image, 0, 0);
+            if (auto* main = window != nullptr ? window->getMainComp() : nullptr)
+            {
+                ++editorPaints;
+                panelPaints += main->getAboutPanel() != nullptr ? 1 : 0;
+            }
+        }
+
+        int editorPaints = 0, panelPaints = 0;
+
+    private:
+        juce::Component::SafePointer<MainWindow> window;
+    };
+} // namespace
+
 // The picture is the start-up panel as far as the player can tell: a click on it while the
-// editor is still being built behind it is the panel's click, not lost on a picture.
+// editor is still being built behind it is the panel's click, not lost on a picture. The editor
+// then opens on the screen that click opens: the panel is never painted after the click.
 TEST_F (StartUp, AClickOnTheStartUpPictureClosesThePanelOnceTheEditorIsBuilt)
 {
     // Silent, the instrument never closes the panel itself: only the click can.
@@ -211,6 +248,7 @@ TEST_F (StartUp, AClickOnTheStartUpPictureClosesThePanelOnceTheEditorIsBuilt)
     ASSERT_NE (window, nullptr);
     auto* cover = start.cover();
     ASSERT_NE (cover, nullptr);
+    PanelPaintWatch watch (*window);
     app.clickAt (*cover, { 512, 384 });
 
     ASSERT_TRUE (app.pumpUntil ([&] { return session.isRunning(); }, 10000));
@@ -221,32 +259,9 @@ TEST_F (StartUp, AClickOnTheStartUpPictureClosesThePanelOnceTheEditorIsBuilt)
     EXPECT_TRUE (app.pumpUntil ([&] { return main->getAppBar().tab (AppBar::programTab).isLit(); }))
         << "into Program mode, as a click on the panel does";
     app.pumpFor (100);
+    EXPECT_TRUE (app.pumpUntil ([&] { return watch.editorPaints > 0; })) << "the editor painted";
+    EXPECT_EQ (watch.panelPaints, 0) << "the start-up panel painted again after the player clicked it";
     WholeWindowHarness::contactSheet().add ("start-up", "Program mode after a click on the start-up picture",
-                                            window->createComponentSnapshot (window->getLocalBounds(), true, 1.0f));
-    EXPECT_TRUE (session.shutDown());
-}
-
-// A click on the picture before the editor is built opens the editor on the screen it opens:
-// the start-up panel it stands for is never painted again after the player has clicked it.
-TEST_F (StartUp, AClickOnTheStartUpPictureOpensTheEditorOnProgramMode)
-{
-    SilentStartUp start (app.instrument());
-    auto& session = start.session();
-    auto* window = start.window();
-    ASSERT_NE (window, nullptr);
-    auto* cover = start.cover();
-    ASSERT_NE (cover, nullptr);
-    app.clickAt (*cover, { 512, 384 });
-
-    ASSERT_TRUE (app.pumpUntil ([&] { return session.isRunning(); }, 10000));
-    // Checked as the editor is built, before any message more has run.
-    auto* main = window->getMainComp();
-    ASSERT_NE (main, nullptr);
-    EXPECT_EQ (main->getAboutPanel(), nullptr) << "the start-up panel already closed by the click";
-    EXPECT_TRUE (main->isOpen (ScreenCode::programSelector)) << "Program mode open from the start";
-    EXPECT_TRUE (main->getAppBar().tab (AppBar::programTab).isLit());
-    WholeWindowHarness::contactSheet().add ("start-up",
-                                            "the editor's first picture after a click on the start-up picture",
                                             window->createComponentSnapshot (window->getLocalBounds(), true, 1.0f));
     EXPECT_TRUE (session.shutDown());
 }
