@@ -13,6 +13,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <malloc.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include "BenchSupport.h"
@@ -62,7 +63,8 @@ namespace
         benchmark::DoNotOptimize (sum);
     }
 
-    // The floor of reading the user files: each file read whole with read(2) into a fresh block.
+    // The floor of reading the user files: each file read whole with read(2) into a fresh block,
+    // a large one asked to be backed with huge pages, as the program's reads are.
     void readUserFiles()
     {
         for (const int type : startUpBanks)
@@ -73,6 +75,11 @@ namespace
                 continue;
             const auto size = (size_t) juce::File (path).getSize();
             std::unique_ptr<char[]> block (new char[size]);
+            const auto pageSize = (uintptr_t) sysconf (_SC_PAGESIZE);
+            const auto start = ((uintptr_t) block.get() + pageSize - 1) / pageSize * pageSize;
+            const auto end = ((uintptr_t) block.get() + size) / pageSize * pageSize;
+            if (size >= (4 << 20) && end > start)
+                ::madvise ((void*) start, end - start, MADV_HUGEPAGE);
             size_t done = 0;
             for (ssize_t n = 0; done < size && (n = ::read (fd, block.get() + done, size - done)) > 0;)
                 done += (size_t) n;
