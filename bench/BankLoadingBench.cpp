@@ -13,13 +13,13 @@
 #include <cstring>
 #include <fcntl.h>
 #include <malloc.h>
-#include <sys/mman.h>
 #include <unistd.h>
 
 #include "BenchSupport.h"
 #include "model/BankLoading.h"
 #include "model/FactoryImages.h"
 #include "model/QorClass.h"
+#include "model/HugePages.h"
 #include "model/UserBankFiles.h"
 
 namespace
@@ -75,11 +75,7 @@ namespace
                 continue;
             const auto size = (size_t) juce::File (path).getSize();
             std::unique_ptr<char[]> block (new char[size]);
-            const auto pageSize = (uintptr_t) sysconf (_SC_PAGESIZE);
-            const auto start = ((uintptr_t) block.get() + pageSize - 1) / pageSize * pageSize;
-            const auto end = ((uintptr_t) block.get() + size) / pageSize * pageSize;
-            if (size >= (4 << 20) && end > start)
-                ::madvise ((void*) start, end - start, MADV_HUGEPAGE);
+            adviseHugePages (block.get(), size);
             size_t done = 0;
             for (ssize_t n = 0; done < size && (n = ::read (fd, block.get() + done, size - done)) > 0;)
                 done += (size_t) n;

@@ -6,13 +6,13 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/mman.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
 
 #include "FileProblems.h"
 #include "FileSystemCalls.h"
+#include "HugePages.h"
 
 namespace
 {
@@ -137,27 +137,6 @@ namespace
         const bool locked = ::flock (fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
         ::close (fd);
         return locked;
-    }
-
-    // Asks the system to back a large block about to be filled with huge pages. A block of fresh
-    // memory otherwise has its pages made one 4 KB fault at a time as the read fills it, and on
-    // a virtual machine each fault is dear: the start-up banks' reads took about half as long
-    // with the advice. Making all the pages at once ahead of the read was faster still alone,
-    // but held up every other thread of the start (the message thread included) meanwhile.
-    // Only advice: a system without it reads as before.
-    void adviseHugePages (void* data, size_t size)
-    {
-        constexpr size_t worthIt = 4 << 20;
-        const auto pageSize = (uintptr_t) sysconf (_SC_PAGESIZE);
-        if (size < worthIt || pageSize == 0)
-            return;
-        // The whole pages inside the block: the advice works on pages, and the bytes around them
-        // may belong to other blocks.
-        const auto start = ((uintptr_t) data + pageSize - 1) / pageSize * pageSize;
-        const auto end = ((uintptr_t) data + size) / pageSize * pageSize;
-        if (end <= start)
-            return;
-        ::madvise ((void*) start, end - start, MADV_HUGEPAGE);
     }
 } // namespace
 
