@@ -76,15 +76,13 @@ void MainComp::beforeOpening (int screenCode, const ScreenArgs& args)
                 editor->closeScreen();
             break;
         case ScreenCode::layerCopy:
+            // The program editor steps aside on the page the panel was opened from, and comes
+            // back there when it closes.
             if (auto* editor = getProgramEditor())
             {
-                editor->arpPage = nullptr;
+                editor->stepAside (false);
                 if (auto* close = editor->commandButtons[0])
                     close->setVisible (true);
-                editor->homeRectangle = editor->getBounds();
-                editor->isOpen = false;
-                editor->setVisible (false);
-                editor->setBounds (-4000, -3000, 50, 50);
             }
             break;
         case ScreenCode::mixer:

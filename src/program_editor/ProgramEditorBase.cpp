@@ -273,10 +273,11 @@ void ProgramEditorBase::closeScreen()
 
 void ProgramEditorBase::layoutScreen (const ScreenStage& stage) { openScreen ({ 0, channel }, stage); }
 
-void ProgramEditorBase::stepAside()
+void ProgramEditorBase::stepAside (bool toFirstPage)
 {
     arpPage = nullptr;
-    showFirstPage();
+    if (toFirstPage)
+        showFirstPage();
     homeRectangle = getBounds();
     isOpen = false;
     setVisible (false);

@@ -53,8 +53,9 @@ public:
     // Steps aside with CLOSE shown again.
     void closeScreen() override;
     void layoutScreen (const ScreenStage& stage) override;
-    // Hidden and parked at its first page, its bounds kept for its return.
-    void stepAside();
+    // Hidden and parked, its bounds kept for its return; at its first page unless a panel opened
+    // from the page it shows steps it aside (toFirstPage false), to come back there.
+    void stepAside (bool toFirstPage = true);
     // Reloads the window from the channel's edit buffer and asks the instrument for the
     // program; nothing unless ch is the window's channel.
     void refresh (int ch);
