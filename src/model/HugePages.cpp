@@ -7,7 +7,10 @@
 // A block of fresh memory otherwise has its pages made one 4 KB fault at a time as it is filled,
 // and on a virtual machine each fault is dear: the start-up banks' reads took about half as long
 // with the advice. Making all the pages at once ahead of the read was faster still alone, but
-// held up every other thread of the start (the message thread included) meanwhile.
+// held up every other thread of the start (the message thread included) meanwhile. The same
+// holds for the system's own first look at a page: a changed bank's copy, filled by the program
+// and then handed whole to write(), took 45 ms to write at exit where the same bytes in huge
+// pages took 5-10.
 void adviseHugePages (void* data, size_t size)
 {
     constexpr size_t worthIt = 4 << 20;
