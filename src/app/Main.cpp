@@ -11,6 +11,7 @@
 #include "AppSession.h"
 #include "CloseRequestAtoms.h"
 #include "DraxonAudioProcessor.h"
+#include "HeapInHugePages.h"
 #include "MainWindow.h"
 
 #ifdef ZERVA_FIRST_PAINT_PROBE
@@ -23,6 +24,9 @@
 
 namespace
 {
+    // Before the application object and everything it makes.
+    [[maybe_unused]] const bool heapInHugePages = (putHeapInHugePages(), true);
+
     // Set by SIGTERM (a service manager) and SIGHUP (a logout, a closed terminal): the
     // application then quits the normal way, so that the user's settings and banks are written
     // as on any other close. The handler also writes a byte into a pipe that the message loop
