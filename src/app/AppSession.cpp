@@ -8,7 +8,9 @@
 
 #include <algorithm>
 
+#include "../model/BankLoading.h"
 #include "../model/MessagePump.h"
+#include "../model/ThreadsAhead.h"
 #include "../skin/SkinImage.h"
 
 namespace
@@ -70,6 +72,10 @@ AppSession::AppSession (std::ostream& errorOutput, const std::function<void (Mai
     // process. Copied while other threads allocate, the child can find an allocator's lock held
     // for ever; copied while they fill memory, it takes many times longer.
     juce::Desktop::getInstance();
+    // The threads of the work that starts after the first paint (the banks, the pictures, the
+    // font list) are made now, while nothing else runs: made then, on the message thread, they
+    // took it tens of milliseconds.
+    threadsAhead = std::make_unique<ThreadsAhead> ((int) StartUpBankReads::typeCodes().size() + decodeThreads() + 1);
     inputWake = std::make_unique<StrandedInputWake>();
     juce::LookAndFeel::setDefaultLookAndFeel (&lookAndFeel);
     // Made before the window, so that the session can save from then on; its message boxes go

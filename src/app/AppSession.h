@@ -13,6 +13,7 @@
 class DraxonAudioProcessor;
 class MainWindow;
 class FileProblemNotice;
+class ThreadsAhead;
 class StrandedInputWake;
 
 // One run of the program, from the look and feel to the last save: the processor, the main
@@ -72,6 +73,9 @@ private:
 
     // Declared first so that it outlives every window that draws with it.
     ZervaLookAndFeel lookAndFeel;
+    // The threads of the start-up work, made before the window: everything that hands work to
+    // them waits for it before they go.
+    std::unique_ptr<ThreadsAhead> threadsAhead;
     // Input that an X call took into the X library's queue still reaches the window at once.
     std::unique_ptr<StrandedInputWake> inputWake;
     std::unique_ptr<DraxonAudioProcessor> processor;

@@ -1,6 +1,7 @@
 #include "BankLoading.h"
 
 #include "FactoryImages.h"
+#include "ThreadsAhead.h"
 #include "UserBankFiles.h"
 
 PreparedBank prepareBank (int typeCode)
@@ -50,7 +51,7 @@ PreparedBank prepareBank (int typeCode)
 StartUpBankReads::StartUpBankReads()
 {
     for (const int type : typeCodes())
-        reads.emplace_back (type, std::async (std::launch::async, prepareBank, type));
+        reads.emplace_back (type, ThreadsAhead::start ([type] { return prepareBank (type); }));
 }
 
 StartUpBankReads::~StartUpBankReads()

@@ -30,9 +30,10 @@ struct PreparedBank
 // page fault and take the session's unsaved edits with it.
 PreparedBank prepareBank (int typeCode);
 
-// The banks read at start, each read and indexed on a thread of its own from the moment this is
-// made, so that the reading of 30 MB of files overlaps the rest of start-up (the display's
-// opening, the skin) and the banks one another. Whoever takes a bank waits for it alone.
+// The banks read at start, each read and indexed on a thread of its own (one made ahead, when
+// the application made some) from the moment this is made, so that the reading of 30 MB of
+// files overlaps the rest of start-up (the display's opening, the skin) and the banks one
+// another. Whoever takes a bank waits for it alone.
 class StartUpBankReads final
 {
 public:

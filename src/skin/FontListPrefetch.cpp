@@ -1,10 +1,11 @@
 #include "FontListPrefetch.h"
 
+#include "../model/ThreadsAhead.h"
 #include "ZervaLookAndFeel.h"
 
 FontListPrefetch::FontListPrefetch()
-    : reader ([] { ZervaLookAndFeel::prepareFontList(); })
+    : reader (ThreadsAhead::start ([] { ZervaLookAndFeel::prepareFontList(); }))
 {
 }
 
-FontListPrefetch::~FontListPrefetch() { reader.join(); }
+FontListPrefetch::~FontListPrefetch() { reader.wait(); }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <thread>
+#include <future>
 
 #include <juce_core/juce_core.h>
 
@@ -15,7 +15,7 @@ public:
     ~FontListPrefetch();
 
 private:
-    std::thread reader;
+    std::future<void> reader;
 
     JUCE_DECLARE_NON_COPYABLE (FontListPrefetch)
 };

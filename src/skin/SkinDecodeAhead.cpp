@@ -4,6 +4,8 @@
 #include <memory>
 #include <mutex>
 
+#include "../model/ThreadsAhead.h"
+
 namespace
 {
     struct Entry
@@ -54,14 +56,14 @@ SkinDecodeAhead::SkinDecodeAhead (std::vector<Picture> pictures, Decode d, int t
             s.entries.push_back (std::make_shared<Entry> (Entry{ p.data, p.size, Entry::State::queued, {} }));
     }
     for (int i = 0; i < juce::jmax (1, threads); ++i)
-        workers.emplace_back ([this] { run(); });
+        workers.push_back (ThreadsAhead::start ([this] { run(); }));
 }
 
 SkinDecodeAhead::~SkinDecodeAhead()
 {
     stopping = true;
     for (auto& worker : workers)
-        worker.join();
+        worker.wait();
     if (!owner)
         return;
     auto& s = shared();

@@ -2,12 +2,13 @@
 
 #include <atomic>
 #include <functional>
-#include <thread>
+#include <future>
 #include <vector>
 
 #include <juce_graphics/juce_graphics.h>
 
-// Decodes compiled-in skin pictures on threads of its own, in a given order, ahead of their
+// Decodes compiled-in skin pictures on threads of its own (made ahead, when the application made
+// some: ThreadsAhead), in a given order, ahead of their
 // first use on the message thread: the large film strips of the first screens cost the message
 // thread a few hundred milliseconds when they are decoded where they are first drawn. With more
 // than one thread, each takes the next picture nobody has begun, so that the pictures still come
@@ -43,7 +44,7 @@ private:
     Decode decode;
     std::atomic<bool> stopping{ false };
     bool owner = false;
-    std::vector<std::thread> workers;
+    std::vector<std::future<void>> workers;
 
     JUCE_DECLARE_NON_COPYABLE (SkinDecodeAhead)
 };
