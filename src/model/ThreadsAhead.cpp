@@ -1,5 +1,7 @@
 #include "ThreadsAhead.h"
 
+#include <thread>
+
 namespace
 {
     std::mutex& currentLock()
@@ -18,11 +20,11 @@ namespace
 ThreadsAhead::ThreadsAhead (int count)
 {
     for (int i = 0; i < count; ++i)
-        threads.emplace_back ([this] { run(); });
+        std::thread ([s = shared] { run (*s); }).detach();
     // Ready once every thread waits for work: work handed over from then on finds them idle.
     {
-        std::unique_lock<std::mutex> l (lock);
-        started.wait (l, [this, count] { return idle == count; });
+        std::unique_lock<std::mutex> l (shared->lock);
+        shared->started.wait (l, [this, count] { return shared->idle == count; });
     }
     const std::lock_guard<std::mutex> l (currentLock());
     if (current() == nullptr)
@@ -36,13 +38,13 @@ ThreadsAhead::~ThreadsAhead()
         if (current() == this)
             current() = nullptr;
     }
+    std::deque<std::function<void()>> dropped;
     {
-        const std::lock_guard<std::mutex> l (lock);
-        stopping = true;
+        const std::lock_guard<std::mutex> l (shared->lock);
+        shared->stopping = true;
+        dropped.swap (shared->waiting);
     }
-    wake.notify_all();
-    for (auto& thread : threads)
-        thread.join();
+    shared->wake.notify_all();
 }
 
 bool ThreadsAhead::handToIdleThread (std::function<void()> work)
@@ -51,29 +53,30 @@ bool ThreadsAhead::handToIdleThread (std::function<void()> work)
     auto* ahead = current();
     if (ahead == nullptr)
         return false;
+    auto& s = *ahead->shared;
     {
-        const std::lock_guard<std::mutex> waitingLock (ahead->lock);
-        if (ahead->stopping || ahead->idle <= (int) ahead->waiting.size())
+        const std::lock_guard<std::mutex> waitingLock (s.lock);
+        if (s.stopping || s.idle <= (int) s.waiting.size())
             return false;
-        ahead->waiting.push_back (std::move (work));
+        s.waiting.push_back (std::move (work));
     }
-    ahead->wake.notify_one();
+    s.wake.notify_one();
     return true;
 }
 
-void ThreadsAhead::run()
+void ThreadsAhead::run (Shared& s)
 {
-    std::unique_lock<std::mutex> l (lock);
+    std::unique_lock<std::mutex> l (s.lock);
     for (;;)
     {
-        ++idle;
-        started.notify_all();
-        wake.wait (l, [this] { return stopping || !waiting.empty(); });
-        --idle;
-        if (stopping)
+        ++s.idle;
+        s.started.notify_all();
+        s.wake.wait (l, [&s] { return s.stopping || !s.waiting.empty(); });
+        --s.idle;
+        if (s.stopping)
             return;
-        auto work = std::move (waiting.front());
-        waiting.pop_front();
+        auto work = std::move (s.waiting.front());
+        s.waiting.pop_front();
         l.unlock();
         work();
         work = nullptr;

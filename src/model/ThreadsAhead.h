@@ -6,8 +6,6 @@
 #include <future>
 #include <memory>
 #include <mutex>
-#include <thread>
-#include <vector>
 
 #include <juce_core/juce_core.h>
 
@@ -25,8 +23,9 @@ class ThreadsAhead final
 public:
     // Returns once every one of the threads waits for work.
     explicit ThreadsAhead (int count);
-    // Waits for the work under way and drops what none of its threads has begun: whoever handed
-    // work over waits for it before this goes.
+    // Drops what none of the threads has begun and lets them end on their own, without waiting
+    // for them (joined one by one at the exit, twelve of them took it over a millisecond):
+    // whoever handed work over has waited for it before this goes.
     ~ThreadsAhead();
 
     // Runs work on an idle thread made ahead, or else on a new thread, and gives its result.
@@ -48,15 +47,20 @@ public:
     }
 
 private:
-    static bool handToIdleThread (std::function<void()> work);
-    void run();
+    // What the threads share with this; theirs as well, since they may outlive it a moment.
+    struct Shared
+    {
+        std::mutex lock;
+        std::condition_variable wake, started;
+        std::deque<std::function<void()>> waiting;
+        int idle = 0;
+        bool stopping = false;
+    };
 
-    std::mutex lock;
-    std::condition_variable wake, started;
-    std::deque<std::function<void()>> waiting;
-    int idle = 0;
-    bool stopping = false;
-    std::vector<std::thread> threads;
+    static bool handToIdleThread (std::function<void()> work);
+    static void run (Shared&);
+
+    const std::shared_ptr<Shared> shared = std::make_shared<Shared>();
 
     JUCE_DECLARE_NON_COPYABLE (ThreadsAhead)
 };

@@ -4,7 +4,9 @@
 #include <condition_variable>
 #include <mutex>
 #include <set>
+#include <sys/syscall.h>
 #include <thread>
+#include <unistd.h>
 
 #include "model/ThreadsAhead.h"
 
@@ -14,10 +16,17 @@ namespace
 {
     using namespace std::chrono_literals;
 
-    int threadsInProcess()
+    // The system's numbers of the process's threads, and of the calling one.
+    std::set<int> threadsInProcess()
     {
-        return juce::File ("/proc/self/task").getNumberOfChildFiles (juce::File::findDirectories);
+        std::set<int> ids;
+        for (const auto& entry :
+             juce::RangedDirectoryIterator (juce::File ("/proc/self/task"), false, "*", juce::File::findDirectories))
+            ids.insert (entry.getFile().getFileName().getIntValue());
+        return ids;
     }
+
+    int thisThread() { return (int) ::syscall (SYS_gettid); }
 
     // Lets the pieces of work go once `expected` of them are running at the same time, noting the
     // thread each ran on; a piece that is never joined by the others gives up after a while.
@@ -67,21 +76,17 @@ TEST (ThreadsAhead, WorkBeyondTheThreadsMadeAheadRunsAtOnceBesideTheirs)
     EXPECT_EQ (gathering.threadsSeen().size(), 3u);
 }
 
-TEST (ThreadsAhead, WorkHandedToIdleThreadsMakesNoThread)
+TEST (ThreadsAhead, WorkHandedToIdleThreadsRunsOnThemAndMakesNoThread)
 {
     ThreadsAhead ahead (2);
     const auto threadsBefore = threadsInProcess();
-    // Both pieces run at once, each counting the process's threads meanwhile.
+    // Both pieces run at once, each telling whether it runs on a thread that was there before.
     Gathering bothBusy (2);
-    const auto piece = [&]
-    {
-        const auto counted = threadsInProcess();
-        return bothBusy.join() ? counted : -1;
-    };
+    const auto piece = [&] { return bothBusy.join() && threadsBefore.count (thisThread()) == 1; };
     auto first = ThreadsAhead::start (piece);
     auto second = ThreadsAhead::start (piece);
-    EXPECT_EQ (first.get(), threadsBefore);
-    EXPECT_EQ (second.get(), threadsBefore);
+    EXPECT_TRUE (first.get());
+    EXPECT_TRUE (second.get());
 }
 
 TEST (ThreadsAhead, WithoutThreadsMadeAheadWorkRunsOnAThreadOfItsOwnAndGivesItsResult)
