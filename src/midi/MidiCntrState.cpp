@@ -142,10 +142,11 @@ void MidiCntrState::setDefaultSettings() { settings = SettingsFile::defaults(); 
 std::optional<FileProblem> MidiCntrState::writeSettingsFile()
 {
     auto entries = settings;
+    const auto onDisk = readWholeFile (settingsFile(), smallFileLimit);
+    const bool readable = onDisk.status == FileReadStatus::ok;
     if (!settingsAsFound.isEmpty())
     {
-        const auto onDisk = readWholeFile (settingsFile(), smallFileLimit);
-        if (const auto theirs = onDisk.status == FileReadStatus::ok ? SettingsFile::parse (onDisk.bytes) : std::nullopt)
+        if (const auto theirs = readable ? SettingsFile::parse (onDisk.bytes) : std::nullopt)
         {
             entries = *theirs;
             for (int i = 0; i < settings.size(); ++i)
@@ -154,6 +155,13 @@ std::optional<FileProblem> MidiCntrState::writeSettingsFile()
         }
     }
     const auto text = SettingsFile::join (entries).toStdString();
+    // A file that already holds these very bytes is left as it is: the usual session changes no
+    // setting, and writing the same bytes again only cost its exit a sync.
+    if (readable && onDisk.bytes.matches (text.data(), text.size()))
+    {
+        settingsAsFound = settings;
+        return std::nullopt;
+    }
     auto problem = writeOwnFile (qor.fileProblems, settingsFile(), text.data(), text.size());
     if (!problem)
         settingsAsFound = settings;

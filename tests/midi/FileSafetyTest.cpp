@@ -4,6 +4,7 @@
 
 #include "midi/MidiCntrState.h"
 #include "model/FileLocations.h"
+#include "model/SettingsFile.h"
 #include "model/UserBankFiles.h"
 #include "support/BankImageBuilder.h"
 #include "support/FaultyFileSystem.h"
@@ -179,6 +180,21 @@ TEST_F (FileSafety, AQuitWithoutChangesLeavesEveryBankFileAlone)
     }
     EXPECT_EQ (permissions (programDataFile()), 0600);
     EXPECT_EQ (start()->qor.programBank->programName (5000), "Received            ");
+}
+
+TEST_F (FileSafety, TheSettingsFileIsRewrittenOnlyWhenASettingChanged)
+{
+    ageAll();
+    ASSERT_TRUE (start()->saveFilesAtShutdown().isEmpty());
+    EXPECT_EQ (settingsFile().getLastModificationTime(), longAgo) << "rewritten with nothing changed";
+
+    {
+        auto engine = start();
+        SettingsFile::setEntry (engine->settings, 6, "1200"); // the window made wider
+        ASSERT_TRUE (engine->saveFilesAtShutdown().isEmpty());
+    }
+    EXPECT_NE (settingsFile().getLastModificationTime(), longAgo);
+    EXPECT_EQ (SettingsFile::entry (start()->settings, 6), "1200");
 }
 
 TEST_F (FileSafety, AFailedSaveKeepsThePreviousBankAndTriesAgainNextTime)
