@@ -1,4 +1,5 @@
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <dlfcn.h>
 #include <fcntl.h>
@@ -110,6 +111,26 @@ namespace
             dlclose (x11);
         }
     }
+
+    // Under the sanitizers the program is taken apart whole at its end, so that what it leaks
+    // is still found.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    constexpr bool takenApartAtTheEnd = true;
+#else
+    constexpr bool takenApartAtTheEnd = false;
+#endif
+
+    // Once the session has written the files and its window is gone, nothing the user sees or
+    // keeps is left to do: what JUCE would take apart afterwards (the caches, the display's
+    // connection, its timer thread, stopped by a wait that sleeps 2 ms before it first looks
+    // again) is what the system frees with the process anyway, and only made the exit later.
+    void endTheProcess (int status)
+    {
+        if constexpr (takenApartAtTheEnd)
+            return;
+        std::fflush (nullptr);
+        std::_Exit (status);
+    }
 } // namespace
 
 class OskelEditorApplication final : public juce::JUCEApplication
@@ -165,6 +186,7 @@ public:
         if (session != nullptr && !session->shutDown())
             setApplicationReturnValue (1);
         session = nullptr;
+        endTheProcess (getApplicationReturnValue());
     }
 
     // A close by the user writes the files with the window off the screen; what could not be
