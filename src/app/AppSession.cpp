@@ -75,7 +75,7 @@ AppSession::AppSession (std::ostream& errorOutput, const std::function<void (Mai
     // The threads of the work that starts after the first paint (the banks, the pictures, the
     // font list) are made now, while nothing else runs: made then, on the message thread, they
     // took it tens of milliseconds.
-    threadsAhead = std::make_unique<ThreadsAhead> ((int) StartUpBankReads::typeCodes().size() + decodeThreads() + 1);
+    threadsAhead = std::make_unique<ThreadsAhead> (StartUpBankReads::threadCount() + decodeThreads() + 1);
     inputWake = std::make_unique<StrandedInputWake>();
     juce::LookAndFeel::setDefaultLookAndFeel (&lookAndFeel);
     // Made before the window, so that the session can save from then on; its message boxes go

@@ -4,6 +4,10 @@
 #include "ThreadsAhead.h"
 #include "UserBankFiles.h"
 
+#include <algorithm>
+
+#include "../format/ObjTypeCode.h"
+
 PreparedBank prepareBank (int typeCode)
 {
     PreparedBank bank;
@@ -50,8 +54,34 @@ PreparedBank prepareBank (int typeCode)
 //==============================================================================
 StartUpBankReads::StartUpBankReads()
 {
+    std::vector<int> small;
     for (const int type : typeCodes())
-        reads.emplace_back (type, ThreadsAhead::start ([type] { return prepareBank (type); }));
+    {
+        if (readAlone (type))
+            reads.emplace_back (type, ThreadsAhead::start ([type] { return prepareBank (type); }));
+        else
+            small.push_back (type);
+    }
+    if (small.empty())
+        return;
+    auto promises = std::make_shared<std::vector<std::promise<PreparedBank>>> (small.size());
+    for (size_t i = 0; i < small.size(); ++i)
+        reads.emplace_back (small[i], (*promises)[i].get_future());
+    smallBanks = ThreadsAhead::start (
+        [promises, small]
+        {
+            for (size_t i = 0; i < small.size(); ++i)
+            {
+                try
+                {
+                    (*promises)[i].set_value (prepareBank (small[i]));
+                }
+                catch (...)
+                {
+                    (*promises)[i].set_exception (std::current_exception());
+                }
+            }
+        });
 }
 
 StartUpBankReads::~StartUpBankReads()
@@ -59,6 +89,21 @@ StartUpBankReads::~StartUpBankReads()
     for (auto& read : reads)
         if (read.second.valid())
             read.second.wait();
+    if (smallBanks.valid())
+        smallBanks.wait();
+}
+
+// The program and setup banks run to tens of megabytes; the others are a few together.
+bool StartUpBankReads::readAlone (int typeCode)
+{
+    return typeCode == ObjTypeCode::program || typeCode == ObjTypeCode::setup;
+}
+
+int StartUpBankReads::threadCount()
+{
+    const auto types = typeCodes();
+    const auto alone = (int) std::count_if (types.begin(), types.end(), readAlone);
+    return alone + (alone < (int) types.size() ? 1 : 0);
 }
 
 std::vector<int> StartUpBankReads::typeCodes()

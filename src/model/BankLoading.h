@@ -30,10 +30,13 @@ struct PreparedBank
 // page fault and take the session's unsaved edits with it.
 PreparedBank prepareBank (int typeCode);
 
-// The banks read at start, each read and indexed on a thread of its own (one made ahead, when
-// the application made some) from the moment this is made, so that the reading of 30 MB of
-// files overlaps the rest of start-up (the display's opening, the skin) and the banks one
-// another. Whoever takes a bank waits for it alone.
+// The banks read at start, read and indexed on other threads (made ahead, when the application
+// made some) from the moment this is made, so that the reading of 30 MB of files overlaps the
+// rest of start-up (the display's opening, the skin) and the banks one another: the two large
+// banks each on a thread of its own, the small ones one after another on one more. More
+// threads would only share the same processors, with the message thread and the display
+// server among them, on a machine that has fewer real ones than it shows. Whoever takes a bank
+// waits for it alone.
 class StartUpBankReads final
 {
 public:
@@ -43,13 +46,18 @@ public:
 
     // The types read at start, in the order their banks are taken.
     static std::vector<int> typeCodes();
+    // The threads the reads keep busy at once.
+    static int threadCount();
 
     // The bank of a type, waited for; a type not among the reads, or taken before, is prepared
     // here and now.
     PreparedBank take (int typeCode);
 
 private:
+    static bool readAlone (int typeCode);
+
     std::vector<std::pair<int, std::future<PreparedBank>>> reads;
+    std::future<void> smallBanks;
 
     JUCE_DECLARE_NON_COPYABLE (StartUpBankReads)
 };
