@@ -7,12 +7,12 @@
 
 #include <juce_graphics/juce_graphics.h>
 
-// Decodes compiled-in skin pictures on threads of its own (made ahead, when the application made
-// some: ThreadsAhead), in a given order, ahead of their
-// first use on the message thread: the large film strips of the first screens cost the message
-// thread a few hundred milliseconds when they are decoded where they are first drawn. With more
-// than one thread, each takes the next picture nobody has begun, so that the pictures still come
-// in their order, several at a time.
+// Decodes compiled-in skin pictures on other threads (made ahead, when the application made
+// some: ThreadsAhead), in a given order, ahead of their first use on the message thread: the
+// large film strips of the first screens cost the message thread a few hundred milliseconds
+// when they are decoded where they are first drawn. With more than one thread, each takes the
+// next picture nobody has begun, so that the pictures still come in their order, several at a
+// time.
 //
 // skinImage () hands a picture over through take (): a picture whose decode is under way is
 // waited for, a decoded one is given away once (the image cache keeps it from then on), and one
