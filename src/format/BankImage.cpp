@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <iterator>
 #include <limits>
 
 #include "BytePairScan.h"
@@ -188,5 +189,60 @@ namespace BankImage
         std::vector<size_t> candidates;
         BytePairScan::find (image, size, (uint8_t) format.beginPrefix[8], (uint8_t) format.beginPrefix[9], candidates);
         return index (format, image, size, idCount, candidates);
+    }
+
+    namespace
+    {
+        constexpr uint8_t indexMagic[] = { 'Z', 'I', 'D', 'X' };
+        constexpr size_t indexHeaderBytes = sizeof (indexMagic) + 8;
+
+        void appendNumber (std::vector<uint8_t>& bytes, uint32_t value)
+        {
+            for (int shift = 0; shift < 32; shift += 8)
+                bytes.push_back ((uint8_t) (value >> shift));
+        }
+
+        uint32_t numberAt (const uint8_t* bytes)
+        {
+            return (uint32_t) bytes[0] | (uint32_t) bytes[1] << 8 | (uint32_t) bytes[2] << 16 |
+                   (uint32_t) bytes[3] << 24;
+        }
+    } // namespace
+
+    std::vector<uint8_t> encodeIndex (const Index& index, size_t imageSize)
+    {
+        std::vector<uint8_t> bytes (std::begin (indexMagic), std::end (indexMagic));
+        bytes.reserve (indexHeaderBytes + 8 * index.offsets.size());
+        appendNumber (bytes, (uint32_t) imageSize);
+        appendNumber (bytes, (uint32_t) index.offsets.size());
+        for (const auto* table : { &index.offsets, &index.recordEnds })
+            for (const int value : *table)
+                appendNumber (bytes, (uint32_t) value);
+        return bytes;
+    }
+
+    bool decodeIndex (const uint8_t* bytes, size_t size, size_t imageSize, int idCount, Index& index)
+    {
+        const auto entries = (size_t) std::max (idCount, 0) + 1;
+        if (bytes == nullptr || size != indexHeaderBytes + 8 * entries ||
+            !std::equal (std::begin (indexMagic), std::end (indexMagic), bytes) ||
+            imageSize > (size_t) std::numeric_limits<int>::max() || numberAt (bytes + 4) != imageSize ||
+            numberAt (bytes + 8) != entries)
+            return false;
+
+        Index read;
+        read.offsets.resize (entries);
+        read.recordEnds.resize (entries);
+        const auto* tables = bytes + indexHeaderBytes;
+        for (size_t i = 0; i < entries; ++i)
+        {
+            const auto offset = numberAt (tables + 4 * i), end = numberAt (tables + 4 * (entries + i));
+            if (offset > imageSize || end > imageSize || (offset != 0 && end != 0 && end < offset))
+                return false;
+            read.offsets[i] = (int) offset;
+            read.recordEnds[i] = (int) end;
+        }
+        index = std::move (read);
+        return true;
     }
 } // namespace BankImage

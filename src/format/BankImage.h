@@ -49,4 +49,15 @@ namespace BankImage
 
     // The same, scanning the image for the candidates itself.
     Index index (const BankFormat& format, const uint8_t* image, size_t size, int idCount);
+
+    // An index kept beside its image, so that an image known in advance (a factory image, whose
+    // index the build makes with it) is used without reading it through: "ZIDX", the image's
+    // size and the entries of each table, then the offsets and the record ends, every number
+    // four bytes little-endian.
+    std::vector<uint8_t> encodeIndex (const Index& index, size_t imageSize);
+
+    // The index kept in bytes, when they hold one for an image of imageSize bytes with ids 1 to
+    // idCount whose every record lies inside the image; false, and the index left as it was,
+    // otherwise.
+    bool decodeIndex (const uint8_t* bytes, size_t size, size_t imageSize, int idCount, Index& index);
 } // namespace BankImage

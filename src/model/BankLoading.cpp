@@ -35,18 +35,27 @@ PreparedBank prepareBank (int typeCode)
     bank.userFileUnusable = read.status != FileReadStatus::ok && read.status != FileReadStatus::missing;
     bank.error = read.error;
 
-    // The factory image is read where the program holds it; its pieces are joined in a copy
-    // only if they do not follow one another.
-    if (const auto whole = FactoryImages::inPlace (typeCode); whole.data != nullptr)
+    // The factory image is read where the program holds it (its pieces are joined in a copy
+    // only if they do not follow one another), and where its records lie is known from the
+    // build, so that the start reads no more of it than it shows.
+    auto whole = FactoryImages::inPlace (typeCode);
+    std::shared_ptr<juce::MemoryBlock> joined;
+    if (whole.data == nullptr)
     {
-        bank.image = ObjStore::indexInPlace (typeCode, whole.data, whole.size, {}, format->maximumId);
+        joined = std::make_shared<juce::MemoryBlock> (FactoryImages::image (typeCode));
+        whole = { joined->getData(), joined->getSize() };
+    }
+    if (auto known = FactoryImages::index (typeCode, format->maximumId + 1))
+    {
+        bank.image.data = whole.data;
+        bank.image.size = whole.size;
+        bank.image.owner = std::move (joined);
+        bank.image.offsets = std::move (known->offsets);
+        bank.image.recordEnds = std::move (known->recordEnds);
     }
     else
     {
-        auto joined = std::make_shared<juce::MemoryBlock> (FactoryImages::image (typeCode));
-        const auto* data = joined->getData();
-        const auto size = joined->getSize();
-        bank.image = ObjStore::indexInPlace (typeCode, data, size, std::move (joined), format->maximumId);
+        bank.image = ObjStore::indexInPlace (typeCode, whole.data, whole.size, std::move (joined), format->maximumId);
     }
     return bank;
 }

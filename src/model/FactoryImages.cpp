@@ -2,6 +2,8 @@
 
 #include "../format/ObjTypeCode.h"
 
+#include <array>
+
 // Start and end symbols of each embedded image, from the assembler file the build generates.
 #define ZERVA_FACTORY_IMAGE(name)                                                                                      \
     extern "C" const unsigned char zerva_factory_##name##_start[];                                                     \
@@ -18,6 +20,16 @@ ZERVA_FACTORY_IMAGE (velpatterns)
 ZERVA_FACTORY_IMAGE (arps)
 ZERVA_FACTORY_IMAGE (songs)
 ZERVA_FACTORY_IMAGE (algorithms)
+ZERVA_FACTORY_IMAGE (index_programs)
+ZERVA_FACTORY_IMAGE (index_setups)
+ZERVA_FACTORY_IMAGE (index_fxchains)
+ZERVA_FACTORY_IMAGE (index_keymaps)
+ZERVA_FACTORY_IMAGE (index_inttables)
+ZERVA_FACTORY_IMAGE (index_shiftpatterns)
+ZERVA_FACTORY_IMAGE (index_velpatterns)
+ZERVA_FACTORY_IMAGE (index_arps)
+ZERVA_FACTORY_IMAGE (index_songs)
+ZERVA_FACTORY_IMAGE (index_algorithms)
 
 #undef ZERVA_FACTORY_IMAGE
 
@@ -27,31 +39,67 @@ namespace
     {
         return { start, (size_t) (end - start) };
     }
+
+    // What the program holds of one type: its image, in up to two pieces, and the index of the
+    // image that the build made with it.
+    struct Embedded
+    {
+        int typeCode;
+        std::array<FactoryImages::Part, 2> pieces;
+        FactoryImages::Part index;
+    };
+
+#define ZERVA_PART(name) partOf (zerva_factory_##name##_start, zerva_factory_##name##_end)
+
+    const Embedded* embeddedFor (int typeCode)
+    {
+        static const Embedded embedded[] = {
+            { ObjTypeCode::program, { ZERVA_PART (programs) }, ZERVA_PART (index_programs) },
+            { ObjTypeCode::setup, { ZERVA_PART (setups_a), ZERVA_PART (setups_b) }, ZERVA_PART (index_setups) },
+            { ObjTypeCode::fxChain, { ZERVA_PART (fxchains) }, ZERVA_PART (index_fxchains) },
+            { ObjTypeCode::keyMap, { ZERVA_PART (keymaps) }, ZERVA_PART (index_keymaps) },
+            { ObjTypeCode::intonationTable, { ZERVA_PART (inttables) }, ZERVA_PART (index_inttables) },
+            { ObjTypeCode::shiftPattern, { ZERVA_PART (shiftpatterns) }, ZERVA_PART (index_shiftpatterns) },
+            { ObjTypeCode::velocityPattern, { ZERVA_PART (velpatterns) }, ZERVA_PART (index_velpatterns) },
+            { ObjTypeCode::arpPreset, { ZERVA_PART (arps) }, ZERVA_PART (index_arps) },
+            { ObjTypeCode::song, { ZERVA_PART (songs) }, ZERVA_PART (index_songs) },
+            { ObjTypeCode::algorithm, { ZERVA_PART (algorithms) }, ZERVA_PART (index_algorithms) },
+        };
+        for (const auto& e : embedded)
+            if (e.typeCode == typeCode)
+                return &e;
+        return nullptr;
+    }
+
+#undef ZERVA_PART
 } // namespace
 
 namespace FactoryImages
 {
-#define ZERVA_PART(name) partOf (zerva_factory_##name##_start, zerva_factory_##name##_end)
-
     juce::Array<Part> parts (int typeCode)
     {
-        switch (typeCode)
-        {
-            case ObjTypeCode::program: return { ZERVA_PART (programs) };
-            case ObjTypeCode::setup: return { ZERVA_PART (setups_a), ZERVA_PART (setups_b) };
-            case ObjTypeCode::fxChain: return { ZERVA_PART (fxchains) };
-            case ObjTypeCode::keyMap: return { ZERVA_PART (keymaps) };
-            case ObjTypeCode::intonationTable: return { ZERVA_PART (inttables) };
-            case ObjTypeCode::shiftPattern: return { ZERVA_PART (shiftpatterns) };
-            case ObjTypeCode::velocityPattern: return { ZERVA_PART (velpatterns) };
-            case ObjTypeCode::arpPreset: return { ZERVA_PART (arps) };
-            case ObjTypeCode::song: return { ZERVA_PART (songs) };
-            case ObjTypeCode::algorithm: return { ZERVA_PART (algorithms) };
-            default: return {};
-        }
+        juce::Array<Part> result;
+        if (const auto* embedded = embeddedFor (typeCode))
+            for (const auto& piece : embedded->pieces)
+                if (piece.data != nullptr)
+                    result.add (piece);
+        return result;
     }
 
-#undef ZERVA_PART
+    std::optional<BankImage::Index> index (int typeCode, int idCount)
+    {
+        const auto* embedded = embeddedFor (typeCode);
+        if (embedded == nullptr)
+            return std::nullopt;
+        size_t imageSize = 0;
+        for (const auto& piece : parts (typeCode))
+            imageSize += piece.size;
+        BankImage::Index result;
+        if (!BankImage::decodeIndex (static_cast<const uint8_t*> (embedded->index.data), embedded->index.size,
+                                     imageSize, idCount, result))
+            return std::nullopt;
+        return result;
+    }
 
     Part inPlace (int typeCode)
     {

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <optional>
+
 #include <juce_core/juce_core.h>
+
+#include "../format/BankImage.h"
 
 // The factory bank images compiled into the program.
 namespace FactoryImages
@@ -21,4 +25,9 @@ namespace FactoryImages
 
     // The whole factory image of a type as one block.
     juce::MemoryBlock image (int typeCode);
+
+    // Where the records of a type's factory image lie, for ids 1 to idCount, as the build found
+    // them when it made the image: what a search of the image finds, without reading the image.
+    // Nothing for a type without one, or when it does not fit the image compiled in.
+    std::optional<BankImage::Index> index (int typeCode, int idCount);
 } // namespace FactoryImages

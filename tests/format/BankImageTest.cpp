@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -130,4 +131,59 @@ TEST (BankImageIndex, ReadsIdDigits)
                                                   { "00 1", -1 }, { "/000", -1 }, { "000:", -1 } };
     for (const auto& [digits, id] : cases)
         EXPECT_EQ (BankImage::readIdDigits (reinterpret_cast<const uint8_t*> (digits)), id) << digits;
+}
+
+// An index kept beside its image is used only for the image it was made for, and only when no
+// record it points at lies outside that image: bytes that do not fit leave the caller to search.
+TEST (BankImageIndex, AKeptIndexIsReadBackOnlyForItsOwnImage)
+{
+    Image image (programs());
+    image.add (2, std::string (60, 'a'));
+    image.add (5, std::string (90, 'b'));
+    image.text += BankImage::tailTag (programs());
+    const int idCount = 8;
+    const auto found = image.index (idCount);
+    const auto kept = BankImage::encodeIndex (found, image.bytes.size());
+
+    BankImage::Index read;
+    ASSERT_TRUE (BankImage::decodeIndex (kept.data(), kept.size(), image.bytes.size(), idCount, read));
+    EXPECT_EQ (read.offsets, found.offsets);
+    EXPECT_EQ (read.recordEnds, found.recordEnds);
+
+    // Number n of the kept bytes: 0 the magic, 1 the image size, 2 the entries, then the tables.
+    const auto numberPlace = [] (size_t n) { return 4 * n; };
+    const auto offsetOf = [&] (int id) { return numberPlace (3 + (size_t) id); };
+    const auto endOf = [&] (int id) { return numberPlace (3 + (size_t) idCount + 1 + (size_t) id); };
+    struct Case
+    {
+        const char* what;
+        std::function<void (std::vector<uint8_t>&)> change;
+        size_t imageSize;
+        int idCount;
+    };
+    const auto size = image.bytes.size();
+    const Case cases[] = {
+        { "another image's size", [] (std::vector<uint8_t>&) {}, size + 1, idCount },
+        { "another id count", [] (std::vector<uint8_t>&) {}, size, idCount + 1 },
+        { "cut short", [] (std::vector<uint8_t>& b) { b.pop_back(); }, size, idCount },
+        { "another magic", [] (std::vector<uint8_t>& b) { b[0] = 'X'; }, size, idCount },
+        { "a record past the image",
+          [&] (std::vector<uint8_t>& b)
+          {
+              b[endOf (5)] = 0xff;
+              b[endOf (5) + 1] = 0xff;
+          },
+          size, idCount },
+        { "a record ending before it starts",
+          [&] (std::vector<uint8_t>& b) { b[offsetOf (2)] = (uint8_t) (found.recordEnds[2] + 1); }, size, idCount },
+    };
+    for (const auto& c : cases)
+    {
+        auto bytes = kept;
+        c.change (bytes);
+        BankImage::Index untouched;
+        untouched.offsets = { 7 };
+        EXPECT_FALSE (BankImage::decodeIndex (bytes.data(), bytes.size(), c.imageSize, c.idCount, untouched)) << c.what;
+        EXPECT_EQ (untouched.offsets, std::vector<int>{ 7 }) << c.what;
+    }
 }

@@ -80,6 +80,23 @@ TEST_P (FactoryImage, HasItsSizeIdsAndRecords)
                "<" + juce::String (format->tagName) + "Bank");
 }
 
+// The build finds where the records lie once, as it makes the image; the program then trusts it
+// instead of searching the image, so it must be exactly what the search finds.
+TEST_P (FactoryImage, ItsIndexFromTheBuildIsWhatASearchOfItFinds)
+{
+    const auto typeCode = GetParam().typeCode;
+    const auto* format = findBankFormat (typeCode);
+    ASSERT_NE (format, nullptr);
+    const auto image = FactoryImages::image (typeCode);
+    const auto searched = BankImage::index (*format, bytesOf (image), image.getSize(), format->maximumId + 1);
+
+    const auto kept = FactoryImages::index (typeCode, format->maximumId + 1);
+    ASSERT_TRUE (kept.has_value());
+    EXPECT_EQ (kept->offsets, searched.offsets);
+    EXPECT_EQ (kept->recordEnds, searched.recordEnds);
+    EXPECT_FALSE (FactoryImages::index (typeCode, format->maximumId).has_value()) << "made for another id count";
+}
+
 INSTANTIATE_TEST_SUITE_P (AllTypes, FactoryImage, ::testing::ValuesIn (factoryFacts),
                           [] (const auto& instance) { return "type" + std::to_string (instance.param.typeCode); });
 

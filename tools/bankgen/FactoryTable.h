@@ -33,6 +33,7 @@ namespace bankgen
         int minRecordBytes;
         int maxRecordBytes;
         std::vector<OutputFile> files; // the image in order; one file, or the setup image in two parts
+        const char* indexFile;         // where the image's records lie, so that the program need not search it
     };
 
     const std::vector<FactoryLayout>& factoryLayouts();

@@ -3,11 +3,14 @@
 //     zerva_bankgen <output-folder>
 //
 // Creates the folder when needed and writes one BankImage per object type (the setup image
-// in two parts). The images are checked before anything is written; a failed check or a
-// failed write ends the run with a message on stderr and a non-zero exit status.
+// in two parts), each with the index of where its records lie. The images are checked before
+// anything is written; a failed check or a failed write ends the run with a message on stderr
+// and a non-zero exit status.
 
 #include "FactoryBanks.h"
 #include "SelfCheck.h"
+
+#include "format/BankImage.h"
 
 #include <cstdint>
 #include <exception>
@@ -58,6 +61,15 @@ namespace
                 writeAtomically (folder / file.name, image.bytes.data() + offset, file.bytes);
                 offset += file.bytes;
             }
+
+            // The same search the program's loader makes, made once here.
+            const auto* format = findBankFormat (image.layout->typeCode);
+            if (format == nullptr)
+                throw std::runtime_error ("no bank format for type " + std::to_string (image.layout->typeCode));
+            const auto index = BankImage::encodeIndex (
+                BankImage::index (*format, image.bytes.data(), image.bytes.size(), format->maximumId + 1),
+                image.bytes.size());
+            writeAtomically (folder / image.layout->indexFile, index.data(), index.size());
         }
     }
 
