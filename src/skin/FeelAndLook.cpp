@@ -2,11 +2,16 @@
 
 #include "SkinImage.h"
 
+#include <algorithm>
+
 namespace
 {
     constexpr int tileWidth = 1009;
     constexpr int tileHeight = 114;
     constexpr int lastTileY = 1031;
+    // What the kept panels may hold: the panels of the editor and of the screens opened last
+    // (8 MB).
+    constexpr long long composedPixelLimit = 2 * 1024 * 1024;
 } // namespace
 
 void FeelAndLook::loadPanelSet()
@@ -66,46 +71,64 @@ void FeelAndLook::drawEdgesAndCorners (juce::Graphics& g, int w, int h)
 
 void FeelAndLook::drawFramedPanel (juce::Graphics& g, int w, int h, juce::Colour shade)
 {
-    if (!panelSetLoaded)
-        loadPanelSet();
     if (w <= 0 || h <= 0)
         return;
-
-    juce::Image panel (juce::Image::ARGB, w, h, true);
-    {
-        juce::Graphics pg (panel);
-        pg.setColour (juce::Colours::black);
-        drawEdgesAndCorners (pg, w, h);
-
-        // Below the tile's width its left part shows unscaled; from it up the tile is stretched.
-        const int sourceWidth = w < tileWidth ? w - 10 : tileWidth;
-        for (const auto& piece : surfacePieces (h))
-            if (piece.rows > 0 && sourceWidth > 0)
-                pg.drawImage (panelImages.tile, 5, piece.y, w - 10, piece.rows, 0, 0, sourceWidth, piece.rows);
-
-        pg.setColour (shade);
-        pg.drawImage (panelImages.texture, 0, 0, w, h, 0, 0, panelImages.texture.getWidth(),
-                      panelImages.texture.getHeight());
-    }
     g.setColour (juce::Colours::black);
-    g.drawImageAt (panel, 0, 0);
+    g.drawImageAt (composedPanel (w, h, false, shade), 0, 0);
 }
 
 void FeelAndLook::drawFramedPanelAt (juce::Graphics& g, int x, int y, int w, int h)
 {
-    if (!panelSetLoaded)
-        loadPanelSet();
     if (w <= 0 || h <= 0)
         return;
+    g.drawImageAt (composedPanel (w, h, true, {}), x, y);
+}
 
+const juce::Image& FeelAndLook::composedPanel (int w, int h, bool plain, juce::Colour shade)
+{
+    const auto kept =
+        std::find_if (composedPanels.begin(), composedPanels.end(),
+                      [&] (const ComposedPanel& p)
+                      { return p.width == w && p.height == h && p.plain == plain && p.shade == shade.getARGB(); });
+    if (kept != composedPanels.end())
+    {
+        std::rotate (kept, kept + 1, composedPanels.end());
+        return composedPanels.back().image;
+    }
+
+    if (!panelSetLoaded)
+        loadPanelSet();
     juce::Image panel (juce::Image::ARGB, w, h, true);
     {
         juce::Graphics pg (panel);
-        pg.fillAll (juce::Colour (0xff161616));
+        if (plain)
+            pg.fillAll (juce::Colour (0xff161616));
         pg.setColour (juce::Colours::black);
         drawEdgesAndCorners (pg, w, h);
+        if (!plain)
+        {
+            // Below the tile's width its left part shows unscaled; from it up the tile is stretched.
+            const int sourceWidth = w < tileWidth ? w - 10 : tileWidth;
+            for (const auto& piece : surfacePieces (h))
+                if (piece.rows > 0 && sourceWidth > 0)
+                    pg.drawImage (panelImages.tile, 5, piece.y, w - 10, piece.rows, 0, 0, sourceWidth, piece.rows);
+
+            pg.setColour (shade);
+            pg.drawImage (panelImages.texture, 0, 0, w, h, 0, 0, panelImages.texture.getWidth(),
+                          panelImages.texture.getHeight());
+        }
     }
-    g.drawImageAt (panel, x, y);
+
+    const auto pixelsOf = [] (const ComposedPanel& p) { return (long long) p.width * p.height; };
+    long long keptPixels = (long long) w * h;
+    for (const auto& p : composedPanels)
+        keptPixels += pixelsOf (p);
+    auto oldest = composedPanels.begin();
+    for (; oldest != composedPanels.end() && keptPixels > composedPixelLimit; ++oldest)
+        keptPixels -= pixelsOf (*oldest);
+    composedPanels.erase (composedPanels.begin(), oldest);
+    composedPanels.push_back ({ w, h, plain, shade.getARGB(), std::move (panel) });
+    return composedPanels.back().image;
 }
 
 void FeelAndLook::drawThinFrame (juce::Graphics& g, int x, int y, int w, int h)

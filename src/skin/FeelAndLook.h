@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 // The skin of the screens: framed panel backgrounds of any size composed from edge strips,
@@ -47,6 +49,21 @@ private:
     void loadPanelSet();
     void loadFrameSet();
     void drawEdgesAndCorners (juce::Graphics& g, int w, int h);
+
+    // A panel is put together from ten pictures, most of them stretched: done on every paint it
+    // took a repaint of Program mode a fifth of its time. Each one put together is kept, by its
+    // size and shade (a plain panel has none), the most recently drawn last, until the kept
+    // panels would hold more pixels than composedPixelLimit.
+    struct ComposedPanel
+    {
+        int width, height;
+        bool plain;
+        juce::uint32 shade;
+        juce::Image image;
+    };
+    const juce::Image& composedPanel (int w, int h, bool plain, juce::Colour shade);
+
+    std::vector<ComposedPanel> composedPanels;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (FeelAndLook)
 };

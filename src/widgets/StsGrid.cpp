@@ -227,6 +227,22 @@ void StsGrid::setColumnWidths (const juce::Array<int>& widths)
     columnWidths = widths;
 }
 
+const juce::Image& StsGrid::backgroundAtSize()
+{
+    if (scaledBackground.getWidth() != width || scaledBackground.getHeight() != height || scaledFrom != backgroundImage)
+    {
+        scaledFrom = backgroundImage;
+        scaledBackground = {};
+        if (!backgroundImage.isValid())
+            return scaledBackground;
+        scaledBackground = juce::Image (backgroundImage.getFormat(), width, height, true);
+        juce::Graphics g (scaledBackground);
+        g.drawImage (backgroundImage, 0, 0, width, height, 0, 0, backgroundImage.getWidth(),
+                     backgroundImage.getHeight());
+    }
+    return scaledBackground;
+}
+
 void StsGrid::paint (juce::Graphics& screen)
 {
     if (!offscreen.isValid())
@@ -234,8 +250,9 @@ void StsGrid::paint (juce::Graphics& screen)
 
     juce::Graphics g (offscreen);
     g.fillAll (juce::Colours::black);
+    const auto& background = backgroundAtSize();
     g.setOpacity (0xe6 / 255.0f);
-    g.drawImage (backgroundImage, 0, 0, width, height, 0, 0, backgroundImage.getWidth(), backgroundImage.getHeight());
+    g.drawImageAt (background, 0, 0);
 
     const int w0 = columnWidth (0), w1 = columnWidth (1), w2 = columnWidth (2);
     const float rowWidth = (float) (w0 + 4 + w1 + w2);
@@ -302,7 +319,7 @@ void StsGrid::paint (juce::Graphics& screen)
     }
 
     g.setOpacity (0x33 / 255.0f);
-    g.drawImage (backgroundImage, 0, 0, width, height, 0, 0, backgroundImage.getWidth(), backgroundImage.getHeight());
+    g.drawImageAt (background, 0, 0);
 
     if (!screen.getClipBounds().isEmpty())
     {

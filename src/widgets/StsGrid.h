@@ -97,6 +97,11 @@ protected:
     }
 
 private:
+    // The background stretched over the grid, made once per size: the grid draws it twice on
+    // every paint, which stretched each time took a repaint of Program mode a third of its time.
+    const juce::Image& backgroundAtSize();
+    juce::Image scaledBackground, scaledFrom;
+
     int clampFirstRow (int row) const noexcept { return juce::jlimit (0, juce::jmax (0, maximumFirstRow()), row); }
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (StsGrid)

@@ -3,6 +3,7 @@
 #include "skin/FeelAndLook.h"
 #include "skin/SkinImage.h"
 #include "skin/StsResor.h"
+#include "support/SamePixels.h"
 
 TEST (SkinHolders, SurfaceTilesAreStackedDownThePanel)
 {
@@ -94,4 +95,46 @@ TEST (SkinHolders, PanelsAndFramesLoadOnFirstUseAndDrawWhereAsked)
     EXPECT_TRUE (image.getPixelAt (150, 100).isOpaque());
     // The frame runs 2 to 6 pixels outside the box: its outer line sits 6 pixels above it.
     EXPECT_EQ (image.getPixelAt (100, 44).getARGB(), skin.frameImages.top.getPixelAt (100, 0).getARGB());
+}
+
+// Panels are put together once and kept: whatever was drawn before, and whatever had to make
+// room, a panel drawn again is the panel a fresh skin puts together.
+TEST (SkinHolders, AKeptPanelIsWhatAFreshSkinPutsTogether)
+{
+    struct Request
+    {
+        bool plain;
+        int width, height;
+        juce::uint32 shade;
+    };
+    const auto drawn = [] (FeelAndLook& skin, const Request& r)
+    {
+        juce::Image image (juce::Image::ARGB, r.width + 20, r.height + 20, true);
+        juce::Graphics g (image);
+        if (r.plain)
+            skin.drawFramedPanelAt (g, 10, 10, r.width, r.height);
+        else
+            skin.drawFramedPanel (g, r.width, r.height, juce::Colour (r.shade));
+        return image;
+    };
+
+    const Request requests[] = {
+        { false, 300, 200, 0xff000000 },
+        { false, 300, 200, 0x44000000 },   // one size, two shades
+        { true, 300, 200, 0 },             // the plain panel of that size
+        { false, 200, 300, 0x44000000 },   // the size turned round
+        { false, 300, 200, 0xff000000 },   // the first again
+        { false, 2100, 2100, 0x44000000 }, // more than the kept panels may hold: the others make room
+        { false, 300, 200, 0x44000000 },
+        { true, 300, 200, 0 },
+    };
+    FeelAndLook kept;
+    for (const auto& r : requests)
+    {
+        FeelAndLook fresh;
+        const auto keptDrawing = drawn (kept, r);
+        EXPECT_TRUE (samePixels (keptDrawing, drawn (fresh, r)))
+            << (r.plain ? "plain " : "") << r.width << " x " << r.height << " shade " << r.shade;
+        EXPECT_TRUE (samePixels (drawn (kept, r), keptDrawing)) << "drawn twice";
+    }
 }

@@ -5,6 +5,7 @@
 #include "MouseDriver.h"
 #include "model/ObjStore.h"
 #include "support/BankImageBuilder.h"
+#include "support/SamePixels.h"
 #include "support/TempHome.h"
 #include "widgets/ContextPress.h"
 #include "widgets/StsGrid.h"
@@ -157,6 +158,38 @@ TEST_F (ObjectGrid, DoubleClickCommitsTwiceThenReportsAndEmptyListsSelectNothing
     MouseDriver::press (grid, 60, 40);
     EXPECT_TRUE (grid.events.isEmpty());
     EXPECT_EQ (grid.selectedId, 2);
+}
+
+// The background is stretched over the grid once and kept: after a resize, or with another
+// background, the grid paints what a grid made that way paints.
+TEST_F (ObjectGrid, AResizedOrReskinnedGridPaintsAsAFreshOne)
+{
+    fill (40);
+    const auto painted = [] (StsGrid& g)
+    {
+        juce::Image image (juce::Image::ARGB, g.getWidth(), g.getHeight(), true);
+        juce::Graphics graphics (image);
+        g.paintEntireComponent (graphics, false);
+        return image;
+    };
+    const auto paintedFresh = [&] (int w, int h, const juce::Image& background)
+    {
+        StsGrid other{ &store };
+        other.applyStandardConfiguration (138, 4);
+        other.backgroundImage = background;
+        other.setBounds (0, 0, w, h);
+        other.loadObjectList (1, 0);
+        return painted (other);
+    };
+
+    painted (grid);
+    grid.setSize (200, 300);
+    EXPECT_TRUE (samePixels (painted (grid), paintedFresh (200, 300, grid.backgroundImage)));
+
+    juce::Image plainBackground (juce::Image::RGB, 10, 10, false);
+    plainBackground.clear (plainBackground.getBounds(), juce::Colour (0xff3060a0));
+    grid.backgroundImage = plainBackground;
+    EXPECT_TRUE (samePixels (painted (grid), paintedFresh (200, 300, plainBackground)));
 }
 
 TEST_F (ObjectGrid, NumbersShowFourDigits)
