@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "skin/EmbeddedPicture.h"
+#include "support/SamePixels.h"
 
 namespace
 {
@@ -14,14 +15,6 @@ namespace
                     x, y,
                     juce::Colour ((juce::uint8) (40 * x + 3), (juce::uint8) (70 * y + 5), (juce::uint8) (x * y + 11)));
         return image;
-    }
-
-    void expectSamePixels (const juce::Image& a, const juce::Image& b)
-    {
-        ASSERT_EQ (a.getBounds(), b.getBounds());
-        for (int y = 0; y < a.getHeight(); ++y)
-            for (int x = 0; x < a.getWidth(); ++x)
-                ASSERT_EQ (a.getPixelAt (x, y).getARGB(), b.getPixelAt (x, y).getARGB()) << x << ", " << y;
     }
 } // namespace
 
@@ -43,7 +36,7 @@ TEST (EmbeddedPicture, GivesBackThePicturePixelForPixelFromItsOwnBytes)
         const auto picture = EmbeddedPicture::wrap (raw.getData(), raw.getSize());
         ASSERT_TRUE (picture.isValid());
         EXPECT_EQ (picture.getFormat(), juce::Image::RGB);
-        expectSamePixels (picture, original);
+        EXPECT_TRUE (samePixels (picture, original));
 
         // Read where it lies: no copy of its own.
         const juce::Image::BitmapData pixels (picture, juce::Image::BitmapData::readOnly);
@@ -70,8 +63,8 @@ TEST (EmbeddedPicture, DrawingIntoItTakesACopyAndLeavesItsBytesAlone)
     EXPECT_EQ (drawnInto.getPixelAt (3, 2), juce::Colours::red);
     EXPECT_EQ (viaBitmap.getPixelAt (2, 1), juce::Colours::blue);
     EXPECT_EQ (viaBitmap.getPixelAt (3, 2), original.getPixelAt (3, 2));
-    expectSamePixels (cloned, original);
-    expectSamePixels (EmbeddedPicture::wrap (raw.getData(), raw.getSize()), original);
+    EXPECT_TRUE (samePixels (cloned, original));
+    EXPECT_TRUE (samePixels (EmbeddedPicture::wrap (raw.getData(), raw.getSize()), original));
 }
 
 TEST (EmbeddedPicture, BytesThatAreNoRawPictureGiveNoImage)
