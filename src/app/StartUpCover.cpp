@@ -1,5 +1,7 @@
 #include "StartUpCover.h"
 
+#include "DisplayOutput.h"
+
 StartUpCover::StartUpCover (std::function<void()> whenPainted)
     : firstPainted (std::move (whenPainted))
 {
@@ -20,12 +22,16 @@ void StartUpCover::paint (juce::Graphics& g)
     if (painted || firstPainted == nullptr)
         return;
     painted = true;
-    // Told after this paint has gone to the screen. What it runs usually replaces the cover,
-    // so the message holds a copy of it and runs only while the cover is still there.
+    // Told after this paint has gone to the screen: the message runs once the window has drawn
+    // it, and sends the picture on to the display before what it runs (usually the long making
+    // of the processor) holds the message thread. What it runs usually replaces the cover, so
+    // the message holds a copy of it and runs only while the cover is still there.
     juce::MessageManager::callAsync (
         [cover = juce::Component::SafePointer<StartUpCover> (this), told = firstPainted]
         {
-            if (cover != nullptr)
-                told();
+            if (cover == nullptr)
+                return;
+            sendQueuedOutputToDisplay();
+            told();
         });
 }

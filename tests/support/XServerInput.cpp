@@ -1,6 +1,7 @@
 #include "XServerInput.h"
 
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 
 namespace XServerInput
@@ -20,5 +21,30 @@ namespace XServerInput
         XSync (display, False);
         XCloseDisplay (display);
         return sent;
+    }
+
+    juce::Image screenArea (juce::Rectangle<int> area)
+    {
+        Display* display = XOpenDisplay (nullptr);
+        if (display == nullptr)
+            return {};
+        juce::Image image;
+        if (XImage* shot = XGetImage (display, DefaultRootWindow (display), area.getX(), area.getY(),
+                                      (unsigned) area.getWidth(), (unsigned) area.getHeight(), AllPlanes, ZPixmap))
+        {
+            image = juce::Image (juce::Image::RGB, area.getWidth(), area.getHeight(), false);
+            for (int y = 0; y < area.getHeight(); ++y)
+                for (int x = 0; x < area.getWidth(); ++x)
+                {
+                    const auto pixel = XGetPixel (shot, x, y);
+                    image.setPixelAt (x, y,
+                                      juce::Colour ((juce::uint8) ((pixel & shot->red_mask) >> 16),
+                                                    (juce::uint8) ((pixel & shot->green_mask) >> 8),
+                                                    (juce::uint8) (pixel & shot->blue_mask)));
+                }
+            XDestroyImage (shot);
+        }
+        XCloseDisplay (display);
+        return image;
     }
 } // namespace XServerInput

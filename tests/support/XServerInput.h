@@ -11,4 +11,9 @@ namespace XServerInput
     // the server has sent the events to the program's connection (it may not have read them).
     // False when the display or its XTEST extension cannot be had.
     bool click (juce::Point<int> screenPoint);
+
+    // What the server shows in an area of the screen, read on a connection of the test's own:
+    // what has reached the screen, whatever the program still holds back. An invalid image when
+    // the display cannot be had.
+    juce::Image screenArea (juce::Rectangle<int> area);
 } // namespace XServerInput

@@ -3,6 +3,10 @@
 #include "midi/PortsFile.h"
 #include "midi_dialogs/MIDI_scan.h"
 #include "model/FileLocations.h"
+#include "app/MainWindow.h"
+#include "skin/SkinImage.h"
+#include "support/SamePixels.h"
+#include "support/XServerInput.h"
 
 // The three ways a start can go: the instrument answers on the saved ports, it answers only
 // behind another pair of ports that the scan finds, or it never answers and the user clicks
@@ -174,6 +178,42 @@ TEST_F (StartUp, TheWindowOpensOnTheStartUpPictureAndTheEditorIsBuiltBehindIt)
     EXPECT_TRUE (app.pumpUntil ([&] { return about->isCurrentlyModal(); }));
     EXPECT_TRUE (session.shutDown());
     EXPECT_EQ (start.errorOutput(), "");
+}
+
+// The start-up picture is on the screen while what comes after its first paint (the making of
+// the processor and the editor) holds the message thread: the player sees it from its first paint,
+// not only once the editor is built. Read back from the X server on a connection of the test's
+// own while the window's first-paint work runs, as a player's eye would see the screen then.
+TEST_F (StartUp, TheStartUpPictureIsOnTheScreenWhileTheEditorIsBeingBuilt)
+{
+    const auto picture = ZERVA_SKIN_RAW (start_up_picture_rgb);
+    ASSERT_TRUE (picture.isValid());
+
+    std::unique_ptr<MainWindow> window;
+    bool workRan = false;
+    ::testing::AssertionResult onScreenDuringWork = ::testing::AssertionFailure() << "nothing read back";
+    juce::Image seen;
+    window = std::make_unique<MainWindow> (
+        [&]
+        {
+            // The message thread is held here as by the processor being made: whatever reaches
+            // the screen meanwhile was sent before.
+            workRan = true;
+            const auto area =
+                window->getContentComponent()->getScreenBounds().withSize (picture.getWidth(), picture.getHeight());
+            const auto deadline = juce::Time::getMillisecondCounter() + 2000;
+            do
+            {
+                seen = XServerInput::screenArea (area);
+                onScreenDuringWork = samePixels (seen, picture);
+            } while (!onScreenDuringWork && juce::Time::getMillisecondCounter() < deadline);
+        });
+    ASSERT_TRUE (app.pumpUntil ([&] { return workRan; }, 10000));
+    ASSERT_TRUE (seen.isValid()) << "the screen could be read back";
+    WholeWindowHarness::contactSheet().add ("start-up",
+                                            "the screen while the editor is built behind the start-up picture", seen);
+    EXPECT_TRUE (onScreenDuringWork) << "the start-up picture on the screen before the work after its paint";
+    window = nullptr;
 }
 
 // Ended before its editor is built (a logout or a lost display at the first moment), a session
