@@ -2,9 +2,10 @@
 
 #include <juce_graphics/juce_graphics.h>
 
-// Input as the X server delivers it from a real device: sent through the XTEST extension on a
-// connection of the test's own, so that it reaches the program's display connection like a
-// player's click, not through JUCE's own calls.
+// The X server as a player meets it, on a connection of the test's own rather than through
+// JUCE's calls: input as the server delivers it from a real device (sent through the XTEST
+// extension, so that it reaches the program's display connection like a player's click), and
+// what the server shows on the screen.
 namespace XServerInput
 {
     // Moves the pointer to a point of the screen and clicks the left button there. Returns once
