@@ -72,9 +72,9 @@ AppSession::AppSession (std::ostream& errorOutput, const std::function<void (Mai
     // process. Copied while other threads allocate, the child can find an allocator's lock held
     // for ever; copied while they fill memory, it takes many times longer.
     juce::Desktop::getInstance();
-    // The threads of the work that starts after the first paint (the banks, the pictures, the
-    // font list) are made now, while nothing else runs: made then, on the message thread, they
-    // took it tens of milliseconds.
+    // The threads of the start-up work (the banks, the pictures, the font list) are made now,
+    // while nothing else runs: made once that work begins, on the message thread, they took it
+    // tens of milliseconds.
     threadsAhead = std::make_unique<ThreadsAhead> (StartUpBankReads::threadCount() + decodeThreads() + 1);
     inputWake = std::make_unique<StrandedInputWake>();
     juce::LookAndFeel::setDefaultLookAndFeel (&lookAndFeel);
@@ -91,6 +91,11 @@ AppSession::AppSession (std::ostream& errorOutput, const std::function<void (Mai
     mainWindow = std::make_unique<MainWindow> ([this] { buildEditor(); });
     if (windowMade)
         windowMade (*mainWindow);
+    // The banks are read from here on, while the window system maps the window and the start-up
+    // picture is painted (30-40 ms in which this thread mostly waits for the display): the
+    // processor, made after that paint, finds them read instead of waiting for them. Begun
+    // before the window was made, the reads slowed its making.
+    banksBeingRead = std::make_unique<StartUpBankReads>();
     buildFallback = std::make_unique<EditorBuildFallback> (*this);
 }
 
@@ -105,7 +110,7 @@ void AppSession::buildEditor()
     // too, a few at a time, rather than on this thread at the player's first click.
     skinAhead = std::make_unique<SkinDecodeAhead> (firstScreenPictures(), nullptr, decodeThreads());
     fontList = std::make_unique<FontListPrefetch>();
-    processor = std::make_unique<DraxonAudioProcessor>();
+    processor = std::make_unique<DraxonAudioProcessor> (std::move (banksBeingRead));
     // The session writes the files itself, where it can tell the user what could not be written.
     processor->savesFilesWhenDestroyed = false;
     buildFallback = nullptr;

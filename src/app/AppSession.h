@@ -15,6 +15,7 @@ class MainWindow;
 class FileProblemNotice;
 class ThreadsAhead;
 class StrandedInputWake;
+class StartUpBankReads;
 
 // One run of the program, from the look and feel to the last save: the processor, the main
 // window with its main editor, and the notice of files that could not be read or written. The
@@ -24,8 +25,9 @@ class AppSession final
 {
 public:
     // The display (see the constructor), the look and feel, then the main window at its place
-    // showing the start-up picture. The processor (which reads the user's banks) and the main
-    // editor are built once that picture has first been painted (or after a short wait, for a window nobody paints),
+    // showing the start-up picture, and the reading of the banks begins on other threads. The
+    // processor (which takes the banks read) and the main editor are built once that picture
+    // has first been painted (or after a short wait, for a window nobody paints),
     // behind it; the notice of files left unread follows. windowMade runs on the new window before anything is told
     // over it (the start-up benchmark hooks the first paint there). canSave runs as soon as saveFiles works, before the
     // window is made: from the moment the window shows, an end that bypasses the message loop (the display lost) can
@@ -78,6 +80,9 @@ private:
     std::unique_ptr<ThreadsAhead> threadsAhead;
     // Input that an X call took into the X library's queue still reaches the window at once.
     std::unique_ptr<StrandedInputWake> inputWake;
+    // The banks' reads, from the window's making until the processor takes them over; ended
+    // before the processor was made, the session waits for them here and uses none.
+    std::unique_ptr<StartUpBankReads> banksBeingRead;
     std::unique_ptr<DraxonAudioProcessor> processor;
     std::unique_ptr<MainWindow> mainWindow;
     std::unique_ptr<FileProblemNotice> notice;

@@ -44,7 +44,7 @@ namespace
     }
 } // namespace
 
-DraxonAudioProcessor::DraxonAudioProcessor()
+DraxonAudioProcessor::DraxonAudioProcessor (std::unique_ptr<StartUpBankReads> banksBeingRead)
     : juce::AudioProcessor (BusesProperties()
                                 .withInput ("Input", juce::AudioChannelSet::stereo(), false)
                                 .withOutput ("Output", juce::AudioChannelSet::stereo(), false))
@@ -52,7 +52,7 @@ DraxonAudioProcessor::DraxonAudioProcessor()
     // The value controls draw their knobs and slider thumbs from these; the panel and frame
     // sets of the skin load themselves when first drawn.
     engine.skinImages.loadImages();
-    engine.initialise();
+    engine.initialise (std::move (banksBeingRead));
     parameterCount = engine.controlMap.size();
     loadArrangementBank();
 }

@@ -16,7 +16,9 @@ public:
     static constexpr int defaultEditorWidth = 1028;
     static constexpr int defaultEditorHeight = 730;
 
-    DraxonAudioProcessor();
+    // Reads the settings and the banks; the banks' reads the application began sooner are taken
+    // over (a host's processor begins its own).
+    explicit DraxonAudioProcessor (std::unique_ptr<StartUpBankReads> banksBeingRead = nullptr);
     ~DraxonAudioProcessor() override;
 
     MidiCntrState& getEngine() noexcept { return engine; }

@@ -62,10 +62,12 @@ MidiCntrState::~MidiCntrState()
     inputMuteTimer.stop();
 }
 
-void MidiCntrState::initialise()
+void MidiCntrState::initialise (std::unique_ptr<StartUpBankReads> banksBeingRead)
 {
-    // The banks are read and indexed on other threads while the settings load.
-    auto banksBeingRead = std::make_unique<StartUpBankReads>();
+    // The banks are read and indexed on other threads while the settings load, unless the
+    // application began reading them sooner.
+    if (banksBeingRead == nullptr)
+        banksBeingRead = std::make_unique<StartUpBankReads>();
 
     noteTable.clear();
     for (int note = 0; note < 128; ++note)

@@ -8,6 +8,7 @@
 
 #include <juce_audio_devices/juce_audio_devices.h>
 
+#include "../model/BankLoading.h"
 #include "../model/PlugBank.h"
 #include "../controlmap/ControlMap.h"
 #include "../model/QorClass.h"
@@ -38,8 +39,9 @@ public:
     ~MidiCntrState() override;
 
     // One-time start-up: settings, banks, setup 1 and program 1 on every channel. The banks are
-    // read and indexed on threads of their own while the settings load.
-    void initialise();
+    // read and indexed on threads of their own while the settings load: the reads given, begun
+    // sooner, or else reads begun here.
+    void initialise (std::unique_ptr<StartUpBankReads> banksBeingRead = nullptr);
 
     // Mode 0 loads the settings list from its file, mode 1 saves it.
     void loadOrSaveSettings (int mode);
