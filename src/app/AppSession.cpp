@@ -94,8 +94,9 @@ AppSession::AppSession (std::ostream& errorOutput, const std::function<void (Mai
     // The banks are read from here on, while the window system maps the window and the start-up
     // picture is painted (30-40 ms in which this thread mostly waits for the display): the
     // processor, made after that paint, finds them read instead of waiting for them. Begun
-    // before the window was made, the reads slowed its making.
-    banksBeingRead = std::make_unique<StartUpBankReads>();
+    // before the window was made, the reads slowed its making; a large user file read
+    // meanwhile slowed the first paint, and is read from that paint on.
+    banksBeingRead = std::make_unique<StartUpBankReads> (StartUpBankReads::LargeFiles::heldUntilAsked);
     buildFallback = std::make_unique<EditorBuildFallback> (*this);
 }
 
@@ -105,6 +106,8 @@ void AppSession::buildEditor()
 {
     if (processor != nullptr || ended || closing || mainWindow == nullptr)
         return;
+    if (banksBeingRead != nullptr)
+        banksBeingRead->readLargeFiles();
     // The start-up picture needs no font; the editor's first text needs the font list, read
     // meanwhile while the processor is made. The first screens' pictures are decoded meanwhile
     // too, a few at a time, rather than on this thread at the player's first click.

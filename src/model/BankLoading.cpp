@@ -61,13 +61,34 @@ PreparedBank prepareBank (int typeCode)
 }
 
 //==============================================================================
-StartUpBankReads::StartUpBankReads()
+namespace
 {
+    // More than the factory program bank: a user's setup bank, or a program bank grown far past
+    // the factory one.
+    constexpr juce::int64 largeFileBytes = 8 << 20;
+
+    // Prepares a bank; a large user file waits for largeFilesGo first, when there is one.
+    PreparedBank prepareOnceLargeFilesMay (int typeCode, const std::shared_future<void>& largeFilesGo)
+    {
+        const auto* entry = UserBankFiles::entryFor (typeCode);
+        if (largeFilesGo.valid() && entry != nullptr && entry->location().getSize() > largeFileBytes)
+            largeFilesGo.wait();
+        return prepareBank (typeCode);
+    }
+} // namespace
+
+StartUpBankReads::StartUpBankReads (LargeFiles large)
+    : largeFilesHeld (large == LargeFiles::heldUntilAsked)
+{
+    std::shared_future<void> largeFilesGo;
+    if (largeFilesHeld)
+        largeFilesGo = largeFilesMayBeRead.get_future().share();
     std::vector<int> small;
     for (const int type : typeCodes())
     {
         if (readAlone (type))
-            reads.emplace_back (type, ThreadsAhead::start ([type] { return prepareBank (type); }));
+            reads.emplace_back (type, ThreadsAhead::start ([type, largeFilesGo]
+                                                           { return prepareOnceLargeFilesMay (type, largeFilesGo); }));
         else
             small.push_back (type);
     }
@@ -95,6 +116,7 @@ StartUpBankReads::StartUpBankReads()
 
 StartUpBankReads::~StartUpBankReads()
 {
+    readLargeFiles();
     for (auto& read : reads)
         if (read.second.valid())
             read.second.wait();
@@ -124,8 +146,17 @@ std::vector<int> StartUpBankReads::typeCodes()
     return types;
 }
 
+void StartUpBankReads::readLargeFiles()
+{
+    if (!largeFilesHeld)
+        return;
+    largeFilesHeld = false;
+    largeFilesMayBeRead.set_value();
+}
+
 PreparedBank StartUpBankReads::take (int typeCode)
 {
+    readLargeFiles();
     for (auto& read : reads)
         if (read.first == typeCode && read.second.valid())
             return read.second.get();

@@ -31,7 +31,8 @@ struct PreparedBank
 PreparedBank prepareBank (int typeCode);
 
 // The banks read at start, read and indexed on other threads (made ahead, when the application
-// made some) from the moment this is made, so that the reading of 30 MB of files overlaps the
+// made some) from the moment this is made (a large user file held back, when asked, until
+// readLargeFiles or the first take), so that the reading of 30 MB of files overlaps the
 // rest of start-up (the display's opening, the skin) and the banks one another: the two large
 // banks each on a thread of its own, the small ones one after another on one more. More
 // threads would only share the same processors, with the message thread and the display
@@ -40,9 +41,20 @@ PreparedBank prepareBank (int typeCode);
 class StartUpBankReads final
 {
 public:
-    StartUpBankReads();
-    // Waits for the reads nobody took.
+    // The application begins the reads while its window is first shown, which reading a user
+    // file of tens of megabytes at the same time slowed by a third: those wait until asked.
+    enum class LargeFiles
+    {
+        readAtOnce,
+        heldUntilAsked
+    };
+
+    explicit StartUpBankReads (LargeFiles large = LargeFiles::readAtOnce);
+    // Waits for the reads nobody took (any held read begins).
     ~StartUpBankReads();
+
+    // Held reads of large files begin; taking a bank lets them begin as well.
+    void readLargeFiles();
 
     // The types read at start, in the order their banks are taken.
     static std::vector<int> typeCodes();
@@ -58,6 +70,8 @@ private:
 
     std::vector<std::pair<int, std::future<PreparedBank>>> reads;
     std::future<void> smallBanks;
+    std::promise<void> largeFilesMayBeRead;
+    bool largeFilesHeld = false;
 
     JUCE_DECLARE_NON_COPYABLE (StartUpBankReads)
 };

@@ -229,3 +229,39 @@ TEST (BanksReadAtStart, ReadsNobodyTookEndWithTheirOwner)
     for (int i = 0; i < 3; ++i)
         StartUpBankReads reads; // waits for its threads: nothing reads a bank after it has gone
 }
+
+// The application begins the reads as its window first shows, and holds a large user file back
+// until that has been painted: the file is read only once asked for, or once a bank is taken,
+// and reads that nobody asked for still end with their owner.
+TEST (BanksReadAtStart, ALargeFileHeldBackIsReadOnceAskedForAndNeverLeftWaiting)
+{
+    TempHome home;
+    programFolder().createDirectory();
+    const auto setups = FactoryImages::image (155); // 18 MB, a large file
+    const auto writeSetups = [&]
+    { ASSERT_TRUE (setupDataFile().replaceWithData (setups.getData(), setups.getSize())); };
+    writeSetups();
+
+    const struct
+    {
+        const char* name;
+        bool askFirst;
+    } ways[] = { { "asked for, then taken", true }, { "taken without being asked for", false } };
+    for (const auto& way : ways)
+    {
+        SCOPED_TRACE (way.name);
+        StartUpBankReads reads (StartUpBankReads::LargeFiles::heldUntilAsked);
+        // Put in place of the file after the reads began: a held read finds the new one.
+        writeSetups();
+        const auto placedSince = currentStamp (setupDataFile());
+        if (way.askFirst)
+            reads.readLargeFiles();
+        const auto bank = reads.take (155);
+        EXPECT_TRUE (bank.fromUserFile);
+        EXPECT_TRUE (bank.image.fileAsRead.sameFileAs (placedSince));
+        EXPECT_EQ (bank.image.size, setups.getSize());
+    }
+
+    for (int i = 0; i < 2; ++i)
+        StartUpBankReads reads (StartUpBankReads::LargeFiles::heldUntilAsked); // never asked: ends all the same
+}
