@@ -4,6 +4,8 @@
 #include <memory>
 #include <mutex>
 
+#include "PngPicture.h"
+
 #include "../model/ThreadsAhead.h"
 
 namespace
@@ -44,7 +46,7 @@ namespace
 SkinDecodeAhead::SkinDecodeAhead (std::vector<Picture> pictures, Decode d, int threads)
     : decode (d != nullptr ? std::move (d)
                            : [] (const char* data, int size)
-                  { return juce::ImageFileFormat::loadFrom (data, (size_t) juce::jmax (0, size)); })
+                  { return PngPicture::decode (data, (size_t) juce::jmax (0, size)); })
 {
     auto& s = shared();
     {

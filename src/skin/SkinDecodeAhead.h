@@ -26,7 +26,7 @@ public:
         const char* data;
         int size;
     };
-    // Tests give a decoder of their own; by default the image file formats decode the bytes.
+    // Tests give a decoder of their own; by default the bytes are decoded as PNG (PngPicture).
     using Decode = std::function<juce::Image (const char* data, int size)>;
 
     explicit SkinDecodeAhead (std::vector<Picture> pictures, Decode decode = nullptr, int threads = 1);

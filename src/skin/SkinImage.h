@@ -5,6 +5,7 @@
 #include <SkinImages.h>
 
 #include "EmbeddedPicture.h"
+#include "PngPicture.h"
 #include "SkinDecodeAhead.h"
 
 // A compiled-in skin image, decoded once and shared through the image cache
@@ -20,7 +21,9 @@ inline juce::Image skinImage (const char* data, int size)
         juce::ImageCache::addImageToCache (ahead, key);
         return ahead;
     }
-    return juce::ImageCache::getFromMemory (data, size);
+    auto decoded = PngPicture::decode (data, (size_t) juce::jmax (0, size));
+    juce::ImageCache::addImageToCache (decoded, key);
+    return decoded;
 }
 
 #define ZERVA_SKIN(name) skinImage (SkinImages::name, SkinImages::name##Size)
