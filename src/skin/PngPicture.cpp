@@ -50,15 +50,13 @@ namespace
             png_set_expand (png);
         if (colourType == PNG_COLOR_TYPE_GRAY || colourType == PNG_COLOR_TYPE_GRAY_ALPHA)
             png_set_gray_to_rgb (png);
-        png_bytep transAlpha = nullptr;
-        png_color_16p transColour = nullptr;
-        int transparentCount = 0;
-        png_get_tRNS (png, info, &transAlpha, &transparentCount, &transColour);
-        if (png_get_valid (png, info, PNG_INFO_tRNS))
+        // A transparent colour or palette entries make alpha of their own.
+        const bool transparency = png_get_valid (png, info, PNG_INFO_tRNS) != 0;
+        if (transparency)
             png_set_expand (png);
         png_set_add_alpha (png, 0xff, PNG_FILLER_AFTER);
         png_read_update_info (png, info);
-        header.hasAlpha = (colourType & PNG_COLOR_MASK_ALPHA) != 0 || transparentCount != 0;
+        header.hasAlpha = (colourType & PNG_COLOR_MASK_ALPHA) != 0 || transparency;
         header.interlaced = interlace != PNG_INTERLACE_NONE;
         return png_get_rowbytes (png, info) == (size_t) header.width * 4;
     }
@@ -124,6 +122,7 @@ namespace PngPicture
             return {};
         if (header.interlaced)
             return juce::ImageFileFormat::loadFrom (data, size);
+        // No skin picture comes near the limit: bytes beyond it are damaged.
         if (header.width == 0 || header.height == 0 || header.width > 1u << 16 || header.height > 1u << 16)
             return {};
 
