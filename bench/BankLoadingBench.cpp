@@ -98,8 +98,8 @@ namespace
     {
         QorClass qor;
         qor.createModelObjects();
-        StartUpBankReads reads;
-        qor.loadStartUpBanks (reads);
+        qor.loadStartUpBanks (std::make_unique<StartUpBankReads>());
+        qor.settleStartUpBanks();
         benchmark::DoNotOptimize (qor.programBank->store.getImageSize());
     }
 

@@ -15,9 +15,10 @@
 
 namespace
 {
-    // How long the editor waits for the start-up picture's first paint before it is built all
-    // the same: a window the window system does not show (started minimised) is never painted.
-    constexpr int editorBuildFallbackMs = 400;
+    // How long a step of the start waits for the paint it follows (the start-up picture's, the
+    // editor's) before it is taken all the same: a window the window system does not show
+    // (started minimised) is never painted.
+    constexpr int paintFallbackMs = 400;
 
 #define ZERVA_AHEAD(name)                                                                                              \
     SkinDecodeAhead::Picture { SkinImages::name, SkinImages::name##Size }
@@ -42,23 +43,25 @@ namespace
     int decodeThreads() { return juce::jlimit (1, 3, juce::SystemStats::getNumCpus() - 1); }
 } // namespace
 
-class AppSession::EditorBuildFallback final : private juce::Timer
+class AppSession::PaintFallback final : private juce::Timer
 {
 public:
-    explicit EditorBuildFallback (AppSession& s)
+    PaintFallback (AppSession& s, void (AppSession::*step)())
         : session (s)
+        , stepAfterPaint (step)
     {
-        startTimer (editorBuildFallbackMs);
+        startTimer (paintFallbackMs);
     }
 
 private:
     void timerCallback() override
     {
         stopTimer();
-        session.buildEditor();
+        (session.*stepAfterPaint)();
     }
 
     AppSession& session;
+    void (AppSession::*stepAfterPaint)();
 };
 
 AppSession::AppSession (std::ostream& errorOutput, const std::function<void (MainWindow&)>& windowMade,
@@ -97,7 +100,7 @@ AppSession::AppSession (std::ostream& errorOutput, const std::function<void (Mai
     // before the window was made, the reads slowed its making; a large user file read
     // meanwhile slowed the first paint, and is read from that paint on.
     banksBeingRead = std::make_unique<StartUpBankReads> (StartUpBankReads::LargeFiles::heldUntilAsked);
-    buildFallback = std::make_unique<EditorBuildFallback> (*this);
+    paintFallback = std::make_unique<PaintFallback> (*this, &AppSession::buildEditor);
 }
 
 AppSession::~AppSession() { shutDown(); }
@@ -116,7 +119,7 @@ void AppSession::buildEditor()
     processor = std::make_unique<DraxonAudioProcessor> (std::move (banksBeingRead));
     // The session writes the files itself, where it can tell the user what could not be written.
     processor->savesFilesWhenDestroyed = false;
-    buildFallback = nullptr;
+    paintFallback = nullptr;
     // The input that came while the processor was made is handled before the editor is built:
     // a click on the start-up picture is then known to the editor, which opens with the screen
     // that click opens instead of painting the start-up panel first; a close ends the start.
@@ -130,9 +133,21 @@ void AppSession::showEditor()
     if (editorShown || processor == nullptr || ended || closing || mainWindow == nullptr)
         return;
     editorShown = true;
-    mainWindow->showEditor (*processor);
-    notice->tellUnread (processor->getEngine().getFileProblems().atStart());
+    mainWindow->showEditor (*processor, [this] { finishStartUp(); });
+    paintFallback = std::make_unique<PaintFallback> (*this, &AppSession::finishStartUp);
     fontList = nullptr;
+}
+
+void AppSession::finishStartUp()
+{
+    if (startUpFinished || !editorShown || ended || closing)
+        return;
+    startUpFinished = true;
+    paintFallback = nullptr;
+    // The bank the first screen does not show has been read meanwhile; one box tells every
+    // file of the start that could not be read, that bank's among them.
+    processor->getEngine().model().settleStartUpBanks();
+    notice->tellUnread (processor->getEngine().getFileProblems().atStart());
 }
 
 bool AppSession::saveFiles (bool windowShown, std::function<void()> afterwards)
@@ -159,7 +174,7 @@ void AppSession::close (std::function<void()> quit)
 {
     const bool askedBefore = closing;
     closing = true;
-    buildFallback = nullptr;
+    paintFallback = nullptr;
     if (askedBefore || processor == nullptr || mainWindow == nullptr)
     {
         quit();
@@ -187,7 +202,7 @@ void AppSession::close (std::function<void()> quit)
 bool AppSession::shutDown()
 {
     ended = true;
-    buildFallback = nullptr;
+    paintFallback = nullptr;
     fontList = nullptr;
     // Off the screen first: a window taken apart while it shows repaints and hands its focus on
     // as each part goes, which costs the end many times what the window system takes to hide it.

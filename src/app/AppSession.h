@@ -28,7 +28,8 @@ public:
     // showing the start-up picture, and the reading of the banks begins on other threads. The
     // processor (which takes the banks read) and the main editor are built once that picture
     // has first been painted (or after a short wait, for a window nobody paints),
-    // behind it; the notice of files left unread follows. windowMade runs on the new window before anything is told
+    // behind it; the setup bank, which the first screen does not show, and the notice of files
+    // left unread follow the editor's first paint. windowMade runs on the new window before anything is told
     // over it (the start-up benchmark hooks the first paint there). canSave runs as soon as saveFiles works, before the
     // window is made: from the moment the window shows, an end that bypasses the message loop (the display lost) can
     // still save.
@@ -41,7 +42,9 @@ public:
     DraxonAudioProcessor& getProcessor() const noexcept { return *processor; }
     // Null once the window has gone.
     MainWindow* getWindow() const noexcept { return mainWindow.get(); }
-    bool isRunning() const noexcept { return processor != nullptr && editorShown; }
+    // The start is over: the editor is built and has been painted, and the files it could not
+    // read have been told.
+    bool isRunning() const noexcept { return processor != nullptr && editorShown && startUpFinished; }
 
     // Writes the settings and the changed banks and tells what could not be written: in a
     // message box over the window when windowShown and the window is there (afterwards runs
@@ -66,12 +69,16 @@ public:
     bool shutDown();
 
 private:
-    class EditorBuildFallback;
+    class PaintFallback;
 
     // Builds the processor, handles the input that came meanwhile, then builds the editor, once:
     // after the start-up picture's first paint, or when the fallback's wait is over.
     void buildEditor();
     void showEditor();
+    // Once the editor has first been painted (or after the same short wait): the start-up
+    // banks that the first screen does not show are settled and the files that could not be
+    // read are told, once.
+    void finishStartUp();
 
     // Declared first so that it outlives every window that draws with it.
     ZervaLookAndFeel lookAndFeel;
@@ -92,8 +99,8 @@ private:
     // Decodes the pictures of the editor's surface and of Program mode, which the first click
     // opens, from the start-up picture's first paint on.
     std::unique_ptr<SkinDecodeAhead> skinAhead;
-    std::unique_ptr<EditorBuildFallback> buildFallback;
-    bool ended = false, closing = false, editorShown = false;
+    std::unique_ptr<PaintFallback> paintFallback;
+    bool ended = false, closing = false, editorShown = false, startUpFinished = false;
     // Everything was written since the editor was built: the end writes it no second time.
     bool filesWritten = false;
 

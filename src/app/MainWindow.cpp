@@ -29,8 +29,9 @@ MainWindow::MainWindow (std::function<void()> firstPainted)
 
 MainWindow::~MainWindow() = default;
 
-void MainWindow::showEditor (DraxonAudioProcessor& processor)
+void MainWindow::showEditor (DraxonAudioProcessor& processor, std::function<void()> whenPainted)
 {
+    editorPainted = std::move (whenPainted);
     jassert (getMainComp() == nullptr);
     const auto* cover = dynamic_cast<StartUpCover*> (getContentComponent());
     const bool coverClicked = cover != nullptr && cover->wasClicked();
@@ -44,6 +45,21 @@ void MainWindow::showEditor (DraxonAudioProcessor& processor)
     if (coverClicked)
         if (auto* panel = editor->getAboutPanel(); panel != nullptr && panel->startUpPanel)
             panel->sendSynchronousChangeMessage();
+}
+
+void MainWindow::paintOverChildren (juce::Graphics&)
+{
+    // Painted over the editor's children: the whole editor has been painted once. Told from the
+    // message loop, once this paint has gone to the screen.
+    if (editorPainted == nullptr || getMainComp() == nullptr)
+        return;
+    juce::MessageManager::callAsync (
+        [window = juce::Component::SafePointer<MainWindow> (this), told = std::move (editorPainted)]
+        {
+            if (window != nullptr)
+                told();
+        });
+    editorPainted = nullptr;
 }
 
 void MainWindow::closeButtonPressed()

@@ -18,16 +18,21 @@ public:
     ~MainWindow() override;
 
     // Replaces the start-up picture by the main editor of this processor (which the
-    // application keeps). Once only.
-    void showEditor (DraxonAudioProcessor& processor);
+    // application keeps). Once only. editorPainted runs once, from the message loop, after the
+    // editor's first paint (not at all if the window goes first).
+    void showEditor (DraxonAudioProcessor& processor, std::function<void()> editorPainted = nullptr);
 
     void closeButtonPressed() override;
+    void paintOverChildren (juce::Graphics&) override;
 
     // Null until the editor is shown.
     MainComp* getMainComp() const;
 
     // The size the window opens its inside at: the start-up picture's and the editor's.
     static constexpr int editorWidth = 1024, editorHeight = 768;
+
+private:
+    std::function<void()> editorPainted;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MainWindow)
 };

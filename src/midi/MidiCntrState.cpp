@@ -88,10 +88,9 @@ void MidiCntrState::initialise (std::unique_ptr<StartUpBankReads> banksBeingRead
 
     controlMap.build();
 
-    qor.loadStartUpBanks (*banksBeingRead);
-    banksBeingRead = nullptr;
-
-    qor.setupBank->loadSetup (1, *qor.setupEditBuffer);
+    // The setup bank, and with it setup 1 in the setup edit buffer, arrives later (at its
+    // first use at the latest).
+    qor.loadStartUpBanks (std::move (banksBeingRead));
     for (int channel = 0; channel < QorClass::channelCount; ++channel)
         selectChannelProgram (1, channel);
 

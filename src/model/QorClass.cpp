@@ -32,12 +32,12 @@ void QorClass::createModelObjects()
     master = ownedMaster.get();
 }
 
-ObjBankClass* QorClass::bankFor (int typeCode) noexcept
+ObjBankClass* QorClass::bankFor (int typeCode)
 {
     return const_cast<ObjBankClass*> (static_cast<const QorClass&> (*this).bankFor (typeCode));
 }
 
-const ObjBankClass* QorClass::bankFor (int typeCode) const noexcept
+const ObjBankClass* QorClass::bankFor (int typeCode) const
 {
     switch (typeCode)
     {
@@ -58,10 +58,28 @@ const ObjBankClass* QorClass::bankFor (int typeCode) const noexcept
 
 void QorClass::loadBank (int typeCode) { installBank (prepareBank (typeCode)); }
 
-void QorClass::loadStartUpBanks (StartUpBankReads& reads)
+void QorClass::loadStartUpBanks (std::unique_ptr<StartUpBankReads> reads)
 {
     for (const int type : StartUpBankReads::typeCodes())
-        installBank (reads.take (type));
+        if (type != ObjTypeCode::setup)
+            installBank (reads->take (type));
+    const std::lock_guard<std::recursive_mutex> hold (settling);
+    banksArriving = std::move (reads);
+    banksArrived.store (false, std::memory_order_release);
+}
+
+void QorClass::settleStartUpBanks()
+{
+    if (banksArrived.load (std::memory_order_acquire))
+        return;
+    const std::lock_guard<std::recursive_mutex> hold (settling);
+    // Settled by another thread meanwhile, or asked again by the install below.
+    if (banksArriving == nullptr)
+        return;
+    const auto reads = std::move (banksArriving);
+    installBank (reads->take (ObjTypeCode::setup));
+    ownedSetupBank->loadSetup (1, *ownedSetupEditBuffer);
+    banksArrived.store (true, std::memory_order_release);
 }
 
 void QorClass::installBank (PreparedBank prepared)

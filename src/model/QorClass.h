@@ -1,5 +1,8 @@
 #pragma once
 
+#include <atomic>
+#include <mutex>
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include "BankClasses.h"
@@ -29,8 +32,18 @@ public:
     // factory image. Types without a bank here do nothing.
     void loadBank (int typeCode);
 
-    // Loads the banks read at start, in their order, each as soon as its read is done.
-    void loadStartUpBanks (StartUpBankReads& reads);
+    // Loads the banks read at start, in their order, each as soon as its read is done; all but
+    // the setup bank, which Program mode, the first screen, does not show: its read (18 MB for
+    // a full bank) goes on while the editor is built and first painted, and the bank, with
+    // setup 1 in the setup edit buffer, arrives at settleStartUpBanks.
+    void loadStartUpBanks (std::unique_ptr<StartUpBankReads> reads);
+
+    // Installs what loadStartUpBanks left to arrive, waiting for its read. Every use of the
+    // setup bank or of the setup edit buffer calls it first, on whichever thread (the MIDI
+    // input thread writes the instrument's setup replies into the edit buffer), so that nothing
+    // ever sees them before they have arrived and no save writes a file that was not read
+    // whole; the application calls it once the editor has first been painted.
+    void settleStartUpBanks();
 
     // Gives a bank made ready elsewhere (perhaps on another thread) to its store and records
     // a user file that could not be used.
@@ -48,20 +61,48 @@ public:
     juce::String formatValue (int code, int value) const;
 
     // The bank of a type code, or nullptr.
-    ObjBankClass* bankFor (int typeCode) noexcept;
-    const ObjBankClass* bankFor (int typeCode) const noexcept;
+    ObjBankClass* bankFor (int typeCode);
+    const ObjBankClass* bankFor (int typeCode) const;
 
     // Replaces output with the named-controller list of a program as stored in the bank, the
     // part of its table block that the instrument takes in a table write. Empty for an
     // absent program.
     void getProgramVpt (int programNumber, juce::MemoryBlock& output) const;
 
+    // A pointer to one of the objects that loadStartUpBanks leaves to arrive: every use settles
+    // the start-up banks first.
+    template <typename Object> class SettledPointer
+    {
+    public:
+        explicit SettledPointer (QorClass& owner) noexcept
+            : qor (owner)
+        {
+        }
+        SettledPointer& operator= (Object* o) noexcept
+        {
+            object = o;
+            return *this;
+        }
+        Object* get() const
+        {
+            qor.settleStartUpBanks();
+            return object;
+        }
+        Object* operator->() const { return get(); }
+        Object& operator*() const { return *get(); }
+        operator Object*() const { return get(); }
+
+    private:
+        QorClass& qor;
+        Object* object = nullptr;
+    };
+
     juce::OwnedArray<ObjProgramEditClass> editBuffers;
     FIFO_Class* mailbox = nullptr;
     ObjProgramBankClass* programBank = nullptr;
     int currentSetup = 1;
-    ObjSetupBankClass* setupBank = nullptr;
-    ObjMultiClass* setupEditBuffer = nullptr;
+    SettledPointer<ObjSetupBankClass> setupBank{ *this };
+    SettledPointer<ObjMultiClass> setupEditBuffer{ *this };
     ObjFXChainClass* fxChainBank = nullptr;
     ObjMasterClass* master = nullptr;
 
@@ -81,6 +122,12 @@ public:
     FileProblems fileProblems;
 
 private:
+    // The reads of the banks still arriving, until they are settled. Once banksArrived is set,
+    // settling takes no lock; until then the first thread to settle installs them under
+    // settling, the others wait for it there (the install asks again, on its own thread).
+    std::unique_ptr<StartUpBankReads> banksArriving;
+    std::atomic<bool> banksArrived{ true };
+    std::recursive_mutex settling;
     std::unique_ptr<FIFO_Class> ownedMailbox;
     std::unique_ptr<ObjProgramBankClass> ownedProgramBank;
     std::unique_ptr<ObjSetupBankClass> ownedSetupBank;

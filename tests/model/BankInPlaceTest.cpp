@@ -184,8 +184,7 @@ TEST (BanksReadAtStart, EachBankComesFromItsOwnReadAsAReadOfItsOwnWouldGiveIt)
 
     QorClass qor;
     qor.createModelObjects();
-    StartUpBankReads reads;
-    qor.loadStartUpBanks (reads);
+    qor.loadStartUpBanks (std::make_unique<StartUpBankReads>());
     for (const auto& c : cases)
     {
         const auto& store = qor.bankFor (c.type)->store;
@@ -217,6 +216,8 @@ TEST (BanksReadAtStart, EachBankComesFromItsOwnReadAsAReadOfItsOwnWouldGiveIt)
     EXPECT_TRUE (setupStore.isChanged());
 
     // A bank taken again, or one that was never among the reads, is read where it is asked for.
+    StartUpBankReads reads;
+    EXPECT_TRUE (reads.take (138).fromUserFile);
     EXPECT_TRUE (reads.take (138).fromUserFile);
     const auto songs = reads.take (ObjTypeCode::song);
     EXPECT_EQ (songs.typeCode, ObjTypeCode::song);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <thread>
+
 #include "midi/MidiCntrState.h"
 #include "model/FactoryImages.h"
 #include "model/FileLocations.h"
@@ -91,6 +94,37 @@ TEST_F (BankFiles, UserFilesWinOverTheFactoryImagesWhenTheyHoldBytes)
     EXPECT_TRUE (setupDataFile().isDirectory());
     EXPECT_EQ (fileBytes (arpDataFile()), arps) << "the arpeggiator bank is read but never written";
     EXPECT_EQ (fileBytes (songDataFile()), songs) << "a bank the program never loads keeps the user's file";
+}
+
+// The start leaves the setup bank to be read while the first screen is built: whichever use
+// comes first, on whichever thread, finds the user's bank read and its setup 1 in the edit buffer.
+TEST_F (BankFiles, TheSetupBankHasArrivedAtItsFirstUse)
+{
+    ObjSetupBankClass factory;
+    factory.store.parseImage (155, FactoryImages::image (155), findBankFormat (155)->maximumId);
+    const auto userSetupOne = factory.store.extractObject (7);
+    writeBytes (setupDataFile(), BankImageBuilder (155).object (1, userSetupOne).object (2, userSetupOne).build());
+
+    struct Case
+    {
+        const char* firstUse;
+        std::function<void (QorClass&)> use;
+    };
+    const Case cases[] = {
+        { "the edit buffer", [] (QorClass& q) { q.setupEditBuffer->getSetupData(); } },
+        { "the bank", [] (QorClass& q) { q.setupBank->setupName (2); } },
+        { "the edit buffer from another thread",
+          [] (QorClass& q) { std::thread ([&q] { q.setupEditBuffer->getSetupData(); }).join(); } },
+        { "the bank by its type", [] (QorClass& q) { q.bankFor (155); } },
+    };
+    for (const auto& c : cases)
+    {
+        auto engine = start();
+        c.use (engine->qor);
+        EXPECT_EQ (engine->qor.setupBank->store.extractObject (1), userSetupOne) << c.firstUse;
+        EXPECT_EQ (engine->qor.setupEditBuffer->getSetupData(), userSetupOne) << c.firstUse;
+        EXPECT_FALSE (engine->qor.setupBank->store.isChanged()) << c.firstUse;
+    }
 }
 
 TEST_F (BankFiles, AReceivedProgramSurvivesTheNextStart)

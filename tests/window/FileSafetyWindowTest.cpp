@@ -318,6 +318,7 @@ TEST_F (FileSafetyWindow, PipesWhereFilesBelongAreRefusedAndToldAndNothingWaitsO
     const juce::Array<juce::File> pipes = { settingsFile(),
                                             portsFile(),
                                             programDataFile(),
+                                            setupDataFile(),
                                             arrangementBank(),
                                             defaultBankFile(),
                                             defaultLibraryFile(),
@@ -334,7 +335,8 @@ TEST_F (FileSafetyWindow, PipesWhereFilesBelongAreRefusedAndToldAndNothingWaitsO
     ASSERT_NE (waitForNotice(), nullptr) << "the pipes are told at start";
     app.screenshot ("file safety", "pipes in the program folder, told at start");
     const auto told = app.errorOutput();
-    for (const auto& pipe : { settingsFile(), portsFile(), programDataFile(), arrangementBank(), pipes[6], pipes[7] })
+    for (const auto& pipe :
+         { settingsFile(), portsFile(), programDataFile(), setupDataFile(), arrangementBank(), pipes[7], pipes[8] })
         EXPECT_TRUE (told.contains ("\"" + pipe.getFullPathName() + "\" could not be read: it is not an ordinary file"))
             << pipe.getFileName() << "\n"
             << told;
