@@ -247,6 +247,28 @@ TEST_F (FileSafetyWindow, AHomeThatTakesNoFileIsToldAtStart)
     clickTheStartUpPanelAway();
 }
 
+// The setup bank is read while the first screen is built and arrives after its first paint: a
+// setup bank that cannot be read is still told in the start's one box, with the others.
+TEST_F (FileSafetyWindow, AnUnreadableSetupBankIsToldAtStartWithTheOtherFiles)
+{
+    ASSERT_TRUE (programFolder().createDirectory());
+    for (const auto& pipe : { programDataFile(), setupDataFile() })
+        ASSERT_EQ (::mkfifo (pipe.getFullPathName().toRawUTF8(), 0644), 0) << pipe.getFullPathName();
+    app.start();
+
+    auto* notice = waitForNotice();
+    ASSERT_NE (notice, nullptr) << "told at start";
+    const auto text = notice->getDescription();
+    for (const auto& pipe : { programDataFile(), setupDataFile() })
+        EXPECT_TRUE (text.contains ("\"" + pipe.getFullPathName() + "\" could not be read: it is not an ordinary file"))
+            << text;
+    app.screenshot ("file safety", "an unreadable program bank and setup bank, told together at start");
+    dismissNotice();
+    app.pumpFor (200);
+    EXPECT_EQ (app.find<juce::AlertWindow>(), nullptr) << "in one box";
+    clickTheStartUpPanelAway();
+}
+
 //==============================================================================
 namespace
 {
@@ -318,7 +340,6 @@ TEST_F (FileSafetyWindow, PipesWhereFilesBelongAreRefusedAndToldAndNothingWaitsO
     const juce::Array<juce::File> pipes = { settingsFile(),
                                             portsFile(),
                                             programDataFile(),
-                                            setupDataFile(),
                                             arrangementBank(),
                                             defaultBankFile(),
                                             defaultLibraryFile(),
@@ -335,8 +356,7 @@ TEST_F (FileSafetyWindow, PipesWhereFilesBelongAreRefusedAndToldAndNothingWaitsO
     ASSERT_NE (waitForNotice(), nullptr) << "the pipes are told at start";
     app.screenshot ("file safety", "pipes in the program folder, told at start");
     const auto told = app.errorOutput();
-    for (const auto& pipe :
-         { settingsFile(), portsFile(), programDataFile(), setupDataFile(), arrangementBank(), pipes[7], pipes[8] })
+    for (const auto& pipe : { settingsFile(), portsFile(), programDataFile(), arrangementBank(), pipes[6], pipes[7] })
         EXPECT_TRUE (told.contains ("\"" + pipe.getFullPathName() + "\" could not be read: it is not an ordinary file"))
             << pipe.getFileName() << "\n"
             << told;
