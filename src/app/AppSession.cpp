@@ -97,8 +97,9 @@ AppSession::AppSession (std::ostream& errorOutput, const std::function<void (Mai
     // The banks are read from here on, while the window system maps the window and the start-up
     // picture is painted (30-40 ms in which this thread mostly waits for the display): the
     // processor, made after that paint, finds them read instead of waiting for them. Begun
-    // before the window was made, the reads slowed its making; a large user file read
-    // meanwhile slowed the first paint, and is read from that paint on.
+    // before the window was made, the reads slowed its making; the large setup bank read
+    // meanwhile slowed the first paint, and is read from that paint on (the program bank, which
+    // the first screen shows, is read at once whatever its size).
     banksBeingRead = std::make_unique<StartUpBankReads> (StartUpBankReads::LargeFiles::heldUntilAsked);
     paintFallback = std::make_unique<PaintFallback> (*this, &AppSession::buildEditor);
 }

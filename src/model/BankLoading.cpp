@@ -67,11 +67,13 @@ namespace
     // the factory one.
     constexpr juce::int64 largeFileBytes = 8 << 20;
 
-    // Prepares a bank; a large user file waits for largeFilesGo first, when there is one.
+    // Prepares a bank; a large user file of a bank the first screen does not show waits for
+    // largeFilesGo first, when there is one.
     PreparedBank prepareOnceLargeFilesMay (int typeCode, const std::shared_future<void>& largeFilesGo)
     {
         const auto* entry = UserBankFiles::entryFor (typeCode);
-        if (largeFilesGo.valid() && entry != nullptr && entry->location().getSize() > largeFileBytes)
+        if (largeFilesGo.valid() && !StartUpBankReads::shownByTheFirstScreen (typeCode) && entry != nullptr &&
+            entry->location().getSize() > largeFileBytes)
             largeFilesGo.wait();
         return prepareBank (typeCode);
     }
@@ -123,6 +125,9 @@ StartUpBankReads::~StartUpBankReads()
     if (smallBanks.valid())
         smallBanks.wait();
 }
+
+// Program mode, the screen a click on the start-up panel opens, lists the program bank.
+bool StartUpBankReads::shownByTheFirstScreen (int typeCode) { return typeCode == ObjTypeCode::program; }
 
 // The program and setup banks run to tens of megabytes; the others are a few together.
 bool StartUpBankReads::readAlone (int typeCode)

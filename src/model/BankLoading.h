@@ -31,18 +31,21 @@ struct PreparedBank
 PreparedBank prepareBank (int typeCode);
 
 // The banks read at start, read and indexed on other threads (made ahead, when the application
-// made some) from the moment this is made (a large user file held back, when asked, until
-// readLargeFiles or the first take), so that the reading of 30 MB of files overlaps the
-// rest of start-up (the display's opening, the skin) and the banks one another: the two large
-// banks each on a thread of its own, the small ones one after another on one more. More
-// threads would only share the same processors, with the message thread and the display
-// server among them, on a machine that has fewer real ones than it shows. Whoever takes a bank
-// waits for it alone.
+// made some) from the moment this is made (a large user file of a bank the first screen does
+// not show held back, when asked, until readLargeFiles or the first take), so that the reading
+// of 30 MB of files overlaps the rest of start-up (the display's opening, the skin) and the
+// banks one another: the two large banks each on a thread of its own, the small ones one after
+// another on one more. More threads would only share the same processors, with the message
+// thread and the display server among them, on a machine that has fewer real ones than it
+// shows. Whoever takes a bank waits for it alone.
 class StartUpBankReads final
 {
 public:
     // The application begins the reads while its window is first shown, which reading a user
-    // file of tens of megabytes at the same time slowed by a third: those wait until asked.
+    // file of tens of megabytes at the same time slowed by a third: those wait until asked, all
+    // but the program bank's, which the first screen shows. Read from the first paint on, that
+    // file was what the editor waited for; read while the window shows, the only large file
+    // read then, it leaves that paint as it was.
     enum class LargeFiles
     {
         readAtOnce,
@@ -60,6 +63,8 @@ public:
     static std::vector<int> typeCodes();
     // The threads the reads keep busy at once.
     static int threadCount();
+    // Whether the first screen the player can open shows the type's bank: its file is never held.
+    static bool shownByTheFirstScreen (int typeCode);
 
     // The bank of a type, waited for; a type not among the reads, or taken before, is prepared
     // here and now.

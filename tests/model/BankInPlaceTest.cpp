@@ -231,7 +231,7 @@ TEST (BanksReadAtStart, ReadsNobodyTookEndWithTheirOwner)
         StartUpBankReads reads; // waits for its threads: nothing reads a bank after it has gone
 }
 
-// The application begins the reads as its window first shows, and holds a large user file back
+// The application begins the reads as its window first shows, and holds a large setup file back
 // until that has been painted: the file is read only once asked for, or once a bank is taken,
 // and reads that nobody asked for still end with their owner.
 TEST (BanksReadAtStart, ALargeFileHeldBackIsReadOnceAskedForAndNeverLeftWaiting)
