@@ -75,6 +75,11 @@ AppSession::AppSession (std::ostream& errorOutput, const std::function<void (Mai
     // process. Copied while other threads allocate, the child can find an allocator's lock held
     // for ever; copied while they fill memory, it takes many times longer.
     juce::Desktop::getInstance();
+    // The first cursor other than the window's own loads the cursor theme through several round
+    // trips to the display: made now, while the display answers at once, rather than in the
+    // editor's making (the start-up panel's web link shows this hand), where each trip waited
+    // behind the first paint's picture. JUCE shares a standard cursor while one of it lives.
+    pointingHand = juce::MouseCursor (juce::MouseCursor::PointingHandCursor);
     // The threads of the start-up work (the banks, the pictures, the font list) are made now,
     // while nothing else runs: made once that work begins, on the message thread, they took it
     // tens of milliseconds.

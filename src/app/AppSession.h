@@ -100,6 +100,8 @@ private:
     // opens, from the start-up picture's first paint on.
     std::unique_ptr<SkinDecodeAhead> skinAhead;
     std::unique_ptr<PaintFallback> paintFallback;
+    // The hand over the editor's links and wheels, made once the display is open.
+    juce::MouseCursor pointingHand;
     bool ended = false, closing = false, editorShown = false, startUpFinished = false;
     // Everything was written since the editor was built: the end writes it no second time.
     bool filesWritten = false;
