@@ -38,8 +38,8 @@ namespace
 #undef ZERVA_AHEAD
 
     // One thread decodes the first screens' pictures well after the first click would need
-    // them; a few, on cores the message thread leaves free, have them ready about when the
-    // editor is.
+    // them; a few, on cores the message thread leaves free, have them ready about when that
+    // click comes.
     int decodeThreads() { return juce::jlimit (1, 3, juce::SystemStats::getNumCpus() - 1); }
 } // namespace
 
@@ -118,9 +118,7 @@ void AppSession::buildEditor()
     if (banksBeingRead != nullptr)
         banksBeingRead->readLargeFiles();
     // The start-up picture needs no font; the editor's first text needs the font list, read
-    // meanwhile while the processor is made. The first screens' pictures are decoded meanwhile
-    // too, a few at a time, rather than on this thread at the player's first click.
-    skinAhead = std::make_unique<SkinDecodeAhead> (firstScreenPictures(), nullptr, decodeThreads());
+    // meanwhile while the processor is made.
     fontList = std::make_unique<FontListPrefetch>();
     processor = std::make_unique<DraxonAudioProcessor> (std::move (banksBeingRead));
     // The session writes the files itself, where it can tell the user what could not be written.
@@ -139,7 +137,20 @@ void AppSession::showEditor()
     if (editorShown || processor == nullptr || ended || closing || mainWindow == nullptr)
         return;
     editorShown = true;
+    // The first screens' pictures are decoded a few at a time on other threads, rather than on
+    // this one at the player's first click. Begun with the font list, the decoders' fresh memory
+    // slowed the list's reading, which the editor's making waits for: they begin once the editor
+    // is made, or before when a click on the start-up picture opens it on Program mode, whose
+    // making draws on them.
+    const auto decodeAhead = [this]
+    {
+        if (skinAhead == nullptr)
+            skinAhead = std::make_unique<SkinDecodeAhead> (firstScreenPictures(), nullptr, decodeThreads());
+    };
+    if (mainWindow->startUpPictureClicked())
+        decodeAhead();
     mainWindow->showEditor (*processor, [this] { finishStartUp(); });
+    decodeAhead();
     paintFallback = std::make_unique<PaintFallback> (*this, &AppSession::finishStartUp);
     fontList = nullptr;
 }

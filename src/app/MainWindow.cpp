@@ -33,8 +33,7 @@ void MainWindow::showEditor (DraxonAudioProcessor& processor, std::function<void
 {
     editorPainted = std::move (whenPainted);
     jassert (getMainComp() == nullptr);
-    const auto* cover = dynamic_cast<StartUpCover*> (getContentComponent());
-    const bool coverClicked = cover != nullptr && cover->wasClicked();
+    const bool coverClicked = startUpPictureClicked();
     auto* editor = new MainComp (processor);
     // The cover goes here; the editor takes its place at the window's size.
     setContentOwned (editor, false);
@@ -69,3 +68,9 @@ void MainWindow::closeButtonPressed()
 }
 
 MainComp* MainWindow::getMainComp() const { return dynamic_cast<MainComp*> (getContentComponent()); }
+
+bool MainWindow::startUpPictureClicked() const
+{
+    const auto* cover = dynamic_cast<StartUpCover*> (getContentComponent());
+    return cover != nullptr && cover->wasClicked();
+}

@@ -27,6 +27,8 @@ public:
 
     // Null until the editor is shown.
     MainComp* getMainComp() const;
+    // Whether the player clicked the start-up picture: the editor then opens on Program mode.
+    bool startUpPictureClicked() const;
 
     // The size the window opens its inside at: the start-up picture's and the editor's.
     static constexpr int editorWidth = 1024, editorHeight = 768;

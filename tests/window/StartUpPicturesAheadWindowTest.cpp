@@ -3,11 +3,10 @@
 #include "skin/SkinImage.h"
 
 // The pictures of the editor's surface and of Program mode are decoded on a thread of their
-// own from the start-up picture's first paint on, and handed to the screens as they first draw
-// them. A click on the start-up panel as soon as the editor is there opens Program mode while
-// that thread may still be at work: the screens then take each picture from it, wait for the
-// one under way or decode one it has not begun themselves, and draw them as a decode on the spot
-// would.
+// own from the editor's making on, and handed to the screens as they first draw them. A click
+// on the start-up panel as soon as the editor is there opens Program mode while that thread may
+// still be at work: the screens then take each picture from it, wait for the one under way or
+// decode one it has not begun themselves, and draw them as a decode on the spot would.
 using StartUpPicturesAhead = WindowFlow;
 
 namespace
