@@ -97,7 +97,7 @@ private:
     // whose first text needs the list.
     std::unique_ptr<FontListPrefetch> fontList;
     // Decodes the pictures of the editor's surface and of Program mode, which the first click
-    // opens, from the start-up picture's first paint on.
+    // opens, from the editor's making on.
     std::unique_ptr<SkinDecodeAhead> skinAhead;
     std::unique_ptr<PaintFallback> paintFallback;
     // The hand over the editor's links and wheels, made once the display is open.
