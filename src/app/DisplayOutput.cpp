@@ -13,3 +13,14 @@ void sendQueuedOutputToDisplay()
     juce::XWindowSystemUtilities::ScopedXLock lock;
     juce::X11Symbols::getInstance()->xFlush (display);
 }
+
+void paintWindowNow (juce::Component& component)
+{
+    auto* peer = component.getPeer();
+    if (peer == nullptr)
+        return;
+    auto* windowSystem = juce::XWindowSystem::getInstanceWithoutCreating();
+    if (windowSystem != nullptr && windowSystem->getDisplay() != nullptr)
+        windowSystem->processPendingPaintsForWindow ((::Window) peer->getNativeHandle());
+    peer->performAnyPendingRepaintsNow();
+}

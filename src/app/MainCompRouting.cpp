@@ -1,5 +1,7 @@
 #include "MainCompIncludes.h"
 
+#include "DisplayOutput.h"
+
 #include "../widgets/WheelCnt.h"
 
 namespace
@@ -155,8 +157,12 @@ void MainComp::routeAboutPanel()
 {
     const bool startUp = getAboutPanel()->startUpPanel;
     showScreen (ScreenCode::about, false, 0, 0, 0);
+    // The first click of the start: the player waits on the screen it opens.
     if (startUp)
+    {
         setMode (1);
+        paintWindowNow (*this);
+    }
 }
 
 void MainComp::routeMixerEvents()

@@ -1,6 +1,7 @@
 #include "MainWindow.h"
 
 #include "AboutPanel.h"
+#include "DisplayOutput.h"
 #include "DraxonAudioProcessor.h"
 #include "MainComp.h"
 #include "StartUpCover.h"
@@ -44,6 +45,9 @@ void MainWindow::showEditor (DraxonAudioProcessor& processor, std::function<void
     if (coverClicked)
         if (auto* panel = editor->getAboutPanel(); panel != nullptr && panel->startUpPanel)
             panel->sendSynchronousChangeMessage();
+    // The start-up picture has stood in for the editor long enough: it shows now, not a frame
+    // or two later.
+    paintWindowNow (*this);
 }
 
 void MainWindow::paintOverChildren (juce::Graphics&)
