@@ -24,15 +24,14 @@ namespace
     SkinDecodeAhead::Picture { SkinImages::name, SkinImages::name##Size }
 
     // In the order they are first drawn: the editor's value boxes, then what the first click on
-    // the start-up panel opens (the program selector of Program mode: its display's film strips,
-    // which are the slowest to decode, its grid and knob, the panels behind them), and the
+    // the start-up panel opens (the program selector of Program mode: its grid, the panels behind
+    // it; its display's and its knob's film strips are kept raw, nothing to decode), and the
     // caption bar's logo and the side panels that show as the start-up panel goes.
     std::vector<SkinDecodeAhead::Picture> firstScreenPictures()
     {
         return { ZERVA_AHEAD (value_field_png),    ZERVA_AHEAD (valuebox_body_png), ZERVA_AHEAD (grid_background_png),
-                 ZERVA_AHEAD (category_icons_png), ZERVA_AHEAD (lcd_pictures_png),  ZERVA_AHEAD (big_knob_strip_png),
-                 ZERVA_AHEAD (panel_bottom_png),   ZERVA_AHEAD (panel_tile_png),    ZERVA_AHEAD (panel_texture_png),
-                 ZERVA_AHEAD (shell_logo_png),     ZERVA_AHEAD (wood_side_png) };
+                 ZERVA_AHEAD (category_icons_png), ZERVA_AHEAD (panel_bottom_png),  ZERVA_AHEAD (panel_tile_png),
+                 ZERVA_AHEAD (panel_texture_png),  ZERVA_AHEAD (shell_logo_png),    ZERVA_AHEAD (wood_side_png) };
     }
 
 #undef ZERVA_AHEAD

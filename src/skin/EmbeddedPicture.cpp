@@ -3,10 +3,34 @@
 namespace
 {
     constexpr size_t headerSize = 16;
-    constexpr int pixelStride = 3;
-    constexpr char magic[4] = { 'Z', 'R', 'G', 'B' };
 
-    int lineStrideFor (int width) { return (pixelStride * width + 3) & ~3; }
+    // The two raw forms, told apart by their first four bytes: JUCE's own pixel layouts.
+    struct Layout
+    {
+        char magic[4];
+        juce::Image::PixelFormat format;
+        int pixelStride;
+    };
+    constexpr Layout layouts[] = { { { 'Z', 'R', 'G', 'B' }, juce::Image::RGB, 3 },
+                                   { { 'Z', 'A', 'R', 'G' }, juce::Image::ARGB, 4 } };
+
+    const Layout* layoutFor (juce::Image::PixelFormat format)
+    {
+        for (const auto& layout : layouts)
+            if (layout.format == format)
+                return &layout;
+        return nullptr;
+    }
+
+    const Layout* layoutOf (const juce::uint8* bytes)
+    {
+        for (const auto& layout : layouts)
+            if (std::memcmp (bytes, layout.magic, sizeof (layout.magic)) == 0)
+                return &layout;
+        return nullptr;
+    }
+
+    int lineStrideFor (const Layout& layout, int width) { return (layout.pixelStride * width + 3) & ~3; }
 
     juce::uint32 readLittleEndian (const juce::uint8* p)
     {
@@ -18,11 +42,17 @@ namespace
     class EmbeddedPixelData final : public juce::ImagePixelData
     {
     public:
-        EmbeddedPixelData (const juce::uint8* pixels, int w, int h)
-            : juce::ImagePixelData (juce::Image::RGB, w, h)
-            , lineStride (lineStrideFor (w))
+        EmbeddedPixelData (const Layout& layout, const juce::uint8* pixels, int w, int h)
+            : juce::ImagePixelData (layout.format, w, h)
+            , pixelStride (layout.pixelStride)
+            , lineStride (lineStrideFor (layout, w))
             , readOnlyPixels (pixels)
         {
+            // JUCE reads a pixel with an alpha channel as one 32-bit word: bytes that do not lie
+            // on a word's boundary are read from a copy.
+            if (reinterpret_cast<juce::pointer_sized_uint> (pixels) % (juce::pointer_sized_uint) pixelStride != 0 &&
+                pixelStride == 4)
+                takePrivateCopy();
         }
 
         std::unique_ptr<juce::LowLevelGraphicsContext> createLowLevelContext() override
@@ -77,7 +107,7 @@ namespace
             std::memcpy (privateCopy.get(), readOnlyPixels, bytes);
         }
 
-        const int lineStride;
+        const int pixelStride, lineStride;
         const juce::uint8* const readOnlyPixels;
         juce::HeapBlock<juce::uint8> privateCopy;
     };
@@ -85,37 +115,42 @@ namespace
 
 namespace EmbeddedPicture
 {
-    juce::MemoryBlock rawPicture (const juce::Image& image)
+    juce::MemoryBlock rawPicture (const juce::Image& image, juce::Image::PixelFormat format)
     {
-        const auto rgb = image.convertedToFormat (juce::Image::RGB);
-        const int w = rgb.getWidth(), h = rgb.getHeight();
-        const auto lineStride = (size_t) lineStrideFor (w);
+        const auto* layout = layoutFor (format);
+        jassert (layout != nullptr);
+        if (layout == nullptr)
+            return {};
+        const auto converted = image.convertedToFormat (format);
+        const int w = converted.getWidth(), h = converted.getHeight();
+        const auto lineStride = (size_t) lineStrideFor (*layout, w);
         juce::MemoryBlock raw (headerSize + lineStride * (size_t) h, true);
         auto* bytes = static_cast<juce::uint8*> (raw.getData());
-        std::memcpy (bytes, magic, sizeof (magic));
+        std::memcpy (bytes, layout->magic, sizeof (layout->magic));
         for (int i = 0; i < 4; ++i)
         {
             bytes[4 + i] = (juce::uint8) ((juce::uint32) w >> (8 * i));
             bytes[8 + i] = (juce::uint8) ((juce::uint32) h >> (8 * i));
         }
-        const juce::Image::BitmapData source (rgb, juce::Image::BitmapData::readOnly);
+        const juce::Image::BitmapData source (converted, juce::Image::BitmapData::readOnly);
         // JUCE's own byte order and pixel size, row by row: only the row padding may differ.
         for (int y = 0; y < h; ++y)
             std::memcpy (bytes + headerSize + (size_t) y * lineStride, source.getLinePointer (y),
-                         (size_t) (w * pixelStride));
+                         (size_t) (w * layout->pixelStride));
         return raw;
     }
 
     juce::Image wrap (const void* data, size_t size)
     {
         const auto* bytes = static_cast<const juce::uint8*> (data);
-        if (bytes == nullptr || size < headerSize || std::memcmp (bytes, magic, sizeof (magic)) != 0)
+        const auto* layout = bytes != nullptr && size >= headerSize ? layoutOf (bytes) : nullptr;
+        if (layout == nullptr)
             return {};
         const auto w = readLittleEndian (bytes + 4), h = readLittleEndian (bytes + 8);
         constexpr juce::uint32 largest = 1 << 14;
         if (w == 0 || h == 0 || w > largest || h > largest ||
-            size != headerSize + (size_t) lineStrideFor ((int) w) * (size_t) h)
+            size != headerSize + (size_t) lineStrideFor (*layout, (int) w) * (size_t) h)
             return {};
-        return juce::Image (new EmbeddedPixelData (bytes + headerSize, (int) w, (int) h));
+        return juce::Image (new EmbeddedPixelData (*layout, bytes + headerSize, (int) w, (int) h));
     }
 } // namespace EmbeddedPicture

@@ -10,7 +10,7 @@ namespace
 
 BigKnob::BigKnob()
 {
-    strip = ZERVA_SKIN (big_knob_strip_png);
+    strip = ZERVA_SKIN_RAW (big_knob_strip_argb);
     setSize (120, 120);
 }
 

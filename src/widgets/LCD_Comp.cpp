@@ -20,7 +20,7 @@ LCD_Comp::LCD_Comp (int layout, int w, int h)
     }
     else
     {
-        image1 = ZERVA_SKIN (lcd_pictures_png);
+        image1 = ZERVA_SKIN_RAW (lcd_pictures_argb);
         contentX = (width - pictureWidth) / 2;
         contentY = (height - pictureHeight) / 2;
     }

@@ -134,14 +134,14 @@ TEST (SkinDecodeAhead, PicturesNotDecodedWhenTheDecoderGoesAreLeftToTheirAskers)
 TEST (SkinDecodeAhead, ARealPictureDecodedAheadIsTheSameAsOneDecodedOnTheSpot)
 {
     const auto direct =
-        juce::ImageFileFormat::loadFrom (SkinImages::big_knob_strip_png, (size_t) SkinImages::big_knob_strip_pngSize);
+        juce::ImageFileFormat::loadFrom (SkinImages::wheel_strip_png, (size_t) SkinImages::wheel_strip_pngSize);
     ASSERT_TRUE (direct.isValid());
     juce::ImageCache::releaseUnusedImages();
 
-    SkinDecodeAhead ahead ({ { SkinImages::big_knob_strip_png, SkinImages::big_knob_strip_pngSize } });
-    const auto first = ZERVA_SKIN (big_knob_strip_png);
+    SkinDecodeAhead ahead ({ { SkinImages::wheel_strip_png, SkinImages::wheel_strip_pngSize } });
+    const auto first = ZERVA_SKIN (wheel_strip_png);
     ASSERT_EQ (first.getBounds(), direct.getBounds());
-    for (const auto& p : { juce::Point<int> (0, 0), juce::Point<int> (100, 100), juce::Point<int> (7000, 150) })
+    for (const auto& p : { juce::Point<int> (0, 0), juce::Point<int> (100, 100), juce::Point<int> (2300, 200) })
         EXPECT_EQ (first.getPixelAt (p.x, p.y), direct.getPixelAt (p.x, p.y)) << p.toString();
-    EXPECT_EQ (ZERVA_SKIN (big_knob_strip_png), first) << "one image shared by every user";
+    EXPECT_EQ (ZERVA_SKIN (wheel_strip_png), first) << "one image shared by every user";
 }

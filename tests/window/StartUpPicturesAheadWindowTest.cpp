@@ -45,10 +45,6 @@ TEST_F (StartUpPicturesAhead, AClickOnTheStartUpPanelAtOnceOpensProgramModeWithI
         const char* data;
         int size;
     } pictures[] = {
-        { "display strips", ZERVA_SKIN (lcd_pictures_png), SkinImages::lcd_pictures_png,
-          SkinImages::lcd_pictures_pngSize },
-        { "big knob", ZERVA_SKIN (big_knob_strip_png), SkinImages::big_knob_strip_png,
-          SkinImages::big_knob_strip_pngSize },
         { "grid", ZERVA_SKIN (grid_background_png), SkinImages::grid_background_png,
           SkinImages::grid_background_pngSize },
         { "panel texture", ZERVA_SKIN (panel_texture_png), SkinImages::panel_texture_png,

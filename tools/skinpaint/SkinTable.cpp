@@ -55,12 +55,12 @@ const std::vector<SkinImageRow>& skinImageTable()
         { "wide_box_181.png", 181, 22, ControlImages::wideBox },
         // Object displays and grids
         { "lcd_strip.png", 216, 48, DisplayImages::lcdStrip },
-        { "lcd_pictures.png", 4453, 520, DisplayImages::pictureSheet },
+        { "lcd_pictures.argb", 4453, 520, DisplayImages::pictureSheet },
         { "category_icons.png", 1054, 126, DisplayImages::iconSheet },
         { "grid_background.png", 246, 360, DisplayImages::gridBackground },
         { "grid_thumb.png", 25, 43, DisplayImages::gridThumb },
         // Small widgets
-        { "big_knob_strip.png", 7235, 200, WidgetImages::bigKnobStrip },
+        { "big_knob_strip.argb", 7235, 200, WidgetImages::bigKnobStrip },
         { "vu_strip.png", 3, 107, WidgetImages::vuStrip },
         { "wood_side.png", 22, 768, WidgetImages::woodSide },
         // Value entry slider

@@ -5,9 +5,9 @@
 #include <juce_graphics/juce_graphics.h>
 
 // One image of the skin: its file name (which becomes its SkinImages name, "knob_strip.png"
-// giving SkinImages::knob_strip_png; a ".rgb" name keeps an opaque picture as raw pixels, see
-// EmbeddedPicture), its size in pixels and the function that paints it into a cleared ARGB image
-// of that size.
+// giving SkinImages::knob_strip_png; a ".rgb" name keeps an opaque picture as raw pixels, an
+// ".argb" name any picture with its alpha channel, see EmbeddedPicture), its size in pixels and
+// the function that paints it into a cleared ARGB image of that size.
 struct SkinImageRow
 {
     const char* file;

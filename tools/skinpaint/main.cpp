@@ -6,10 +6,12 @@
 
 namespace
 {
-    // A ".rgb" picture is kept in the program as raw pixels, drawn from where it lies without
-    // being decoded: for the picture the window's first paint shows, which would otherwise
-    // wait for its decoding and for memory of its own.
+    // A ".rgb" or ".argb" picture is kept in the program as raw pixels (without or with an alpha
+    // channel), drawn from where it lies without being decoded: for the picture the window's
+    // first paint shows, and for the large film strips of the screen the first click opens, which
+    // would otherwise wait for their decoding and for memory of their own.
     bool keptRaw (const char* file) { return juce::String (file).endsWith (".rgb"); }
+    bool keptRawWithAlpha (const char* file) { return juce::String (file).endsWith (".argb"); }
 
     bool everyPixelOpaque (const juce::Image& image)
     {
@@ -51,7 +53,7 @@ int main (int argc, char** argv)
         // then decodes fewer bytes and draws it as a plain copy (the start-up picture fills the
         // whole window at the first paint).
         const bool opaque = everyPixelOpaque (image);
-        if (opaque)
+        if (opaque && !keptRawWithAlpha (row.file))
             image = image.convertedToFormat (juce::Image::RGB);
 
         juce::MemoryOutputStream encoded;
@@ -68,6 +70,10 @@ int main (int argc, char** argv)
                 continue;
             }
             encoded << EmbeddedPicture::rawPicture (image);
+        }
+        else if (keptRawWithAlpha (row.file))
+        {
+            encoded << EmbeddedPicture::rawPicture (image, juce::Image::ARGB);
         }
         else if (!format.writeImageToStream (image, encoded))
         {
