@@ -50,8 +50,7 @@ namespace
         {
             // JUCE reads a pixel with an alpha channel as one 32-bit word: bytes that do not lie
             // on a word's boundary are read from a copy.
-            if (reinterpret_cast<juce::pointer_sized_uint> (pixels) % (juce::pointer_sized_uint) pixelStride != 0 &&
-                pixelStride == 4)
+            if (pixelStride == 4 && reinterpret_cast<juce::pointer_sized_uint> (pixels) % alignof (juce::uint32) != 0)
                 takePrivateCopy();
         }
 
