@@ -53,7 +53,7 @@ int main (int argc, char** argv)
         // then decodes fewer bytes and draws it as a plain copy (the start-up picture fills the
         // whole window at the first paint).
         const bool opaque = everyPixelOpaque (image);
-        if (opaque && !keptRawWithAlpha (row.file))
+        if (opaque)
             image = image.convertedToFormat (juce::Image::RGB);
 
         juce::MemoryOutputStream encoded;
