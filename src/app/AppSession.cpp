@@ -105,6 +105,12 @@ AppSession::AppSession (std::ostream& errorOutput, const std::function<void (Mai
     // meanwhile slowed the first paint, and is read from that paint on (the program bank, which
     // the first screen shows, is read at once whatever its size).
     banksBeingRead = std::make_unique<StartUpBankReads> (StartUpBankReads::LargeFiles::heldUntilAsked);
+    // The start-up picture needs no font; the editor's first text needs the font list. Read now,
+    // beside the banks, it is ready before the editor's making asks for it, which otherwise
+    // waited for it after the first paint; beside a large program bank's reading, though, it
+    // slowed that reading and the first paint with it, and is then read from the first paint on.
+    if (!banksBeingRead->readsLargeFileAtOnce())
+        fontList = std::make_unique<FontListPrefetch>();
     paintFallback = std::make_unique<PaintFallback> (*this, &AppSession::buildEditor);
 }
 
@@ -116,9 +122,9 @@ void AppSession::buildEditor()
         return;
     if (banksBeingRead != nullptr)
         banksBeingRead->readLargeFiles();
-    // The start-up picture needs no font; the editor's first text needs the font list, read
-    // meanwhile while the processor is made.
-    fontList = std::make_unique<FontListPrefetch>();
+    // Read meanwhile while the processor is made, unless it was begun with the banks.
+    if (fontList == nullptr)
+        fontList = std::make_unique<FontListPrefetch>();
     processor = std::make_unique<DraxonAudioProcessor> (std::move (banksBeingRead));
     // The session writes the files itself, where it can tell the user what could not be written.
     processor->savesFilesWhenDestroyed = false;

@@ -93,8 +93,9 @@ private:
     std::unique_ptr<DraxonAudioProcessor> processor;
     std::unique_ptr<MainWindow> mainWindow;
     std::unique_ptr<FileProblemNotice> notice;
-    // Reads the system's font list while the processor is made; joined once the editor is built,
-    // whose first text needs the list.
+    // Reads the system's font list while the window is shown (while the processor is made, when
+    // a large program bank is read at the start); joined once the editor is built, whose first
+    // text needs the list.
     std::unique_ptr<FontListPrefetch> fontList;
     // Decodes the pictures of the editor's surface and of Program mode, which the first click
     // opens, from the editor's making on.

@@ -67,13 +67,17 @@ namespace
     // the factory one.
     constexpr juce::int64 largeFileBytes = 8 << 20;
 
+    bool userFileIsLarge (int typeCode)
+    {
+        const auto* entry = UserBankFiles::entryFor (typeCode);
+        return entry != nullptr && entry->location().getSize() > largeFileBytes;
+    }
+
     // Prepares a bank; a large user file of a bank the first screen does not show waits for
     // largeFilesGo first, when there is one.
     PreparedBank prepareOnceLargeFilesMay (int typeCode, const std::shared_future<void>& largeFilesGo)
     {
-        const auto* entry = UserBankFiles::entryFor (typeCode);
-        if (largeFilesGo.valid() && !StartUpBankReads::shownByTheFirstScreen (typeCode) && entry != nullptr &&
-            entry->location().getSize() > largeFileBytes)
+        if (largeFilesGo.valid() && !StartUpBankReads::shownByTheFirstScreen (typeCode) && userFileIsLarge (typeCode))
             largeFilesGo.wait();
         return prepareBank (typeCode);
     }
@@ -88,6 +92,8 @@ StartUpBankReads::StartUpBankReads (LargeFiles large)
     std::vector<int> small;
     for (const int type : typeCodes())
     {
+        if ((!largeFilesHeld || shownByTheFirstScreen (type)) && userFileIsLarge (type))
+            largeFileAtOnce = true;
         if (readAlone (type))
             reads.emplace_back (type, ThreadsAhead::start ([type, largeFilesGo]
                                                            { return prepareOnceLargeFilesMay (type, largeFilesGo); }));

@@ -66,6 +66,10 @@ public:
     // Whether the first screen the player can open shows the type's bank: its file is never held.
     static bool shownByTheFirstScreen (int typeCode);
 
+    // Whether a user file of tens of megabytes is being read from the start (a large file is
+    // held only when asked, and never the program bank's): other work begun meanwhile slows that
+    // reading, and with it whatever waits for it.
+    bool readsLargeFileAtOnce() const { return largeFileAtOnce; }
     // The bank of a type, waited for; a type not among the reads, or taken before, is prepared
     // here and now.
     PreparedBank take (int typeCode);
@@ -77,6 +81,7 @@ private:
     std::future<void> smallBanks;
     std::promise<void> largeFilesMayBeRead;
     bool largeFilesHeld = false;
+    bool largeFileAtOnce = false;
 
     JUCE_DECLARE_NON_COPYABLE (StartUpBankReads)
 };

@@ -266,3 +266,39 @@ TEST (BanksReadAtStart, ALargeFileHeldBackIsReadOnceAskedForAndNeverLeftWaiting)
     for (int i = 0; i < 2; ++i)
         StartUpBankReads reads (StartUpBankReads::LargeFiles::heldUntilAsked); // never asked: ends all the same
 }
+
+// The session reads other start-up work beside the banks only when no file of tens of megabytes
+// is read then: the program bank's always is, a setup bank's only when large files are not held.
+TEST (BanksReadAtStart, TellsWhetherALargeFileIsReadFromTheStart)
+{
+    const auto large = FactoryImages::image (155); // 18 MB
+    using Large = StartUpBankReads::LargeFiles;
+    const struct
+    {
+        const char* name;
+        bool largePrograms, largeSetups;
+        Large mode;
+        bool expected;
+    } cases[] = {
+        { "factory banks only", false, false, Large::readAtOnce, false },
+        { "a large program bank", true, false, Large::heldUntilAsked, true },
+        { "a large setup bank, held", false, true, Large::heldUntilAsked, false },
+        { "a large setup bank, read at once", false, true, Large::readAtOnce, true },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        TempHome home;
+        programFolder().createDirectory();
+        if (c.largePrograms)
+        {
+            ASSERT_TRUE (programDataFile().replaceWithData (large.getData(), large.getSize()));
+        }
+        if (c.largeSetups)
+        {
+            ASSERT_TRUE (setupDataFile().replaceWithData (large.getData(), large.getSize()));
+        }
+        StartUpBankReads reads (c.mode);
+        EXPECT_EQ (reads.readsLargeFileAtOnce(), c.expected);
+    }
+}
