@@ -102,8 +102,8 @@ AppSession::AppSession (std::ostream& errorOutput, const std::function<void (Mai
     // picture is painted (30-40 ms in which this thread mostly waits for the display): the
     // processor, made after that paint, finds them read instead of waiting for them. Begun
     // before the window was made, the reads slowed its making; the large setup bank read
-    // meanwhile slowed the first paint, and is read from that paint on (the program bank, which
-    // the first screen shows, is read at once whatever its size).
+    // meanwhile slowed the first paint, and is read once the editor is painted (the program
+    // bank, which the first screen shows, is read at once whatever its size).
     banksBeingRead = std::make_unique<StartUpBankReads> (StartUpBankReads::LargeFiles::heldUntilAsked);
     // The start-up picture needs no font; the editor's first text needs the font list. Read now,
     // beside the banks, it is ready before the editor's making asks for it, which otherwise
@@ -120,8 +120,6 @@ void AppSession::buildEditor()
 {
     if (processor != nullptr || ended || closing || mainWindow == nullptr)
         return;
-    if (banksBeingRead != nullptr)
-        banksBeingRead->readLargeFiles();
     // Read meanwhile while the processor is made, unless it was begun with the banks.
     if (fontList == nullptr)
         fontList = std::make_unique<FontListPrefetch>();
@@ -166,9 +164,30 @@ void AppSession::finishStartUp()
         return;
     startUpFinished = true;
     paintFallback = nullptr;
-    // The bank the first screen does not show has been read meanwhile; one box tells every
-    // file of the start that could not be read, that bank's among them.
+    // The large bank the first screen does not show is read from now on: read while the editor
+    // was made and first painted, it slowed both (beside the font list that a large program bank
+    // leaves to be read then, the editor was painted some 13 ms later), and waited for here it
+    // would hold up the first click. It is settled once it is read, from the message loop.
+    auto read = processor->getEngine().model().readStartUpBanks();
+    startUpBanksRead = ThreadsAhead::start (
+        [read, session = juce::WeakReference<AppSession> (this)]
+        {
+            read.wait();
+            juce::MessageManager::callAsync (
+                [session]
+                {
+                    if (session != nullptr)
+                        session->settleStartUpBanks();
+                });
+        });
+}
+
+void AppSession::settleStartUpBanks()
+{
+    if (ended || closing || processor == nullptr)
+        return;
     processor->getEngine().model().settleStartUpBanks();
+    // One box tells every file of the start that could not be read, that bank's among them.
     notice->tellUnread (processor->getEngine().getFileProblems().atStart());
 }
 
@@ -245,6 +264,9 @@ bool AppSession::shutDown()
         runWaitingMessages();
         processor = nullptr;
     }
+    // Its read ended as the processor went, if not before.
+    if (startUpBanksRead.valid())
+        startUpBanksRead.wait();
     notice = nullptr;
     inputWake = nullptr;
     juce::LookAndFeel::setDefaultLookAndFeel (nullptr);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <future>
 #include <memory>
 #include <ostream>
 
@@ -76,9 +77,10 @@ private:
     void buildEditor();
     void showEditor();
     // Once the editor has first been painted (or after the same short wait): the start-up
-    // banks that the first screen does not show are settled and the files that could not be
-    // read are told, once.
+    // banks that the first screen does not show are read, and settled once they are
+    // (settleStartUpBanks, on this thread); the files that could not be read are told then, once.
     void finishStartUp();
+    void settleStartUpBanks();
 
     // Declared first so that it outlives every window that draws with it.
     ZervaLookAndFeel lookAndFeel;
@@ -91,6 +93,8 @@ private:
     // before the processor was made, the session waits for them here and uses none.
     std::unique_ptr<StartUpBankReads> banksBeingRead;
     std::unique_ptr<DraxonAudioProcessor> processor;
+    // Waits for the read of the banks the first screen does not show, then has them settled.
+    std::future<void> startUpBanksRead;
     std::unique_ptr<MainWindow> mainWindow;
     std::unique_ptr<FileProblemNotice> notice;
     // Reads the system's font list while the window is shown (while the processor is made, when

@@ -73,14 +73,12 @@ namespace
         return entry != nullptr && entry->location().getSize() > largeFileBytes;
     }
 
-    // Prepares a bank; a large user file of a bank the first screen does not show waits for
-    // largeFilesGo first, when there is one.
-    PreparedBank prepareOnceLargeFilesMay (int typeCode, const std::shared_future<void>& largeFilesGo)
+    // Keeps its promise as it goes, whichever way the work it watches ends.
+    struct PromiseKeptOnExit
     {
-        if (largeFilesGo.valid() && !StartUpBankReads::shownByTheFirstScreen (typeCode) && userFileIsLarge (typeCode))
-            largeFilesGo.wait();
-        return prepareBank (typeCode);
-    }
+        std::shared_ptr<std::promise<void>> promise;
+        ~PromiseKeptOnExit() { promise->set_value(); }
+    };
 } // namespace
 
 StartUpBankReads::StartUpBankReads (LargeFiles large)
@@ -92,19 +90,37 @@ StartUpBankReads::StartUpBankReads (LargeFiles large)
     std::vector<int> small;
     for (const int type : typeCodes())
     {
-        if ((!largeFilesHeld || shownByTheFirstScreen (type)) && userFileIsLarge (type))
+        const bool isLarge = userFileIsLarge (type);
+        if ((!largeFilesHeld || shownByTheFirstScreen (type)) && isLarge)
             largeFileAtOnce = true;
-        if (readAlone (type))
-            reads.emplace_back (type, ThreadsAhead::start ([type, largeFilesGo]
-                                                           { return prepareOnceLargeFilesMay (type, largeFilesGo); }));
-        else
+        if (!readAlone (type))
+        {
             small.push_back (type);
+            continue;
+        }
+        std::shared_future<void> mayBegin;
+        if (largeFilesHeld && isLarge && !shownByTheFirstScreen (type))
+        {
+            heldTypes.push_back (type);
+            mayBegin = largeFilesGo;
+        }
+        auto ended = std::make_shared<std::promise<void>>();
+        ends.emplace_back (type, ended->get_future().share());
+        reads.emplace_back (type, ThreadsAhead::start (
+                                      [type, mayBegin, ended]
+                                      {
+                                          const PromiseKeptOnExit endOfRead{ ended };
+                                          if (mayBegin.valid())
+                                              mayBegin.wait();
+                                          return prepareBank (type);
+                                      }));
     }
     if (small.empty())
         return;
     auto promises = std::make_shared<std::vector<std::promise<PreparedBank>>> (small.size());
     for (size_t i = 0; i < small.size(); ++i)
         reads.emplace_back (small[i], (*promises)[i].get_future());
+    // The small banks' reads end together: each has the end of the last.
     smallBanks = ThreadsAhead::start (
         [promises, small]
         {
@@ -120,6 +136,8 @@ StartUpBankReads::StartUpBankReads (LargeFiles large)
                 }
             }
         });
+    for (const int type : small)
+        ends.emplace_back (type, smallBanks);
 }
 
 StartUpBankReads::~StartUpBankReads()
@@ -167,9 +185,25 @@ void StartUpBankReads::readLargeFiles()
 
 PreparedBank StartUpBankReads::take (int typeCode)
 {
-    readLargeFiles();
+    if (std::find (heldTypes.begin(), heldTypes.end(), typeCode) != heldTypes.end())
+        readLargeFiles();
     for (auto& read : reads)
         if (read.first == typeCode && read.second.valid())
             return read.second.get();
     return prepareBank (typeCode);
+}
+
+std::shared_future<void> StartUpBankReads::readEnded (int typeCode) const
+{
+    for (const auto& end : ends)
+        if (end.first == typeCode)
+            return end.second;
+    return noRead();
+}
+
+std::shared_future<void> StartUpBankReads::noRead()
+{
+    std::promise<void> none;
+    none.set_value();
+    return none.get_future().share();
 }

@@ -32,7 +32,7 @@ PreparedBank prepareBank (int typeCode);
 
 // The banks read at start, read and indexed on other threads (made ahead, when the application
 // made some) from the moment this is made (a large user file of a bank the first screen does
-// not show held back, when asked, until readLargeFiles or the first take), so that the reading
+// not show held back, when asked, until readLargeFiles or its own take), so that the reading
 // of 30 MB of files overlaps the rest of start-up (the display's opening, the skin) and the
 // banks one another: the two large banks each on a thread of its own, the small ones one after
 // another on one more. More threads would only share the same processors, with the message
@@ -56,7 +56,8 @@ public:
     // Waits for the reads nobody took (any held read begins).
     ~StartUpBankReads();
 
-    // Held reads of large files begin; taking a bank lets them begin as well.
+    // Held reads of large files begin; taking a held bank lets them begin as well (taking
+    // another does not).
     void readLargeFiles();
 
     // The types read at start, in the order their banks are taken.
@@ -73,13 +74,22 @@ public:
     // The bank of a type, waited for; a type not among the reads, or taken before, is prepared
     // here and now.
     PreparedBank take (int typeCode);
+    // Ready once the read of a type's bank has ended, so that taking it waits for nothing (a held
+    // read ends only once it was let begin); at once for a type not among the reads. Any thread
+    // may wait for it, while this lives or after.
+    std::shared_future<void> readEnded (int typeCode) const;
+    // The end of a read that never was, ready at once.
+    static std::shared_future<void> noRead();
 
 private:
     static bool readAlone (int typeCode);
 
     std::vector<std::pair<int, std::future<PreparedBank>>> reads;
-    std::future<void> smallBanks;
+    // The end of each read, by type: a bank read alone has its own; the small ones share one.
+    std::vector<std::pair<int, std::shared_future<void>>> ends;
+    std::shared_future<void> smallBanks;
     std::promise<void> largeFilesMayBeRead;
+    std::vector<int> heldTypes;
     bool largeFilesHeld = false;
     bool largeFileAtOnce = false;
 

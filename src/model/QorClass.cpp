@@ -68,6 +68,15 @@ void QorClass::loadStartUpBanks (std::unique_ptr<StartUpBankReads> reads)
     banksArrived.store (false, std::memory_order_release);
 }
 
+std::shared_future<void> QorClass::readStartUpBanks()
+{
+    const std::lock_guard<std::recursive_mutex> hold (settling);
+    if (banksArriving == nullptr)
+        return StartUpBankReads::noRead();
+    banksArriving->readLargeFiles();
+    return banksArriving->readEnded (ObjTypeCode::setup);
+}
+
 void QorClass::settleStartUpBanks()
 {
     if (banksArrived.load (std::memory_order_acquire))

@@ -34,15 +34,20 @@ public:
 
     // Loads the banks read at start, in their order, each as soon as its read is done; all but
     // the setup bank, which Program mode, the first screen, does not show: its read (18 MB for
-    // a full bank) goes on while the editor is built and first painted, and the bank, with
+    // a full bank, held until readStartUpBanks when large) goes on meanwhile, and the bank, with
     // setup 1 in the setup edit buffer, arrives at settleStartUpBanks.
     void loadStartUpBanks (std::unique_ptr<StartUpBankReads> reads);
+
+    // Lets the read of what loadStartUpBanks left to arrive begin, if it was held; the future is
+    // ready once settleStartUpBanks would wait for nothing (at once when it has been settled).
+    std::shared_future<void> readStartUpBanks();
 
     // Installs what loadStartUpBanks left to arrive, waiting for its read. Every use of the
     // setup bank or of the setup edit buffer calls it first, on whichever thread (the MIDI
     // input thread writes the instrument's setup replies into the edit buffer), so that nothing
     // ever sees them before they have arrived and no save writes a file that was not read
-    // whole; the application calls it once the editor has first been painted.
+    // whole; the application calls it once the editor has first been painted and the read is
+    // done.
     void settleStartUpBanks();
 
     // Gives a bank made ready elsewhere (perhaps on another thread) to its store and records

@@ -232,8 +232,9 @@ TEST (BanksReadAtStart, ReadsNobodyTookEndWithTheirOwner)
 }
 
 // The application begins the reads as its window first shows, and holds a large setup file back
-// until that has been painted: the file is read only once asked for, or once a bank is taken,
-// and reads that nobody asked for still end with their owner.
+// until its editor has been painted: the file is read only once asked for, or once its own bank
+// is taken (taking the others leaves it waiting), its read's end can be waited for on any
+// thread, and reads that nobody asked for still end with their owner.
 TEST (BanksReadAtStart, ALargeFileHeldBackIsReadOnceAskedForAndNeverLeftWaiting)
 {
     TempHome home;
@@ -246,8 +247,10 @@ TEST (BanksReadAtStart, ALargeFileHeldBackIsReadOnceAskedForAndNeverLeftWaiting)
     const struct
     {
         const char* name;
-        bool askFirst;
-    } ways[] = { { "asked for, then taken", true }, { "taken without being asked for", false } };
+        bool othersTakenFirst, askFirst;
+    } ways[] = { { "asked for, then taken", false, true },
+                 { "taken without being asked for", false, false },
+                 { "the other banks taken, then asked for", true, true } };
     for (const auto& way : ways)
     {
         SCOPED_TRACE (way.name);
@@ -255,8 +258,20 @@ TEST (BanksReadAtStart, ALargeFileHeldBackIsReadOnceAskedForAndNeverLeftWaiting)
         // Put in place of the file after the reads began: a held read finds the new one.
         writeSetups();
         const auto placedSince = currentStamp (setupDataFile());
+        if (way.othersTakenFirst)
+        {
+            for (const int type : StartUpBankReads::typeCodes())
+                if (type != 155)
+                    reads.take (type);
+            EXPECT_EQ (reads.readEnded (155).wait_for (std::chrono::milliseconds (20)), std::future_status::timeout)
+                << "still held";
+        }
         if (way.askFirst)
+        {
             reads.readLargeFiles();
+            // Waited for on another thread, as the application does.
+            std::async (std::launch::async, [ended = reads.readEnded (155)] { ended.wait(); }).wait();
+        }
         const auto bank = reads.take (155);
         EXPECT_TRUE (bank.fromUserFile);
         EXPECT_TRUE (bank.image.fileAsRead.sameFileAs (placedSince));

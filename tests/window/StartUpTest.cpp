@@ -2,7 +2,11 @@
 
 #include "midi/PortsFile.h"
 #include "midi_dialogs/MIDI_scan.h"
+#include "format/ObjTypeCode.h"
+#include "model/FactoryImages.h"
 #include "model/FileLocations.h"
+#include "model/ObjStore.h"
+#include "selectors/StpSelClass.h"
 #include "app/MainWindow.h"
 #include "skin/SkinImage.h"
 #include "support/SamePixels.h"
@@ -304,4 +308,40 @@ TEST_F (StartUp, AClickOnTheStartUpPictureClosesThePanelOnceTheEditorIsBuilt)
     WholeWindowHarness::contactSheet().add ("start-up", "Program mode after a click on the start-up picture",
                                             window->createComponentSnapshot (window->getLocalBounds(), true, 1.0f));
     EXPECT_TRUE (session.shutDown());
+}
+
+// The player's own setup bank, 18 MB, is read only once the editor has been painted, beside the
+// first screen rather than before it: it arrives whole all the same (Setup mode lists the
+// player's setups, not the factory's), and an exit that changed nothing leaves its file byte for
+// byte.
+TEST_F (StartUp, ALargeSetupBankReadOnceTheEditorShowsArrivesWholeAndIsLeftAsItWas)
+{
+    ObjStore own;
+    own.parseImage (ObjTypeCode::setup, FactoryImages::image (ObjTypeCode::setup),
+                    findBankFormat (ObjTypeCode::setup)->maximumId);
+    const auto factoryIds = own.listIds (4, 0);
+    ASSERT_GE (factoryIds.size(), 2);
+    const int removed = factoryIds[1];
+    own.replaceObject (removed, {});
+    juce::MemoryBlock image;
+    own.withImage ([&] (const ByteView& bytes) { image.append (bytes.getData(), (size_t) bytes.getSize()); });
+    ASSERT_GT (image.getSize(), (size_t) 8 << 20) << "a file large enough to be held back";
+    ASSERT_TRUE (setupDataFile().getParentDirectory().createDirectory());
+    ASSERT_TRUE (setupDataFile().replaceWithData (image.getData(), image.getSize()));
+
+    startInProgramMode();
+    clickTab (AppBar::multiTab);
+    auto* selector = app.mainComp().getSetupSelector();
+    ASSERT_TRUE (app.pumpUntil ([&] { return selector != nullptr && selector->isShowing(); }));
+    app.click (*selector->bankButton (StpSelClass::allBanks));
+    ASSERT_TRUE (app.pumpUntil ([&] { return selector->bankButton (StpSelClass::allBanks)->isLit(); }));
+    EXPECT_TRUE (selector->grid.ids.contains (factoryIds[0]));
+    EXPECT_FALSE (selector->grid.ids.contains (removed)) << "the factory's setups, not the player's";
+    app.screenshot ("start-up", "Setup mode with the player's large setup bank, read once the editor showed");
+
+    app.closeWindow();
+    ASSERT_TRUE (app.quitAsTheApplicationDoes());
+    juce::MemoryBlock after;
+    ASSERT_TRUE (setupDataFile().loadFileAsData (after));
+    EXPECT_TRUE (after == image) << "the setup file was written again";
 }
