@@ -33,9 +33,15 @@ MainWindow::~MainWindow() = default;
 void MainWindow::showEditor (DraxonAudioProcessor& processor, std::function<void()> whenPainted)
 {
     editorPainted = std::move (whenPainted);
+    editorFirstPaintDue = true;
     jassert (getMainComp() == nullptr);
     const bool coverClicked = startUpPictureClicked();
     auto* editor = new MainComp (processor);
+    // Unless a click is to change its screen at once, the editor is painted now, while the
+    // display server is still taking the start-up picture (10-15 ms after its paint, in which
+    // the window cannot be painted again): its first paint in the window then copies that.
+    if (!coverClicked)
+        paintAhead (*editor);
     // The cover goes here; the editor takes its place at the window's size.
     setContentOwned (editor, false);
     editor->setMainWindow (this);
@@ -50,11 +56,30 @@ void MainWindow::showEditor (DraxonAudioProcessor& processor, std::function<void
     paintWindowNow (*this);
 }
 
+void MainWindow::paintAhead (juce::Component& editor)
+{
+    // At the size and visible as it will be in the window: a change of either would have the
+    // whole picture painted again.
+    editor.setSize (editorWidth, editorHeight);
+    editor.setVisible (true);
+    editor.setBufferedToImage (true);
+    // The picture is made by drawing the editor anywhere: here, a pixel of scratch.
+    juce::Image scratch (juce::Image::RGB, 1, 1, false);
+    juce::Graphics g (scratch);
+    editor.getCachedComponentImage()->paint (g);
+}
+
 void MainWindow::paintOverChildren (juce::Graphics&)
 {
-    // Painted over the editor's children: the whole editor has been painted once. Told from the
-    // message loop, once this paint has gone to the screen.
-    if (editorPainted == nullptr || getMainComp() == nullptr)
+    // Painted over the editor's children: the whole editor has been painted once. The picture
+    // painted ahead has served; from now on the editor paints in the window as it changes.
+    auto* editor = getMainComp();
+    if (!editorFirstPaintDue || editor == nullptr)
+        return;
+    editorFirstPaintDue = false;
+    editor->setBufferedToImage (false);
+    // Told from the message loop, once this paint has gone to the screen.
+    if (editorPainted == nullptr)
         return;
     juce::MessageManager::callAsync (
         [window = juce::Component::SafePointer<MainWindow> (this), told = std::move (editorPainted)]

@@ -34,7 +34,12 @@ public:
     static constexpr int editorWidth = 1024, editorHeight = 768;
 
 private:
+    // Paints the editor, not yet in the window, into a picture of its own that its first paint
+    // in the window copies (JUCE's buffering of a component, dropped after that paint).
+    static void paintAhead (juce::Component& editor);
+
     std::function<void()> editorPainted;
+    bool editorFirstPaintDue = false;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MainWindow)
 };

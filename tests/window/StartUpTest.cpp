@@ -220,6 +220,32 @@ TEST_F (StartUp, TheStartUpPictureIsOnTheScreenWhileTheEditorIsBeingBuilt)
     window = nullptr;
 }
 
+// The editor's first picture on the screen is the editor as it paints itself then: nothing it
+// showed on its first paint was left over from before it was put into the window. Read back
+// from the X server as soon as the editor shows, and set beside a fresh paint of the editor.
+TEST_F (StartUp, TheEditorsFirstPictureOnTheScreenIsTheEditorAsItIs)
+{
+    SilentStartUp start (app.instrument());
+    ASSERT_TRUE (app.pumpUntil ([&] { return start.session().isRunning(); }, 10000));
+    auto* main = start.window()->getMainComp();
+    ASSERT_NE (main, nullptr);
+    juce::Image seen;
+    ::testing::AssertionResult same = ::testing::AssertionFailure() << "nothing read back";
+    // A repaint may still be on its way to the screen: read again until the two agree.
+    app.pumpUntil (
+        [&]
+        {
+            seen = XServerInput::screenArea (main->getScreenBounds());
+            same = samePixels (seen, main->createComponentSnapshot (main->getLocalBounds(), true, 1.0f));
+            return static_cast<bool> (same);
+        },
+        3000);
+    ASSERT_TRUE (seen.isValid()) << "the screen could be read back";
+    WholeWindowHarness::contactSheet().add ("start-up", "the editor's first picture on the screen", seen);
+    EXPECT_TRUE (same) << "the screen shows the editor as it paints itself";
+    EXPECT_TRUE (start.session().shutDown());
+}
+
 // Ended before its editor is built (a logout or a lost display at the first moment), a session
 // has read nothing: it builds nothing afterwards and writes no file.
 TEST_F (StartUp, ASessionEndedBeforeItsEditorIsBuiltWritesNothing)
