@@ -27,21 +27,39 @@ namespace
 
     void report (const char* marker, long long time) { std::printf ("%s %lld\n", marker, time); }
 
-    // A component effect sees the window's whole picture once it is painted, before it goes to
-    // the screen. It goes once the click has been shown; until then the window paints through it.
-    class FirstPaintProbe final : public juce::ImageEffectFilter
+    // A transparent component laid over the whole window, above its content, is painted last
+    // in every paint of the window, just before the picture goes to the screen: it sees each
+    // paint without changing it. (A component effect on the window, the probe's first form,
+    // painted the whole window into a fresh picture of its own on every paint and copied it
+    // over: work that grew with what the window paints, which the measure then counted.) It
+    // takes no clicks and no keys; it goes once the click has been shown.
+    class FirstPaintProbe final : public juce::Component,
+                                  private juce::ComponentListener
     {
     public:
         FirstPaintProbe (juce::Component& w, std::function<bool()> shown)
             : window (&w)
             , clickShown (std::move (shown))
         {
+            setInterceptsMouseClicks (false, false);
+            setWantsKeyboardFocus (false);
+            setAlwaysOnTop (true);
+            setPaintingIsUnclipped (true);
+            setBounds (w.getLocalBounds());
+            // Through Component: a window that keeps its own children warns when others are
+            // added to it.
+            w.juce::Component::addAndMakeVisible (this);
+            w.addComponentListener (this);
         }
 
-        void applyEffect (juce::Image& image, juce::Graphics& g, float, float alpha) override
+        ~FirstPaintProbe() override
         {
-            g.setOpacity (alpha);
-            g.drawImageAt (image, 0, 0);
+            if (window != nullptr)
+                window->removeComponentListener (this);
+        }
+
+        void paint (juce::Graphics&) override
+        {
             if (finished)
                 return;
             const auto now = nowNs();
@@ -67,18 +85,19 @@ namespace
             {
                 finished = true;
                 report ("zerva-click-handled", now);
-                juce::MessageManager::callAsync (
-                    [w = window, self = this]
-                    {
-                        if (w != nullptr)
-                            w->setComponentEffect (nullptr);
-                        delete self;
-                    });
+                juce::MessageManager::callAsync ([self = juce::Component::SafePointer<FirstPaintProbe> (this)]
+                                                 { delete self.getComponent(); });
             }
             std::fflush (stdout);
         }
 
     private:
+        void componentMovedOrResized (juce::Component& w, bool, bool wasResized) override
+        {
+            if (wasResized)
+                setBounds (w.getLocalBounds());
+        }
+
         static const juce::Component* contentOf (juce::Component* w)
         {
             auto* resizable = dynamic_cast<juce::ResizableWindow*> (w);
@@ -94,5 +113,7 @@ namespace
 
 void attachFirstPaintProbe (juce::Component& window, std::function<bool()> clickShown)
 {
-    window.setComponentEffect (new FirstPaintProbe (window, std::move (clickShown)));
+    // Deleted once the click has been shown; a window that ends before leaves it to the end
+    // of the process.
+    new FirstPaintProbe (window, std::move (clickShown));
 }
