@@ -12,6 +12,7 @@ namespace
     // What the kept panels may hold: the panels of the editor and of the screens opened last
     // (8 MB).
     constexpr long long composedPixelLimit = 2 * 1024 * 1024;
+    const juce::Colour plainPanelFill (0xff161616);
 } // namespace
 
 void FeelAndLook::loadPanelSet()
@@ -74,22 +75,31 @@ void FeelAndLook::drawFramedPanel (juce::Graphics& g, int w, int h, juce::Colour
     if (w <= 0 || h <= 0)
         return;
     g.setColour (juce::Colours::black);
-    g.drawImageAt (composedPanel (w, h, false, shade), 0, 0);
+    g.drawImageAt (composedPanel (w, h, shade), 0, 0);
 }
 
 void FeelAndLook::drawFramedPanelAt (juce::Graphics& g, int x, int y, int w, int h)
 {
     if (w <= 0 || h <= 0)
         return;
-    g.drawImageAt (composedPanel (w, h, true, {}), x, y);
+    // Drawn straight where it goes: a flat fill and the thin strips along its edges cost less
+    // than copying a kept picture of it, and nothing has to be put together first (a picture of
+    // the selectors' 992 x 614 panel is 2.4 MB of fresh memory at the first paint).
+    if (!panelSetLoaded)
+        loadPanelSet();
+    const juce::Graphics::ScopedSaveState state (g);
+    g.setOrigin (x, y);
+    g.setColour (plainPanelFill);
+    g.fillRect (0, 0, w, h);
+    g.setColour (juce::Colours::black);
+    drawEdgesAndCorners (g, w, h);
 }
 
-const juce::Image& FeelAndLook::composedPanel (int w, int h, bool plain, juce::Colour shade)
+const juce::Image& FeelAndLook::composedPanel (int w, int h, juce::Colour shade)
 {
-    const auto kept =
-        std::find_if (composedPanels.begin(), composedPanels.end(),
-                      [&] (const ComposedPanel& p)
-                      { return p.width == w && p.height == h && p.plain == plain && p.shade == shade.getARGB(); });
+    const auto kept = std::find_if (composedPanels.begin(), composedPanels.end(),
+                                    [&] (const ComposedPanel& p)
+                                    { return p.width == w && p.height == h && p.shade == shade.getARGB(); });
     if (kept != composedPanels.end())
     {
         std::rotate (kept, kept + 1, composedPanels.end());
@@ -101,22 +111,17 @@ const juce::Image& FeelAndLook::composedPanel (int w, int h, bool plain, juce::C
     juce::Image panel (juce::Image::ARGB, w, h, true);
     {
         juce::Graphics pg (panel);
-        if (plain)
-            pg.fillAll (juce::Colour (0xff161616));
         pg.setColour (juce::Colours::black);
         drawEdgesAndCorners (pg, w, h);
-        if (!plain)
-        {
-            // Below the tile's width its left part shows unscaled; from it up the tile is stretched.
-            const int sourceWidth = w < tileWidth ? w - 10 : tileWidth;
-            for (const auto& piece : surfacePieces (h))
-                if (piece.rows > 0 && sourceWidth > 0)
-                    pg.drawImage (panelImages.tile, 5, piece.y, w - 10, piece.rows, 0, 0, sourceWidth, piece.rows);
+        // Below the tile's width its left part shows unscaled; from it up the tile is stretched.
+        const int sourceWidth = w < tileWidth ? w - 10 : tileWidth;
+        for (const auto& piece : surfacePieces (h))
+            if (piece.rows > 0 && sourceWidth > 0)
+                pg.drawImage (panelImages.tile, 5, piece.y, w - 10, piece.rows, 0, 0, sourceWidth, piece.rows);
 
-            pg.setColour (shade);
-            pg.drawImage (panelImages.texture, 0, 0, w, h, 0, 0, panelImages.texture.getWidth(),
-                          panelImages.texture.getHeight());
-        }
+        pg.setColour (shade);
+        pg.drawImage (panelImages.texture, 0, 0, w, h, 0, 0, panelImages.texture.getWidth(),
+                      panelImages.texture.getHeight());
     }
 
     const auto pixelsOf = [] (const ComposedPanel& p) { return (long long) p.width * p.height; };
@@ -127,7 +132,7 @@ const juce::Image& FeelAndLook::composedPanel (int w, int h, bool plain, juce::C
     for (; oldest != composedPanels.end() && keptPixels > composedPixelLimit; ++oldest)
         keptPixels -= pixelsOf (*oldest);
     composedPanels.erase (composedPanels.begin(), oldest);
-    composedPanels.push_back ({ w, h, plain, shade.getARGB(), std::move (panel) });
+    composedPanels.push_back ({ w, h, shade.getARGB(), std::move (panel) });
     return composedPanels.back().image;
 }
 

@@ -52,16 +52,15 @@ private:
 
     // A panel is put together from ten pictures, most of them stretched: done on every paint it
     // took a repaint of Program mode a fifth of its time. Each one put together is kept, by its
-    // size and shade (a plain panel has none), the most recently drawn last, until the kept
-    // panels would hold more pixels than composedPixelLimit.
+    // size and shade, the most recently drawn last, until the kept panels would hold more pixels
+    // than composedPixelLimit. (A plain panel, a fill and its edges, is drawn straight.)
     struct ComposedPanel
     {
         int width, height;
-        bool plain;
         juce::uint32 shade;
         juce::Image image;
     };
-    const juce::Image& composedPanel (int w, int h, bool plain, juce::Colour shade);
+    const juce::Image& composedPanel (int w, int h, juce::Colour shade);
 
     std::vector<ComposedPanel> composedPanels;
 

@@ -138,3 +138,58 @@ TEST (SkinHolders, AKeptPanelIsWhatAFreshSkinPutsTogether)
         EXPECT_TRUE (samePixels (drawn (kept, r), keptDrawing)) << "drawn twice";
     }
 }
+
+// A plain panel is drawn straight where it goes: on the window's picture (no alpha) it looks
+// as it does drawn on a picture of its own and copied there, whatever lay below it (blended on
+// a picture without alpha, the corners' soft pixels may round one step apart).
+TEST (SkinHolders, APlainPanelLooksTheSameDrawnStraightOrCopied)
+{
+    const auto withinAStep = [] (const juce::Image& a, const juce::Image& b) -> ::testing::AssertionResult
+    {
+        for (int y = 0; y < a.getHeight(); ++y)
+            for (int x = 0; x < a.getWidth(); ++x)
+            {
+                const auto p = a.getPixelAt (x, y), q = b.getPixelAt (x, y);
+                if (std::abs (p.getRed() - q.getRed()) > 1 || std::abs (p.getGreen() - q.getGreen()) > 1 ||
+                    std::abs (p.getBlue() - q.getBlue()) > 1)
+                    return ::testing::AssertionFailure()
+                           << "pixel " << x << ", " << y << ": " << p.toDisplayString (true) << " and "
+                           << q.toDisplayString (true);
+            }
+        return ::testing::AssertionSuccess();
+    };
+    const juce::Rectangle<int> sizes[] = { { 10, 10, 300, 200 }, { 3, 7, 992, 614 }, { 0, 0, 16, 16 } };
+    FeelAndLook skin;
+    for (const auto& r : sizes)
+    {
+        const auto windowPicture = [&r]
+        {
+            juce::Image picture (juce::Image::RGB, r.getRight() + 10, r.getBottom() + 10, false);
+            picture.clear (picture.getBounds(), juce::Colour (0xff2a4060));
+            return picture;
+        };
+        auto straight = windowPicture();
+        {
+            juce::Graphics g (straight);
+            skin.drawFramedPanelAt (g, r.getX(), r.getY(), r.getWidth(), r.getHeight());
+        }
+        juce::Image own (juce::Image::ARGB, r.getWidth(), r.getHeight(), true);
+        {
+            juce::Graphics g (own);
+            skin.drawFramedPanelAt (g, 0, 0, r.getWidth(), r.getHeight());
+        }
+        auto copied = windowPicture();
+        {
+            juce::Graphics g (copied);
+            g.drawImageAt (own, r.getX(), r.getY());
+        }
+        EXPECT_TRUE (withinAStep (straight, copied)) << r.toString();
+        // The flat fill covers what lay below; nothing beside the panel is touched.
+        EXPECT_EQ (straight.getPixelAt (r.getCentreX(), r.getCentreY()).getARGB(), 0xff161616u) << r.toString();
+        EXPECT_EQ (straight.getPixelAt (r.getRight(), r.getBottom()).getARGB(), 0xff2a4060u) << r.toString();
+        if (r.getX() > 0)
+        {
+            EXPECT_EQ (straight.getPixelAt (r.getX() - 1, r.getY()).getARGB(), 0xff2a4060u) << r.toString();
+        }
+    }
+}
