@@ -11,7 +11,6 @@
 #include "../model/BankLoading.h"
 #include "../model/MessagePump.h"
 #include "../model/ThreadsAhead.h"
-#include "../skin/SkinImage.h"
 
 namespace
 {
@@ -19,27 +18,6 @@ namespace
     // editor's) before it is taken all the same: a window the window system does not show
     // (started minimised) is never painted.
     constexpr int paintFallbackMs = 400;
-
-#define ZERVA_AHEAD(name)                                                                                              \
-    SkinDecodeAhead::Picture { SkinImages::name, SkinImages::name##Size }
-
-    // In the order they are first drawn: the editor's value boxes, then what the first click on
-    // the start-up panel opens (the program selector of Program mode: its grid, the panels behind
-    // it; its display's and its knob's film strips are kept raw, nothing to decode), and the
-    // caption bar's logo and the side panels that show as the start-up panel goes.
-    std::vector<SkinDecodeAhead::Picture> firstScreenPictures()
-    {
-        return { ZERVA_AHEAD (value_field_png),    ZERVA_AHEAD (valuebox_body_png), ZERVA_AHEAD (grid_background_png),
-                 ZERVA_AHEAD (category_icons_png), ZERVA_AHEAD (panel_bottom_png),  ZERVA_AHEAD (panel_tile_png),
-                 ZERVA_AHEAD (panel_texture_png),  ZERVA_AHEAD (shell_logo_png),    ZERVA_AHEAD (wood_side_png) };
-    }
-
-#undef ZERVA_AHEAD
-
-    // One thread decodes the first screens' pictures well after the first click would need
-    // them; a few, on cores the message thread leaves free, have them ready about when that
-    // click comes.
-    int decodeThreads() { return juce::jlimit (1, 3, juce::SystemStats::getNumCpus() - 1); }
 } // namespace
 
 class AppSession::PaintFallback final : private juce::Timer
@@ -79,10 +57,10 @@ AppSession::AppSession (std::ostream& errorOutput, const std::function<void (Mai
     // editor's making (the start-up panel's web link shows this hand), where each trip waited
     // behind the first paint's picture. JUCE shares a standard cursor while one of it lives.
     pointingHand = juce::MouseCursor (juce::MouseCursor::PointingHandCursor);
-    // The threads of the start-up work (the banks, the pictures, the font list) are made now,
+    // The threads of the start-up work (the banks, the font list) are made now,
     // while nothing else runs: made once that work begins, on the message thread, they took it
     // tens of milliseconds.
-    threadsAhead = std::make_unique<ThreadsAhead> (StartUpBankReads::threadCount() + decodeThreads() + 1);
+    threadsAhead = std::make_unique<ThreadsAhead> (StartUpBankReads::threadCount() + 1);
     inputWake = std::make_unique<StrandedInputWake>();
     juce::LookAndFeel::setDefaultLookAndFeel (&lookAndFeel);
     // Made before the window, so that the session can save from then on; its message boxes go
@@ -140,20 +118,7 @@ void AppSession::showEditor()
     if (editorShown || processor == nullptr || ended || closing || mainWindow == nullptr)
         return;
     editorShown = true;
-    // The first screens' pictures are decoded a few at a time on other threads, rather than on
-    // this one at the player's first click. Begun with the font list, the decoders' fresh memory
-    // slowed the list's reading, which the editor's making waits for: they begin once the editor
-    // is made, or before when a click on the start-up picture opens it on Program mode, whose
-    // making draws on them.
-    const auto decodeAhead = [this]
-    {
-        if (skinAhead == nullptr)
-            skinAhead = std::make_unique<SkinDecodeAhead> (firstScreenPictures(), nullptr, decodeThreads());
-    };
-    if (mainWindow->startUpPictureClicked())
-        decodeAhead();
     mainWindow->showEditor (*processor, [this] { finishStartUp(); });
-    decodeAhead();
     paintFallback = std::make_unique<PaintFallback> (*this, &AppSession::finishStartUp);
     fontList = nullptr;
 }

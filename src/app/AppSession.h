@@ -8,7 +8,6 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include "../skin/FontListPrefetch.h"
-#include "../skin/SkinDecodeAhead.h"
 #include "../skin/ZervaLookAndFeel.h"
 
 class DraxonAudioProcessor;
@@ -101,9 +100,6 @@ private:
     // a large program bank is read at the start); joined once the editor is built, whose first
     // text needs the list.
     std::unique_ptr<FontListPrefetch> fontList;
-    // Decodes the pictures of the editor's surface and of Program mode, which the first click
-    // opens, from the editor's making on.
-    std::unique_ptr<SkinDecodeAhead> skinAhead;
     std::unique_ptr<PaintFallback> paintFallback;
     // The hand over the editor's links and wheels, made once the display is open.
     juce::MouseCursor pointingHand;

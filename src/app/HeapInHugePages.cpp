@@ -20,7 +20,7 @@ void putHeapInHugePages()
     constexpr size_t reserve = (size_t) 96 << 20;
     constexpr uintptr_t hugePage = (uintptr_t) 2 << 20;
     // Large blocks from the heap rather than from mappings of their own (32 MB is the most the
-    // library allows), one heap for every thread (the pictures are decoded on threads of their
+    // library allows), one heap for every thread (the banks are read on threads of their
     // own), grown by the whole reserve at a time and not handed back on every free.
     mallopt (M_MMAP_THRESHOLD, 32 << 20);
     mallopt (M_ARENA_MAX, 1);

@@ -13,7 +13,7 @@ namespace
 } // namespace
 
 LibPreview::LibPreview()
-    : iconStrip (ZERVA_SKIN (category_icons_png))
+    : iconStrip (ZERVA_SKIN (category_icons_argb))
 {
     for (int c = 1; c <= channels; ++c)
     {

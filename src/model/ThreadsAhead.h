@@ -12,7 +12,7 @@
 // Threads made before there is work for them. Making a thread takes the process's memory map for
 // a moment, and while other threads fill fresh memory that moment stretches to milliseconds: the
 // message thread spent 17-43 ms making the threads of the start-up work (the banks read, the
-// pictures decoded) once the window's first paint had let that work begin. Made as the
+// font list, then the skin's pictures) once the window's first paint had let that work begin. Made as the
 // application starts, before anything else runs, the same threads cost a fraction of that and
 // wait idle until the work comes.
 //

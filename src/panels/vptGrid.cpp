@@ -46,7 +46,7 @@ namespace
 vptGrid::vptGrid (EngineServices* d)
     : device (d)
 {
-    background = ZERVA_SKIN (grid_background_png);
+    background = ZERVA_SKIN (grid_background_rgb);
 }
 
 juce::String vptGrid::subsystemName (int number)

@@ -17,11 +17,11 @@ namespace
 
 void FeelAndLook::loadPanelSet()
 {
-    panelImages = { ZERVA_SKIN (panel_top_png),       ZERVA_SKIN (panel_bottom_png),
+    panelImages = { ZERVA_SKIN (panel_top_png),       ZERVA_SKIN (panel_bottom_rgb),
                     ZERVA_SKIN (panel_left_png),      ZERVA_SKIN (panel_right_png),
                     ZERVA_SKIN (panel_corner_tl_png), ZERVA_SKIN (panel_corner_tr_png),
                     ZERVA_SKIN (panel_corner_bl_png), ZERVA_SKIN (panel_corner_br_png),
-                    ZERVA_SKIN (panel_tile_png),      ZERVA_SKIN (panel_texture_png) };
+                    ZERVA_SKIN (panel_tile_rgb),      ZERVA_SKIN (panel_texture_argb) };
     panelSetLoaded = true;
 }
 

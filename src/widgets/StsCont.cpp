@@ -53,7 +53,7 @@ void StsCont::setupControl (int id, const juce::String& newLabel, int newX, int 
     {
         case valueBox:
         case valueBoxStep:
-            image1 = ZERVA_SKIN (valuebox_body_png);
+            image1 = ZERVA_SKIN (valuebox_body_argb);
             image2 = ZERVA_SKIN (valuebox_cap_png);
             image3 = ZERVA_SKIN (valuebox_overlay_png);
             break;
@@ -75,7 +75,7 @@ void StsCont::setupControl (int id, const juce::String& newLabel, int newX, int 
             travelOffset = 41;
             ratio = range / 109.0f;
             break;
-        case labelledField: image1 = ZERVA_SKIN (value_field_png); break;
+        case labelledField: image1 = ZERVA_SKIN (value_field_argb); break;
         case imageSwitch:
             image1 = ZERVA_SKIN (image_switch_png);
             image2 = ZERVA_SKIN (image_switch_pressed_png);

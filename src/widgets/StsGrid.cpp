@@ -7,7 +7,7 @@
 StsGrid::StsGrid (ObjStore* objectStore)
     : store (objectStore)
 {
-    backgroundImage = ZERVA_SKIN (grid_background_png);
+    backgroundImage = ZERVA_SKIN (grid_background_rgb);
     thumbImage = ZERVA_SKIN (grid_thumb_png);
     setOpaque (true);
 }

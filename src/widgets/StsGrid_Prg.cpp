@@ -14,7 +14,7 @@ namespace
 StsGrid_Prg::StsGrid_Prg (ObjStore* objectStore)
     : StsGrid (objectStore)
 {
-    iconSheet = ZERVA_SKIN (category_icons_png);
+    iconSheet = ZERVA_SKIN (category_icons_argb);
 }
 
 void StsGrid_Prg::applyProgramSelectorConfiguration (int ch)

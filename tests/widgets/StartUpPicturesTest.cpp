@@ -57,7 +57,7 @@ TEST (StartUpPictures, AreDecodedByTheirFirstPaintNotByTheirMaking)
           {} },
         { "keyboard band", [] { return sized (new i_Image (1), 1024, 51); }, { keyboard_band_png }, {} },
         { "keyboard panel", [] { return sized (new i_Image (2), 129, 400); }, { keyboard_texture_png }, {} },
-        { "wood side", [] { return sized (new WoodSide (0), 16, 768); }, { wood_side_png }, {} },
+        { "wood side", [] { return sized (new WoodSide (0), 16, 768); }, { wood_side_rgb }, {} },
         { "meter", [] { return sized (new Vu_Meter(), 5, 110); }, { vu_strip_png }, {} },
         { "octave strip", [] { return sized (new OctaveKeyClass(), 322, 21); }, { octave_keys_png }, {} },
         { "window tools",

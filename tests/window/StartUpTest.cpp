@@ -371,3 +371,33 @@ TEST_F (StartUp, ALargeSetupBankReadOnceTheEditorShowsArrivesWholeAndIsLeftAsItW
     ASSERT_TRUE (setupDataFile().loadFileAsData (after));
     EXPECT_TRUE (after == image) << "the setup file was written again";
 }
+
+// A click on the start-up panel as soon as the editor is there opens Program mode, whose
+// pictures the program draws from where they lie, nothing decoded first.
+TEST_F (StartUp, AClickOnTheStartUpPanelAtOnceOpensProgramMode)
+{
+    app.start();
+    auto* about = app.mainComp().getAboutPanel();
+    ASSERT_NE (about, nullptr);
+    ASSERT_TRUE (about->startUpPanel);
+    app.click (*about);
+    ASSERT_TRUE (app.pumpUntil (
+        [&]
+        { return app.mainComp().getAboutPanel() == nullptr && app.mainComp().isOpen (ScreenCode::programSelector); }));
+    EXPECT_TRUE (app.pumpUntil ([&] { return tab (AppBar::programTab).isLit(); }));
+    app.screenshot ("start-up", "Program mode after a click on the start-up panel at once");
+}
+
+// Ended as soon as its editor is built, a session ends as any other: the files are written.
+TEST_F (StartUp, ASessionEndedAsSoonAsItRunsEndsAndSaves)
+{
+    app.instrument().setSilent (true);
+    std::ostringstream errors;
+    {
+        AppSession session (errors);
+        ASSERT_TRUE (app.pumpUntil ([&] { return session.isRunning(); }, 10000));
+        EXPECT_TRUE (session.shutDown());
+    }
+    EXPECT_TRUE (app.home().programFolder().getChildFile ("M_ProgramData.dat").existsAsFile());
+    EXPECT_EQ (errors.str(), "");
+}

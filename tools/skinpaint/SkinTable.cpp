@@ -7,15 +7,15 @@ const std::vector<SkinImageRow>& skinImageTable()
     static const std::vector<SkinImageRow> rows{
         // Framed panels
         { "panel_top.png", 50, 7, PanelImages::panelTop },
-        { "panel_bottom.png", 50, 7, PanelImages::panelBottom },
+        { "panel_bottom.rgb", 50, 7, PanelImages::panelBottom },
         { "panel_left.png", 7, 50, PanelImages::panelLeft },
         { "panel_right.png", 7, 50, PanelImages::panelRight },
         { "panel_corner_tl.png", 7, 7, PanelImages::panelCornerTopLeft },
         { "panel_corner_tr.png", 7, 7, PanelImages::panelCornerTopRight },
         { "panel_corner_bl.png", 7, 7, PanelImages::panelCornerBottomLeft },
         { "panel_corner_br.png", 7, 7, PanelImages::panelCornerBottomRight },
-        { "panel_tile.png", 1009, 114, PanelImages::panelTile },
-        { "panel_texture.png", 953, 253, PanelImages::panelTexture },
+        { "panel_tile.rgb", 1009, 114, PanelImages::panelTile },
+        { "panel_texture.argb", 953, 253, PanelImages::panelTexture },
         // Thin frames around displays
         { "frame_corner_tl.png", 10, 10, PanelImages::frameCornerTopLeft },
         { "frame_corner_tr.png", 10, 10, PanelImages::frameCornerTopRight },
@@ -37,10 +37,10 @@ const std::vector<SkinImageRow>& skinImageTable()
         // Value control looks
         { "led_off.png", 19, 12, ControlImages::ledOff },
         { "led_on.png", 19, 12, ControlImages::ledOn },
-        { "valuebox_body.png", 200, 22, ControlImages::valueBoxBody },
+        { "valuebox_body.argb", 200, 22, ControlImages::valueBoxBody },
         { "valuebox_cap.png", 14, 22, ControlImages::valueBoxCap },
         { "valuebox_overlay.png", 113, 17, ControlImages::glassOverlay },
-        { "value_field.png", 54, 13, ControlImages::valueField },
+        { "value_field.argb", 54, 13, ControlImages::valueField },
         { "image_switch.png", 34, 11, ControlImages::smallSwitch },
         { "image_switch_pressed.png", 34, 11, ControlImages::smallSwitchPressed },
         { "drawbar.png", 32, 151, ControlImages::drawbar },
@@ -56,13 +56,13 @@ const std::vector<SkinImageRow>& skinImageTable()
         // Object displays and grids
         { "lcd_strip.png", 216, 48, DisplayImages::lcdStrip },
         { "lcd_pictures.argb", 4453, 520, DisplayImages::pictureSheet },
-        { "category_icons.png", 1054, 126, DisplayImages::iconSheet },
-        { "grid_background.png", 246, 360, DisplayImages::gridBackground },
+        { "category_icons.argb", 1054, 126, DisplayImages::iconSheet },
+        { "grid_background.rgb", 246, 360, DisplayImages::gridBackground },
         { "grid_thumb.png", 25, 43, DisplayImages::gridThumb },
         // Small widgets
         { "big_knob_strip.argb", 7235, 200, WidgetImages::bigKnobStrip },
         { "vu_strip.png", 3, 107, WidgetImages::vuStrip },
-        { "wood_side.png", 22, 768, WidgetImages::woodSide },
+        { "wood_side.rgb", 22, 768, WidgetImages::woodSide },
         // Value entry slider
         { "islider_arrow_up.png", 16, 16, WidgetImages::sliderArrowUp },
         { "islider_arrow_down.png", 16, 16, WidgetImages::sliderArrowDown },
@@ -95,7 +95,7 @@ const std::vector<SkinImageRow>& skinImageTable()
         { "layer_keys_301.png", 301, 17, KeyboardImages::layerKeys301 },
         // Main window: caption logo, footer tread, about picture (and the same with the about
         // panel's texts, which the window shows before its editor is built) and the caption tools
-        { "shell_logo.png", 564, 62, ShellImages::logo },
+        { "shell_logo.argb", 564, 62, ShellImages::logo },
         { "footer_texture.png", 10, 68, ShellImages::footerTexture },
         { "about_picture.rgb", 1024, 768, ShellImages::aboutPicture },
         { "start_up_picture.rgb", 1024, 768, ShellImages::startUpPicture },

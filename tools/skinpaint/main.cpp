@@ -8,8 +8,8 @@ namespace
 {
     // A ".rgb" or ".argb" picture is kept in the program as raw pixels (without or with an alpha
     // channel), drawn from where it lies without being decoded: for the picture the window's
-    // first paint shows, and for the large film strips of the screen the first click opens, which
-    // would otherwise wait for their decoding and for memory of their own.
+    // first paint shows, and for the pictures of the editor's surface and of the screen the first
+    // click opens, which would otherwise wait for their decoding and for memory of their own.
     bool keptRaw (const char* file) { return juce::String (file).endsWith (".rgb"); }
     bool keptRawWithAlpha (const char* file) { return juce::String (file).endsWith (".argb"); }
 

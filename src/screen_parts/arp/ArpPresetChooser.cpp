@@ -46,7 +46,7 @@ ArpPGrid::ArpPGrid (EngineServices& engine, int pitch)
 {
     setOpaque (true);
     setWantsKeyboardFocus (true);
-    background = ZERVA_SKIN (grid_background_png);
+    background = ZERVA_SKIN (grid_background_rgb);
     thumb = ZERVA_SKIN (grid_thumb_png);
     presetIds = presetStore (device).listIds (4, 0);
     rowCount = presetIds.size();
