@@ -3,6 +3,7 @@
 #include "CloseRequestAtoms.h"
 #include "DraxonAudioProcessor.h"
 #include "FileProblemNotice.h"
+#include "MainComp.h"
 #include "MainWindow.h"
 #include "StrandedInputWake.h"
 
@@ -118,7 +119,15 @@ void AppSession::showEditor()
     if (editorShown || processor == nullptr || ended || closing || mainWindow == nullptr)
         return;
     editorShown = true;
+    const bool openedOnProgramMode = mainWindow->startUpPictureClicked();
     mainWindow->showEditor (*processor, [this] { finishStartUp(); });
+    // Program mode's first paint follows the player's first click on the start-up panel: its
+    // pictures are made meanwhile, on other threads, while this one waits on the display server
+    // for the editor's first picture. Begun beside the editor's making, they slowed it (the
+    // threads' fresh memory lies in the same huge pages as its own); an editor that opened on
+    // Program mode has made them already.
+    if (!openedOnProgramMode)
+        MainComp::makeFirstClickPicturesAhead (processor->getEngine().panelLook(), MainWindow::editorWidth);
     paintFallback = std::make_unique<PaintFallback> (*this, &AppSession::finishStartUp);
     fontList = nullptr;
 }

@@ -8,6 +8,7 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include "../skin/FontListPrefetch.h"
+#include "../skin/PicturesMadeAhead.h"
 #include "../skin/ZervaLookAndFeel.h"
 
 class DraxonAudioProcessor;
@@ -101,6 +102,8 @@ private:
     // text needs the list.
     std::unique_ptr<FontListPrefetch> fontList;
     std::unique_ptr<PaintFallback> paintFallback;
+    // The pictures Program mode's first paint takes, made ahead beside the editor's making.
+    PicturesMadeAhead picturesAhead;
     // The hand over the editor's links and wheels, made once the display is open.
     juce::MouseCursor pointingHand;
     bool ended = false, closing = false, editorShown = false, startUpFinished = false;

@@ -1,5 +1,12 @@
 #include "MainCompIncludes.h"
 
+#include "../widgets/StsGrid_Prg.h"
+
+namespace
+{
+    const juce::Colour captionShade (0xff000000);
+} // namespace
+
 MainComp::MainComp (DraxonAudioProcessor& p, Role r)
     : juce::AudioProcessorEditor (p)
     , audioProcessor (p)
@@ -44,12 +51,18 @@ MainComp::~MainComp()
     }
 }
 
+void MainComp::makeFirstClickPicturesAhead (FeelAndLook& skin, int editorWidth)
+{
+    skin.makePanelAhead (editorWidth, captionHeight, captionShade);
+    StsGrid::makeBackgroundAhead (StsGrid_Prg::programSelectorWidth, StsGrid_Prg::programSelectorHeight);
+}
+
 void MainComp::paint (juce::Graphics& g)
 {
     auto& engine = audioProcessor.getEngine();
     const int w = getWidth(), h = getHeight();
     g.fillAll (juce::Colour (0xff191919));
-    engine.skin.drawFramedPanel (g, w, 64, juce::Colour (0xff000000));
+    engine.skin.drawFramedPanel (g, w, captionHeight, captionShade);
     g.setColour (juce::Colours::black);
     if (!getSession().keyStripShown)
         g.drawImage (footerTexture, 0, h - 25, w, 20, 0, 48, 10, 20);

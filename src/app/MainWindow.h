@@ -27,12 +27,13 @@ public:
 
     // Null until the editor is shown.
     MainComp* getMainComp() const;
+    // Whether the player clicked the start-up picture: the editor then opens on Program mode.
+    bool startUpPictureClicked() const;
+
     // The size the window opens its inside at: the start-up picture's and the editor's.
     static constexpr int editorWidth = 1024, editorHeight = 768;
 
 private:
-    // Whether the player clicked the start-up picture: the editor then opens on Program mode.
-    bool startUpPictureClicked() const;
     // Paints the editor, not yet in the window, into a picture of its own that its first paint
     // in the window copies (JUCE's buffering of a component, dropped after that paint).
     static void paintAhead (juce::Component& editor);

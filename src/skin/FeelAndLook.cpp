@@ -1,5 +1,6 @@
 #include "FeelAndLook.h"
 
+#include "PicturesMadeAhead.h"
 #include "SkinImage.h"
 
 #include <algorithm>
@@ -13,6 +14,11 @@ namespace
     // (8 MB).
     constexpr long long composedPixelLimit = 2 * 1024 * 1024;
     const juce::Colour plainPanelFill (0xff161616);
+
+    juce::String madeAheadName (int w, int h, juce::Colour shade)
+    {
+        return "framed panel " + juce::String (w) + "x" + juce::String (h) + " " + shade.toString();
+    }
 } // namespace
 
 void FeelAndLook::loadPanelSet()
@@ -56,9 +62,8 @@ juce::Array<FeelAndLook::TilePiece> FeelAndLook::surfacePieces (int h)
     return pieces;
 }
 
-void FeelAndLook::drawEdgesAndCorners (juce::Graphics& g, int w, int h)
+void FeelAndLook::drawEdgesAndCorners (juce::Graphics& g, const PanelImages& p, int w, int h)
 {
-    const auto& p = panelImages;
     g.drawImage (p.top, 0, 0, w, 7, 0, 0, p.top.getWidth(), p.top.getHeight());
     g.drawImage (p.bottom, 0, h - 7, w, 7, 0, 0, p.bottom.getWidth(), p.bottom.getHeight());
     g.drawImage (p.left, 0, 0, 7, h, 0, 0, p.left.getWidth(), p.left.getHeight());
@@ -92,7 +97,37 @@ void FeelAndLook::drawFramedPanelAt (juce::Graphics& g, int x, int y, int w, int
     g.setColour (plainPanelFill);
     g.fillRect (0, 0, w, h);
     g.setColour (juce::Colours::black);
-    drawEdgesAndCorners (g, w, h);
+    drawEdgesAndCorners (g, panelImages, w, h);
+}
+
+juce::Image FeelAndLook::putTogether (const PanelImages& images, int w, int h, juce::Colour shade)
+{
+    juce::Image panel (juce::Image::ARGB, w, h, true);
+    {
+        juce::Graphics pg (panel);
+        pg.setColour (juce::Colours::black);
+        drawEdgesAndCorners (pg, images, w, h);
+        // Below the tile's width its left part shows unscaled; from it up the tile is stretched.
+        const int sourceWidth = w < tileWidth ? w - 10 : tileWidth;
+        for (const auto& piece : surfacePieces (h))
+            if (piece.rows > 0 && sourceWidth > 0)
+                pg.drawImage (images.tile, 5, piece.y, w - 10, piece.rows, 0, 0, sourceWidth, piece.rows);
+
+        pg.setColour (shade);
+        pg.drawImage (images.texture, 0, 0, w, h, 0, 0, images.texture.getWidth(), images.texture.getHeight());
+    }
+    return panel;
+}
+
+void FeelAndLook::makePanelAhead (int w, int h, juce::Colour shade)
+{
+    if (w <= 0 || h <= 0)
+        return;
+    // The pieces are taken here, on this thread, which shares them through the image cache.
+    if (!panelSetLoaded)
+        loadPanelSet();
+    PicturesMadeAhead::make (madeAheadName (w, h, shade),
+                             [images = panelImages, w, h, shade] { return putTogether (images, w, h, shade); });
 }
 
 const juce::Image& FeelAndLook::composedPanel (int w, int h, juce::Colour shade)
@@ -106,22 +141,12 @@ const juce::Image& FeelAndLook::composedPanel (int w, int h, juce::Colour shade)
         return composedPanels.back().image;
     }
 
-    if (!panelSetLoaded)
-        loadPanelSet();
-    juce::Image panel (juce::Image::ARGB, w, h, true);
+    auto panel = PicturesMadeAhead::take (madeAheadName (w, h, shade));
+    if (!panel.isValid())
     {
-        juce::Graphics pg (panel);
-        pg.setColour (juce::Colours::black);
-        drawEdgesAndCorners (pg, w, h);
-        // Below the tile's width its left part shows unscaled; from it up the tile is stretched.
-        const int sourceWidth = w < tileWidth ? w - 10 : tileWidth;
-        for (const auto& piece : surfacePieces (h))
-            if (piece.rows > 0 && sourceWidth > 0)
-                pg.drawImage (panelImages.tile, 5, piece.y, w - 10, piece.rows, 0, 0, sourceWidth, piece.rows);
-
-        pg.setColour (shade);
-        pg.drawImage (panelImages.texture, 0, 0, w, h, 0, 0, panelImages.texture.getWidth(),
-                      panelImages.texture.getHeight());
+        if (!panelSetLoaded)
+            loadPanelSet();
+        panel = putTogether (panelImages, w, h, shade);
     }
 
     const auto pixelsOf = [] (const ComposedPanel& p) { return (long long) p.width * p.height; };

@@ -30,6 +30,9 @@ public:
     void drawFramedPanelAt (juce::Graphics& g, int x, int y, int width, int height);
     // A thin frame running 2 to 6 pixels outside the box.
     void drawThinFrame (juce::Graphics& g, int x, int y, int width, int height);
+    // Has the framed panel of that size and shade put together ahead on another thread, for a
+    // screen about to be first painted (PicturesMadeAhead): its first drawFramedPanel takes it.
+    void makePanelAhead (int width, int height, juce::Colour shade);
 
     PanelImages panelImages;
     FrameImages frameImages;
@@ -48,7 +51,9 @@ public:
 private:
     void loadPanelSet();
     void loadFrameSet();
-    void drawEdgesAndCorners (juce::Graphics& g, int w, int h);
+    static void drawEdgesAndCorners (juce::Graphics& g, const PanelImages& images, int w, int h);
+    // The framed panel put together from its pieces; touches nothing but what it is given.
+    static juce::Image putTogether (const PanelImages& images, int w, int h, juce::Colour shade);
 
     // A panel is put together from ten pictures, most of them stretched: done on every paint it
     // took a repaint of Program mode a fifth of its time. Each one put together is kept, by its

@@ -2,7 +2,13 @@
 
 #include "../model/ObjStore.h"
 #include "ContextPress.h"
+#include "../skin/PicturesMadeAhead.h"
 #include "../skin/SkinImage.h"
+
+namespace
+{
+    juce::String madeAheadName (int w, int h) { return "grid background " + juce::String (w) + "x" + juce::String (h); }
+} // namespace
 
 StsGrid::StsGrid (ObjStore* objectStore)
     : store (objectStore)
@@ -232,15 +238,29 @@ const juce::Image& StsGrid::backgroundAtSize()
     if (scaledBackground.getWidth() != width || scaledBackground.getHeight() != height || scaledFrom != backgroundImage)
     {
         scaledFrom = backgroundImage;
-        scaledBackground = {};
-        if (!backgroundImage.isValid())
-            return scaledBackground;
-        scaledBackground = juce::Image (backgroundImage.getFormat(), width, height, true);
-        juce::Graphics g (scaledBackground);
-        g.drawImage (backgroundImage, 0, 0, width, height, 0, 0, backgroundImage.getWidth(),
-                     backgroundImage.getHeight());
+        scaledBackground = PicturesMadeAhead::take (madeAheadName (width, height));
+        if (!scaledBackground.isValid())
+            scaledBackground = stretched (backgroundImage, width, height);
     }
     return scaledBackground;
+}
+
+juce::Image StsGrid::stretched (const juce::Image& background, int w, int h)
+{
+    if (!background.isValid() || w <= 0 || h <= 0)
+        return {};
+    juce::Image picture (background.getFormat(), w, h, true);
+    {
+        juce::Graphics g (picture);
+        g.drawImage (background, 0, 0, w, h, 0, 0, background.getWidth(), background.getHeight());
+    }
+    return picture;
+}
+
+void StsGrid::makeBackgroundAhead (int w, int h)
+{
+    PicturesMadeAhead::make (madeAheadName (w, h), [background = ZERVA_SKIN (grid_background_rgb), w, h]
+                             { return stretched (background, w, h); });
 }
 
 void StsGrid::paint (juce::Graphics& screen)

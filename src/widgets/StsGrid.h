@@ -52,6 +52,10 @@ public:
     // The standard configuration every owner gives its grid (size aside).
     void applyStandardConfiguration (int typeCode, int channel);
 
+    // Has the background of a grid of that size stretched ahead on another thread, for a grid
+    // about to be first painted (PicturesMadeAhead): its first paint takes it.
+    static void makeBackgroundAhead (int width, int height);
+
     int visibleRows() const noexcept { return rowHeight > 0 ? height / rowHeight : 0; }
     int maximumFirstRow() const noexcept { return rowCount - visibleRows(); }
 
@@ -100,6 +104,7 @@ private:
     // The background stretched over the grid, made once per size: the grid draws it twice on
     // every paint, which stretched each time took a repaint of Program mode a third of its time.
     const juce::Image& backgroundAtSize();
+    static juce::Image stretched (const juce::Image& background, int width, int height);
     juce::Image scaledBackground, scaledFrom;
 
     int clampFirstRow (int row) const noexcept { return juce::jlimit (0, juce::jmax (0, maximumFirstRow()), row); }

@@ -23,7 +23,7 @@ void StsGrid_Prg::applyProgramSelectorConfiguration (int ch)
     listWidth = 280;
     setColumnWidths ({ 40, 232, 0, 0 });
     columnCount = 2;
-    homeRectangle = { 0, 0, 310, 544 };
+    homeRectangle = { 0, 0, programSelectorWidth, programSelectorHeight };
 }
 
 void StsGrid_Prg::mouseDoubleClick (const juce::MouseEvent&)

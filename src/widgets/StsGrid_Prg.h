@@ -9,6 +9,8 @@ class StsGrid_Prg final : public StsGrid
 {
 public:
     static constexpr int doubleClickCode = 15;
+    // The program selector's grid size.
+    static constexpr int programSelectorWidth = 310, programSelectorHeight = 544;
 
     explicit StsGrid_Prg (ObjStore* store);
 
