@@ -166,7 +166,6 @@ void StsGrid::resized()
 {
     width = getWidth();
     height = getHeight();
-    offscreen = width > 0 && height > 0 ? juce::Image (juce::Image::ARGB, width, height, true) : juce::Image();
 }
 
 void StsGrid::moveSelection (int delta)
@@ -263,12 +262,14 @@ void StsGrid::makeBackgroundAhead (int w, int h)
                              { return stretched (background, w, h); });
 }
 
-void StsGrid::paint (juce::Graphics& screen)
+void StsGrid::paint (juce::Graphics& g)
 {
-    if (!offscreen.isValid())
+    if (width <= 0 || height <= 0)
         return;
 
-    juce::Graphics g (offscreen);
+    // Painted straight into the window, within what needs painting: the whole grid painted into
+    // a picture of its own and copied over took fresh memory at the grid's making and a copy on
+    // every paint.
     g.fillAll (juce::Colours::black);
     const auto& background = backgroundAtSize();
     g.setOpacity (0xe6 / 255.0f);
@@ -340,10 +341,4 @@ void StsGrid::paint (juce::Graphics& screen)
 
     g.setOpacity (0x33 / 255.0f);
     g.drawImageAt (background, 0, 0);
-
-    if (!screen.getClipBounds().isEmpty())
-    {
-        screen.setOpacity (1.0f);
-        screen.drawImageAt (offscreen, 0, 0);
-    }
 }

@@ -86,7 +86,7 @@ public:
     juce::Array<int> columnWidths;
     bool listPress = false;
     bool thumbDrag = false;
-    juce::Image backgroundImage, thumbImage, offscreen;
+    juce::Image backgroundImage, thumbImage;
     int typeCode = 0;
 
 protected:
