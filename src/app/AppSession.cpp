@@ -58,9 +58,9 @@ AppSession::AppSession (std::ostream& errorOutput, const std::function<void (Mai
     // editor's making (the start-up panel's web link shows this hand), where each trip waited
     // behind the first paint's picture. JUCE shares a standard cursor while one of it lives.
     pointingHand = juce::MouseCursor (juce::MouseCursor::PointingHandCursor);
-    // The threads of the start-up work (the banks, the font list) are made now,
-    // while nothing else runs: made once that work begins, on the message thread, they took it
-    // tens of milliseconds.
+    // The threads of the start-up work (the banks, the font list) are made now, while nothing
+    // else runs: made once that work begins, on the message thread, they took it tens of
+    // milliseconds. The pictures made ahead for Program mode take those the work has left idle.
     threadsAhead = std::make_unique<ThreadsAhead> (StartUpBankReads::threadCount() + 1);
     inputWake = std::make_unique<StrandedInputWake>();
     juce::LookAndFeel::setDefaultLookAndFeel (&lookAndFeel);
