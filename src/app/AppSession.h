@@ -102,7 +102,7 @@ private:
     // text needs the list.
     std::unique_ptr<FontListPrefetch> fontList;
     std::unique_ptr<PaintFallback> paintFallback;
-    // The pictures Program mode's first paint takes, made ahead beside the editor's making.
+    // The pictures Program mode's first paint takes, made ahead once the editor shows.
     PicturesMadeAhead picturesAhead;
     // The hand over the editor's links and wheels, made once the display is open.
     juce::MouseCursor pointingHand;

@@ -190,15 +190,15 @@ public:
     static constexpr int stripKeepLimit = 449;
     // The footer's row: the same whatever the editor's height.
     static constexpr int footerTop = 740;
+    // A footer slide shows the strip when its last drag lay this far above the footer's top.
+    static constexpr int footerSlideShowDistance = 171;
     // The caption bar's framed panel, across the editor's top.
     static constexpr int captionHeight = 64;
 
     // Has the pictures that the first paint of Program mode, the screen the start-up panel's
     // click opens, would make for itself (the caption bar's panel, the program grid's stretched
-    // background) made ahead on other threads while an editor of that width is being made.
+    // background) made ahead on other threads, for an editor of that width just shown.
     static void makeFirstClickPicturesAhead (FeelAndLook& skin, int editorWidth);
-    // A footer slide shows the strip when its last drag lay this far above the footer's top.
-    static constexpr int footerSlideShowDistance = 171;
 
 private:
     // Surface (MainCompSurface.cpp)

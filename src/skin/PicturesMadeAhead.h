@@ -6,8 +6,9 @@
 
 // Pictures that the first paint of the screen the player's first click opens would otherwise
 // make for itself (a framed panel put together from its pieces, a background stretched over a
-// grid), made ahead on another thread while the editor is being made: that paint then only
-// takes them. Each is known by a name its maker and its taker build alike.
+// grid), made ahead on other threads once the editor shows, while the message thread waits on
+// the display server for the editor's first picture: that paint then only takes them. Each is
+// known by a name its maker and its taker build alike.
 //
 // One set at a time, the application session's: while none lives (the plug-in, the tests of one
 // screen), make () does nothing and every screen makes its pictures itself.
