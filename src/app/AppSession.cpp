@@ -1,6 +1,7 @@
 #include "AppSession.h"
 
 #include "CloseRequestAtoms.h"
+#include "DisplayOutput.h"
 #include "DraxonAudioProcessor.h"
 #include "FileProblemNotice.h"
 #include "MainComp.h"
@@ -63,6 +64,12 @@ AppSession::AppSession (std::ostream& errorOutput, const std::function<void (Mai
     // milliseconds. The pictures made ahead for Program mode take those the work has left idle.
     threadsAhead = std::make_unique<ThreadsAhead> (StartUpBankReads::threadCount() + 1);
     inputWake = std::make_unique<StrandedInputWake>();
+    // The banks are read from here on, while the window is made and shown: the processor, made
+    // once the start-up picture is painted (2-3 ms after the window's making), finds them read or
+    // well under way. The large setup bank, which the first screen does not show, is read once
+    // the editor is painted (read meanwhile, it slowed the first paint); the program bank is read
+    // at once whatever its size.
+    banksBeingRead = std::make_unique<StartUpBankReads> (StartUpBankReads::LargeFiles::heldUntilAsked);
     juce::LookAndFeel::setDefaultLookAndFeel (&lookAndFeel);
     // Made before the window, so that the session can save from then on; its message boxes go
     // over whatever window there is when one is shown.
@@ -77,13 +84,7 @@ AppSession::AppSession (std::ostream& errorOutput, const std::function<void (Mai
     mainWindow = std::make_unique<MainWindow> ([this] { buildEditor(); });
     if (windowMade)
         windowMade (*mainWindow);
-    // The banks are read from here on, while the window system maps the window and the start-up
-    // picture is painted (30-40 ms in which this thread mostly waits for the display): the
-    // processor, made after that paint, finds them read instead of waiting for them. Begun
-    // before the window was made, the reads slowed its making; the large setup bank read
-    // meanwhile slowed the first paint, and is read once the editor is painted (the program
-    // bank, which the first screen shows, is read at once whatever its size).
-    banksBeingRead = std::make_unique<StartUpBankReads> (StartUpBankReads::LargeFiles::heldUntilAsked);
+    paintStartUpPictureOnceShown();
     // The start-up picture needs no font; the editor's first text needs the font list. Read now,
     // beside the banks, it is ready before the editor's making asks for it, which otherwise
     // waited for it after the first paint; beside a large program bank's reading, though, it
@@ -94,6 +95,19 @@ AppSession::AppSession (std::ostream& errorOutput, const std::function<void (Mai
 }
 
 AppSession::~AppSession() { shutDown(); }
+
+void AppSession::paintStartUpPictureOnceShown()
+{
+    // The display server shows the window as soon as it is made, unless a window manager takes
+    // its time over it; JUCE would paint it only at its next frame tick, 10-20 ms later, and the
+    // whole start waits for that paint. The events the window's making read (its exposure, its
+    // place) are handled first, so that the paint leaves nothing to paint again.
+    inputWake->handleWaitingInput();
+    if (closing || !windowIsViewable (*mainWindow))
+        return; // painted when the window system shows it, as any window
+    paintWindowNow (*mainWindow);
+    sendQueuedOutputToDisplay();
+}
 
 void AppSession::buildEditor()
 {

@@ -46,6 +46,9 @@ public:
     // The start is over: the editor is built and has been painted, and the files it could not
     // read have been told.
     bool isRunning() const noexcept { return processor != nullptr && editorShown && startUpFinished; }
+    // The processor is made: the banks the start reads have been taken, and a close writes the
+    // files as after the start.
+    bool hasReadItsFiles() const noexcept { return processor != nullptr; }
 
     // Writes the settings and the changed banks and tells what could not be written: in a
     // message box over the window when windowShown and the window is there (afterwards runs
@@ -72,6 +75,8 @@ public:
 private:
     class PaintFallback;
 
+    // Paints the start-up picture at once when the window is already on the screen.
+    void paintStartUpPictureOnceShown();
     // Builds the processor, handles the input that came meanwhile, then builds the editor, once:
     // after the start-up picture's first paint, or when the fallback's wait is over.
     void buildEditor();
@@ -89,7 +94,7 @@ private:
     std::unique_ptr<ThreadsAhead> threadsAhead;
     // Input that an X call took into the X library's queue still reaches the window at once.
     std::unique_ptr<StrandedInputWake> inputWake;
-    // The banks' reads, from the window's making until the processor takes them over; ended
+    // The banks' reads, from before the window's making until the processor takes them over; ended
     // before the processor was made, the session waits for them here and uses none.
     std::unique_ptr<StartUpBankReads> banksBeingRead;
     std::unique_ptr<DraxonAudioProcessor> processor;

@@ -24,3 +24,17 @@ void paintWindowNow (juce::Component& component)
         windowSystem->processPendingPaintsForWindow ((::Window) peer->getNativeHandle());
     peer->performAnyPendingRepaintsNow();
 }
+
+bool windowIsViewable (juce::Component& component)
+{
+    auto* peer = component.getPeer();
+    auto* windowSystem = juce::XWindowSystem::getInstanceWithoutCreating();
+    auto* display = windowSystem != nullptr ? windowSystem->getDisplay() : nullptr;
+    if (peer == nullptr || display == nullptr)
+        return false;
+    XWindowAttributes attributes{};
+    juce::XWindowSystemUtilities::ScopedXLock lock;
+    return juce::X11Symbols::getInstance()->xGetWindowAttributes (display, (::Window) peer->getNativeHandle(),
+                                                                  &attributes) != 0 &&
+           attributes.map_state == IsViewable;
+}

@@ -17,3 +17,8 @@ void sendQueuedOutputToDisplay();
 // library, so the change would show one or two ticks late. Does nothing for a component not on
 // the screen.
 void paintWindowNow (juce::Component& component);
+
+// Whether the window that holds `component` is on the screen as the display server sees it: a
+// window manager may show a new window only a while after it is made. False where there is no
+// display.
+bool windowIsViewable (juce::Component& component);

@@ -53,11 +53,14 @@ public:
     // 1024 x 768 with the start-up picture, then, once that is painted, the processor, the main
     // editor and the notice of files left unread. Returns with the editor built.
     void start();
-    // The same start, returning as soon as the window is made (before its first paint), for a
-    // test that acts while the editor is still to be built.
+    // The same start, returning as soon as the window is made (its start-up picture painted when
+    // the window is already on the screen), for a test that acts while the editor is still to
+    // be built.
     void begin();
     bool isOpen() const noexcept { return session != nullptr && session->getWindow() != nullptr; }
     bool editorBuilt() const noexcept { return session != nullptr && session->isRunning(); }
+    // The processor is made, with the files the start reads.
+    bool filesRead() const noexcept { return session != nullptr && session->hasReadItsFiles(); }
 
     //==============================================================================
     SimulatedZerva& instrument() noexcept { return zerva; }

@@ -5,8 +5,9 @@
 #include "support/WholeWindowHarness.h"
 
 // A close from the window system at any moment of start-up ends the program as a close after
-// start-up does: the files are written when the banks were read, and nothing is written when
-// nothing was read yet. Each test runs on an X server of its own that nothing has prepared (the
+// start-up does: the files are written when the banks were read (the processor made, which
+// follows the start-up picture's first paint at once), and nothing is written when nothing was
+// read yet. Each test runs on an X server of its own that nothing has prepared (the
 // suite's name tells tests/support/with_xvfb.sh), as a fresh display without a window manager is.
 namespace
 {
@@ -60,6 +61,7 @@ TEST_P (CloseDuringStartUpOnABareXServer, EndsTheProgramAsACloseAfterStartUpDoes
     ASSERT_TRUE (sendWindowSystemClose (window));
     ASSERT_TRUE (app.pumpUntil ([&] { return app.quitRequested(); })) << "the close request was not heard";
     const bool built = app.editorBuilt();
+    const bool read = app.filesRead();
     if (!built)
     {
         EXPECT_FALSE (app.holdsWithin ([&] { return app.editorBuilt(); }, 600)) << "built after the close";
@@ -67,7 +69,7 @@ TEST_P (CloseDuringStartUpOnABareXServer, EndsTheProgramAsACloseAfterStartUpDoes
     ASSERT_TRUE (app.quitAsTheApplicationDoes());
     EXPECT_FALSE (app.isOpen());
 
-    if (built)
+    if (read)
     {
         EXPECT_TRUE (settingsFile().existsAsFile());
         EXPECT_TRUE (programFolderFile ("M_ProgramData.dat").existsAsFile());

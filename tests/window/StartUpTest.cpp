@@ -220,6 +220,32 @@ TEST_F (StartUp, TheStartUpPictureIsOnTheScreenWhileTheEditorIsBeingBuilt)
     window = nullptr;
 }
 
+// The start-up picture does not wait for the message loop's first frame tick: it is on the
+// screen as soon as the session is made, before the loop has turned once. Read back from the X
+// server on a connection of the test's own, as a player's eye would see the screen then.
+TEST_F (StartUp, TheStartUpPictureIsOnTheScreenAsSoonAsTheWindowIsMade)
+{
+    const auto picture = ZERVA_SKIN_RAW (start_up_picture_rgb);
+    ASSERT_TRUE (picture.isValid());
+    SilentStartUp start (app.instrument());
+    auto* cover = start.cover();
+    ASSERT_NE (cover, nullptr) << "the editor is built only once the loop turns";
+    const auto area = cover->getScreenBounds().withSize (picture.getWidth(), picture.getHeight());
+    juce::Image seen;
+    ::testing::AssertionResult onScreen = ::testing::AssertionFailure() << "nothing read back";
+    // The server may still be drawing what it was sent; the message loop stays still meanwhile.
+    const auto deadline = juce::Time::getMillisecondCounter() + 2000;
+    do
+    {
+        seen = XServerInput::screenArea (area);
+        onScreen = samePixels (seen, picture);
+    } while (!onScreen && juce::Time::getMillisecondCounter() < deadline);
+    ASSERT_TRUE (seen.isValid()) << "the screen could be read back";
+    WholeWindowHarness::contactSheet().add ("start-up", "the screen as soon as the window is made", seen);
+    EXPECT_TRUE (onScreen) << "the start-up picture on the screen before the message loop turns";
+    EXPECT_TRUE (start.session().shutDown());
+}
+
 // The editor's first picture on the screen is the editor as it paints itself then: nothing it
 // showed on its first paint was left over from before it was put into the window. Read back
 // from the X server as soon as the editor shows, and set beside a fresh paint of the editor.
