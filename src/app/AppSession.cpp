@@ -133,15 +133,22 @@ void AppSession::showEditor()
     if (editorShown || processor == nullptr || ended || closing || mainWindow == nullptr)
         return;
     editorShown = true;
+    // Program mode's first paint, the answer to the player's first click, takes two pictures that
+    // other threads can make meanwhile. When the click came while the processor was made, the
+    // editor opens on Program mode: they are made beside the editor's making and its opening of
+    // the mode, and its first paint comes 3-5 ms sooner. Otherwise the click is still to come on
+    // the start-up panel: they are made once the editor shows, while this thread waits on the
+    // display server for the editor's first picture (begun beside the making of an editor that
+    // paints its start-up panel first, they slowed it: the threads' fresh memory lies in the same
+    // huge pages as its own).
     const bool openedOnProgramMode = mainWindow->startUpPictureClicked();
+    const auto makeProgramModePicturesAhead = [this]
+    { MainComp::makeFirstClickPicturesAhead (processor->getEngine().panelLook(), MainWindow::editorWidth); };
+    if (openedOnProgramMode)
+        makeProgramModePicturesAhead();
     mainWindow->showEditor (*processor, [this] { finishStartUp(); });
-    // Program mode's first paint follows the player's first click on the start-up panel: its
-    // pictures are made meanwhile, on other threads, while this one waits on the display server
-    // for the editor's first picture. Begun beside the editor's making, they slowed it (the
-    // threads' fresh memory lies in the same huge pages as its own); an editor that opened on
-    // Program mode has made them already.
     if (!openedOnProgramMode)
-        MainComp::makeFirstClickPicturesAhead (processor->getEngine().panelLook(), MainWindow::editorWidth);
+        makeProgramModePicturesAhead();
     paintFallback = std::make_unique<PaintFallback> (*this, &AppSession::finishStartUp);
     fontList = nullptr;
 }

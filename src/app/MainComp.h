@@ -197,7 +197,8 @@ public:
 
     // Has the pictures that the first paint of Program mode, the screen the start-up panel's
     // click opens, would make for itself (the caption bar's panel, the program grid's stretched
-    // background) made ahead on other threads, for an editor of that width just shown.
+    // background) made ahead on other threads, for an editor of that width about to open on
+    // Program mode or just shown with its start-up panel.
     static void makeFirstClickPicturesAhead (FeelAndLook& skin, int editorWidth);
 
 private:
