@@ -65,8 +65,8 @@ AppSession::AppSession (std::ostream& errorOutput, const std::function<void (Mai
     threadsAhead = std::make_unique<ThreadsAhead> (StartUpBankReads::threadCount() + 1);
     inputWake = std::make_unique<StrandedInputWake>();
     // The banks are read from here on, while the window is made and shown: the processor, made
-    // once the start-up picture is painted (2-3 ms after the window's making), finds them read or
-    // well under way. The large setup bank, which the first screen does not show, is read once
+    // as soon as the start-up picture is painted (some milliseconds after the window's making),
+    // finds them read or well under way. The large setup bank, which the first screen does not show, is read once
     // the editor is painted (read meanwhile, it slowed the first paint); the program bank is read
     // at once whatever its size.
     banksBeingRead = std::make_unique<StartUpBankReads> (StartUpBankReads::LargeFiles::heldUntilAsked);
@@ -99,8 +99,8 @@ AppSession::~AppSession() { shutDown(); }
 void AppSession::paintStartUpPictureOnceShown()
 {
     // The display server shows the window as soon as it is made, unless a window manager takes
-    // its time over it; JUCE would paint it only at its next frame tick, 10-20 ms later, and the
-    // whole start waits for that paint. The events the window's making read (its exposure, its
+    // its time over it; JUCE would paint it only from its frame ticks, 20-30 ms later here, and
+    // the whole start waits for that paint. The events the window's making read (its exposure, its
     // place) are handled first, so that the paint leaves nothing to paint again.
     inputWake->handleWaitingInput();
     if (closing || !windowIsViewable (*mainWindow))
