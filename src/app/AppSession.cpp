@@ -1,5 +1,6 @@
 #include "AppSession.h"
 
+#include "AboutPanel.h"
 #include "CloseRequestAtoms.h"
 #include "DisplayOutput.h"
 #include "DraxonAudioProcessor.h"
@@ -146,11 +147,20 @@ void AppSession::showEditor()
     { MainComp::makeFirstClickPicturesAhead (processor->getEngine().panelLook(), MainWindow::editorWidth); };
     if (openedOnProgramMode)
         makeProgramModePicturesAhead();
-    mainWindow->showEditor (*processor, [this] { finishStartUp(); });
-    if (!openedOnProgramMode)
+    mainWindow->showEditor (
+        *processor, [this] { finishStartUp(); }, [this] { inputWake->handleWaitingInput(); });
+    // A click that came while the editor was made has opened Program mode already.
+    if (!openedOnProgramMode && showsStartUpPanel())
         makeProgramModePicturesAhead();
     paintFallback = std::make_unique<PaintFallback> (*this, &AppSession::finishStartUp);
     fontList = nullptr;
+}
+
+bool AppSession::showsStartUpPanel() const
+{
+    auto* editor = mainWindow != nullptr ? mainWindow->getMainComp() : nullptr;
+    auto* panel = editor != nullptr ? editor->getAboutPanel() : nullptr;
+    return panel != nullptr && panel->startUpPanel;
 }
 
 void AppSession::finishStartUp()

@@ -30,24 +30,37 @@ MainWindow::MainWindow (std::function<void()> firstPainted)
 
 MainWindow::~MainWindow() = default;
 
-void MainWindow::showEditor (DraxonAudioProcessor& processor, std::function<void()> whenPainted)
+void MainWindow::showEditor (DraxonAudioProcessor& processor, std::function<void()> whenPainted,
+                             const std::function<void()>& handleInputMeanwhile)
 {
     editorPainted = std::move (whenPainted);
     editorFirstPaintDue = true;
     jassert (getMainComp() == nullptr);
-    const bool coverClicked = startUpPictureClicked();
+    bool coverClicked = startUpPictureClicked();
     auto* editor = new MainComp (processor);
     // Unless a click is to change its screen at once, the editor is painted now, while the
     // display server is still taking the start-up picture (10-15 ms after its paint, in which
     // the window cannot be painted again): its first paint in the window then copies that.
     if (!coverClicked)
+    {
         paintAhead (*editor);
+        // A click on the picture that came while the editor was made opens its screen at once
+        // too, rather than after the start-up panel has been shown (and after the round trips
+        // with which the window system then delivers it, which wait for that picture's drawing).
+        if (handleInputMeanwhile != nullptr)
+            handleInputMeanwhile();
+        if (startUpPictureClicked())
+        {
+            coverClicked = true;
+            editor->setBufferedToImage (false);
+        }
+    }
     // The cover goes here; the editor takes its place at the window's size.
     setContentOwned (editor, false);
     editor->setMainWindow (this);
-    // The player clicked the start-up picture while the processor was being made: the start-up
-    // panel now in its place takes that click as its own, at once, so that the editor's first
-    // paint already shows the screen the click opens.
+    // The player clicked the start-up picture while the processor or the editor was made: the
+    // start-up panel now in its place takes that click as its own, at once, so that the editor's
+    // first paint already shows the screen the click opens.
     if (coverClicked)
         if (auto* panel = editor->getAboutPanel(); panel != nullptr && panel->startUpPanel)
             panel->sendSynchronousChangeMessage();

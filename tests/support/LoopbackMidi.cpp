@@ -131,6 +131,13 @@ public:
 
     void sendBlockOfMessages (const juce::MidiBuffer& block, double startMs, double rate) override
     {
+        std::function<void()> call;
+        {
+            const std::lock_guard<std::mutex> lock (backend.mutex);
+            call = backend.whenProgramSends;
+        }
+        if (call)
+            call();
         for (const auto metadata : block)
             deliverer.post (metadata.getMessage(), startMs + metadata.samplePosition * 1000.0 / rate);
     }
@@ -207,6 +214,12 @@ void LoopbackMidiBackend::deliverFromOutput (const juce::String& identifier, con
     }
     if (sink)
         sink (message);
+}
+
+void LoopbackMidiBackend::setWhenProgramSends (std::function<void()> call)
+{
+    const std::lock_guard<std::mutex> lock (mutex);
+    whenProgramSends = std::move (call);
 }
 
 int LoopbackMidiBackend::openInputCount (const juce::String& identifier) const

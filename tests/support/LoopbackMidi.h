@@ -58,6 +58,11 @@ public:
     // partial-message callback, in order with the other messages of the input.
     void sendPartialToInput (const juce::String& identifier, const std::vector<uint8_t>& bytes);
 
+    // Called on the sending thread each time the program sends on an output, before the message
+    // goes on: a test acts at a moment of the program's own work that sends (the identity
+    // request, sent as the editor is made). Nothing when null.
+    void setWhenProgramSends (std::function<void()> call);
+
     int openInputCount (const juce::String& identifier) const;
     int openOutputCount (const juce::String& identifier) const;
 
@@ -68,6 +73,7 @@ public:
     std::unique_ptr<MidiOutputPort> openOutput (const juce::String& identifier) override;
 
 private:
+    std::function<void()> whenProgramSends;
     class InputPort;
     class OutputPort;
     friend class InputPort;

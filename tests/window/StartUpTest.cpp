@@ -362,6 +362,44 @@ TEST_F (StartUp, AClickOnTheStartUpPictureClosesThePanelOnceTheEditorIsBuilt)
     EXPECT_TRUE (session.shutDown());
 }
 
+// A click on the start-up picture while the editor is being made (after the processor) opens
+// Program mode as the editor shows, without the start-up panel shown first: the click goes
+// through the X server the moment the editor's making sends the identity request.
+TEST_F (StartUp, AClickWhileTheEditorIsMadeOpensProgramModeWithoutThePanelShownFirst)
+{
+    SilentStartUp start (app.instrument());
+    auto& session = start.session();
+    auto* window = start.window();
+    ASSERT_NE (window, nullptr);
+    PanelPaintWatch watch (*window);
+    const auto place = window->getContentComponent()->getScreenBounds().getCentre();
+    bool clicked = false, processorMadeBeforeClick = false;
+    app.devices().setWhenProgramSends (
+        [&]
+        {
+            if (clicked)
+                return;
+            clicked = true;
+            processorMadeBeforeClick = session.hasReadItsFiles();
+            EXPECT_TRUE (XServerInput::click (place));
+        });
+    ASSERT_TRUE (app.pumpUntil ([&] { return session.isRunning(); }, 10000));
+    app.devices().setWhenProgramSends (nullptr);
+    ASSERT_TRUE (clicked) << "the editor's making sent nothing";
+    EXPECT_TRUE (processorMadeBeforeClick) << "the click came while the editor was made";
+    auto* main = window->getMainComp();
+    ASSERT_NE (main, nullptr);
+    EXPECT_TRUE (app.pumpUntil ([&] { return main->getAboutPanel() == nullptr; }, 3000));
+    EXPECT_TRUE (app.pumpUntil ([&] { return main->getAppBar().tab (AppBar::programTab).isLit(); }));
+    app.pumpFor (100);
+    EXPECT_TRUE (app.pumpUntil ([&] { return watch.editorPaints > 0; })) << "the editor painted";
+    EXPECT_EQ (watch.panelPaints, 0) << "the start-up panel shown after the player clicked its picture";
+    WholeWindowHarness::contactSheet().add (
+        "start-up", "Program mode after a click on the start-up picture while the editor was made",
+        window->createComponentSnapshot (window->getLocalBounds(), true, 1.0f));
+    EXPECT_TRUE (session.shutDown());
+}
+
 // The player's own setup bank, 18 MB, is read only once the editor has been painted, beside the
 // first screen rather than before it: it arrives whole all the same (Setup mode lists the
 // player's setups, not the factory's), and an exit that changed nothing leaves its file byte for
