@@ -1,6 +1,5 @@
 #include "AppSession.h"
 
-#include "AboutPanel.h"
 #include "CloseRequestAtoms.h"
 #include "DisplayOutput.h"
 #include "DraxonAudioProcessor.h"
@@ -142,25 +141,18 @@ void AppSession::showEditor()
     // display server for the editor's first picture (begun beside the making of an editor that
     // paints its start-up panel first, they slowed it: the threads' fresh memory lies in the same
     // huge pages as its own).
-    const bool openedOnProgramMode = mainWindow->startUpPictureClicked();
+    const bool clickedBefore = mainWindow->startUpPictureClicked();
     const auto makeProgramModePicturesAhead = [this]
     { MainComp::makeFirstClickPicturesAhead (processor->getEngine().panelLook(), MainWindow::editorWidth); };
-    if (openedOnProgramMode)
+    if (clickedBefore)
         makeProgramModePicturesAhead();
-    mainWindow->showEditor (
-        *processor, [this] { finishStartUp(); }, [this] { inputWake->handleWaitingInput(); });
     // A click that came while the editor was made has opened Program mode already.
-    if (!openedOnProgramMode && showsStartUpPanel())
+    const bool openedOnProgramMode = mainWindow->showEditor (
+        *processor, [this] { finishStartUp(); }, [this] { inputWake->handleWaitingInput(); });
+    if (!openedOnProgramMode)
         makeProgramModePicturesAhead();
     paintFallback = std::make_unique<PaintFallback> (*this, &AppSession::finishStartUp);
     fontList = nullptr;
-}
-
-bool AppSession::showsStartUpPanel() const
-{
-    auto* editor = mainWindow != nullptr ? mainWindow->getMainComp() : nullptr;
-    auto* panel = editor != nullptr ? editor->getAboutPanel() : nullptr;
-    return panel != nullptr && panel->startUpPanel;
 }
 
 void AppSession::finishStartUp()

@@ -81,7 +81,6 @@ private:
     // after the start-up picture's first paint, or when the fallback's wait is over.
     void buildEditor();
     void showEditor();
-    bool showsStartUpPanel() const;
     // Once the editor has first been painted (or after the same short wait): the start-up
     // banks that the first screen does not show are read, and settled once they are
     // (settleStartUpBanks, on this thread); the files that could not be read are told then, once.

@@ -6,8 +6,9 @@
 
 // Pictures that the first paint of the screen the player's first click opens would otherwise
 // make for itself (a framed panel put together from its pieces, a background stretched over a
-// grid), made ahead on other threads once the editor shows, while the message thread waits on
-// the display server for the editor's first picture: that paint then only takes them. Each is
+// grid), made ahead on other threads (once the editor shows with its start-up panel, while the
+// message thread waits on the display server for its first picture; or while an editor that
+// opens on that screen is made): that paint then only takes them. Each is
 // known by a name its maker and its taker build alike.
 //
 // One set at a time, the application session's: while none lives (the plug-in, the tests of one
