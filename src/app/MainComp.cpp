@@ -64,9 +64,10 @@ void MainComp::paint (juce::Graphics& g)
     g.fillAll (juce::Colour (0xff191919));
     engine.skin.drawFramedPanel (g, w, captionHeight, captionShade);
     g.setColour (juce::Colours::black);
+    // Both held at the size they are shown, copied rather than scaled.
     if (!getSession().keyStripShown)
-        g.drawImage (footerTexture, 0, h - 25, w, 20, 0, 48, 10, 20);
-    g.drawImage (logo, w - 261, 23, 225, 24, 0, 0, 564, 62);
+        g.drawImage (footerTexture, 0, h - 25, w, 20, 0, 0, footerTexture.getWidth(), footerTexture.getHeight());
+    g.drawImageAt (logo, w - 261, 23);
 }
 
 void MainComp::resized()

@@ -271,7 +271,7 @@ private:
 
     bool surfaceBuilt = false;
     // Drawn only once the start-up panel over them has gone.
-    SkinPicture logo = ZERVA_SKIN_PICTURE (shell_logo_argb), footerTexture = ZERVA_SKIN_PICTURE (footer_texture_png);
+    SkinPicture logo = ZERVA_SKIN_PICTURE (shell_logo_argb), footerTexture = ZERVA_SKIN_PICTURE (footer_texture_argb);
     int cachedPlayingMode = 0;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MainComp)

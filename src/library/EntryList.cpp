@@ -21,7 +21,7 @@ namespace
 } // namespace
 
 EntryList::EntryList()
-    : thumbImage (ZERVA_SKIN (grid_thumb_png))
+    : thumbImage (ZERVA_SKIN (grid_thumb_argb))
 {
     setWantsKeyboardFocus (true);
 }

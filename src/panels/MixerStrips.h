@@ -57,7 +57,7 @@ public:
 
 private:
     SkinPicture stripImage = ZERVA_SKIN_PICTURE (name_slot_strip_png);
-    SkinPicture headerImage = ZERVA_SKIN_PICTURE (name_slot_header_png);
+    SkinPicture headerImage = ZERVA_SKIN_PICTURE (name_slot_header_argb);
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (NameSlot)
 };

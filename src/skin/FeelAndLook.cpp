@@ -23,20 +23,20 @@ namespace
 
 void FeelAndLook::loadPanelSet()
 {
-    panelImages = { ZERVA_SKIN (panel_top_png),       ZERVA_SKIN (panel_bottom_rgb),
-                    ZERVA_SKIN (panel_left_png),      ZERVA_SKIN (panel_right_png),
-                    ZERVA_SKIN (panel_corner_tl_png), ZERVA_SKIN (panel_corner_tr_png),
-                    ZERVA_SKIN (panel_corner_bl_png), ZERVA_SKIN (panel_corner_br_png),
-                    ZERVA_SKIN (panel_tile_rgb),      ZERVA_SKIN (panel_texture_argb) };
+    panelImages = { ZERVA_SKIN (panel_top_argb),       ZERVA_SKIN (panel_bottom_rgb),
+                    ZERVA_SKIN (panel_left_argb),      ZERVA_SKIN (panel_right_argb),
+                    ZERVA_SKIN (panel_corner_tl_argb), ZERVA_SKIN (panel_corner_tr_argb),
+                    ZERVA_SKIN (panel_corner_bl_argb), ZERVA_SKIN (panel_corner_br_argb),
+                    ZERVA_SKIN (panel_tile_rgb),       ZERVA_SKIN (panel_texture_argb) };
     panelSetLoaded = true;
 }
 
 void FeelAndLook::loadFrameSet()
 {
-    frameImages = { ZERVA_SKIN (frame_corner_tl_png), ZERVA_SKIN (frame_corner_tr_png),
-                    ZERVA_SKIN (frame_corner_br_png), ZERVA_SKIN (frame_corner_bl_png),
-                    ZERVA_SKIN (frame_top_png),       ZERVA_SKIN (frame_bottom_png),
-                    ZERVA_SKIN (frame_left_png),      ZERVA_SKIN (frame_right_png) };
+    frameImages = { ZERVA_SKIN (frame_corner_tl_argb), ZERVA_SKIN (frame_corner_tr_argb),
+                    ZERVA_SKIN (frame_corner_br_argb), ZERVA_SKIN (frame_corner_bl_argb),
+                    ZERVA_SKIN (frame_top_argb),       ZERVA_SKIN (frame_bottom_argb),
+                    ZERVA_SKIN (frame_left_argb),      ZERVA_SKIN (frame_right_argb) };
     frameSetLoaded = true;
 }
 
@@ -197,8 +197,8 @@ void drawBlackBackdrop (juce::Graphics& g, int x, int y, int outerWidth, int out
 void drawArrowSelector (juce::Graphics& g, int x, int y, int width, const juce::String& text)
 {
     g.setColour (juce::Colours::black);
-    g.drawImageAt (ZERVA_SKIN (arrow_left_png), x, y);
-    g.drawImageAt (ZERVA_SKIN (arrow_right_png), x + width - 12, y);
+    g.drawImageAt (ZERVA_SKIN (arrow_left_argb), x, y);
+    g.drawImageAt (ZERVA_SKIN (arrow_right_argb), x + width - 12, y);
     g.setColour (juce::Colour (0xffa8a8a8));
     g.fillRect (x + 12, y, width - 24, 14);
     g.setColour (juce::Colour (0xffb1b1b1));

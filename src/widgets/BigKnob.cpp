@@ -76,5 +76,5 @@ void BigKnob::paint (juce::Graphics& g)
     const int stripFrame = stripFrameFor (position);
     g.setColour (juce::Colours::black);
     if (strip.isValid())
-        g.drawImage (strip, 0, 0, 100, 100, stripFrame * framePitch, 0, frameSize, frameSize);
+        g.drawImage (strip, 0, 0, frameSize, frameSize, stripFrame * framePitch, 0, frameSize, frameSize);
 }

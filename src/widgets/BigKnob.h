@@ -9,8 +9,10 @@ class BigKnob final : public juce::Component,
                       public juce::ChangeBroadcaster
 {
 public:
-    static constexpr int frameSize = 200;
-    static constexpr int framePitch = 201;
+    // The film strip's frames, one a detent, as the knob shows them: the skin holds them at that
+    // size, so that a paint copies one instead of scaling it.
+    static constexpr int frameSize = 100;
+    static constexpr int framePitch = 101;
 
     BigKnob();
 

@@ -71,8 +71,8 @@ void MarvolenCont::setupControl (int x, int y, int w, int h, int newLook)
             break;
         case Look::ledToggle:
         case Look::ledButton:
-            image1 = ZERVA_SKIN (led_off_png);
-            image2 = ZERVA_SKIN (led_on_png);
+            image1 = ZERVA_SKIN (led_off_argb);
+            image2 = ZERVA_SKIN (led_on_argb);
             break;
         case Look::knob:
             image1 = ZERVA_SKIN (knob_strip_png);

@@ -71,7 +71,9 @@ WoodSide::WoodSide (int sideNumber)
 
 void WoodSide::paint (juce::Graphics& g)
 {
-    g.setColour (juce::Colours::black);
+    // The picture's edge, scaled down to the cheek's width, lets a little through: over black,
+    // as the window shows it, the cheek covers what it promises to.
+    g.fillAll (juce::Colours::black);
     g.drawImage (wood, 0, 0, getWidth(), getHeight(), 0, 0, wood.getWidth(), wood.getHeight());
 }
 

@@ -61,7 +61,7 @@ public:
     void resized() override {}
 
     bool side;
-    SkinPicture wood = ZERVA_SKIN_PICTURE (wood_side_rgb);
+    SkinPicture wood = ZERVA_SKIN_PICTURE (wood_side_argb);
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (WoodSide)
 };

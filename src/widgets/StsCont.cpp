@@ -54,13 +54,13 @@ void StsCont::setupControl (int id, const juce::String& newLabel, int newX, int 
         case valueBox:
         case valueBoxStep:
             image1 = ZERVA_SKIN (valuebox_body_argb);
-            image2 = ZERVA_SKIN (valuebox_cap_png);
-            image3 = ZERVA_SKIN (valuebox_overlay_png);
+            image2 = ZERVA_SKIN (valuebox_cap_argb);
+            image3 = ZERVA_SKIN (valuebox_overlay_argb);
             break;
         case ledSwitch:
         case ledSwitchTop:
-            image1 = ZERVA_SKIN (led_off_png);
-            image2 = ZERVA_SKIN (led_on_png);
+            image1 = ZERVA_SKIN (led_off_argb);
+            image2 = ZERVA_SKIN (led_on_argb);
             break;
         case knob:
             knobFrame = 0;
@@ -77,8 +77,8 @@ void StsCont::setupControl (int id, const juce::String& newLabel, int newX, int 
             break;
         case labelledField: image1 = ZERVA_SKIN (value_field_argb); break;
         case imageSwitch:
-            image1 = ZERVA_SKIN (image_switch_png);
-            image2 = ZERVA_SKIN (image_switch_pressed_png);
+            image1 = ZERVA_SKIN (image_switch_argb);
+            image2 = ZERVA_SKIN (image_switch_pressed_argb);
             break;
         default: break;
     }

@@ -14,7 +14,7 @@ StsGrid::StsGrid (ObjStore* objectStore)
     : store (objectStore)
 {
     backgroundImage = ZERVA_SKIN (grid_background_rgb);
-    thumbImage = ZERVA_SKIN (grid_thumb_png);
+    thumbImage = ZERVA_SKIN (grid_thumb_argb);
     setOpaque (true);
 }
 

@@ -65,7 +65,7 @@ private:
     juce::CriticalSection listenerLock;
     int releaseCode = 0;
     int pressCode = 0;
-    SkinPicture buttons = ZERVA_SKIN_PICTURE (window_tools_png);
+    SkinPicture buttons = ZERVA_SKIN_PICTURE (window_tools_argb);
     SkinPicture highlight = ZERVA_SKIN_PICTURE (window_tools_lit_png);
     const int toolLeft[3] = { 0, 18, 34 };
     bool hoverMinimise = false, hoverFullScreen = false, hoverClose = false;

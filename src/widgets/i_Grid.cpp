@@ -6,7 +6,7 @@ i_Grid::i_Grid (EngineServices* d)
     : device (d)
 {
     backgroundImage = ZERVA_SKIN (grid_background_rgb);
-    thumbImage = ZERVA_SKIN (grid_thumb_png);
+    thumbImage = ZERVA_SKIN (grid_thumb_argb);
     setOpaque (true);
 }
 

@@ -134,7 +134,7 @@ TEST_F (ShellParts, WindowToolsDrawTheirStripPixelForPixel)
         juce::Graphics g (painted);
         tools.paintEntireComponent (g, false);
     }
-    const auto strip = ZERVA_SKIN (window_tools_png);
+    const auto strip = ZERVA_SKIN (window_tools_argb);
     ASSERT_EQ (strip.getWidth(), WinMovCan::stripWidth);
     for (int y = 0; y < WinMovCan::stripHeight; ++y)
         for (int x = 0; x < WinMovCan::stripWidth; ++x)

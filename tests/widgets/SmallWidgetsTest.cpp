@@ -214,8 +214,9 @@ TEST_F (BigKnobTest, PaintsTheStripFrameOfThePosition)
         EXPECT_EQ (BigKnob::stripFrameFor (c.position), c.frame) << c.position;
 
     ASSERT_TRUE (knob.strip.isValid());
-    EXPECT_EQ (knob.strip.getWidth(), 7235);
-    EXPECT_EQ (knob.strip.getHeight(), 200);
+    // 36 frames at the size the knob shows them.
+    EXPECT_EQ (knob.strip.getWidth(), 35 * BigKnob::framePitch + BigKnob::frameSize);
+    EXPECT_EQ (knob.strip.getHeight(), BigKnob::frameSize);
     knob.position = 20;
     EXPECT_TRUE (paintOf (knob).getPixelAt (50, 50).isOpaque());
 }
@@ -224,7 +225,8 @@ TEST (WoodSideWidget, StretchesTheWoodOverTheWholeCheek)
 {
     WoodSide side (1);
     EXPECT_TRUE (side.isOpaque());
-    EXPECT_EQ (side.wood.getWidth(), 22);
+    // Held at the cheek's size in the editor.
+    EXPECT_EQ (side.wood.getWidth(), 16);
     EXPECT_EQ (side.wood.getHeight(), 768);
     side.setSize (30, 900);
     const auto image = paintOf (side);

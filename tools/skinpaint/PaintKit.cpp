@@ -87,4 +87,14 @@ namespace PaintKit
     {
         return juce::Font ("Arial", height, bold ? juce::Font::bold : juce::Font::plain);
     }
+    juce::Image paintedAtOwnSize (int width, int height, void (*paint) (juce::Graphics&, juce::Image&),
+                                  juce::Image::PixelFormat heldAs)
+    {
+        juce::Image picture (juce::Image::ARGB, width, height, true, juce::SoftwareImageType());
+        {
+            juce::Graphics g (picture);
+            paint (g, picture);
+        }
+        return heldAs == juce::Image::ARGB ? picture : picture.convertedToFormat (heldAs);
+    }
 } // namespace PaintKit

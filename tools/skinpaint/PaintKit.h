@@ -35,6 +35,14 @@ namespace PaintKit
     // A round amber lamp with a glow; level 0 is off (a dark lens), 1 fully lit.
     void lamp (juce::Graphics& g, juce::Rectangle<float> lens, float level);
 
+    // A picture painted at its own size into one of its own, in the format the program held it
+    // (RGB for a ".rgb" picture, ARGB otherwise), for a picture drawn from it at the size a
+    // screen shows it: the screen then copies that picture at every paint instead of scaling
+    // this one, and the scaling, done here by the same drawing from the same pixels, gives the
+    // same picture.
+    juce::Image paintedAtOwnSize (int width, int height, void (*paint) (juce::Graphics&, juce::Image&),
+                                  juce::Image::PixelFormat heldAs);
+
     // The program's face: "Arial", which the look-and-feel maps to "Liberation Sans" where needed.
     juce::Font font (float height, bool bold = false);
 } // namespace PaintKit

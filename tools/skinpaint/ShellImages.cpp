@@ -64,16 +64,24 @@ namespace ShellImages
         }
     } // namespace
 
-    void logo (juce::Graphics& g, juce::Image&)
+    // The word mark painted at 564 x 62, scaled down into the 225 x 24 the caption bar shows
+    // (logo): bold shapes only.
+    static void logoPainted (juce::Graphics& g, juce::Image&)
     {
-        // Drawn scaled down into 225 x 24 on the caption bar: bold shapes only.
         wordMark (g, juce::Rectangle<float> (4.0f, 2.0f, 556.0f, 58.0f), 56.0f);
     }
 
-    void footerTexture (juce::Graphics& g, juce::Image& image)
+    void logo (juce::Graphics& g, juce::Image& image)
     {
-        // A column of brushed metal; the main editor stretches rows 48 to 67 along the footer,
-        // so those rows carry a recessed tread with a lit upper lip.
+        const auto painted = paintedAtOwnSize (564, 62, logoPainted, juce::Image::ARGB);
+        g.setColour (juce::Colours::black);
+        g.drawImage (painted, 0, 0, image.getWidth(), image.getHeight(), 0, 0, painted.getWidth(), painted.getHeight());
+    }
+
+    // A column of brushed metal, 10 x 68; the main editor shows rows 48 to 67 stretched along
+    // its footer (footerTexture), so those rows carry a recessed tread with a lit upper lip.
+    static void footerColumn (juce::Graphics& g, juce::Image& image)
+    {
         brushedMetal (image, image.getBounds(), metalDark, 811, 0.6f);
         g.setGradientFill (juce::ColourGradient (juce::Colour (0xff26272b), 0.0f, 48.0f, juce::Colour (0xff111214),
                                                  0.0f, 68.0f, false));
@@ -83,6 +91,13 @@ namespace ShellImages
         g.setColour (juce::Colour (0xa0000000));
         g.fillRect (0, 49, image.getWidth(), 1);
         g.fillRect (0, 67, image.getWidth(), 1);
+    }
+
+    void footerTexture (juce::Graphics& g, juce::Image& image)
+    {
+        const auto column = paintedAtOwnSize (10, 68, footerColumn, juce::Image::ARGB);
+        g.setColour (juce::Colours::black);
+        g.drawImage (column, 0, 0, image.getWidth(), image.getHeight(), 0, 48, 10, 20);
     }
 
     void aboutPicture (juce::Graphics& g, juce::Image& image)

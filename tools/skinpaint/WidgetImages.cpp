@@ -7,7 +7,9 @@ namespace WidgetImages
 
     namespace
     {
+        // Painted at 200 pixels a frame, drawn at 100.
         constexpr int bigKnobFrames = 36, bigKnobPitch = 201, bigKnobSize = 200;
+        constexpr int bigKnobDrawnPitch = 101, bigKnobDrawnSize = 100;
 
         // The pointer angle a frame of the big knob shows, clockwise from straight down: the
         // knob draws frame s for the detent ((s + 16) mod 35).
@@ -54,7 +56,8 @@ namespace WidgetImages
         }
     } // namespace
 
-    void bigKnobStrip (juce::Graphics& g, juce::Image&)
+    // The strip at the size it is painted; the program draws it at half that (bigKnobStrip).
+    static void bigKnobStripPainted (juce::Graphics& g, juce::Image&)
     {
         for (int n = 0; n < bigKnobFrames; ++n)
         {
@@ -62,6 +65,16 @@ namespace WidgetImages
             g.reduceClipRegion (n * bigKnobPitch, 0, bigKnobSize, bigKnobSize);
             bigKnobFrame (g, (float) (n * bigKnobPitch), bigKnobAngle (n));
         }
+    }
+
+    void bigKnobStrip (juce::Graphics& g, juce::Image&)
+    {
+        const auto painted =
+            paintedAtOwnSize (bigKnobFrames * bigKnobPitch - 1, bigKnobSize, bigKnobStripPainted, juce::Image::ARGB);
+        g.setColour (juce::Colours::black);
+        for (int n = 0; n < bigKnobFrames; ++n)
+            g.drawImage (painted, n * bigKnobDrawnPitch, 0, bigKnobDrawnSize, bigKnobDrawnSize, n * bigKnobPitch, 0,
+                         bigKnobSize, bigKnobSize);
     }
 
     void vuStrip (juce::Graphics& g, juce::Image& image)
@@ -80,7 +93,8 @@ namespace WidgetImages
         }
     }
 
-    void woodSide (juce::Graphics& g, juce::Image& image)
+    // The cheek at the width it is painted, 22 pixels; the editor draws it 16 wide (woodSide).
+    static void woodSidePainted (juce::Graphics& g, juce::Image& image)
     {
         // Dark stained wood: long grain lines running down the cheek, finished with a sheen on
         // the outer edge.
@@ -108,6 +122,13 @@ namespace WidgetImages
         g.setGradientFill (juce::ColourGradient (juce::Colour (0x00000000), (float) w * 0.5f, 0.0f,
                                                  juce::Colour (0x90000000), (float) w, 0.0f, false));
         g.fillRect (0, 0, w, h);
+    }
+
+    void woodSide (juce::Graphics& g, juce::Image& image)
+    {
+        const auto painted = paintedAtOwnSize (22, image.getHeight(), woodSidePainted, juce::Image::RGB);
+        g.setColour (juce::Colours::black);
+        g.drawImage (painted, 0, 0, image.getWidth(), image.getHeight(), 0, 0, painted.getWidth(), painted.getHeight());
     }
 
     namespace

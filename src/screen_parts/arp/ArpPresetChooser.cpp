@@ -47,7 +47,7 @@ ArpPGrid::ArpPGrid (EngineServices& engine, int pitch)
     setOpaque (true);
     setWantsKeyboardFocus (true);
     background = ZERVA_SKIN (grid_background_rgb);
-    thumb = ZERVA_SKIN (grid_thumb_png);
+    thumb = ZERVA_SKIN (grid_thumb_argb);
     presetIds = presetStore (device).listIds (4, 0);
     rowCount = presetIds.size();
 }
