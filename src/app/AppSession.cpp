@@ -9,7 +9,9 @@
 #include "StrandedInputWake.h"
 
 #include <algorithm>
+#include <utility>
 
+#include "../midi/MidiDevices.h"
 #include "../model/BankLoading.h"
 #include "../model/MessagePump.h"
 #include "../model/ThreadsAhead.h"
@@ -59,10 +61,14 @@ AppSession::AppSession (std::ostream& errorOutput, const std::function<void (Mai
     // editor's making (the start-up panel's web link shows this hand), where each trip waited
     // behind the first paint's picture. JUCE shares a standard cursor while one of it lives.
     pointingHand = juce::MouseCursor (juce::MouseCursor::PointingHandCursor);
-    // The threads of the start-up work (the banks, the font list) are made now, while nothing
-    // else runs: made once that work begins, on the message thread, they took it tens of
-    // milliseconds. The pictures made ahead for Program mode take those the work has left idle.
-    threadsAhead = std::make_unique<ThreadsAhead> (StartUpBankReads::threadCount() + 1);
+    // The threads of the start-up work (the banks, the font list, the MIDI configuration) are made
+    // now, while nothing else runs: made once that work begins, on the message thread, they took
+    // it tens of milliseconds. The pictures made ahead for Program mode take those the work has
+    // left idle. The MIDI configuration (on Linux, the sound library's files) is read at once,
+    // while the window is made: the processor's first listing of the devices read it on this
+    // thread, a millisecond of its making.
+    threadsAhead = std::make_unique<ThreadsAhead> (StartUpBankReads::threadCount() + 2);
+    midiConfigurationRead = ThreadsAhead::start ([] { JuceMidiBackend::readSystemConfiguration(); });
     inputWake = std::make_unique<StrandedInputWake>();
     // The banks are read from here on, while the window is made and shown: the processor, made
     // as soon as the start-up picture is painted (some milliseconds after the window's making),
@@ -136,21 +142,31 @@ void AppSession::showEditor()
     // Program mode's first paint, the answer to the player's first click, takes two pictures that
     // other threads can make meanwhile. When the click came while the processor was made, the
     // editor opens on Program mode: they are made beside the editor's making and its opening of
-    // the mode, and its first paint comes 3-5 ms sooner. Otherwise the click is still to come on
-    // the start-up panel: they are made once the editor shows, while this thread waits on the
-    // display server for the editor's first picture (begun beside the making of an editor that
-    // paints its start-up panel first, they slowed it: the threads' fresh memory lies in the same
-    // huge pages as its own).
+    // the mode, and its first paint comes 3-5 ms sooner; when it came while the editor was made,
+    // beside the mode's opening. Otherwise the click is still to come on the start-up panel: they
+    // are made once the editor shows, while this thread waits on the display server for the
+    // editor's first picture (begun beside the making of an editor that paints its start-up panel
+    // first, they slowed it: the threads' fresh memory lies in the same huge pages as its own).
+    bool picturesBegun = false;
+    const auto makeProgramModePicturesAhead = [this, &picturesBegun]
+    {
+        if (!std::exchange (picturesBegun, true))
+            MainComp::makeFirstClickPicturesAhead (processor->getEngine().panelLook(), MainWindow::editorWidth);
+    };
     const bool clickedBefore = mainWindow->startUpPictureClicked();
-    const auto makeProgramModePicturesAhead = [this]
-    { MainComp::makeFirstClickPicturesAhead (processor->getEngine().panelLook(), MainWindow::editorWidth); };
     if (clickedBefore)
         makeProgramModePicturesAhead();
-    // A click that came while the editor was made has opened Program mode already.
-    const bool openedOnProgramMode = mainWindow->showEditor (
-        *processor, [this] { finishStartUp(); }, [this] { inputWake->handleWaitingInput(); });
-    if (!openedOnProgramMode)
-        makeProgramModePicturesAhead();
+    mainWindow->showEditor (
+        *processor, [this] { finishStartUp(); },
+        [this, &makeProgramModePicturesAhead]
+        {
+            inputWake->handleWaitingInput();
+            // A click that came while the editor was made opens Program mode
+            // next.
+            if (mainWindow->startUpPictureClicked())
+                makeProgramModePicturesAhead();
+        });
+    makeProgramModePicturesAhead();
     paintFallback = std::make_unique<PaintFallback> (*this, &AppSession::finishStartUp);
     fontList = nullptr;
 }
@@ -264,6 +280,8 @@ bool AppSession::shutDown()
     // Its read ended as the processor went, if not before.
     if (startUpBanksRead.valid())
         startUpBanksRead.wait();
+    if (midiConfigurationRead.valid())
+        midiConfigurationRead.wait();
     notice = nullptr;
     inputWake = nullptr;
     juce::LookAndFeel::setDefaultLookAndFeel (nullptr);

@@ -92,6 +92,9 @@ private:
     // The threads of the start-up work, made before the window: everything that hands work to
     // them waits for it before they go.
     std::unique_ptr<ThreadsAhead> threadsAhead;
+    // The system's MIDI configuration, read on one of them while the window is made: the
+    // processor's first listing of the devices read it on this thread.
+    std::future<void> midiConfigurationRead;
     // Input that an X call took into the X library's queue still reaches the window at once.
     std::unique_ptr<StrandedInputWake> inputWake;
     // The banks' reads, from before the window's making until the processor takes them over; ended

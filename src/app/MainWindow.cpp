@@ -30,7 +30,7 @@ MainWindow::MainWindow (std::function<void()> firstPainted)
 
 MainWindow::~MainWindow() = default;
 
-bool MainWindow::showEditor (DraxonAudioProcessor& processor, std::function<void()> whenPainted,
+void MainWindow::showEditor (DraxonAudioProcessor& processor, std::function<void()> whenPainted,
                              const std::function<void()>& handleInputMeanwhile)
 {
     editorPainted = std::move (whenPainted);
@@ -67,7 +67,6 @@ bool MainWindow::showEditor (DraxonAudioProcessor& processor, std::function<void
     // The start-up picture has stood in for the editor long enough: it shows now, not a frame
     // or two later.
     paintWindowNow (*this);
-    return coverClicked;
 }
 
 void MainWindow::paintAhead (juce::Component& editor)

@@ -21,8 +21,7 @@ public:
     // application keeps). Once only. editorPainted runs once, from the message loop, after the
     // editor's first paint (not at all if the window goes first). handleInputMeanwhile hands on
     // the input that came while the editor was made, before the editor takes the picture's place.
-    // Returns whether a click on the picture had the editor open on the screen it opens.
-    bool showEditor (DraxonAudioProcessor& processor, std::function<void()> editorPainted = nullptr,
+    void showEditor (DraxonAudioProcessor& processor, std::function<void()> editorPainted = nullptr,
                      const std::function<void()>& handleInputMeanwhile = nullptr);
 
     void closeButtonPressed() override;
