@@ -8,6 +8,10 @@
 namespace
 {
     juce::String madeAheadName (int w, int h) { return "grid background " + juce::String (w) + "x" + juce::String (h); }
+    juce::String dimmedAheadName (int w, int h) { return "dimmed " + madeAheadName (w, h); }
+
+    // How much of the background shows under the rows, over black, and over them, as a veil.
+    constexpr float underRows = 0xe6 / 255.0f, overRows = 0x33 / 255.0f;
 } // namespace
 
 StsGrid::StsGrid (ObjStore* objectStore)
@@ -232,16 +236,20 @@ void StsGrid::setColumnWidths (const juce::Array<int>& widths)
     columnWidths = widths;
 }
 
-const juce::Image& StsGrid::backgroundAtSize()
+const StsGrid::SizedBackground& StsGrid::backgroundAtSize()
 {
-    if (scaledBackground.getWidth() != width || scaledBackground.getHeight() != height || scaledFrom != backgroundImage)
+    auto& sized = sizedBackground;
+    if (sized.stretched.getWidth() != width || sized.stretched.getHeight() != height || sizedFrom != backgroundImage)
     {
-        scaledFrom = backgroundImage;
-        scaledBackground = PicturesMadeAhead::take (madeAheadName (width, height));
-        if (!scaledBackground.isValid())
-            scaledBackground = stretched (backgroundImage, width, height);
+        sizedFrom = backgroundImage;
+        sized.stretched = PicturesMadeAhead::take (madeAheadName (width, height));
+        sized.dimmed = PicturesMadeAhead::take (dimmedAheadName (width, height));
+        if (!sized.stretched.isValid())
+            sized.stretched = stretched (backgroundImage, width, height);
+        if (!sized.dimmed.isValid())
+            sized.dimmed = dimmed (sized.stretched);
     }
-    return scaledBackground;
+    return sized;
 }
 
 juce::Image StsGrid::stretched (const juce::Image& background, int w, int h)
@@ -256,10 +264,27 @@ juce::Image StsGrid::stretched (const juce::Image& background, int w, int h)
     return picture;
 }
 
+juce::Image StsGrid::dimmed (const juce::Image& stretchedBackground)
+{
+    if (!stretchedBackground.isValid())
+        return {};
+    // ARGB, as the window's own picture, so that the blend rounds as it would there.
+    juce::Image picture (juce::Image::ARGB, stretchedBackground.getWidth(), stretchedBackground.getHeight(), false);
+    {
+        juce::Graphics g (picture);
+        g.fillAll (juce::Colours::black);
+        g.setOpacity (underRows);
+        g.drawImageAt (stretchedBackground, 0, 0);
+    }
+    return picture;
+}
+
 void StsGrid::makeBackgroundAhead (int w, int h)
 {
-    PicturesMadeAhead::make (madeAheadName (w, h), [background = ZERVA_SKIN (grid_background_rgb), w, h]
-                             { return stretched (background, w, h); });
+    const auto background = ZERVA_SKIN (grid_background_rgb);
+    PicturesMadeAhead::make (madeAheadName (w, h), [background, w, h] { return stretched (background, w, h); });
+    PicturesMadeAhead::make (dimmedAheadName (w, h),
+                             [background, w, h] { return dimmed (stretched (background, w, h)); });
 }
 
 void StsGrid::paint (juce::Graphics& g)
@@ -270,10 +295,8 @@ void StsGrid::paint (juce::Graphics& g)
     // Painted straight into the window, within what needs painting: the whole grid painted into
     // a picture of its own and copied over took fresh memory at the grid's making and a copy on
     // every paint.
-    g.fillAll (juce::Colours::black);
     const auto& background = backgroundAtSize();
-    g.setOpacity (0xe6 / 255.0f);
-    g.drawImageAt (background, 0, 0);
+    g.drawImageAt (background.dimmed, 0, 0);
 
     const int w0 = columnWidth (0), w1 = columnWidth (1), w2 = columnWidth (2);
     const float rowWidth = (float) (w0 + 4 + w1 + w2);
@@ -339,6 +362,6 @@ void StsGrid::paint (juce::Graphics& g)
                      thumbImage.getHeight());
     }
 
-    g.setOpacity (0x33 / 255.0f);
-    g.drawImageAt (background, 0, 0);
+    g.setOpacity (overRows);
+    g.drawImageAt (background.stretched, 0, 0);
 }

@@ -52,8 +52,8 @@ public:
     // The standard configuration every owner gives its grid (size aside).
     void applyStandardConfiguration (int typeCode, int channel);
 
-    // Has the background of a grid of that size stretched ahead on another thread, for a grid
-    // about to be first painted (PicturesMadeAhead): its first paint takes it.
+    // Has the background of a grid of that size stretched, and dimmed, ahead on other threads,
+    // for a grid about to be first painted (PicturesMadeAhead): its first paint takes them.
     static void makeBackgroundAhead (int width, int height);
 
     int visibleRows() const noexcept { return rowHeight > 0 ? height / rowHeight : 0; }
@@ -103,9 +103,17 @@ protected:
 private:
     // The background stretched over the grid, made once per size: the grid draws it twice on
     // every paint, which stretched each time took a repaint of Program mode a third of its time.
-    const juce::Image& backgroundAtSize();
+    // Under the rows it lies dimmed over black: that picture is made once per size too, so that
+    // a paint copies it instead of filling black and blending the background over it.
+    struct SizedBackground
+    {
+        juce::Image stretched, dimmed;
+    };
+    const SizedBackground& backgroundAtSize();
     static juce::Image stretched (const juce::Image& background, int width, int height);
-    juce::Image scaledBackground, scaledFrom;
+    static juce::Image dimmed (const juce::Image& stretchedBackground);
+    SizedBackground sizedBackground;
+    juce::Image sizedFrom;
 
     int clampFirstRow (int row) const noexcept { return juce::jlimit (0, juce::jmax (0, maximumFirstRow()), row); }
 
