@@ -36,20 +36,25 @@ void MainWindow::showEditor (DraxonAudioProcessor& processor, std::function<void
     editorPainted = std::move (whenPainted);
     editorFirstPaintDue = true;
     jassert (getMainComp() == nullptr);
-    bool coverClicked = startUpPictureClicked();
     auto* editor = new MainComp (processor);
+    // A click on the picture that came while the editor was made opens its screen at once too,
+    // rather than after the start-up panel has been shown (and after the round trips with which
+    // the window system then delivers it, which wait for that picture's drawing).
+    const auto clickedByNow = [this, &handleInputMeanwhile]
+    {
+        if (handleInputMeanwhile != nullptr)
+            handleInputMeanwhile();
+        return startUpPictureClicked();
+    };
+    bool coverClicked = clickedByNow();
     // Unless a click is to change its screen at once, the editor is painted now, while the
     // display server is still taking the start-up picture (10-15 ms after its paint, in which
-    // the window cannot be painted again): its first paint in the window then copies that.
+    // the window cannot be painted again): its first paint in the window then copies that. A
+    // click that comes while it is painted drops that picture.
     if (!coverClicked)
     {
         paintAhead (*editor);
-        // A click on the picture that came while the editor was made opens its screen at once
-        // too, rather than after the start-up panel has been shown (and after the round trips
-        // with which the window system then delivers it, which wait for that picture's drawing).
-        if (handleInputMeanwhile != nullptr)
-            handleInputMeanwhile();
-        if (startUpPictureClicked())
+        if (clickedByNow())
         {
             coverClicked = true;
             editor->setBufferedToImage (false);
