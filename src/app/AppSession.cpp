@@ -161,8 +161,7 @@ void AppSession::showEditor()
         [this, &makeProgramModePicturesAhead]
         {
             inputWake->handleWaitingInput();
-            // A click that came while the editor was made opens Program mode
-            // next.
+            // A click that came while the editor was made: Program mode opens next.
             if (mainWindow->startUpPictureClicked())
                 makeProgramModePicturesAhead();
         });
