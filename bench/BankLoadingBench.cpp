@@ -19,7 +19,6 @@
 #include "model/BankLoading.h"
 #include "model/FactoryImages.h"
 #include "model/QorClass.h"
-#include "model/HugePages.h"
 #include "model/UserBankFiles.h"
 
 namespace
@@ -64,7 +63,7 @@ namespace
     }
 
     // The floor of reading the user files: each file read whole with read(2) into a fresh block,
-    // a large one asked to be backed with huge pages, as the program's reads are.
+    // as the program's reads are.
     void readUserFiles()
     {
         for (const int type : startUpBanks)
@@ -75,7 +74,6 @@ namespace
                 continue;
             const auto size = (size_t) juce::File (path).getSize();
             std::unique_ptr<char[]> block (new char[size]);
-            adviseHugePages (block.get(), size);
             size_t done = 0;
             for (ssize_t n = 0; done < size && (n = ::read (fd, block.get() + done, size - done)) > 0;)
                 done += (size_t) n;

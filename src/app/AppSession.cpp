@@ -146,7 +146,7 @@ void AppSession::showEditor()
     // beside the mode's opening. Otherwise the click is still to come on the start-up panel: they
     // are made once the editor shows, while this thread waits on the display server for the
     // editor's first picture (begun beside the making of an editor that paints its start-up panel
-    // first, they slowed it: the threads' fresh memory lies in the same huge pages as its own).
+    // first, they slowed that making).
     bool picturesBegun = false;
     const auto makeProgramModePicturesAhead = [this, &picturesBegun]
     {

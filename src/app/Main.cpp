@@ -12,7 +12,7 @@
 #include "AppSession.h"
 #include "CloseRequestAtoms.h"
 #include "DraxonAudioProcessor.h"
-#include "HeapInHugePages.h"
+#include "ProcessHeap.h"
 #include "MainWindow.h"
 
 #ifdef ZERVA_FIRST_PAINT_PROBE
@@ -26,7 +26,7 @@
 namespace
 {
     // Before the application object and everything it makes.
-    [[maybe_unused]] const bool heapInHugePages = (putHeapInHugePages(), true);
+    [[maybe_unused]] const bool heapSetUp = (setUpProcessHeap(), true);
 
     // Set by SIGTERM (a service manager) and SIGHUP (a logout, a closed terminal): the
     // application then quits the normal way, so that the user's settings and banks are written

@@ -8,7 +8,6 @@
 #include "../format/BankImage.h"
 #include "../format/BytePairScan.h"
 #include "../format/RecordText.h"
-#include "HugePages.h"
 
 namespace
 {
@@ -69,7 +68,6 @@ uint8_t* ObjStore::ownedBytes (size_t newSize)
         // The first change of an image read in place: from now on the store has its own copy,
         // with a little room for records that grow.
         juce::MemoryBlock copy (std::max (newSize, byteCount) + byteCount / 8, false);
-        adviseHugePages (copy.getData(), copy.getSize());
         std::memcpy (copy.getData(), bytes, byteCount);
         storage = std::move (copy);
         owner.reset();
@@ -79,7 +77,6 @@ uint8_t* ObjStore::ownedBytes (size_t newSize)
     {
         // Room for a run of growing records: half as much again as the bank.
         storage.setSize (std::max (newSize, storage.getSize() + storage.getSize() / 2), false);
-        adviseHugePages (storage.getData(), storage.getSize());
         bytes = static_cast<const uint8_t*> (storage.getData());
     }
     return static_cast<uint8_t*> (storage.getData());

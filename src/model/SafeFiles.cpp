@@ -12,7 +12,6 @@
 
 #include "FileProblems.h"
 #include "FileSystemCalls.h"
-#include "HugePages.h"
 
 namespace
 {
@@ -313,7 +312,6 @@ FileContent readWholeFile (const juce::File& file, juce::int64 maximumSize)
     content.stamp = opening.stamp;
 
     content.bytes.setSize ((size_t) opening.size, false);
-    adviseHugePages (content.bytes.getData(), content.bytes.getSize());
     if (opening.size > 0 && !readWhole (opening, content.bytes.getData()))
     {
         content.status = FileReadStatus::unreadable;
