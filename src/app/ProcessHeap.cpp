@@ -1,5 +1,7 @@
 #include "ProcessHeap.h"
 
+#include <cstdlib> // before the test below: the C library names itself in its headers
+
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
