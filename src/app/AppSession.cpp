@@ -216,8 +216,8 @@ bool AppSession::saveFiles (bool windowShown, std::function<void()> afterwards)
                                  [] (const FileProblem& p) { return p.kind == FileProblem::Kind::notWritten; });
     const bool boxOverWindow = windowShown && mainWindow != nullptr;
     // A close takes the window off the screen before it writes: it comes back for the box.
-    if (boxOverWindow && !problems.isEmpty() && !mainWindow->isOnDesktop())
-        mainWindow->addToDesktop();
+    if (boxOverWindow && !problems.isEmpty() && !mainWindow->isVisible())
+        mainWindow->setVisible (true);
     notice->tellUnwritten (
         problems, boxOverWindow, afterwards != nullptr ? std::move (afterwards) : [] {});
     return problems.isEmpty();
@@ -245,9 +245,11 @@ void AppSession::close (std::function<void()> quit)
                 quit();
                 return;
             }
-            // Off the screen at once (the window system has it gone when this returns), before
-            // the files are written, which a large bank makes take a while.
-            session->mainWindow->removeFromDesktop();
+            // Off the screen at once, before the files are written, which a large bank makes
+            // take a while: hidden, not taken apart, which waits for the window system to have
+            // done so (3-6 ms; the end takes it apart, or the window system with the process).
+            session->mainWindow->setVisible (false);
+            sendQueuedOutputToDisplay();
             session->saveFiles (true, quit);
         });
 }
@@ -267,7 +269,7 @@ bool AppSession::shutDown()
     // close that wrote everything leaves nothing to write.
     if (processor != nullptr)
     {
-        if (!filesWritten)
+        if (!filesWritten && !endedWithTheProcess)
             saved = saveFiles (false);
         // Messages that the window and its screens posted on their way out must find the
         // processor gone only after they have run. After the program's loop has ended none of
@@ -284,5 +286,22 @@ bool AppSession::shutDown()
     notice = nullptr;
     inputWake = nullptr;
     juce::LookAndFeel::setDefaultLookAndFeel (nullptr);
+    return saved;
+}
+
+bool AppSession::endWithTheProcess()
+{
+    ended = true;
+    paintFallback = nullptr;
+    // Hidden, not taken apart: JUCE takes a window apart with round trips that wait for the
+    // window system to have done so (3-6 ms at the end, most of the exit's own work); the window
+    // system takes it apart anyway when the process's connection closes.
+    if (mainWindow != nullptr && mainWindow->isVisible())
+    {
+        mainWindow->setVisible (false);
+        sendQueuedOutputToDisplay();
+    }
+    const bool saved = processor == nullptr || filesWritten || endedWithTheProcess || saveFiles (false);
+    endedWithTheProcess = true;
     return saved;
 }

@@ -72,6 +72,13 @@ public:
     // Ended before its processor was made, the session builds nothing more and writes nothing.
     bool shutDown();
 
+    // The application's last step before its process ends: the window leaves the screen at once,
+    // hidden without waiting for the window system, and the settings and banks are written as
+    // shutDown writes them (once: shutDown, if it follows, writes nothing more). What is left
+    // (the window, the editor, the processor, the threads) goes with the process. Returns
+    // whether the save wrote all.
+    bool endWithTheProcess();
+
 private:
     class PaintFallback;
 
@@ -117,6 +124,8 @@ private:
     bool ended = false, closing = false, editorShown = false, startUpFinished = false;
     // Everything was written since the editor was built: the end writes it no second time.
     bool filesWritten = false;
+    // The process's end has written what there was to write: shutDown writes nothing more.
+    bool endedWithTheProcess = false;
 
     JUCE_DECLARE_WEAK_REFERENCEABLE (AppSession)
     JUCE_DECLARE_NON_COPYABLE (AppSession)

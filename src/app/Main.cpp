@@ -120,10 +120,11 @@ namespace
     constexpr bool takenApartAtTheEnd = false;
 #endif
 
-    // Once the session has written the files and its window is gone, nothing the user sees or
-    // keeps is left to do: what JUCE would take apart afterwards (the caches, the display's
-    // connection, its timer thread, stopped by a wait that sleeps 2 ms before it first looks
-    // again) is what the system frees with the process anyway, and only made the exit later.
+    // Once the session has written the files and its window is off the screen, nothing the user
+    // sees or keeps is left to do: what would be taken apart afterwards (the session's window,
+    // editor and processor, JUCE's caches, the display's connection, its timer thread, stopped by
+    // a wait that sleeps 2 ms before it first looks again) is what the system frees with the
+    // process anyway, and only made the exit later.
     void endTheProcess (int status)
     {
         if constexpr (takenApartAtTheEnd)
@@ -183,9 +184,10 @@ public:
     void shutdown() override
     {
         stopWatchingTermination();
-        if (session != nullptr && !session->shutDown())
+        if (session != nullptr && !session->endWithTheProcess())
             setApplicationReturnValue (1);
-        session = nullptr;
+        if constexpr (takenApartAtTheEnd)
+            session = nullptr;
         endTheProcess (getApplicationReturnValue());
     }
 

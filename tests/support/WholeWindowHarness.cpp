@@ -101,6 +101,9 @@ void WholeWindowHarness::shutDown()
 {
     if (session == nullptr)
         return;
+    // As the application ends (Main.cpp): the files written with the window off the screen,
+    // then, as under the sanitizers, the rest taken apart.
+    session->endWithTheProcess();
     session->shutDown();
     session = nullptr;
 }
