@@ -67,8 +67,8 @@ public:
 
     // The window with its main editor goes first (closing the ports as it goes); then the
     // settings and banks are written, unless a close wrote them all already (what it could not
-    // write is tried once more); then the processor, the notice and the look and feel. Returns
-    // whether the last save wrote all.
+    // write is tried once more) or endWithTheProcess came first; then the processor, the notice
+    // and the look and feel. Returns whether the last save wrote all.
     // Ended before its processor was made, the session builds nothing more and writes nothing.
     bool shutDown();
 

@@ -12,8 +12,8 @@
 #include "AppSession.h"
 #include "CloseRequestAtoms.h"
 #include "DraxonAudioProcessor.h"
-#include "ProcessHeap.h"
 #include "MainWindow.h"
+#include "ProcessHeap.h"
 
 #ifdef ZERVA_FIRST_PAINT_PROBE
 // Only in the start-up benchmark's build of the program (bench/window): reports the window's
