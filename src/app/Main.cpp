@@ -202,10 +202,22 @@ public:
             quit();
             return;
         }
-        current->close ([] { quit(); });
+        current->close ([this] { endOnceClosed(); });
     }
 
 private:
+    // The close has written the files with the window off the screen: the process ends here and
+    // now. Through quit, it ended a turn of the message loop later, after the messages that
+    // hiding the window had left waiting (2 ms of a close that took 3). A close while the session
+    // is still being made goes the loop's way, once the session is whole.
+    void endOnceClosed()
+    {
+        if (takenApartAtTheEnd || session == nullptr)
+            quit();
+        else
+            shutdown();
+    }
+
     // The last chance to write the settings and the changed banks when the display is lost;
     // what could not be written goes to the error output. True when everything was saved.
     bool saveFiles()

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Runs the real application under virtual X servers and ends it the ways a session can end
-# (a logout's SIGHUP, a lost display, a full disk), with the files a user may have: leftover
-# temporary files, a linked bank with its own mode, a settings file far too large. Checks
-# that every file ends complete or exactly as it was, and that the user is told.
+# (a logout's SIGHUP, a close of its window, a lost display, a full disk), with the files a
+# user may have: leftover temporary files, a linked bank with its own mode, a settings file far
+# too large. Checks that every file ends complete or exactly as it was, and that the user is
+# told. The second argument is the tool that closes a window as a window manager does.
 set -euo pipefail
 app="$1"
+send_close="$2"
 
 home=$(mktemp -d)
 export HOME="$home"
@@ -102,7 +104,17 @@ wait_app; [ "$status" = 0 ] || fail "the second run did not end cleanly"
 after=$(cd "$folder" && stat -L -c '%n %s %Y %a' M_*Data.dat)
 [ "$before" = "$after" ] || fail "a quit without changes touched bank files: $before / $after"
 
-# 3. A settings file far too large is left as it is, and the user is told in a message box.
+# 3. A close of the window, the way its user closes it, writes what the run must write (a bank
+# removed while it ran) and ends the program at once, with status 0.
+start_app
+rm "$folder/M_ProgramData.dat"
+window=$(xwininfo -root -tree | awk '/"Zerva Controller"/ { print $1; exit }')
+"$send_close" "$window" || fail "the close could not be sent to window '$window'"
+wait_app; [ "$status" = 0 ] || fail "a close ended the program with status $status"
+[ "$(size M_ProgramData.dat)" = 5806078 ] || fail "close: program bank not saved"
+[ "$(grep -o '\^|' "$folder/marvolenipzerva.dat" | wc -l)" = 87 ] || fail "close: settings not saved"
+
+# 4. A settings file far too large is left as it is, and the user is told in a message box.
 rm "$folder/marvolenipzerva.dat"
 truncate -s 1G "$folder/marvolenipzerva.dat"
 start_app
@@ -118,7 +130,7 @@ wait_app; [ "$status" = 0 ] || fail "the run with a huge settings file did not e
 [ "$(stat -c %b "$folder/marvolenipzerva.dat")" -lt 100 ] || fail "the huge settings file was filled"
 rm "$folder/marvolenipzerva.dat"
 
-# 4. A lost display saves too: the banks removed while the program runs are written again.
+# 5. A lost display saves too: the banks removed while the program runs are written again.
 start_app
 rm "$folder/M_ProgramData.dat" "$folder/M_Alg_Data.dat"
 stop_display
@@ -138,7 +150,7 @@ after=$(cd "$folder" && stat -c '%n %s %Y' M_*Data.dat)
 [ "$before" = "$after" ] || fail "display lost at start: bank files changed: $before / $after"
 [ "$(grep -o '\^|' "$folder/marvolenipzerva.dat" | wc -l)" = 87 ] || fail "display lost at start: settings not whole"
 
-# 5. A full disk: a first run on a small file system cannot save the setups; the user is told,
+# 6. A full disk: a first run on a small file system cannot save the setups; the user is told,
 # no partial file is left, and the program ends with a failure status.
 disk="$home/small"
 mkdir -p "$disk"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "WindowSystemClose.h"
 #include "model/FileLocations.h"
 #include "support/WholeWindowHarness.h"
+#include "support/WindowSystemClose.h"
 
 // A close from the window system at any moment of start-up ends the program as a close after
 // start-up does: the files are written when the banks were read (the processor made, which
