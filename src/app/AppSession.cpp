@@ -199,6 +199,8 @@ void AppSession::settleStartUpBanks()
     if (ended || closing || processor == nullptr)
         return;
     processor->getEngine().model().settleStartUpBanks();
+    // The start-up work is over: the threads made for it end now rather than with the process.
+    threadsAhead->retire();
     // One box tells every file of the start that could not be read, that bank's among them.
     notice->tellUnread (processor->getEngine().getFileProblems().atStart());
 }

@@ -47,6 +47,15 @@ ThreadsAhead::~ThreadsAhead()
     shared->wake.notify_all();
 }
 
+void ThreadsAhead::retire()
+{
+    {
+        const std::lock_guard<std::mutex> l (shared->lock);
+        shared->retiring = true;
+    }
+    shared->wake.notify_all();
+}
+
 bool ThreadsAhead::handToIdleThread (std::function<void()> work)
 {
     const std::lock_guard<std::mutex> l (currentLock());
@@ -56,7 +65,7 @@ bool ThreadsAhead::handToIdleThread (std::function<void()> work)
     auto& s = *ahead->shared;
     {
         const std::lock_guard<std::mutex> waitingLock (s.lock);
-        if (s.stopping || s.idle <= (int) s.waiting.size())
+        if (s.stopping || s.retiring || s.idle <= (int) s.waiting.size())
             return false;
         s.waiting.push_back (std::move (work));
     }
@@ -71,9 +80,9 @@ void ThreadsAhead::run (Shared& s)
     {
         ++s.idle;
         s.started.notify_all();
-        s.wake.wait (l, [&s] { return s.stopping || !s.waiting.empty(); });
+        s.wake.wait (l, [&s] { return s.stopping || s.retiring || !s.waiting.empty(); });
         --s.idle;
-        if (s.stopping)
+        if (s.stopping || s.waiting.empty())
             return;
         auto work = std::move (s.waiting.front());
         s.waiting.pop_front();

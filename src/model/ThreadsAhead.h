@@ -28,6 +28,12 @@ public:
     // whoever handed work over has waited for it before this goes.
     ~ThreadsAhead();
 
+    // Lets each thread end once no work waits for it (what was handed over still runs), when the
+    // work they were made for is over: a thread still alive at the exit made the process's end
+    // later (the system ends each one before it hands the memory back). Work handed over from
+    // then on runs on a thread made for it.
+    void retire();
+
     // Runs work on an idle thread made ahead, or else on a new thread, and gives its result.
     // Whoever keeps the future waits for it before anything the work uses goes.
     template <typename Work> static auto start (Work work) -> std::future<decltype (work())>
@@ -55,6 +61,7 @@ private:
         std::deque<std::function<void()>> waiting;
         int idle = 0;
         bool stopping = false;
+        bool retiring = false;
     };
 
     static bool handToIdleThread (std::function<void()> work);

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
+#include <future>
 #include <mutex>
 #include <set>
 #include <sys/syscall.h>
@@ -106,4 +108,47 @@ TEST (ThreadsAhead, WithoutThreadsMadeAheadWorkRunsOnAThreadOfItsOwnAndGivesItsR
             });
     }
     EXPECT_TRUE (finished);
+}
+
+TEST (ThreadsAhead, RetiredThreadsFinishWhatTheyWereHandedThenEnd)
+{
+    const auto before = threadsInProcess();
+    ThreadsAhead ahead (2);
+    std::set<int> made;
+    for (const int id : threadsInProcess())
+        if (before.count (id) == 0)
+            made.insert (id);
+    ASSERT_EQ (made.size(), 2u);
+    // Waits until only `expected` of the threads made ahead are left.
+    const auto threadsLeft = [&] (size_t expected)
+    {
+        const auto left = [&]
+        {
+            const auto now = threadsInProcess();
+            return (size_t) std::count_if (made.begin(), made.end(), [&] (int id) { return now.count (id) == 1; });
+        };
+        const auto deadline = std::chrono::steady_clock::now() + 10s;
+        while (left() != expected && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for (1ms);
+        return left() == expected;
+    };
+
+    // One thread busy with work that waits for a go, the other idle, as the start leaves them.
+    std::promise<void> go;
+    auto busy = ThreadsAhead::start (
+        [waitForGo = go.get_future().share()]
+        {
+            waitForGo.wait();
+            return thisThread();
+        });
+    ahead.retire();
+    EXPECT_TRUE (threadsLeft (1)) << "the idle thread did not end";
+
+    // Work handed over now runs all the same, on a thread of its own.
+    auto later = ThreadsAhead::start ([] { return thisThread(); });
+    EXPECT_EQ (made.count (later.get()), 0u);
+
+    go.set_value();
+    EXPECT_EQ (made.count (busy.get()), 1u) << "the work handed over before ran elsewhere";
+    EXPECT_TRUE (threadsLeft (0)) << "the busy thread did not end once its work was done";
 }
