@@ -248,10 +248,8 @@ void AppSession::close (std::function<void()> quit)
                 return;
             }
             // Off the screen at once, before the files are written, which a large bank makes
-            // take a while: hidden, not taken apart, which waits for the window system to have
-            // done so (3-6 ms; the end takes it apart, or the window system with the process).
-            session->mainWindow->setVisible (false);
-            sendQueuedOutputToDisplay();
+            // take a while.
+            session->hideWindowNow();
             session->saveFiles (true, quit);
         });
 }
@@ -295,15 +293,21 @@ bool AppSession::endWithTheProcess()
 {
     ended = true;
     paintFallback = nullptr;
+    hideWindowNow();
+    const bool saved = processor == nullptr || filesWritten || endedWithTheProcess || saveFiles (false);
+    endedWithTheProcess = true;
+    return saved;
+}
+
+void AppSession::hideWindowNow()
+{
     // Hidden, not taken apart: JUCE takes a window apart with round trips that wait for the
-    // window system to have done so (3-6 ms at the end, most of the exit's own work); the window
-    // system takes it apart anyway when the process's connection closes.
+    // window system to have done so (3-6 ms, most of the exit's own work); the end of the process
+    // takes it apart anyway, with the connection to the window system. Sent on at once, rather
+    // than with the next round trip.
     if (mainWindow != nullptr && mainWindow->isVisible())
     {
         mainWindow->setVisible (false);
         sendQueuedOutputToDisplay();
     }
-    const bool saved = processor == nullptr || filesWritten || endedWithTheProcess || saveFiles (false);
-    endedWithTheProcess = true;
-    return saved;
 }

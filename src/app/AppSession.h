@@ -82,6 +82,9 @@ public:
 private:
     class PaintFallback;
 
+    // Takes the window off the screen at once, hidden rather than taken apart.
+    void hideWindowNow();
+
     // Paints the start-up picture at once when the window is already on the screen.
     void paintStartUpPictureOnceShown();
     // Builds the processor, handles the input that came meanwhile, then builds the editor, once:
