@@ -14,6 +14,7 @@
 #include "DraxonAudioProcessor.h"
 #include "MainWindow.h"
 #include "ProcessHeap.h"
+#include "../model/MessagePump.h"
 
 #ifdef ZERVA_FIRST_PAINT_PROBE
 // Only in the start-up benchmark's build of the program (bench/window): reports the window's
@@ -55,6 +56,23 @@ namespace
         action.sa_flags = SA_RESTART;
         for (const int signalNumber : { SIGTERM, SIGHUP })
             sigaction (signalNumber, &action, nullptr);
+    }
+
+    // JUCE starts its timer thread from the message loop, in the first turn after the first timer
+    // was started: the window's making starts one, so the thread was made in the loop's first
+    // turn, ahead of the message that builds the processor, and amid the bank reads that made it
+    // hold that message 0.1-5 ms. Made now instead, before any thread of ours runs, in a tenth of
+    // a millisecond. Only the application does this: the loop has not run yet, so the messages
+    // run here are the few JUCE posted while the display opened.
+    void startTimerThreadNow()
+    {
+        struct NothingTimed final : juce::Timer
+        {
+            void timerCallback() override {}
+        } nothing;
+        nothing.startTimer (1000);
+        nothing.stopTimer();
+        runWaitingMessages();
     }
 
     // Runs whenever a termination signal arrived, on the message thread, as soon as its loop
@@ -150,6 +168,7 @@ public:
         // shows then saves and ends like any later loss, not by the X library's own exit.
         makeCloseRequestAtomsKnown();
         juce::Desktop::getInstance().getDisplays();
+        startTimerThreadNow();
         hookDisplayLoss (
             []
             {
