@@ -1,5 +1,6 @@
 #include "BytePairScan.h"
 
+#include <algorithm>
 #include <cstring>
 
 #if defined(__x86_64__) || defined(__i386__)
@@ -109,5 +110,31 @@ namespace BytePairScan
             positions.push_back (offset);
 
         pass<true> (dst + offset + 1, src + 1, src, n - 1, offset + 1, first, second, positions);
+    }
+
+    void StretchedFind::look (const uint8_t* block, size_t from, size_t to)
+    {
+        std::vector<size_t> found;
+        if (to > from)
+            find (block + from, to - from, first, second, found);
+        for (auto& p : found)
+            p += from;
+        const std::lock_guard<std::mutex> hold (lock);
+        stretches.emplace_back (from, std::move (found));
+    }
+
+    std::vector<size_t> StretchedFind::all (const uint8_t* block, size_t size)
+    {
+        const std::lock_guard<std::mutex> hold (lock);
+        std::sort (stretches.begin(), stretches.end(), [] (const auto& a, const auto& b) { return a.first < b.first; });
+        std::vector<size_t> positions;
+        for (const auto& [from, found] : stretches)
+        {
+            // The pair across the edge with the stretch before.
+            if (from > 0 && from < size && block[from - 1] == first && block[from] == second)
+                positions.push_back (from);
+            positions.insert (positions.end(), found.begin(), found.end());
+        }
+        return positions;
     }
 } // namespace BytePairScan

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "../format/BytePairScan.h"
 #include "../format/ObjTypeCode.h"
 
 PreparedBank prepareBank (int typeCode)
@@ -20,14 +21,19 @@ PreparedBank prepareBank (int typeCode)
 
     bank.hasImage = true;
     bank.userFile = entry->location();
-    auto read = readWholeFile (bank.userFile, entry->maximumFileSize);
+    // The records' begin tags are looked for in each stretch of the file as it is read, while
+    // its bytes are still in the cache: looked for afterwards, the whole file is read again.
+    BytePairScan::StretchedFind tags ((uint8_t) format->beginPrefix[8], (uint8_t) format->beginPrefix[9]);
+    auto read = readWholeFile (bank.userFile, entry->maximumFileSize,
+                               [&tags] (const uint8_t* bytes, size_t from, size_t to) { tags.look (bytes, from, to); });
     if (read.status == FileReadStatus::ok && read.bytes.getSize() > 0)
     {
         auto bytes = std::make_shared<juce::MemoryBlock> (std::move (read.bytes));
         const auto* data = bytes->getData();
         const auto size = bytes->getSize();
         bank.fromUserFile = true;
-        bank.image = ObjStore::indexInPlace (typeCode, data, size, std::move (bytes), format->maximumId);
+        const auto candidates = tags.all (static_cast<const uint8_t*> (data), size);
+        bank.image = ObjStore::indexInPlace (typeCode, data, size, std::move (bytes), format->maximumId, candidates);
         bank.image.fileAsRead = read.stamp;
         return bank;
     }

@@ -133,15 +133,24 @@ void ObjStore::parseImageInPlace (int code, const void* data, size_t size, std::
 ObjStore::IndexedImage ObjStore::indexInPlace (int code, const void* data, size_t size,
                                                std::shared_ptr<const void> keeper, int maximumId)
 {
+    const auto* format = findBankFormat (code);
+    if (format == nullptr || data == nullptr || size == 0)
+        return {};
+    const auto* first = static_cast<const uint8_t*> (data);
+    return indexInPlace (code, data, size, std::move (keeper), maximumId,
+                         findPairs (first, size, (uint8_t) format->beginPrefix[8], (uint8_t) format->beginPrefix[9]));
+}
+
+ObjStore::IndexedImage ObjStore::indexInPlace (int code, const void* data, size_t size,
+                                               std::shared_ptr<const void> keeper, int maximumId,
+                                               const std::vector<size_t>& tagCandidates)
+{
     IndexedImage image;
     const auto* format = findBankFormat (code);
     if (format == nullptr || data == nullptr || size == 0)
         return image;
 
-    const auto* first = static_cast<const uint8_t*> (data);
-    auto index =
-        BankImage::index (*format, first, size, maximumId + 1,
-                          findPairs (first, size, (uint8_t) format->beginPrefix[8], (uint8_t) format->beginPrefix[9]));
+    auto index = BankImage::index (*format, static_cast<const uint8_t*> (data), size, maximumId + 1, tagCandidates);
     image.data = data;
     image.size = size;
     image.owner = std::move (keeper);

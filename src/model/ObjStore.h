@@ -46,6 +46,10 @@ public:
     };
     static IndexedImage indexInPlace (int typeCode, const void* data, size_t size, std::shared_ptr<const void> owner,
                                       int maximumId);
+    // The same, with the positions of the pairs ending the type's begin tag found beforehand
+    // (BytePairScan), as the image's reading finds them.
+    static IndexedImage indexInPlace (int typeCode, const void* data, size_t size, std::shared_ptr<const void> owner,
+                                      int maximumId, const std::vector<size_t>& tagCandidates);
     void adoptIndexed (int typeCode, IndexedImage image, int maximumId);
 
     // Whether the store reads its image where it was loaded from, without a copy of its own.

@@ -4,8 +4,11 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <exception>
 #include <fcntl.h>
+#include <mutex>
 #include <sys/file.h>
+#include <system_error>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -259,7 +262,7 @@ FileOpening openFileForReading (const juce::File& file, juce::int64 maximumSize)
     return opening;
 }
 
-bool readWhole (FileOpening& opening, void* destination)
+bool readWhole (FileOpening& opening, void* destination, const StretchRead& lookAtStretch)
 {
     if (opening.status != FileReadStatus::ok || opening.stream == nullptr || opening.size < 0)
         return false;
@@ -269,39 +272,83 @@ bool readWhole (FileOpening& opening, void* destination)
     // stand-in calls see the one stream they expect.
     constexpr juce::int64 smallestStretch = 4 << 20;
     const auto* descriptorStream = dynamic_cast<DescriptorInputStream*> (opening.stream.get());
-    const auto workers = std::min<juce::int64> (
-        { 4, std::max (1u, std::thread::hardware_concurrency()), opening.size / smallestStretch });
+    const auto workers =
+        std::min<juce::int64> ({ 1 + wholeFileReadHelpers, std::max (1u, std::thread::hardware_concurrency()),
+                                 opening.size / smallestStretch });
+    auto* out = static_cast<uint8_t*> (destination);
     if (descriptorStream == nullptr || workers < 2 || !FileSystemCalls::usesSystemCalls())
-        return opening.stream->read (destination, (int) opening.size) == (int) opening.size;
+    {
+        const bool whole = opening.stream->read (destination, (int) opening.size) == (int) opening.size;
+        if (whole && lookAtStretch)
+            lookAtStretch (out, 0, (size_t) opening.size);
+        return whole;
+    }
 
+    // The file is read a stretch at a time by whichever thread takes the next one, each stretch
+    // looked at straight away by the thread that read it.
+    constexpr juce::int64 stretchBytes = 1 << 20;
     const int fd = descriptorStream->descriptor();
     std::atomic<bool> whole{ true };
-    const auto readStretch = [&] (juce::int64 worker)
+    std::atomic<juce::int64> nextStretch{ 0 };
+    const auto readStretches = [&]
     {
-        auto* out = static_cast<char*> (destination);
-        auto position = opening.size * worker / workers;
-        const auto end = opening.size * (worker + 1) / workers;
-        while (position < end && whole)
+        for (;;)
         {
-            const auto n = ::pread (fd, out + position, (size_t) (end - position), (off_t) position);
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0)
-                whole = false; // an error, or the file became shorter since it was opened
-            else
-                position += n;
+            auto position = nextStretch.fetch_add (1) * stretchBytes;
+            if (position >= opening.size || !whole)
+                return;
+            const auto from = position, to = std::min (opening.size, position + stretchBytes);
+            while (position < to && whole)
+            {
+                const auto n = ::pread (fd, out + position, (size_t) (to - position), (off_t) position);
+                if (n < 0 && errno == EINTR)
+                    continue;
+                if (n <= 0)
+                    whole = false; // an error, or the file became shorter since it was opened
+                else
+                    position += n;
+            }
+            if (whole && lookAtStretch)
+                lookAtStretch (out, (size_t) from, (size_t) to);
+        }
+    };
+    // Whatever a look throws, on any thread, ends the read as not whole and is thrown again here,
+    // once no thread writes into the caller's block any more.
+    std::mutex failureLock;
+    std::exception_ptr failure;
+    const auto readAndKeepFailure = [&]
+    {
+        try
+        {
+            readStretches();
+        }
+        catch (...)
+        {
+            whole = false;
+            const std::lock_guard<std::mutex> hold (failureLock);
+            if (failure == nullptr)
+                failure = std::current_exception();
         }
     };
     std::vector<std::thread> helpers;
-    for (juce::int64 w = 1; w < workers; ++w)
-        helpers.emplace_back (readStretch, w);
-    readStretch (0);
+    try
+    {
+        for (juce::int64 w = 1; w < workers; ++w)
+            helpers.emplace_back (readAndKeepFailure);
+    }
+    catch (const std::system_error&)
+    {
+        // A thread the system would not make: the stretches go to the threads there are.
+    }
+    readAndKeepFailure();
     for (auto& helper : helpers)
         helper.join();
+    if (failure)
+        std::rethrow_exception (failure);
     return whole;
 }
 
-FileContent readWholeFile (const juce::File& file, juce::int64 maximumSize)
+FileContent readWholeFile (const juce::File& file, juce::int64 maximumSize, const StretchRead& lookAtStretch)
 {
     auto opening = openFileForReading (file, maximumSize);
     FileContent content;
@@ -312,7 +359,7 @@ FileContent readWholeFile (const juce::File& file, juce::int64 maximumSize)
     content.stamp = opening.stamp;
 
     content.bytes.setSize ((size_t) opening.size, false);
-    if (opening.size > 0 && !readWhole (opening, content.bytes.getData()))
+    if (opening.size > 0 && !readWhole (opening, content.bytes.getData(), lookAtStretch))
     {
         content.status = FileReadStatus::unreadable;
         content.error = "it could be read only in part";

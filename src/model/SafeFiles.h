@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+
 #include <juce_core/juce_core.h>
 
 // Reading and replacing the program's own files so that the user's bytes are never lost:
@@ -67,9 +71,19 @@ struct FileOpening
 // maximumSize bytes. The stream's reads stop short on a read error.
 FileOpening openFileForReading (const juce::File& file, juce::int64 maximumSize);
 
+// The threads that read a large file beside the caller's (readWhole).
+constexpr int wholeFileReadHelpers = 3;
+
+// Looks at a stretch of a file's bytes, destination[from, to), as soon as it has been read,
+// while it is still in the processor's cache: called once for each stretch of the file, the
+// stretches together covering it, on the reading threads (several at once for a large file).
+using StretchRead = std::function<void (const uint8_t* destination, size_t from, size_t to)>;
+
 // Reads an opened file's size bytes into destination; false when it cannot be read to its end
-// (a read error, or a file that became shorter since it was opened).
-bool readWhole (FileOpening& opening, void* destination);
+// (a read error, or a file that became shorter since it was opened), and then what the
+// stretches read showed is of no use. A large file is read by several threads at once, each
+// taking the next stretch.
+bool readWhole (FileOpening& opening, void* destination, const StretchRead& lookAtStretch = {});
 
 struct FileContent
 {
@@ -81,7 +95,7 @@ struct FileContent
 
 // The whole content of a file of at most maximumSize bytes; a file that cannot be read to its
 // end gives the status unreadable and no bytes.
-FileContent readWholeFile (const juce::File& file, juce::int64 maximumSize);
+FileContent readWholeFile (const juce::File& file, juce::int64 maximumSize, const StretchRead& lookAtStretch = {});
 
 // The settings, ports and favourites files are well under a kilobyte; anything near this size
 // is not one of ours and is never read.

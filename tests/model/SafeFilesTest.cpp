@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <algorithm>
+#include <cstring>
 #include <functional>
+#include <mutex>
+#include <stdexcept>
 #include <sys/file.h>
 #include <sys/mount.h>
 #include <unistd.h>
@@ -203,6 +207,50 @@ TEST_F (SafeFiles, LargeFilesAreReadWholeOrNotAtAll)
         const auto read = readWholeFile (large, 1 << 30);
         EXPECT_EQ (read.status, FileReadStatus::ok) << size;
         EXPECT_TRUE (read.bytes == bytes) << size;
+    }
+
+    // Every stretch is shown once, read: the stretches shown cover the file exactly.
+    for (const size_t size : { (size_t) 4508, (size_t) (17 << 20) + 3 })
+    {
+        const auto bytes = pattern (size, 3);
+        ASSERT_TRUE (large.replaceWithData (bytes.getData(), bytes.getSize()));
+        std::mutex lock;
+        std::vector<std::pair<size_t, size_t>> shown;
+        bool allRead = true;
+        const auto read = readWholeFile (large, 1 << 30,
+                                         [&] (const uint8_t* destination, size_t from, size_t to)
+                                         {
+                                             const bool same =
+                                                 std::memcmp (destination + from, bytes.begin() + from, to - from) == 0;
+                                             const std::lock_guard<std::mutex> hold (lock);
+                                             allRead = allRead && same;
+                                             shown.emplace_back (from, to);
+                                         });
+        ASSERT_EQ (read.status, FileReadStatus::ok);
+        EXPECT_TRUE (allRead) << size;
+        std::sort (shown.begin(), shown.end());
+        size_t covered = 0;
+        for (const auto& [from, to] : shown)
+        {
+            EXPECT_EQ (from, covered) << size;
+            covered = to;
+        }
+        EXPECT_EQ (covered, size);
+        EXPECT_EQ (shown.size() > 1, size > (8u << 20)) << "a large file is read in stretches";
+    }
+
+    // A look that fails, on whichever reading thread, fails the read once every thread has
+    // stopped; the file reads as before afterwards.
+    {
+        const auto bytes = pattern ((17 << 20) + 3, 5);
+        ASSERT_TRUE (large.replaceWithData (bytes.getData(), bytes.getSize()));
+        const auto failAtTheThirdStretch = [] (const uint8_t*, size_t from, size_t)
+        {
+            if (from == (2u << 20))
+                throw std::runtime_error ("no room");
+        };
+        EXPECT_THROW (readWholeFile (large, 1 << 30, failAtTheThirdStretch), std::runtime_error);
+        EXPECT_TRUE (readWholeFile (large, 1 << 30).bytes == bytes);
     }
 
     auto opening = openFileForReading (large, 1 << 30);
