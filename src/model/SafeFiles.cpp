@@ -270,11 +270,10 @@ bool readWhole (FileOpening& opening, void* destination, const StretchRead& look
     // A read into fresh memory spends most of its time having the pages made: several threads
     // make a large file's pages side by side. Only with the system's own calls, so that a test's
     // stand-in calls see the one stream they expect.
-    constexpr juce::int64 smallestStretch = 4 << 20;
+    constexpr juce::int64 smallestStretch = 4 << 20, helpersAtMost = 3;
     const auto* descriptorStream = dynamic_cast<DescriptorInputStream*> (opening.stream.get());
-    const auto workers =
-        std::min<juce::int64> ({ 1 + wholeFileReadHelpers, std::max (1u, std::thread::hardware_concurrency()),
-                                 opening.size / smallestStretch });
+    const auto workers = std::min<juce::int64> (
+        { 1 + helpersAtMost, std::max (1u, std::thread::hardware_concurrency()), opening.size / smallestStretch });
     auto* out = static_cast<uint8_t*> (destination);
     if (descriptorStream == nullptr || workers < 2 || !FileSystemCalls::usesSystemCalls())
     {

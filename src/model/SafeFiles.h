@@ -71,9 +71,6 @@ struct FileOpening
 // maximumSize bytes. The stream's reads stop short on a read error.
 FileOpening openFileForReading (const juce::File& file, juce::int64 maximumSize);
 
-// The threads that read a large file beside the caller's (readWhole).
-constexpr int wholeFileReadHelpers = 3;
-
 // Looks at a stretch of a file's bytes, destination[from, to), as soon as it has been read,
 // while it is still in the processor's cache: called once for each stretch of the file, the
 // stretches together covering it, on the reading threads (several at once for a large file).
