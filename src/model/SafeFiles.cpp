@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <exception>
 #include <fcntl.h>
 #include <mutex>
 #include <sys/file.h>
+#include <sys/mman.h>
 #include <system_error>
 #include <thread>
 #include <unistd.h>
@@ -29,6 +31,24 @@ namespace
         for (int i = 0; i < 40 && file.isSymbolicLink(); ++i)
             file = file.getLinkedTarget();
         return file;
+    }
+
+    // Has the system make the pages of a block about to be filled all at once, rather than one
+    // at a time as the read reaches each. Where making a page is dear (on some virtual machines a
+    // 30 MB read into fresh memory took twice as long page by page), the read's time halves;
+    // elsewhere it costs what the read would have spent on them anyway. Only the whole pages
+    // inside the block; where the system cannot, the read makes them as before.
+    void makePagesAhead (void* start, size_t bytes)
+    {
+#if defined(MADV_POPULATE_WRITE)
+        static const auto pageBytes = (std::uintptr_t) sysconf (_SC_PAGESIZE);
+        const auto from = ((std::uintptr_t) start + pageBytes - 1) & ~(pageBytes - 1);
+        const auto to = ((std::uintptr_t) start + bytes) & ~(pageBytes - 1);
+        if (to > from)
+            madvise ((void*) from, to - from, MADV_POPULATE_WRITE);
+#else
+        juce::ignoreUnused (start, bytes);
+#endif
     }
 
     // Reads through FileSystemCalls from a descriptor it owns; a read error ends the stream.
@@ -277,6 +297,7 @@ bool readWhole (FileOpening& opening, void* destination, const StretchRead& look
     auto* out = static_cast<uint8_t*> (destination);
     if (descriptorStream == nullptr || workers < 2 || !FileSystemCalls::usesSystemCalls())
     {
+        makePagesAhead (destination, (size_t) opening.size);
         const bool whole = opening.stream->read (destination, (int) opening.size) == (int) opening.size;
         if (whole && lookAtStretch)
             lookAtStretch (out, 0, (size_t) opening.size);
@@ -297,6 +318,7 @@ bool readWhole (FileOpening& opening, void* destination, const StretchRead& look
             if (position >= opening.size || !whole)
                 return;
             const auto from = position, to = std::min (opening.size, position + stretchBytes);
+            makePagesAhead (out + from, (size_t) (to - from));
             while (position < to && whole)
             {
                 const auto n = ::pread (fd, out + position, (size_t) (to - position), (off_t) position);
