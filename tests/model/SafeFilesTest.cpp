@@ -155,6 +155,33 @@ TEST_F (SafeFiles, AFullDiskKeepsTheOldFile)
     EXPECT_FALSE (result);
     EXPECT_EQ (bytesOf (file), original);
     EXPECT_EQ (namesIn (disk).joinIntoString (","), "M_Pat_Int_Data.dat,filler");
+
+    // A block large enough to go to the file through a pipe runs out of room part way as well.
+    const auto large = pattern (3 << 20, 5);
+    EXPECT_FALSE (replaceFileContent (file, large.getData(), large.getSize()));
+    EXPECT_EQ (bytesOf (file), original);
+    EXPECT_EQ (namesIn (disk).joinIntoString (","), "M_Pat_Int_Data.dat,filler");
+}
+
+// Large blocks go to the file another way than small ones: every byte must still arrive, from
+// wherever the block starts and whatever its size.
+TEST_F (SafeFiles, LargeReplacementsArriveWhole)
+{
+    struct Case
+    {
+        size_t size, startOffset;
+    };
+    for (const auto c :
+         { Case{ 1 << 20, 0 }, Case{ (3 << 20) + 17, 3 }, Case{ (1 << 20) - 1, 1 }, Case{ 5 << 20, 4095 } })
+    {
+        SCOPED_TRACE (testing::Message() << c.size << " bytes from offset " << c.startOffset);
+        const auto block = pattern (c.size + c.startOffset, (uint8_t) c.size);
+        ASSERT_TRUE (replaceFileContent (target, static_cast<const char*> (block.getData()) + c.startOffset, c.size));
+        const auto written = bytesOf (target);
+        ASSERT_EQ (written.getSize(), c.size);
+        EXPECT_EQ (std::memcmp (written.getData(), static_cast<const char*> (block.getData()) + c.startOffset, c.size),
+                   0);
+    }
 }
 
 TEST_F (SafeFiles, ReadsRefuseWhatIsNotAWholeFileOfItsKind)
