@@ -62,10 +62,10 @@ namespace
     size_t writeThroughPipe (int fd, const char* bytes, size_t size)
     {
 #if defined(__linux__)
-        int pipeEnds[2];
-        if (size < (1u << 20) || ::pipe2 (pipeEnds, O_CLOEXEC) != 0)
-            return 0;
         constexpr size_t piece = 1 << 20;
+        int pipeEnds[2];
+        if (size < piece || ::pipe2 (pipeEnds, O_CLOEXEC) != 0)
+            return 0;
         const auto capacity = (size_t) std::max (0, ::fcntl (pipeEnds[1], F_SETPIPE_SZ, (int) piece));
         size_t done = 0;
         while (done < size && capacity > 0)
