@@ -227,7 +227,8 @@ TEST_F (SafeFiles, ReadsRefuseWhatIsNotAWholeFileOfItsKind)
 TEST_F (SafeFiles, LargeFilesAreReadWholeOrNotAtAll)
 {
     const auto large = programFolderFile ("large.dat");
-    for (const size_t size : { (size_t) (8 << 20), (size_t) (17 << 20) + 3, (size_t) (9 << 20) - 1 })
+    for (const size_t size :
+         { (size_t) (3 << 20) + 5, (size_t) (8 << 20), (size_t) (17 << 20) + 3, (size_t) (9 << 20) - 1 })
     {
         const auto bytes = pattern (size, (uint8_t) size);
         ASSERT_TRUE (large.replaceWithData (bytes.getData(), bytes.getSize()));
