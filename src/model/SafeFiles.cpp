@@ -34,6 +34,18 @@ namespace
         return file;
     }
 
+#if defined(MADV_POPULATE_WRITE) || defined(MADV_HUGEPAGE)
+    // Gives the system advice on the pages of pageBytes (a power of two) that lie wholly inside
+    // a block, none of the memory around it.
+    void adviseWholePages (void* start, size_t bytes, std::uintptr_t pageBytes, int advice)
+    {
+        const auto from = ((std::uintptr_t) start + pageBytes - 1) & ~(pageBytes - 1);
+        const auto to = ((std::uintptr_t) start + bytes) & ~(pageBytes - 1);
+        if (to > from)
+            madvise ((void*) from, to - from, advice);
+    }
+#endif
+
     // Has the system make the pages of a block about to be filled all at once, rather than one
     // at a time as the read reaches each. Where making a page is dear (on some virtual machines a
     // 30 MB read into fresh memory took twice as long page by page), the read's time halves;
@@ -43,10 +55,7 @@ namespace
     {
 #if defined(MADV_POPULATE_WRITE)
         static const auto pageBytes = (std::uintptr_t) sysconf (_SC_PAGESIZE);
-        const auto from = ((std::uintptr_t) start + pageBytes - 1) & ~(pageBytes - 1);
-        const auto to = ((std::uintptr_t) start + bytes) & ~(pageBytes - 1);
-        if (to > from)
-            madvise ((void*) from, to - from, MADV_POPULATE_WRITE);
+        adviseWholePages (start, bytes, pageBytes, MADV_POPULATE_WRITE);
 #else
         juce::ignoreUnused (start, bytes);
 #endif
@@ -63,11 +72,7 @@ namespace
     void askForLargePages (void* start, size_t bytes)
     {
 #if defined(MADV_HUGEPAGE)
-        constexpr std::uintptr_t largePage = 2 << 20;
-        const auto from = ((std::uintptr_t) start + largePage - 1) & ~(largePage - 1);
-        const auto to = ((std::uintptr_t) start + bytes) & ~(largePage - 1);
-        if (to > from)
-            madvise ((void*) from, to - from, MADV_HUGEPAGE);
+        adviseWholePages (start, bytes, 2 << 20, MADV_HUGEPAGE);
 #else
         juce::ignoreUnused (start, bytes);
 #endif
