@@ -13,6 +13,7 @@
 
 #include "../midi/MidiDevices.h"
 #include "../model/BankLoading.h"
+#include "../model/HeapPagesAhead.h"
 #include "../model/MessagePump.h"
 #include "../model/ThreadsAhead.h"
 
@@ -22,6 +23,10 @@ namespace
     // editor's) before it is taken all the same: a window the window system does not show
     // (started minimised) is never painted.
     constexpr int paintFallbackMs = 400;
+    // More than the editor's making and first paint cut from the heap (its picture painted ahead
+    // alone is 3 MB), less than what making them would cost the other thread more than the
+    // processor's making lasts.
+    constexpr size_t editorHeapBytes = 16 << 20;
 } // namespace
 
 class AppSession::PaintFallback final : private juce::Timer
@@ -122,6 +127,7 @@ void AppSession::buildEditor()
     // Read meanwhile while the processor is made, unless it was begun with the banks.
     if (fontList == nullptr)
         fontList = std::make_unique<FontListPrefetch>();
+    heapPagesMade = ThreadsAhead::start ([] { makeHeapPagesAhead (editorHeapBytes); });
     processor = std::make_unique<DraxonAudioProcessor> (std::move (banksBeingRead));
     // The session writes the files itself, where it can tell the user what could not be written.
     processor->savesFilesWhenDestroyed = false;
@@ -283,6 +289,8 @@ bool AppSession::shutDown()
         startUpBanksRead.wait();
     if (midiConfigurationRead.valid())
         midiConfigurationRead.wait();
+    if (heapPagesMade.valid())
+        heapPagesMade.wait();
     notice = nullptr;
     inputWake = nullptr;
     juce::LookAndFeel::setDefaultLookAndFeel (nullptr);

@@ -105,6 +105,9 @@ private:
     // The system's MIDI configuration, read on one of them while the window is made: the
     // processor's first listing of the devices read it on this thread.
     std::future<void> midiConfigurationRead;
+    // The heap's free top made ready on one of them while the processor is made, for the blocks
+    // the editor's making and first paint cut from it next.
+    std::future<void> heapPagesMade;
     // Input that an X call took into the X library's queue still reaches the window at once.
     std::unique_ptr<StrandedInputWake> inputWake;
     // The banks' reads, from before the window's making until the processor takes them over; ended
