@@ -23,9 +23,8 @@ namespace
     // editor's) before it is taken all the same: a window the window system does not show
     // (started minimised) is never painted.
     constexpr int paintFallbackMs = 400;
-    // More than the editor's making and first paint cut from the heap (its picture painted ahead
-    // alone is 3 MB), less than what making them would cost the other thread more than the
-    // processor's making lasts.
+    // The heap the editor's making and first paints take, and some to spare: its picture painted
+    // ahead alone is 3 MB, and the whole start after the processor wrote some 800 fresh pages.
     constexpr size_t editorHeapBytes = 16 << 20;
 } // namespace
 
