@@ -13,7 +13,7 @@
 
 #include "../midi/MidiDevices.h"
 #include "../model/BankLoading.h"
-#include "../model/HeapPagesAhead.h"
+#include "../model/PagesAhead.h"
 #include "../model/MessagePump.h"
 #include "../model/ThreadsAhead.h"
 

@@ -9,7 +9,6 @@
 #include <fcntl.h>
 #include <mutex>
 #include <sys/file.h>
-#include <sys/mman.h>
 #include <sys/uio.h>
 #include <system_error>
 #include <thread>
@@ -18,6 +17,7 @@
 
 #include "FileProblems.h"
 #include "FileSystemCalls.h"
+#include "PagesAhead.h"
 
 namespace
 {
@@ -32,50 +32,6 @@ namespace
         for (int i = 0; i < 40 && file.isSymbolicLink(); ++i)
             file = file.getLinkedTarget();
         return file;
-    }
-
-#if defined(MADV_POPULATE_WRITE) || defined(MADV_HUGEPAGE)
-    // Gives the system advice on the pages of pageBytes (a power of two) that lie wholly inside
-    // a block, none of the memory around it.
-    void adviseWholePages (void* start, size_t bytes, std::uintptr_t pageBytes, int advice)
-    {
-        const auto from = ((std::uintptr_t) start + pageBytes - 1) & ~(pageBytes - 1);
-        const auto to = ((std::uintptr_t) start + bytes) & ~(pageBytes - 1);
-        if (to > from)
-            madvise ((void*) from, to - from, advice);
-    }
-#endif
-
-    // Has the system make the pages of a block about to be filled all at once, rather than one
-    // at a time as the read reaches each. Where making a page is dear (on some virtual machines a
-    // 30 MB read into fresh memory took twice as long page by page), the read's time halves;
-    // elsewhere it costs what the read would have spent on them anyway. Only the whole pages
-    // inside the block; where the system cannot, the read makes them as before.
-    void makePagesAhead (void* start, size_t bytes)
-    {
-#if defined(MADV_POPULATE_WRITE)
-        static const auto pageBytes = (std::uintptr_t) sysconf (_SC_PAGESIZE);
-        adviseWholePages (start, bytes, pageBytes, MADV_POPULATE_WRITE);
-#else
-        juce::ignoreUnused (start, bytes);
-#endif
-    }
-
-    // Asks the system to back a block about to be read whole with large pages (2 MB) where it
-    // spans them. On a virtual machine here, filling each fresh 4 KB page costs the kernel a
-    // trip to the host: a 30 MB read took 90-110 ms on one thread with its pages made ahead, into
-    // large pages 14-30 ms; read at start, the 8,191-program bank then ends before the first
-    // paint instead of holding up the processor's making by some 20 ms, and the exit hands back
-    // 15 pages instead of 7,500. Only the large pages wholly inside the block, which the
-    // allocator's own bookkeeping (at the block's ends) never touches: the heap as a whole keeps
-    // small pages (ProcessHeap). A hint: where the system has no large pages, nothing changes.
-    void askForLargePages (void* start, size_t bytes)
-    {
-#if defined(MADV_HUGEPAGE)
-        adviseWholePages (start, bytes, 2 << 20, MADV_HUGEPAGE);
-#else
-        juce::ignoreUnused (start, bytes);
-#endif
     }
 
     // Hands a large block to the file through a pipe (its pages lent to the pipe, then copied
