@@ -13,7 +13,9 @@ start_own_xvfb() {
     { [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; } && continue
     Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp -noreset >>"$log" 2>&1 &
     xvfb=$!
-    for _ in $(seq 1 200); do
+    # A loaded machine can take seconds to start one; the deadline is in time, not in checks.
+    local deadline=$((SECONDS + 30))
+    while [ "$SECONDS" -lt "$deadline" ]; do
       [ -e "/tmp/.X11-unix/X$n" ] && break
       kill -0 "$xvfb" 2>/dev/null || break
       sleep 0.02
@@ -23,6 +25,9 @@ start_own_xvfb() {
       display=$n
       return 0
     fi
+    # A server that lost the display to another ends by itself; one still starting past the
+    # deadline would not, and waiting for it would wait for ever.
+    kill "$xvfb" 2>/dev/null
     wait "$xvfb" 2>/dev/null || true
     xvfb=""
   done
