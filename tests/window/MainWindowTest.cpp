@@ -3,10 +3,10 @@
 #include "controlmap/ControlMap.h"
 #include "midi/PortsFile.h"
 #include "model/FileLocations.h"
-#include "support/WholeWindowHarness.h"
+#include "WindowFlow.h"
 
 // The main window as the application opens it, on the simulated instrument's ports.
-class MainWindowOnTheInstrument : public ::testing::Test
+class MainWindowOnTheInstrument : public WindowFlow
 {
 protected:
     juce::Rectangle<int> contentArea()
@@ -14,8 +14,6 @@ protected:
         auto& w = app.window();
         return w.getContentComponentBorder().subtractedFrom (w.getLocalBounds());
     }
-
-    WholeWindowHarness app;
 };
 
 TEST_F (MainWindowOnTheInstrument, OpensAtItsPlaceOnTheSavedPorts)
@@ -73,7 +71,10 @@ TEST_F (MainWindowOnTheInstrument, FindsTheInstrumentBehindAnotherPairOfPorts)
 
 TEST_F (MainWindowOnTheInstrument, StaysWholeWhileTheInstrumentFloodsIt)
 {
-    app.start();
+    // Once start-up has found the instrument: the switch into Program mode ignores its input
+    // for two seconds, and on a busy machine the flood's last controller fell into them.
+    startInProgramMode();
+    ASSERT_TRUE (waitUntilInputListens());
     app.instrument().flood (4000);
     // A last controller tells when the flood has gone through the engine.
     app.instrument().playController (15, 7, 99);
