@@ -25,8 +25,8 @@ namespace
 
     void pump (int ms)
     {
-        const auto end = juce::Time::currentTimeMillis() + ms;
-        while (juce::Time::currentTimeMillis() < end)
+        const auto end = juce::Time::getMillisecondCounterHiRes() + ms;
+        while (juce::Time::getMillisecondCounterHiRes() < end)
             if (!juce::dispatchNextMessageOnSystemQueue (true))
                 juce::Thread::sleep (1);
     }
