@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "../format/ObjTypeCode.h"
 #include "../midi/MidiDevices.h"
 #include "../model/BankLoading.h"
 #include "../model/PagesAhead.h"
@@ -81,6 +82,14 @@ AppSession::AppSession (std::ostream& errorOutput, const std::function<void (Mai
     // at once whatever its size.
     banksBeingRead = std::make_unique<StartUpBankReads> (StartUpBankReads::LargeFiles::heldUntilAsked);
     juce::LookAndFeel::setDefaultLookAndFeel (&lookAndFeel);
+    // The start-up picture needs no font; the editor's first text needs the font list. Read from
+    // now on, beside the banks and the window's making, it is ready before the editor's making
+    // asks for it: begun at the first paint, it held that making up by some 10 ms (traced). Beside
+    // a large program bank's reading, though, it slowed that reading and the first paint with it:
+    // it then follows that reading, which often ends before the first paint.
+    fontList = std::make_unique<FontListPrefetch> (banksBeingRead->readsLargeFileAtOnce()
+                                                       ? banksBeingRead->readEnded (ObjTypeCode::program)
+                                                       : StartUpBankReads::noRead());
     // Made before the window, so that the session can save from then on; its message boxes go
     // over whatever window there is when one is shown.
     notice = std::make_unique<FileProblemNotice> (
@@ -95,12 +104,6 @@ AppSession::AppSession (std::ostream& errorOutput, const std::function<void (Mai
     if (windowMade)
         windowMade (*mainWindow);
     paintStartUpPictureOnceShown();
-    // The start-up picture needs no font; the editor's first text needs the font list. Read now,
-    // beside the banks, it is ready before the editor's making asks for it, which otherwise
-    // waited for it after the first paint; beside a large program bank's reading, though, it
-    // slowed that reading and the first paint with it, and is then read from the first paint on.
-    if (!banksBeingRead->readsLargeFileAtOnce())
-        fontList = std::make_unique<FontListPrefetch>();
     paintFallback = std::make_unique<PaintFallback> (*this, &AppSession::buildEditor);
 }
 
@@ -123,9 +126,6 @@ void AppSession::buildEditor()
 {
     if (processor != nullptr || ended || closing || mainWindow == nullptr)
         return;
-    // Read meanwhile while the processor is made, unless it was begun with the banks.
-    if (fontList == nullptr)
-        fontList = std::make_unique<FontListPrefetch>();
     heapPagesMade = ThreadsAhead::start ([] { makeHeapPagesAhead (editorHeapBytes); });
     processor = std::make_unique<DraxonAudioProcessor> (std::move (banksBeingRead));
     // The session writes the files itself, where it can tell the user what could not be written.

@@ -118,8 +118,8 @@ private:
     std::future<void> startUpBanksRead;
     std::unique_ptr<MainWindow> mainWindow;
     std::unique_ptr<FileProblemNotice> notice;
-    // Reads the system's font list while the window is shown (while the processor is made, when
-    // a large program bank is read at the start); joined once the editor is built, whose first
+    // Reads the system's font list while the window is made and shown (once the program bank is
+    // read, when a large one is read at the start); joined once the editor is built, whose first
     // text needs the list.
     std::unique_ptr<FontListPrefetch> fontList;
     std::unique_ptr<PaintFallback> paintFallback;

@@ -3,8 +3,14 @@
 #include "../model/ThreadsAhead.h"
 #include "ZervaLookAndFeel.h"
 
-FontListPrefetch::FontListPrefetch()
-    : reader (ThreadsAhead::start ([] { ZervaLookAndFeel::prepareFontList(); }))
+FontListPrefetch::FontListPrefetch (std::shared_future<void> after)
+    : reader (ThreadsAhead::start (
+          [after = std::move (after)]
+          {
+              if (after.valid())
+                  after.wait();
+              ZervaLookAndFeel::prepareFontList();
+          }))
 {
 }
 

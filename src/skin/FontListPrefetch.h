@@ -11,7 +11,9 @@
 class FontListPrefetch final
 {
 public:
-    FontListPrefetch();
+    // The read begins once `after` is ready (at once when it holds nothing): other work that the
+    // read would slow, and be slowed by, ends first.
+    explicit FontListPrefetch (std::shared_future<void> after = {});
     ~FontListPrefetch();
 
 private:
