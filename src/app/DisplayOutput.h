@@ -22,3 +22,11 @@ void paintWindowNow (juce::Component& component);
 // window manager may show a new window only a while after it is made. False where there is no
 // display.
 bool windowIsViewable (juce::Component& component);
+
+// JUCE keeps a window's picture in System V shared memory, which the system keeps beyond the
+// process unless it was marked for removal, and JUCE marks it only as it takes the picture apart.
+// For a process about to end without taking its windows apart: every segment it has attached is
+// marked now, and goes once the process and the display server have let go of it. Left unmarked,
+// each run left its picture behind (3.4 MB) until the machine restarted, and once the system's
+// segments were used up (4,096 here) every program's window painted through the socket instead.
+void releaseSharedPicturesAtExit();

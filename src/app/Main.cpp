@@ -11,6 +11,7 @@
 
 #include "AppSession.h"
 #include "CloseRequestAtoms.h"
+#include "DisplayOutput.h"
 #include "DraxonAudioProcessor.h"
 #include "MainWindow.h"
 #include "ProcessHeap.h"
@@ -148,6 +149,8 @@ namespace
         if constexpr (takenApartAtTheEnd)
             return;
         std::fflush (nullptr);
+        // What the system does not free with the process: the window's picture.
+        releaseSharedPicturesAtExit();
         std::_Exit (status);
     }
 } // namespace
