@@ -17,6 +17,7 @@
 #include "../model/PagesAhead.h"
 #include "../model/MessagePump.h"
 #include "../model/ThreadsAhead.h"
+#include "../skin/FirstScreenPictures.h"
 
 namespace
 {
@@ -66,13 +67,17 @@ AppSession::AppSession (std::ostream& errorOutput, const std::function<void (Mai
     // editor's making (the start-up panel's web link shows this hand), where each trip waited
     // behind the first paint's picture. JUCE shares a standard cursor while one of it lives.
     pointingHand = juce::MouseCursor (juce::MouseCursor::PointingHandCursor);
-    // The threads of the start-up work (the banks, the font list, the MIDI configuration) are made
-    // now, while nothing else runs: made once that work begins, on the message thread, they took
-    // it tens of milliseconds. The pictures made ahead for Program mode take those the work has
-    // left idle. The MIDI configuration (on Linux, the sound library's files) is read at once,
-    // while the window is made: the processor's first listing of the devices read it on this
-    // thread, a millisecond of its making.
-    threadsAhead = std::make_unique<ThreadsAhead> (StartUpBankReads::threadCount() + 2);
+    // The threads of the start-up work (the banks, the font list, the MIDI configuration, the
+    // first screens' pictures) are made now, while nothing else runs: made once that work
+    // begins, on the message thread, they took it tens of milliseconds. The pictures made ahead
+    // for Program mode take those the work has left idle. The first screens' raw pictures are
+    // read from the start, so that the start-up picture's paint and the editor's first paints
+    // find their pages in the process's map (each page's first read took a trip to the host).
+    // The MIDI configuration (on Linux, the sound library's files) is read at once, while the
+    // window is made: the processor's first listing of the devices read it on this thread, a
+    // millisecond of its making.
+    threadsAhead = std::make_unique<ThreadsAhead> (StartUpBankReads::threadCount() + 3);
+    firstScreenPicturesRead = ThreadsAhead::start ([] { FirstScreenPictures::readAhead(); });
     midiConfigurationRead = ThreadsAhead::start ([] { JuceMidiBackend::readSystemConfiguration(); });
     inputWake = std::make_unique<StrandedInputWake>();
     // The banks are read from here on, while the window is made and shown: the processor, made
@@ -288,6 +293,8 @@ bool AppSession::shutDown()
         startUpBanksRead.wait();
     if (midiConfigurationRead.valid())
         midiConfigurationRead.wait();
+    if (firstScreenPicturesRead.valid())
+        firstScreenPicturesRead.wait();
     if (heapPagesMade.valid())
         heapPagesMade.wait();
     notice = nullptr;

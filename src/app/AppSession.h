@@ -105,6 +105,9 @@ private:
     // The system's MIDI configuration, read on one of them while the window is made: the
     // processor's first listing of the devices read it on this thread.
     std::future<void> midiConfigurationRead;
+    // The first screens' pictures read ahead on one of them, from before the window's making, so
+    // that each first paint finds their pages in the process's map.
+    std::future<void> firstScreenPicturesRead;
     // The heap's free top made ready on one of them while the processor is made, for the blocks
     // the editor's making and first paint cut from it next.
     std::future<void> heapPagesMade;

@@ -57,8 +57,40 @@ void makeHeapPagesAhead (size_t bytes)
     const auto end = (std::uintptr_t) sbrk (0);
     if (freeTop == 0 || end == (std::uintptr_t) -1 || end < freeTop)
         return;
-    makePagesAhead ((void*) (end - freeTop), std::min (freeTop, bytes));
+    // In steps, lowest first, each made and then read, so that the blocks cut first are ready
+    // first while the rest is still being made.
+    constexpr size_t step = 256 << 10;
+    const auto start = end - freeTop;
+    const auto total = std::min (freeTop, bytes);
+    for (size_t done = 0; done < total; done += step)
+    {
+        const auto length = std::min (step, total - done);
+        makePagesAhead ((void*) (start + done), length);
+        readPagesAhead ((const void*) (start + done), length);
+    }
 #else
     (void) bytes;
 #endif
+}
+
+void readPagesAhead (const void* start, size_t bytes)
+{
+#if defined(__linux__)
+    static const auto pageBytes = (size_t) sysconf (_SC_PAGESIZE);
+#else
+    constexpr size_t pageBytes = 4096;
+#endif
+    // Read as atomics: the heap's pages may meanwhile hold blocks that another thread writes.
+    const auto read = [start] (size_t offset)
+    { return __atomic_load_n (static_cast<const unsigned char*> (start) + offset, __ATOMIC_RELAXED); };
+    unsigned char sink = 0;
+    // The first byte of each page the block touches, and its last byte, whose page the steps
+    // may pass over.
+    for (size_t offset = 0; offset < bytes; offset += pageBytes)
+        sink = (unsigned char) (sink ^ read (offset));
+    if (bytes > 0)
+        sink = (unsigned char) (sink ^ read (bytes - 1));
+    // Kept, so that the reads are not dropped as unused.
+    const volatile unsigned char kept = sink;
+    (void) kept;
 }

@@ -25,7 +25,19 @@ void askForLargePages (void* start, size_t bytes);
 // (the heap cuts them from the bottom of its free top, lowest first), so that the thread that
 // fills them does not make them one at a time: the editor's first picture (3 MB, some 690 fresh
 // pages) took 11 ms of processor time to paint, 7.7 ms with its pages made ahead on another
-// thread while the processor was made. Only pages the heap already holds and has not handed
-// out, never more than `bytes`; nothing is written in them. Nothing happens where the allocator
+// thread while the processor was made. Made pages are read as well (readPagesAhead): on this
+// virtual machine the advice alone leaves each page's first touch a trip to the host (8 MB
+// written in 13-18 ms after the advice, 0.3 ms once another thread had read them). Lowest first,
+// a step at a time. Only pages the heap already holds and has not handed out, never more than
+// `bytes`; nothing is written in them. Nothing happens where the allocator
 // cannot tell where its free top is (another allocator, as under the sanitizers).
 void makeHeapPagesAhead (size_t bytes);
+
+// Reads a byte of each page of a block that another thread is about to read, so that its pages
+// are already in the process's map when that thread comes: on this virtual machine a process's
+// first read of each page of its own read-only data (the pictures compiled into it) costs a trip
+// to the host, 5-13 us a page, and the system's advice to map them ahead (MADV_POPULATE_READ,
+// MADV_WILLNEED) does not spare it (the start-up panel's 2.4 MB picture copied cold in 3-9 ms,
+// 0.1-0.2 ms once another thread had read a byte of each page; after the advice, 3-7.5 ms).
+// Called on a thread of its own, beside the one that will read the block.
+void readPagesAhead (const void* start, size_t bytes);
