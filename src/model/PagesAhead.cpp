@@ -13,6 +13,17 @@
 
 namespace
 {
+    // The system's page size, asked once.
+    size_t pageSize()
+    {
+#if defined(__linux__)
+        static const auto bytes = (size_t) sysconf (_SC_PAGESIZE);
+        return bytes;
+#else
+        return 4096;
+#endif
+    }
+
 #if defined(MADV_POPULATE_WRITE) || defined(MADV_HUGEPAGE)
     // Gives the system advice on the pages of pageBytes (a power of two) that lie wholly inside
     // a block, none of the memory around it.
@@ -29,8 +40,7 @@ namespace
 void makePagesAhead (void* start, size_t bytes)
 {
 #if defined(MADV_POPULATE_WRITE)
-    static const auto pageBytes = (std::uintptr_t) sysconf (_SC_PAGESIZE);
-    adviseWholePages (start, bytes, pageBytes, MADV_POPULATE_WRITE);
+    adviseWholePages (start, bytes, pageSize(), MADV_POPULATE_WRITE);
 #else
     (void) start;
     (void) bytes;
@@ -75,11 +85,7 @@ void makeHeapPagesAhead (size_t bytes)
 
 void readPagesAhead (const void* start, size_t bytes)
 {
-#if defined(__linux__)
-    static const auto pageBytes = (size_t) sysconf (_SC_PAGESIZE);
-#else
-    constexpr size_t pageBytes = 4096;
-#endif
+    const auto pageBytes = pageSize();
     // Read as atomics: the heap's pages may meanwhile hold blocks that another thread writes.
     const auto read = [start] (size_t offset)
     { return __atomic_load_n (static_cast<const unsigned char*> (start) + offset, __ATOMIC_RELAXED); };

@@ -29,8 +29,8 @@ void askForLargePages (void* start, size_t bytes);
 // virtual machine the advice alone leaves each page's first touch a trip to the host (8 MB
 // written in 13-18 ms after the advice, 0.3 ms once another thread had read them). Lowest first,
 // a step at a time. Only pages the heap already holds and has not handed out, never more than
-// `bytes`; nothing is written in them. Nothing happens where the allocator
-// cannot tell where its free top is (another allocator, as under the sanitizers).
+// `bytes`; nothing is written in them. Nothing happens where the allocator cannot tell where its
+// free top is (another allocator, as under the sanitizers).
 void makeHeapPagesAhead (size_t bytes);
 
 // Reads a byte of each page of a block that another thread is about to read, so that its pages

@@ -1,6 +1,6 @@
 #pragma once
 
-// The raw pictures the first screens draw whole, read ahead: the start-up picture (the window's
+// The raw pictures the first screens draw, read ahead: the start-up picture (the window's
 // first paint), the start-up panel's (the editor's first paint) and those Program mode's first
 // paint takes (the answer to the player's first click). Their first reads from the program's
 // read-only data are the dearest part of those paints on a machine where each page's first read
