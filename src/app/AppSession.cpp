@@ -25,9 +25,11 @@ namespace
     // editor's) before it is taken all the same: a window the window system does not show
     // (started minimised) is never painted.
     constexpr int paintFallbackMs = 400;
-    // The heap the editor's making and first paints take, and some to spare: its picture painted
-    // ahead alone is 3 MB, and the whole start after the processor wrote some 800 fresh pages.
-    constexpr size_t editorHeapBytes = 16 << 20;
+    // The heap the editor's making and first paint take: its picture painted ahead alone is 3 MB,
+    // and the whole start after the processor wrote some 800 fresh pages.
+    constexpr size_t editorHeapBytes = 6 << 20;
+    // And with Program mode's first paint, the answer to the first click, and some to spare.
+    constexpr size_t firstClickHeapBytes = 16 << 20;
 } // namespace
 
 class AppSession::PaintFallback final : private juce::Timer
@@ -70,14 +72,15 @@ AppSession::AppSession (std::ostream& errorOutput, const std::function<void (Mai
     // The threads of the start-up work (the banks, the font list, the MIDI configuration, the
     // first screens' pictures) are made now, while nothing else runs: made once that work
     // begins, on the message thread, they took it tens of milliseconds. The pictures made ahead
-    // for Program mode take those the work has left idle. The first screens' raw pictures are
-    // read from the start, so that the start-up picture's paint and the editor's first paints
-    // find their pages in the process's map (each page's first read took a trip to the host).
+    // for Program mode take those the work has left idle. The start's own raw pictures are read
+    // from the start, so that the start-up picture's paint and the editor's first paint find
+    // their pages in the process's map (each page's first read took a trip to the host);
+    // Program mode's, with the pictures made ahead for it.
     // The MIDI configuration (on Linux, the sound library's files) is read at once, while the
     // window is made: the processor's first listing of the devices read it on this thread, a
     // millisecond of its making.
-    threadsAhead = std::make_unique<ThreadsAhead> (StartUpBankReads::threadCount() + 3);
-    firstScreenPicturesRead = ThreadsAhead::start ([] { FirstScreenPictures::readAhead(); });
+    threadsAhead = std::make_unique<ThreadsAhead> (StartUpBankReads::threadCount() + 4);
+    startUpPicturesRead = ThreadsAhead::start ([] { FirstScreenPictures::readStartUpAhead(); });
     midiConfigurationRead = ThreadsAhead::start ([] { JuceMidiBackend::readSystemConfiguration(); });
     inputWake = std::make_unique<StrandedInputWake>();
     // The banks are read from here on, while the window is made and shown: the processor, made
@@ -131,6 +134,10 @@ void AppSession::buildEditor()
 {
     if (processor != nullptr || ended || closing || mainWindow == nullptr)
         return;
+    // No more than the editor's making and first paint take: meanwhile the display server takes
+    // the start-up picture, its first read of each page a trip to the host, and the trips of
+    // every process here queue behind one another. Made 16 MB at once, the heap outlasted that
+    // picture's taking, which the editor's first paint waits for.
     heapPagesMade = ThreadsAhead::start ([] { makeHeapPagesAhead (editorHeapBytes); });
     processor = std::make_unique<DraxonAudioProcessor> (std::move (banksBeingRead));
     // The session writes the files itself, where it can tell the user what could not be written.
@@ -160,8 +167,10 @@ void AppSession::showEditor()
     bool picturesBegun = false;
     const auto makeProgramModePicturesAhead = [this, &picturesBegun]
     {
-        if (!std::exchange (picturesBegun, true))
-            MainComp::makeFirstClickPicturesAhead (processor->getEngine().panelLook(), MainWindow::editorWidth);
+        if (std::exchange (picturesBegun, true))
+            return;
+        programModePicturesRead = ThreadsAhead::start ([] { FirstScreenPictures::readProgramModeAhead(); });
+        MainComp::makeFirstClickPicturesAhead (processor->getEngine().panelLook(), MainWindow::editorWidth);
     };
     const bool clickedBefore = mainWindow->startUpPictureClicked();
     if (clickedBefore)
@@ -186,6 +195,14 @@ void AppSession::finishStartUp()
         return;
     startUpFinished = true;
     paintFallback = nullptr;
+    // The heap Program mode's first paint takes, once the editor's part of it is made.
+    heapPagesMade = ThreadsAhead::start (
+        [editorPart = std::move (heapPagesMade)]
+        {
+            if (editorPart.valid())
+                editorPart.wait();
+            makeHeapPagesAhead (firstClickHeapBytes);
+        });
     // The large bank the first screen does not show is read from now on: read while the editor
     // was made and first painted, it slowed both (beside the font list that a large program bank
     // leaves to be read then, the editor was painted some 13 ms later), and waited for here it
@@ -293,8 +310,10 @@ bool AppSession::shutDown()
         startUpBanksRead.wait();
     if (midiConfigurationRead.valid())
         midiConfigurationRead.wait();
-    if (firstScreenPicturesRead.valid())
-        firstScreenPicturesRead.wait();
+    if (startUpPicturesRead.valid())
+        startUpPicturesRead.wait();
+    if (programModePicturesRead.valid())
+        programModePicturesRead.wait();
     if (heapPagesMade.valid())
         heapPagesMade.wait();
     notice = nullptr;
