@@ -2,8 +2,6 @@
 
 #include <SkinImages.h>
 
-#include <iterator>
-
 #include "../model/PagesAhead.h"
 
 namespace
@@ -17,10 +15,10 @@ namespace
 #define ZERVA_FIRST_SCREEN_PICTURE(name)                                                                               \
     Picture { SkinImages::name, SkinImages::name##Size }
 
-    void readInOrder (const Picture* pictures, size_t count)
+    template <size_t count> void readInOrder (const Picture (&pictures)[count])
     {
-        for (size_t i = 0; i < count; ++i)
-            readPagesAhead (pictures[i].data, (size_t) pictures[i].size);
+        for (const auto& picture : pictures)
+            readPagesAhead (picture.data, (size_t) picture.size);
     }
 
     // The window's first paint and the editor's: the start-up picture, then the start-up panel's.
@@ -44,6 +42,6 @@ namespace
 #undef ZERVA_FIRST_SCREEN_PICTURE
 } // namespace
 
-void FirstScreenPictures::readStartUpAhead() { readInOrder (startUpPictures, std::size (startUpPictures)); }
+void FirstScreenPictures::readStartUpAhead() { readInOrder (startUpPictures); }
 
-void FirstScreenPictures::readProgramModeAhead() { readInOrder (programModePictures, std::size (programModePictures)); }
+void FirstScreenPictures::readProgramModeAhead() { readInOrder (programModePictures); }
