@@ -83,21 +83,18 @@ AppSession::AppSession (std::ostream& errorOutput, const std::function<void (Mai
     startUpPicturesRead = ThreadsAhead::start ([] { FirstScreenPictures::readStartUpAhead(); });
     midiConfigurationRead = ThreadsAhead::start ([] { JuceMidiBackend::readSystemConfiguration(); });
     inputWake = std::make_unique<StrandedInputWake>();
-    // The banks are read from here on, while the window is made and shown: the processor, made
-    // as soon as the start-up picture is painted (some milliseconds after the window's making),
-    // finds them read or well under way. The large setup bank, which the first screen does not show, is read once
-    // the editor is painted (read meanwhile, it slowed the first paint); the program bank is read
-    // at once whatever its size.
-    banksBeingRead = std::make_unique<StartUpBankReads> (StartUpBankReads::LargeFiles::heldUntilAsked);
-    juce::LookAndFeel::setDefaultLookAndFeel (&lookAndFeel);
     // The start-up picture needs no font; the editor's first text needs the font list. Read from
     // now on, beside the banks and the window's making, it is ready before the editor's making
-    // asks for it: begun at the first paint, it held that making up by some 10 ms (traced). Beside
-    // a large program bank's reading, though, it slowed that reading and the first paint with it:
-    // it then follows that reading, which often ends before the first paint.
-    fontList = std::make_unique<FontListPrefetch> (banksBeingRead->readsLargeFileAtOnce()
-                                                       ? banksBeingRead->readEnded (ObjTypeCode::program)
-                                                       : StartUpBankReads::noRead());
+    // asks for it: begun at the first paint, it held that making up by some 10 ms (traced).
+    juce::LookAndFeel::setDefaultLookAndFeel (&lookAndFeel);
+    fontList = std::make_unique<FontListPrefetch>();
+    // The banks are read from here on, while the window is made and shown: the processor, made
+    // as soon as the start-up picture is painted (some milliseconds after the window's making),
+    // finds them read. Large ones are read once the editor is painted, the program bank's first
+    // (read meanwhile, they slowed the first paint, the editor's making more): the program and
+    // setup banks arrive at their first use, neither the processor nor the start-up panel needs
+    // them.
+    banksBeingRead = std::make_unique<StartUpBankReads> (StartUpBankReads::LargeFiles::heldUntilAsked);
     // Made before the window, so that the session can save from then on; its message boxes go
     // over whatever window there is when one is shown.
     notice = std::make_unique<FileProblemNotice> (
@@ -203,15 +200,16 @@ void AppSession::finishStartUp()
                 editorPart.wait();
             makeHeapPagesAhead (firstClickHeapBytes);
         });
-    // The large bank the first screen does not show is read from now on: read while the editor
-    // was made and first painted, it slowed both (beside the font list that a large program bank
-    // leaves to be read then, the editor was painted some 13 ms later), and waited for here it
-    // would hold up the first click. It is settled once it is read, from the message loop.
-    auto read = processor->getEngine().model().readStartUpBanks();
+    // Large banks are read from now on, the program bank's first (Program mode, which a click
+    // opens, waits for it): read while the editor was made and first painted, they slowed both.
+    // The banks still arriving are settled once they are read, from the message loop, unless a
+    // use came first.
+    auto reads = processor->getEngine().model().readStartUpBanks();
     startUpBanksRead = ThreadsAhead::start (
-        [read, session = juce::WeakReference<AppSession> (this)]
+        [reads, session = juce::WeakReference<AppSession> (this)]
         {
-            read.wait();
+            for (const auto& read : reads)
+                read.wait();
             juce::MessageManager::callAsync (
                 [session]
                 {

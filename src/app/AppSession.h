@@ -29,8 +29,9 @@ public:
     // showing the start-up picture, and the reading of the banks begins on other threads. The
     // processor (which takes the banks read) and the main editor are built once that picture
     // has first been painted (or after a short wait, for a window nobody paints),
-    // behind it; the setup bank, which the first screen does not show, and the notice of files
-    // left unread follow the editor's first paint. windowMade runs on the new window before anything is told
+    // behind it; the setup bank, which Program mode does not show, a large program bank, which
+    // the start-up panel does not show, and the notice of files left unread follow the
+    // editor's first paint. windowMade runs on the new window before anything is told
     // over it (the start-up benchmark hooks the first paint there). canSave runs as soon as saveFiles works, before the
     // window is made: from the moment the window shows, an end that bypasses the message loop (the display lost) can
     // still save.
@@ -91,8 +92,8 @@ private:
     // after the start-up picture's first paint, or when the fallback's wait is over.
     void buildEditor();
     void showEditor();
-    // Once the editor has first been painted (or after the same short wait): the start-up
-    // banks that the first screen does not show are read, and settled once they are
+    // Once the editor has first been painted (or after the same short wait): the large start-up
+    // banks held back are read, and the banks still arriving settled once they are
     // (settleStartUpBanks, on this thread); the files that could not be read are told then, once.
     void finishStartUp();
     void settleStartUpBanks();

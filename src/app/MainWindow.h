@@ -40,6 +40,9 @@ private:
     // Paints the editor, not yet in the window, into a picture of its own that its first paint
     // in the window copies (JUCE's buffering of a component, dropped after that paint).
     static void paintAhead (juce::Component& editor);
+    // The click on the start-up picture, handed to the start-up panel in its place, if it
+    // still shows.
+    static void passClickToStartUpPanel (MainComp& editor);
 
     std::function<void()> editorPainted;
     bool editorFirstPaintDue = false;

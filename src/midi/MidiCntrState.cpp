@@ -88,11 +88,11 @@ void MidiCntrState::initialise (std::unique_ptr<StartUpBankReads> banksBeingRead
 
     controlMap.build();
 
-    // The setup bank, and with it setup 1 in the setup edit buffer, arrives later (at its
-    // first use at the latest).
-    qor.loadStartUpBanks (std::move (banksBeingRead));
-    for (int channel = 0; channel < QorClass::channelCount; ++channel)
-        selectChannelProgram (1, channel);
+    // Program 1 goes to every channel as the program bank arrives: at once, or, when its large
+    // file waits to be read until the application has shown its start-up panel, at the bank's
+    // first use. The setup bank, and with it setup 1 in the setup edit buffer, arrives later.
+    qor.loadStartUpBanks (std::move (banksBeingRead), [this] { selectStartingPrograms(); });
+    started.store (true, std::memory_order_release);
 
     portHolder = std::make_unique<MidiPortHolder> (MidiDeviceBackend::current());
     loadOrSavePorts (0);

@@ -90,28 +90,28 @@ namespace
 StartUpBankReads::StartUpBankReads (LargeFiles large)
     : largeFilesHeld (large == LargeFiles::heldUntilAsked)
 {
-    std::shared_future<void> largeFilesGo;
+    // Held reads begin one after another, in the order of the types: the first is the program
+    // bank's, which the screen a click on the start-up panel opens waits for.
+    std::shared_future<void> nextHeldMayBegin;
     if (largeFilesHeld)
-        largeFilesGo = largeFilesMayBeRead.get_future().share();
+        nextHeldMayBegin = largeFilesMayBeRead.get_future().share();
     std::vector<int> small;
     for (const int type : typeCodes())
     {
         const bool isLarge = userFileIsLarge (type);
-        if ((!largeFilesHeld || shownByTheFirstScreen (type)) && isLarge)
-            largeFileAtOnce = true;
         if (!readAlone (type))
         {
             small.push_back (type);
             continue;
         }
         std::shared_future<void> mayBegin;
-        if (largeFilesHeld && isLarge && !shownByTheFirstScreen (type))
-        {
-            heldTypes.push_back (type);
-            mayBegin = largeFilesGo;
-        }
         auto ended = std::make_shared<std::promise<void>>();
         ends.emplace_back (type, ended->get_future().share());
+        if (largeFilesHeld && isLarge)
+        {
+            heldTypes.push_back (type);
+            mayBegin = std::exchange (nextHeldMayBegin, ends.back().second);
+        }
         reads.emplace_back (type, ThreadsAhead::start (
                                       [type, mayBegin, ended]
                                       {
@@ -156,9 +156,6 @@ StartUpBankReads::~StartUpBankReads()
         smallBanks.wait();
 }
 
-// Program mode, the screen a click on the start-up panel opens, lists the program bank.
-bool StartUpBankReads::shownByTheFirstScreen (int typeCode) { return typeCode == ObjTypeCode::program; }
-
 // The program and setup banks run to tens of megabytes; the others are a few together.
 bool StartUpBankReads::readAlone (int typeCode)
 {
@@ -189,9 +186,14 @@ void StartUpBankReads::readLargeFiles()
     largeFilesMayBeRead.set_value();
 }
 
+bool StartUpBankReads::heldBack (int typeCode) const
+{
+    return std::find (heldTypes.begin(), heldTypes.end(), typeCode) != heldTypes.end();
+}
+
 PreparedBank StartUpBankReads::take (int typeCode)
 {
-    if (std::find (heldTypes.begin(), heldTypes.end(), typeCode) != heldTypes.end())
+    if (heldBack (typeCode))
         readLargeFiles();
     for (auto& read : reads)
         if (read.first == typeCode && read.second.valid())

@@ -31,21 +31,20 @@ struct PreparedBank
 PreparedBank prepareBank (int typeCode);
 
 // The banks read at start, read and indexed on other threads (made ahead, when the application
-// made some) from the moment this is made (a large user file of a bank the first screen does
-// not show held back, when asked, until readLargeFiles or its own take), so that the reading
-// of 30 MB of files overlaps the rest of start-up (the display's opening, the skin) and the
-// banks one another: the two large banks each on a thread of its own, the small ones one after
-// another on one more. More threads would only share the same processors, with the message
-// thread and the display server among them, on a machine that has fewer real ones than it
-// shows. Whoever takes a bank waits for it alone.
+// made some) from the moment this is made (a large user file held back, when asked, until
+// readLargeFiles or its own take), so that the reading of the files overlaps the rest of
+// start-up (the display's opening, the skin) and the banks one another: the two large banks
+// each on a thread of its own, the small ones one after another on one more. More threads
+// would only share the same processors, with the message thread and the display server among
+// them, on a machine that has fewer real ones than it shows. Whoever takes a bank waits for it
+// alone.
 class StartUpBankReads final
 {
 public:
     // The application begins the reads while its window is first shown, which reading a user
-    // file of tens of megabytes at the same time slowed by a third: those wait until asked, all
-    // but the program bank's, which the first screen shows. Read from the first paint on, that
-    // file was what the editor waited for; read while the window shows, the only large file
-    // read then, it leaves that paint as it was.
+    // file of tens of megabytes at the same time slowed by a third, and its making of the
+    // editor, by more: those wait until asked, and are then read one after another (read side
+    // by side, each slowed the other as much as it gained).
     enum class LargeFiles
     {
         readAtOnce,
@@ -59,18 +58,14 @@ public:
     // Held reads of large files begin; taking a held bank lets them begin as well (taking
     // another does not).
     void readLargeFiles();
+    // Whether the read of a type's bank was held back until asked.
+    bool heldBack (int typeCode) const;
 
     // The types read at start, in the order their banks are taken.
     static std::vector<int> typeCodes();
     // The threads the reads keep busy at once.
     static int threadCount();
-    // Whether the first screen the player can open shows the type's bank: its file is never held.
-    static bool shownByTheFirstScreen (int typeCode);
 
-    // Whether a user file of tens of megabytes is being read from the start (a large file is
-    // held only when asked, and never the program bank's): other work begun meanwhile slows that
-    // reading, and with it whatever waits for it.
-    bool readsLargeFileAtOnce() const { return largeFileAtOnce; }
     // The bank of a type, waited for; a type not among the reads, or taken before, is prepared
     // here and now.
     PreparedBank take (int typeCode);
@@ -91,7 +86,6 @@ private:
     std::promise<void> largeFilesMayBeRead;
     std::vector<int> heldTypes;
     bool largeFilesHeld = false;
-    bool largeFileAtOnce = false;
 
     JUCE_DECLARE_NON_COPYABLE (StartUpBankReads)
 };

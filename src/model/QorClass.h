@@ -1,7 +1,10 @@
 #pragma once
 
+#include <array>
 #include <atomic>
+#include <functional>
 #include <mutex>
+#include <vector>
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -32,23 +35,31 @@ public:
     // factory image. Types without a bank here do nothing.
     void loadBank (int typeCode);
 
-    // Loads the banks read at start, in their order, each as soon as its read is done; all but
-    // the setup bank, which Program mode, the first screen, does not show: its read (18 MB for
-    // a full bank, held until readStartUpBanks when large) goes on meanwhile, and the bank, with
-    // setup 1 in the setup edit buffer, arrives at settleStartUpBanks.
-    void loadStartUpBanks (std::unique_ptr<StartUpBankReads> reads);
+    // Loads the banks read at start, in their order, each as soon as its read is done, and
+    // calls `programBankArrived` once the program bank is in place. Two arrive later, at their
+    // first use at the latest, while their reads go on: the setup bank, which Program mode, the
+    // first screen after the start-up panel, does not show (18 MB for a full bank, held until
+    // readStartUpBanks when large), with setup 1 in the setup edit buffer; and the program
+    // bank, when its read was held back (30 MB for a full bank), which the start-up panel
+    // does not show.
+    void loadStartUpBanks (std::unique_ptr<StartUpBankReads> reads, std::function<void()> programBankArrived = {});
 
-    // Lets the read of what loadStartUpBanks left to arrive begin, if it was held; the future is
-    // ready once settleStartUpBanks would wait for nothing (at once when it has been settled).
-    std::shared_future<void> readStartUpBanks();
+    // Lets the reads of what loadStartUpBanks left to arrive begin, if they were held; once
+    // every future returned is ready, settleStartUpBanks waits for nothing (none once all have
+    // arrived).
+    std::vector<std::shared_future<void>> readStartUpBanks();
 
-    // Installs what loadStartUpBanks left to arrive, waiting for its read. Every use of the
-    // setup bank or of the setup edit buffer calls it first, on whichever thread (the MIDI
-    // input thread writes the instrument's setup replies into the edit buffer), so that nothing
-    // ever sees them before they have arrived and no save writes a file that was not read
-    // whole; the application calls it once the editor has first been painted and the read is
-    // done.
+    // Installs a bank loadStartUpBanks left to arrive, waiting for its read (nothing for any
+    // other type, or once it has arrived). Every use of the program bank, the setup bank or the
+    // setup edit buffer calls it first, on whichever thread (the MIDI input thread writes the
+    // instrument's setup replies into the edit buffer), so that nothing ever sees them before
+    // they have arrived and no save writes a file that was not read whole.
+    void settleStartUpBank (int typeCode);
+    // All of them: the application calls it once the editor has first been painted and the
+    // reads are done.
     void settleStartUpBanks();
+    // Whether settling a type's bank would wait for nothing: it has arrived, or its read ended.
+    bool startUpBankReady (int typeCode) const;
 
     // Gives a bank made ready elsewhere (perhaps on another thread) to its store and records
     // a user file that could not be used.
@@ -75,12 +86,13 @@ public:
     void getProgramVpt (int programNumber, juce::MemoryBlock& output) const;
 
     // A pointer to one of the objects that loadStartUpBanks leaves to arrive: every use settles
-    // the start-up banks first.
+    // its bank first.
     template <typename Object> class SettledPointer
     {
     public:
-        explicit SettledPointer (QorClass& owner) noexcept
+        SettledPointer (QorClass& owner, int bankTypeCode) noexcept
             : qor (owner)
+            , typeCode (bankTypeCode)
         {
         }
         SettledPointer& operator= (Object* o) noexcept
@@ -90,7 +102,7 @@ public:
         }
         Object* get() const
         {
-            qor.settleStartUpBanks();
+            qor.settleStartUpBank (typeCode);
             return object;
         }
         Object* operator->() const { return get(); }
@@ -99,15 +111,16 @@ public:
 
     private:
         QorClass& qor;
+        int typeCode;
         Object* object = nullptr;
     };
 
     juce::OwnedArray<ObjProgramEditClass> editBuffers;
     FIFO_Class* mailbox = nullptr;
-    ObjProgramBankClass* programBank = nullptr;
+    SettledPointer<ObjProgramBankClass> programBank{ *this, ObjTypeCode::program };
     int currentSetup = 1;
-    SettledPointer<ObjSetupBankClass> setupBank{ *this };
-    SettledPointer<ObjMultiClass> setupEditBuffer{ *this };
+    SettledPointer<ObjSetupBankClass> setupBank{ *this, ObjTypeCode::setup };
+    SettledPointer<ObjMultiClass> setupEditBuffer{ *this, ObjTypeCode::setup };
     ObjFXChainClass* fxChainBank = nullptr;
     ObjMasterClass* master = nullptr;
 
@@ -127,11 +140,28 @@ public:
     FileProblems fileProblems;
 
 private:
-    // The reads of the banks still arriving, until they are settled. Once banksArrived is set,
-    // settling takes no lock; until then the first thread to settle installs them under
-    // settling, the others wait for it there (the install asks again, on its own thread).
+    // A bank loadStartUpBanks leaves to arrive. Once `arrived` is set, settling it takes no
+    // lock; until then the first thread to settle it installs it under settling, the others
+    // wait for it there.
+    struct Arrival
+    {
+        explicit Arrival (int bankTypeCode) noexcept
+            : typeCode (bankTypeCode)
+        {
+        }
+        const int typeCode;
+        std::atomic<bool> arrived{ true };
+        std::shared_future<void> readEnded;
+    };
+    Arrival* arrivalOf (int typeCode);
+    const Arrival* arrivalOf (int typeCode) const;
+    // The install of an arriving bank, under settling.
+    void arrive (Arrival& arrival);
+
+    std::array<Arrival, 2> arrivals{ { Arrival (ObjTypeCode::program), Arrival (ObjTypeCode::setup) } };
+    // The reads of the banks still arriving, until all have been settled.
     std::unique_ptr<StartUpBankReads> banksArriving;
-    std::atomic<bool> banksArrived{ true };
+    std::function<void()> programBankArrived;
     std::recursive_mutex settling;
     std::unique_ptr<FIFO_Class> ownedMailbox;
     std::unique_ptr<ObjProgramBankClass> ownedProgramBank;

@@ -11,9 +11,7 @@
 class FontListPrefetch final
 {
 public:
-    // The read begins once `after` is ready (at once when it holds nothing): other work that the
-    // read would slow, and be slowed by, ends first.
-    explicit FontListPrefetch (std::shared_future<void> after = {});
+    FontListPrefetch();
     ~FontListPrefetch();
 
 private:

@@ -282,38 +282,81 @@ TEST (BanksReadAtStart, ALargeFileHeldBackIsReadOnceAskedForAndNeverLeftWaiting)
         StartUpBankReads reads (StartUpBankReads::LargeFiles::heldUntilAsked); // never asked: ends all the same
 }
 
-// The session reads other start-up work beside the banks only when no file of tens of megabytes
-// is read then: the program bank's always is, a setup bank's only when large files are not held.
-TEST (BanksReadAtStart, TellsWhetherALargeFileIsReadFromTheStart)
+// Large files held back wait until asked, and are then read one after another, the program
+// bank's first: the screen a click on the start-up panel opens waits for that one alone, even
+// when the setup bank is taken first.
+TEST (BanksReadAtStart, LargeFilesHeldBackAreReadOneAfterAnotherTheProgramBanksFirst)
 {
-    const auto large = FactoryImages::image (155); // 18 MB
+    TempHome home;
+    programFolder().createDirectory();
+    const auto programs = BankImageBuilder::largeProgramBank();
+    ASSERT_GT (programs.getSize(), (size_t) 8 << 20);
+    ASSERT_TRUE (programDataFile().replaceWithData (programs.getData(), programs.getSize()));
+    const auto setups = FactoryImages::image (ObjTypeCode::setup); // 18 MB
+    ASSERT_TRUE (setupDataFile().replaceWithData (setups.getData(), setups.getSize()));
+
+    StartUpBankReads reads (StartUpBankReads::LargeFiles::heldUntilAsked);
+    EXPECT_TRUE (reads.heldBack (ObjTypeCode::program));
+    EXPECT_TRUE (reads.heldBack (ObjTypeCode::setup));
+    EXPECT_FALSE (reads.heldBack (ObjTypeCode::fxChain));
+    EXPECT_EQ (reads.readEnded (ObjTypeCode::program).wait_for (std::chrono::milliseconds (20)),
+               std::future_status::timeout)
+        << "held until asked";
+    EXPECT_TRUE (reads.take (ObjTypeCode::setup).fromUserFile);
+    EXPECT_EQ (reads.readEnded (ObjTypeCode::program).wait_for (std::chrono::seconds (0)), std::future_status::ready)
+        << "the program bank's file read before the setup bank's";
+    const auto bank = reads.take (ObjTypeCode::program);
+    EXPECT_TRUE (bank.fromUserFile);
+    EXPECT_EQ (bank.image.size, programs.getSize());
+
+    StartUpBankReads atOnce;
+    EXPECT_FALSE (atOnce.heldBack (ObjTypeCode::program));
+    EXPECT_FALSE (atOnce.heldBack (ObjTypeCode::setup));
+}
+
+// A program bank whose read was held back arrives at its first use, and what the start does with
+// it follows it there, once, with the bank in place; one read at once, or small, is in place as
+// loading ends, as any other bank.
+TEST (BanksReadAtStart, AProgramBankHeldBackArrivesAtItsFirstUse)
+{
     using Large = StartUpBankReads::LargeFiles;
     const struct
     {
         const char* name;
-        bool largePrograms, largeSetups;
+        bool largeFile;
         Large mode;
-        bool expected;
-    } cases[] = {
-        { "factory banks only", false, false, Large::readAtOnce, false },
-        { "a large program bank", true, false, Large::heldUntilAsked, true },
-        { "a large setup bank, held", false, true, Large::heldUntilAsked, false },
-        { "a large setup bank, read at once", false, true, Large::readAtOnce, true },
-    };
+        bool arrivesLater;
+    } cases[] = { { "a large file, held back", true, Large::heldUntilAsked, true },
+                  { "a large file, read at once", true, Large::readAtOnce, false },
+                  { "a small file", false, Large::heldUntilAsked, false } };
     for (const auto& c : cases)
     {
         SCOPED_TRACE (c.name);
         TempHome home;
         programFolder().createDirectory();
-        if (c.largePrograms)
-        {
-            ASSERT_TRUE (programDataFile().replaceWithData (large.getData(), large.getSize()));
-        }
-        if (c.largeSetups)
-        {
-            ASSERT_TRUE (setupDataFile().replaceWithData (large.getData(), large.getSize()));
-        }
-        StartUpBankReads reads (c.mode);
-        EXPECT_EQ (reads.readsLargeFileAtOnce(), c.expected);
+        const auto programs = c.largeFile ? BankImageBuilder::largeProgramBank()
+                                          : BankImageBuilder (ObjTypeCode::program).namedObject (2, "Two", 300).build();
+        ASSERT_TRUE (programDataFile().replaceWithData (programs.getData(), programs.getSize()));
+
+        QorClass qor;
+        qor.createModelObjects();
+        int told = 0;
+        juce::String nameWhenTold;
+        qor.loadStartUpBanks (std::make_unique<StartUpBankReads> (c.mode),
+                              [&]
+                              {
+                                  ++told;
+                                  nameWhenTold = qor.programBank->store.objectName (2).trim();
+                              });
+        EXPECT_EQ (told, c.arrivesLater ? 0 : 1);
+        EXPECT_EQ (qor.startUpBankReady (ObjTypeCode::program), !c.arrivesLater);
+
+        EXPECT_TRUE (imageOf (qor.programBank->store) == programs) << "the player's own bank at its first use";
+        EXPECT_EQ (told, 1);
+        EXPECT_EQ (nameWhenTold, c.largeFile ? "Program 2" : "Two");
+        EXPECT_TRUE (qor.startUpBankReady (ObjTypeCode::program));
+        qor.settleStartUpBanks();
+        EXPECT_EQ (told, 1) << "told once";
+        EXPECT_FALSE (qor.programBank->store.isChanged());
     }
 }

@@ -65,3 +65,11 @@ juce::MemoryBlock BankImageBuilder::namedRecord (const juce::String& name, int s
     record.copyFrom (padded.toRawUTF8(), 0, (size_t) juce::jmin (size, 20));
     return record;
 }
+
+juce::MemoryBlock BankImageBuilder::largeProgramBank()
+{
+    BankImageBuilder builder (138);
+    for (int id = 1; id <= 3000; ++id)
+        builder.namedObject (id, "Program " + juce::String (id), 3000);
+    return builder.build();
+}

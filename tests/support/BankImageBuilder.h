@@ -20,6 +20,9 @@ public:
     juce::MemoryBlock build (bool withEndTag = true) const;
 
     static juce::MemoryBlock namedRecord (const juce::String& name, int size, uint8_t filler = 0x11);
+    // A user program bank past the size whose read the application holds back (8 MB): programs
+    // 1 to 3,000, named "Program <id>".
+    static juce::MemoryBlock largeProgramBank();
 
 private:
     int typeCode;

@@ -6,9 +6,11 @@
 #include "model/FactoryImages.h"
 #include "model/FileLocations.h"
 #include "model/ObjStore.h"
+#include "panels/ChMixerComp.h"
 #include "selectors/StpSelClass.h"
 #include "app/MainWindow.h"
 #include "skin/SkinImage.h"
+#include "support/BankImageBuilder.h"
 #include "support/SamePixels.h"
 #include "support/XServerInput.h"
 
@@ -334,32 +336,80 @@ namespace
 
 // The picture is the start-up panel as far as the player can tell: a click on it while the
 // editor is still being built behind it is the panel's click, not lost on a picture. The editor
-// then opens on the screen that click opens: the panel is never painted after the click.
+// then opens on the screen that click opens: with the factory banks, the panel is never painted
+// after the click; with a large program bank of the player's own, read only once the editor
+// shows, the panel shows while it is read, then Program mode opens on the player's programs, and
+// an exit that changed nothing leaves the file byte for byte.
 TEST_F (StartUp, AClickOnTheStartUpPictureClosesThePanelOnceTheEditorIsBuilt)
 {
-    // Silent, the instrument never closes the panel itself: only the click can.
-    SilentStartUp start (app.instrument());
-    auto& session = start.session();
-    auto* window = start.window();
-    ASSERT_NE (window, nullptr);
-    auto* cover = start.cover();
-    ASSERT_NE (cover, nullptr);
-    PanelPaintWatch watch (*window);
-    app.clickAt (*cover, { 512, 384 });
+    const struct
+    {
+        const char* name;
+        bool largeProgramBank;
+    } cases[] = { { "the factory banks", false }, { "a large program bank of the player's own", true } };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        juce::MemoryBlock programs;
+        if (c.largeProgramBank)
+        {
+            programs = BankImageBuilder::largeProgramBank();
+            ASSERT_TRUE (programDataFile().getParentDirectory().createDirectory());
+            ASSERT_TRUE (programDataFile().replaceWithData (programs.getData(), programs.getSize()));
+        }
+        {
+            // Silent, the instrument never closes the panel itself: only the click can.
+            SilentStartUp start (app.instrument());
+            auto& session = start.session();
+            auto* window = start.window();
+            ASSERT_NE (window, nullptr);
+            auto* cover = start.cover();
+            ASSERT_NE (cover, nullptr);
+            PanelPaintWatch watch (*window);
+            app.clickAt (*cover, { 512, 384 });
 
-    ASSERT_TRUE (app.pumpUntil ([&] { return session.isRunning(); }, 10000));
-    auto* main = window->getMainComp();
-    ASSERT_NE (main, nullptr);
-    EXPECT_TRUE (app.pumpUntil ([&] { return main->getAboutPanel() == nullptr; }, 3000))
-        << "the start-up panel closed by the click on its picture";
-    EXPECT_TRUE (app.pumpUntil ([&] { return main->getAppBar().tab (AppBar::programTab).isLit(); }))
-        << "into Program mode, as a click on the panel does";
-    app.pumpFor (100);
-    EXPECT_TRUE (app.pumpUntil ([&] { return watch.editorPaints > 0; })) << "the editor painted";
-    EXPECT_EQ (watch.panelPaints, 0) << "the start-up panel painted again after the player clicked it";
-    WholeWindowHarness::contactSheet().add ("start-up", "Program mode after a click on the start-up picture",
-                                            window->createComponentSnapshot (window->getLocalBounds(), true, 1.0f));
-    EXPECT_TRUE (session.shutDown());
+            ASSERT_TRUE (app.pumpUntil ([&] { return session.isRunning(); }, 10000));
+            auto* main = window->getMainComp();
+            ASSERT_NE (main, nullptr);
+            EXPECT_TRUE (app.pumpUntil ([&] { return main->getAboutPanel() == nullptr; }, 5000))
+                << "the start-up panel closed by the click on its picture";
+            EXPECT_TRUE (app.pumpUntil ([&] { return main->getAppBar().tab (AppBar::programTab).isLit(); }))
+                << "into Program mode, as a click on the panel does";
+            app.pumpFor (100);
+            EXPECT_TRUE (app.pumpUntil ([&] { return watch.editorPaints > 0; })) << "the editor painted";
+            if (c.largeProgramBank)
+            {
+                EXPECT_GT (watch.panelPaints, 0) << "the start-up panel shown while the program bank was read";
+                EXPECT_EQ (main->getProcessor().getEngine().qor.programBank->programName (2).trim(), "Program 2")
+                    << "the player's programs, not the factory's";
+                // Program 1 came to every channel after the editor was made: the channels' row
+                // shows it all the same.
+                EXPECT_TRUE (app.pumpUntil (
+                    [&]
+                    {
+                        for (const auto* slot : main->getMixer()->channelHeader.slots)
+                            if (slot->numberText != "0001" || slot->nameLine1 != "Program 1")
+                                return false;
+                        return true;
+                    }))
+                    << "a channel shows no program";
+            }
+            else
+                EXPECT_EQ (watch.panelPaints, 0) << "the start-up panel painted again after the player clicked it";
+            WholeWindowHarness::contactSheet().add (
+                "start-up",
+                c.largeProgramBank ? "Program mode after a click on the start-up picture, with a large program bank"
+                                   : "Program mode after a click on the start-up picture",
+                window->createComponentSnapshot (window->getLocalBounds(), true, 1.0f));
+            EXPECT_TRUE (session.shutDown());
+        }
+        if (c.largeProgramBank)
+        {
+            juce::MemoryBlock after;
+            ASSERT_TRUE (programDataFile().loadFileAsData (after));
+            EXPECT_TRUE (after == programs) << "the program file was written again";
+        }
+    }
 }
 
 // A click on the start-up picture while the editor is being made (after the processor) opens
