@@ -192,19 +192,23 @@ void AppSession::finishStartUp()
         return;
     startUpFinished = true;
     paintFallback = nullptr;
-    // The heap Program mode's first paint takes, once the editor's part of it is made.
-    heapPagesMade = ThreadsAhead::start (
-        [editorPart = std::move (heapPagesMade)]
-        {
-            if (editorPart.valid())
-                editorPart.wait();
-            makeHeapPagesAhead (firstClickHeapBytes);
-        });
     // Large banks are read from now on, the program bank's first (Program mode, which a click
     // opens, waits for it): read while the editor was made and first painted, they slowed both.
     // The banks still arriving are settled once they are read, from the message loop, unless a
     // use came first.
-    auto reads = processor->getEngine().model().readStartUpBanks();
+    auto& model = processor->getEngine().model();
+    auto reads = model.readStartUpBanks();
+    // The heap Program mode's first paint takes, once the editor's part of it is made and a
+    // large program bank has been read: made beside that read, each slowed the other, and the
+    // click that opens Program mode waits for the read.
+    heapPagesMade = ThreadsAhead::start (
+        [editorPart = std::move (heapPagesMade), programsRead = model.startUpReadEnded (ObjTypeCode::program)]
+        {
+            if (editorPart.valid())
+                editorPart.wait();
+            programsRead.wait();
+            makeHeapPagesAhead (firstClickHeapBytes);
+        });
     startUpBanksRead = ThreadsAhead::start (
         [reads, session = juce::WeakReference<AppSession> (this)]
         {

@@ -135,6 +135,14 @@ bool QorClass::startUpBankReady (int typeCode) const
            arrival->readEnded.wait_for (std::chrono::seconds (0)) == std::future_status::ready;
 }
 
+std::shared_future<void> QorClass::startUpReadEnded (int typeCode) const
+{
+    const auto* arrival = arrivalOf (typeCode);
+    if (arrival == nullptr || arrival->arrived.load (std::memory_order_acquire))
+        return StartUpBankReads::noRead();
+    return arrival->readEnded;
+}
+
 QorClass::Arrival* QorClass::arrivalOf (int typeCode)
 {
     return const_cast<Arrival*> (static_cast<const QorClass&> (*this).arrivalOf (typeCode));

@@ -60,6 +60,9 @@ public:
     void settleStartUpBanks();
     // Whether settling a type's bank would wait for nothing: it has arrived, or its read ended.
     bool startUpBankReady (int typeCode) const;
+    // The end of the read of a bank still arriving; ready at once for one that has arrived, or
+    // for any other type.
+    std::shared_future<void> startUpReadEnded (int typeCode) const;
 
     // Gives a bank made ready elsewhere (perhaps on another thread) to its store and records
     // a user file that could not be used.

@@ -348,13 +348,20 @@ TEST (BanksReadAtStart, AProgramBankHeldBackArrivesAtItsFirstUse)
                                   ++told;
                                   nameWhenTold = qor.programBank->store.objectName (2).trim();
                               });
+        const auto readEnded = [&]
+        {
+            return qor.startUpReadEnded (ObjTypeCode::program).wait_for (std::chrono::seconds (0)) ==
+                   std::future_status::ready;
+        };
         EXPECT_EQ (told, c.arrivesLater ? 0 : 1);
         EXPECT_EQ (qor.startUpBankReady (ObjTypeCode::program), !c.arrivesLater);
+        EXPECT_EQ (readEnded(), !c.arrivesLater) << "a held read ends only once asked for";
 
         EXPECT_TRUE (imageOf (qor.programBank->store) == programs) << "the player's own bank at its first use";
         EXPECT_EQ (told, 1);
         EXPECT_EQ (nameWhenTold, c.largeFile ? "Program 2" : "Two");
         EXPECT_TRUE (qor.startUpBankReady (ObjTypeCode::program));
+        EXPECT_TRUE (readEnded());
         qor.settleStartUpBanks();
         EXPECT_EQ (told, 1) << "told once";
         EXPECT_FALSE (qor.programBank->store.isChanged());
