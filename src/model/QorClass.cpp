@@ -130,9 +130,7 @@ void QorClass::settleStartUpBanks()
 
 bool QorClass::startUpBankReady (int typeCode) const
 {
-    const auto* arrival = arrivalOf (typeCode);
-    return arrival == nullptr || arrival->arrived.load (std::memory_order_acquire) ||
-           arrival->readEnded.wait_for (std::chrono::seconds (0)) == std::future_status::ready;
+    return startUpReadEnded (typeCode).wait_for (std::chrono::seconds (0)) == std::future_status::ready;
 }
 
 std::shared_future<void> QorClass::startUpReadEnded (int typeCode) const
