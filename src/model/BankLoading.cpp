@@ -24,16 +24,16 @@ PreparedBank prepareBank (int typeCode)
     // The records' begin tags are looked for in each stretch of the file as it is read, while
     // its bytes are still in the cache: looked for afterwards, the whole file is read again.
     BytePairScan::StretchedFind tags ((uint8_t) format->beginPrefix[8], (uint8_t) format->beginPrefix[9]);
-    auto read = readWholeFile (bank.userFile, entry->maximumFileSize,
+    auto read = readLargeFile (bank.userFile, entry->maximumFileSize,
                                [&tags] (const uint8_t* bytes, size_t from, size_t to) { tags.look (bytes, from, to); });
-    if (read.status == FileReadStatus::ok && read.bytes.getSize() > 0)
+    if (read.status == FileReadStatus::ok && read.bytes != nullptr)
     {
-        auto bytes = std::make_shared<juce::MemoryBlock> (std::move (read.bytes));
-        const auto* data = bytes->getData();
-        const auto size = bytes->getSize();
+        const auto* data = read.bytes->data();
+        const auto size = read.bytes->size();
         bank.fromUserFile = true;
-        const auto candidates = tags.all (static_cast<const uint8_t*> (data), size);
-        bank.image = ObjStore::indexInPlace (typeCode, data, size, std::move (bytes), format->maximumId, candidates);
+        const auto candidates = tags.all (data, size);
+        bank.image =
+            ObjStore::indexInPlace (typeCode, data, size, std::move (read.bytes), format->maximumId, candidates);
         bank.image.fileAsRead = read.stamp;
         return bank;
     }

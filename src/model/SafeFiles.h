@@ -3,8 +3,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 #include <juce_core/juce_core.h>
+
+#include "LargePageBlock.h"
 
 // Reading and replacing the program's own files so that the user's bytes are never lost:
 // a replacement is complete or does not happen, and a file that cannot be read safely is
@@ -93,6 +96,17 @@ struct FileContent
 // The whole content of a file of at most maximumSize bytes; a file that cannot be read to its
 // end gives the status unreadable and no bytes.
 FileContent readWholeFile (const juce::File& file, juce::int64 maximumSize, const StretchRead& lookAtStretch = {});
+
+// The same for a file that can run to tens of megabytes (a bank), read into a block of its own
+// that large pages cover whole (LargePageBlock): no bytes for an empty file.
+struct LargeFileContent
+{
+    FileReadStatus status = FileReadStatus::missing;
+    juce::String error;
+    std::shared_ptr<const LargePageBlock> bytes;
+    FileStamp stamp;
+};
+LargeFileContent readLargeFile (const juce::File& file, juce::int64 maximumSize, const StretchRead& lookAtStretch = {});
 
 // The settings, ports and favourites files are well under a kilobyte; anything near this size
 // is not one of ours and is never read.

@@ -288,6 +288,46 @@ TEST_F (SafeFiles, LargeFilesAreReadWholeOrNotAtAll)
     EXPECT_FALSE (readWhole (opening, destination.getData()));
 }
 
+// A bank's file is read into a block of its own that begins on a large page, so that large pages
+// back all of it; what it reads, or refuses, is what readWholeFile does.
+TEST_F (SafeFiles, ALargeFileIsReadIntoABlockOfWholeLargePages)
+{
+    constexpr std::uintptr_t largePage = 2 << 20;
+    const auto file = programFolderFile ("bank.dat");
+    for (const size_t size : { (size_t) 0, (size_t) 4508, (size_t) (2 << 20), (size_t) (17 << 20) + 3 })
+    {
+        const auto bytes = pattern (size, (uint8_t) (size + 1));
+        // JUCE deletes a file it is to fill with no bytes.
+        ASSERT_TRUE (size == 0 ? file.deleteFile() && file.create().wasOk()
+                               : file.replaceWithData (bytes.getData(), bytes.getSize()));
+        const auto read = readLargeFile (file, 1 << 30);
+        ASSERT_EQ (read.status, FileReadStatus::ok) << size;
+        EXPECT_TRUE (read.stamp.isKnown());
+        if (size == 0)
+        {
+            EXPECT_EQ (read.bytes, nullptr) << "an empty file has no bytes";
+            continue;
+        }
+        ASSERT_NE (read.bytes, nullptr) << size;
+        ASSERT_EQ (read.bytes->size(), size);
+        EXPECT_EQ (std::memcmp (read.bytes->data(), bytes.getData(), size), 0) << size;
+        if (size >= largePage)
+        {
+            EXPECT_EQ ((std::uintptr_t) read.bytes->data() % largePage, 0u) << size;
+        }
+    }
+
+    EXPECT_EQ (readLargeFile (programFolderFile ("none.dat"), 1 << 30).status, FileReadStatus::missing);
+    FaultyFileSystem fs;
+    fs.readError = EIO;
+    fs.readableBytes = 1000;
+    const ScopedFileSystemCalls faults (fs);
+    const auto partial = readLargeFile (file, 1 << 30);
+    EXPECT_EQ (partial.status, FileReadStatus::unreadable);
+    EXPECT_EQ (partial.bytes, nullptr);
+    EXPECT_FALSE (partial.stamp.isKnown());
+}
+
 TEST_F (SafeFiles, AFileWithoutReadPermissionIsUnreadable)
 {
     if (::geteuid() == 0)
