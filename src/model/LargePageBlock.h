@@ -5,13 +5,13 @@
 #include <memory>
 
 // Room for a file read whole that runs to megabytes (a bank), in a mapping of its own that
-// begins on a large page (2 MB): every large page of it is then whole, and a read that asks
-// for large pages (SafeFiles) gets them over the whole block. From the heap, a block begins
+// begins on a large page (2 MB): a read that asks for large pages (SafeFiles) then gets them
+// over all of the block but a last part short of one. From the heap, a block begins
 // anywhere, and the pages before its first large page and after its last are made 4 KB at a
 // time: with the 8,191-program bank (30 MB) up to 4 MB of them, a thousand trips to the host on
 // a virtual machine here; the bank's read, which the click opening Program mode waits for, took
 // 16 ms at the median instead of 13, 6.5 ms at best instead of 4.5. A block under a large page
-// begins on a page of 4 KB. The mapping is handed back as the block goes.
+// begins on a page. The mapping is handed back as the block goes.
 class LargePageBlock final
 {
 public:
@@ -26,8 +26,10 @@ public:
     size_t size() const noexcept { return bytes; }
 
 private:
-    LargePageBlock (uint8_t* startOfBlock, size_t sizeOfBlock, size_t sizeOfMapping) noexcept;
+    LargePageBlock (uint8_t* startOfBlock, size_t sizeOfBlock, void* mappingStart, size_t sizeOfMapping) noexcept;
 
     uint8_t* start;
-    size_t bytes, mapped;
+    size_t bytes;
+    void* mapping;
+    size_t mappedBytes;
 };

@@ -50,7 +50,7 @@ void makePagesAhead (void* start, size_t bytes)
 void askForLargePages (void* start, size_t bytes)
 {
 #if defined(MADV_HUGEPAGE)
-    adviseWholePages (start, bytes, 2 << 20, MADV_HUGEPAGE);
+    adviseWholePages (start, bytes, largePageBytes, MADV_HUGEPAGE);
 #else
     (void) start;
     (void) bytes;

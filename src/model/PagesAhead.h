@@ -13,6 +13,9 @@
 // would have spent on them anyway.
 void makePagesAhead (void* start, size_t bytes);
 
+// The size of the system's large pages, which askForLargePages asks for.
+constexpr size_t largePageBytes = 2 << 20;
+
 // Asks the system to back a block about to be read whole with large pages (2 MB) where it spans
 // them: a 30 MB read took 90-110 ms on one thread with its pages made ahead, into large pages
 // 14-30 ms; read at start, the 8,191-program bank then ends before the first paint instead of
