@@ -1,6 +1,10 @@
 #include "DraxonAudioProcessor.h"
 
+#include <iostream>
+
 #include "../model/FileLocations.h"
+#include "../model/SaveFailureNote.h"
+#include "FileProblemNotice.h"
 #include "DraxonAudioProcessorEditor.h"
 
 namespace
@@ -61,8 +65,23 @@ DraxonAudioProcessor::DraxonAudioProcessor (std::unique_ptr<StartUpBankReads> ba
 // good content, as every save leaves them.
 DraxonAudioProcessor::~DraxonAudioProcessor()
 {
-    if (savesFilesWhenDestroyed)
-        engine.saveFilesAtShutdown();
+    if (!savesFilesWhenDestroyed)
+        return;
+    // A host takes its editor down before the processor: there is no window left to tell a
+    // failed save in. It goes to the error output, and into a note that the next start on this
+    // home tells in its window.
+    const auto problems = engine.saveFilesAtShutdown();
+    if (problems.isEmpty())
+        return;
+    FileProblemNotice (nullptr, std::cerr).tellUnwritten (problems, false, {});
+    SaveFailureNote::leave (problems);
+}
+
+juce::Array<FileProblem> DraxonAudioProcessor::takeStartProblemsToTell()
+{
+    if (std::exchange (startProblemsTold, true))
+        return {};
+    return engine.getFileProblems().atStart();
 }
 
 // The store always holds 64 records: the defaults first, then whatever a bank file carries

@@ -31,6 +31,10 @@ public:
     // (its editor then writes nothing either).
     bool savesFilesWhenDestroyed = true;
 
+    // What the start found wrong with the files, once: a plug-in has no start-up window of its
+    // own, so its first editor tells these (the desktop application tells them itself).
+    juce::Array<FileProblem> takeStartProblemsToTell();
+
     // Row numbers of the two global host parameters the shell reads.
     static constexpr int setupRow = ControlMap::globalRow (GlobalPosition::setupSelect);
     static constexpr int playingModeRow = ControlMap::globalRow (GlobalPosition::playingMode);
@@ -121,6 +125,8 @@ public:
 
 private:
     juce::CriticalSection processLock;
+
+    bool startProblemsTold = false;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (DraxonAudioProcessor)
 };

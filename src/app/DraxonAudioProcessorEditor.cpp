@@ -1,5 +1,9 @@
 #include "DraxonAudioProcessorEditor.h"
 
+#include <iostream>
+
+#include "FileProblemNotice.h"
+
 DraxonAudioProcessorEditor::DraxonAudioProcessorEditor (DraxonAudioProcessor& p)
     : juce::AudioProcessorEditor (p)
     , owner (p)
@@ -18,6 +22,16 @@ DraxonAudioProcessorEditor::DraxonAudioProcessorEditor (DraxonAudioProcessor& p)
 
     setSize (owner.editorWidth, owner.editorHeight);
     owner.addChangeListener (this);
+
+    // Once the host has put the editor on the screen, so that the box comes up in front of it.
+    if (const auto problems = owner.takeStartProblemsToTell(); !problems.isEmpty())
+        juce::MessageManager::callAsync (
+            [editor = juce::Component::SafePointer<juce::Component> (this), problems]
+            {
+                if (editor != nullptr)
+                    FileProblemNotice (FileProblemNotice::messageBoxOver (editor.getComponent()), std::cerr)
+                        .tellUnread (problems);
+            });
 }
 
 DraxonAudioProcessorEditor::~DraxonAudioProcessorEditor()

@@ -1,6 +1,7 @@
 #include "MidiCntrState.h"
 
 #include "../model/FileLocations.h"
+#include "../model/SaveFailureNote.h"
 #include "../model/SettingsFile.h"
 #include "../format/RecordFields.h"
 #include "../model/SetupParamAccess.h"
@@ -75,8 +76,11 @@ void MidiCntrState::initialise (std::unique_ptr<StartUpBankReads> banksBeingRead
 
     resetChannelTables();
 
-    // What an interrupted save of an earlier run left behind.
+    // What an interrupted save of an earlier run left behind, and what an earlier ending could
+    // not save and had no window to tell.
     removeLeftoverTemporaryFiles (programFolder(), programFileNames(), &qor.fileProblems);
+    if (const auto untold = SaveFailureNote::take(); untold.isNotEmpty())
+        qor.fileProblems.notSavedAtLastEnd (untold);
     // Told now, before a session's work is spent on files that cannot be saved.
     if (const auto why = folderWriteProblem (programFolder(), settingsFile()); why.isNotEmpty())
         qor.fileProblems.folderNotWritable (programFolder(), why);

@@ -12,6 +12,8 @@ juce::String FileProblem::describe() const
     if (kind == Kind::editsReplaced)
         return "The file " + name + " was also saved by another instance of the program: " + reason +
                " held that instance's changes, now replaced by this session's. Its changes to other objects are kept.";
+    if (kind == Kind::notSavedAtLastEnd)
+        return "When the program or its plug-in last ended, not every change could be saved:\n\n" + reason;
     if (kind == Kind::folderNotWritable)
         return "The folder " + name + " cannot be written: " + reason +
                ". Changes made in this session cannot be saved there.";
@@ -43,6 +45,12 @@ void FileProblems::folderNotWritable (const juce::File& folder, const juce::Stri
 {
     const juce::ScopedLock sl (lock);
     problems.add ({ FileProblem::Kind::folderNotWritable, folder, reason });
+}
+
+void FileProblems::notSavedAtLastEnd (const juce::String& whatItSaid)
+{
+    const juce::ScopedLock sl (lock);
+    problems.add ({ FileProblem::Kind::notSavedAtLastEnd, {}, whatItSaid });
 }
 
 juce::Array<FileProblem> FileProblems::atStart() const

@@ -11,7 +11,8 @@ struct FileProblem
         notWritten,        // a save failed: the previous version, if there was one, is kept
         notLoaded,         // a file the user chose could not be loaded: nothing was taken from it
         folderNotWritable, // the program's folder takes no file: nothing can be saved there
-        editsReplaced      // saved over another instance's changes to the same objects (listed in reason)
+        editsReplaced,     // saved over another instance's changes to the same objects (listed in reason)
+        notSavedAtLastEnd  // an earlier ending with no window to tell it in failed to save (reason: what it said)
     };
 
     Kind kind;
@@ -36,6 +37,8 @@ public:
     void fileNotRead (const juce::File& file, const juce::String& reason);
     void fileNotWritten (const juce::File& file, const juce::String& reason);
     void folderNotWritable (const juce::File& folder, const juce::String& reason);
+    // What an earlier ending left untold (SaveFailureNote), told with this start's problems.
+    void notSavedAtLastEnd (const juce::String& whatItSaid);
 
     // False for a file that was left unread.
     bool mayWrite (const juce::File& file) const;

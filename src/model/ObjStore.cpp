@@ -86,7 +86,6 @@ const BankFormat* ObjStore::reset (int code, int maximumId)
 {
     emptyImage();
     changed = false;
-    changedWhole = false;
     recordsBefore.clear();
     fileAsRead = {};
     idCount = maximumId + 1;
@@ -194,7 +193,6 @@ void ObjStore::release()
     recordEnds.clear();
     emptyImage();
     changed = false;
-    changedWhole = false;
     recordsBefore.clear();
     fileAsRead = {};
     idCount = 0;

@@ -97,19 +97,15 @@ public:
     // it, so that only changed banks are written back. Mark a save inside withImage, under
     // the same lock as the bytes written.
     bool isChanged() const noexcept { return changed; }
-    // A change of the image as a whole (a bank standing in for a missing file): a save writes
-    // it whole.
-    void markChanged() noexcept
-    {
-        changed = true;
-        changedWhole = true;
-    }
+    // The image stands in for a user file that is missing or empty: a save creates the file from
+    // it. Should another session have made the file meanwhile, the save puts only the objects
+    // this session changed into that file, as for any file that is no longer the one read.
+    void markStandingInForFile() noexcept { changed = true; }
     // savedAs: the file the image was saved as, now the one the image stands for (see fileAsRead).
     void markSaved (const FileStamp& savedAs = {})
     {
         const juce::ScopedLock sl (lock);
         changed = false;
-        changedWhole = false;
         recordsBefore.clear();
         fileAsRead = savedAs;
     }
@@ -126,9 +122,7 @@ public:
 
     // This session's changes object by object, so that a save can put them into the file as
     // another instance may have left it: the ids stored since the last parse or save, and
-    // each one's record as it was before this session first stored it. Nothing when the image
-    // changed as a whole.
-    bool isChangedWhole() const noexcept { return changedWhole; }
+    // each one's record as it was before this session first stored it.
     std::vector<int> changedIds() const;
     juce::MemoryBlock recordBefore (int id) const;
     // A record's bytes exactly as the image holds them (empty for an empty slot), and whether
@@ -165,7 +159,6 @@ private:
     std::vector<int> recordEnds; // one past the record's last byte, 0 = unknown
     int idCount = 0;
     std::atomic<bool> changed{ false };
-    std::atomic<bool> changedWhole{ false };
     std::map<int, juce::MemoryBlock> recordsBefore;
     FileStamp fileAsRead;
     std::atomic<uint32_t> revision{ 0 };

@@ -185,7 +185,7 @@ void QorClass::installBank (PreparedBank prepared)
     if (prepared.userFileUnusable)
         fileProblems.fileNotRead (prepared.userFile, prepared.error);
     else
-        bank->store.markChanged();
+        bank->store.markStandingInForFile();
 }
 
 juce::Array<FileProblem> QorClass::writeUserBanks()

@@ -167,6 +167,8 @@ namespace
         stamp.size = (juce::int64) info.st_size;
         stamp.modifiedSeconds = (juce::int64) info.st_mtim.tv_sec;
         stamp.modifiedNanoseconds = (juce::int64) info.st_mtim.tv_nsec;
+        stamp.changedSeconds = (juce::int64) info.st_ctim.tv_sec;
+        stamp.changedNanoseconds = (juce::int64) info.st_ctim.tv_nsec;
         return stamp;
     }
 
@@ -270,8 +272,14 @@ FileWriteResult replaceFileContent (const juce::File& target, const void* data, 
         return abandon (errorText (errno));
 
     syncFolder (destination.getParentDirectory());
-    // Taken from the open file, before the rename: a stamp read from the name afterwards could
-    // already be that of another instance's save. A rename keeps the file's identity and time.
+    // A rename keeps the file's identity and modification time but may set its change time, so
+    // the stamp is the name's after it, when the name still stands for the file written here.
+    // If another instance's save came in between, the stamp taken before the rename is kept: it
+    // matches nothing on disk, and the next save merges with what that instance left.
+    struct stat renamed = {};
+    if (sys.stat (path (destination), &renamed) == 0 && renamed.st_dev == written.st_dev &&
+        renamed.st_ino == written.st_ino)
+        return { true, {}, stampOf (renamed) };
     return { true, {}, stampOf (written) };
 }
 
@@ -481,9 +489,26 @@ juce::String folderWriteProblem (const juce::File& folder, const juce::File& pro
     const int fd = sys.open (path (probe), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0)
         return errorText (errno);
+    // An empty file needs no room on the disk: a full one takes it all the same. A block of real
+    // bytes, synced, is refused there, so that a full disk is told now and not when the
+    // session's work cannot be saved.
+    const std::vector<char> block (4096, 0);
+    int error = 0;
+    for (size_t done = 0; done < block.size() && error == 0;)
+    {
+        const auto n = sys.write (fd, block.data() + done, block.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            error = n < 0 ? errno : ENOSPC;
+        else
+            done += (size_t) n;
+    }
+    if (error == 0 && sys.fsync (fd) != 0)
+        error = errno;
     sys.close (fd);
     sys.unlink (path (probe));
-    return {};
+    return error != 0 ? errorText (error) : juce::String();
 }
 
 int removeLeftoverTemporaryFiles (const juce::File& folder, const juce::StringArray& fileNames, FileProblems* problems)

@@ -14,20 +14,24 @@
 // never read whole. Every call goes through FileSystemCalls.
 
 // Which file a name stood for when it was looked at: the file's identity on its device, its
-// size and its last write. A file put in its place since (another instance's save, which always
-// makes a new file, or a copy over it) differs in at least one of them.
+// size, its last write and its last change. A file put in its place since (another instance's
+// save, which always makes a new file, or a copy over it) differs in at least one of them. The
+// change time is what makes that hold for a file rewritten in place with its modification time
+// put back (a copy or restore tool can set that time, but nothing sets the change time).
 struct FileStamp
 {
     juce::uint64 device = 0, inode = 0;
     juce::int64 size = -1; // -1: unknown, equal to no other stamp
     juce::int64 modifiedSeconds = 0, modifiedNanoseconds = 0;
+    juce::int64 changedSeconds = 0, changedNanoseconds = 0;
 
     bool isKnown() const noexcept { return size >= 0; }
     // An unknown stamp matches nothing, not even another unknown one.
     bool sameFileAs (const FileStamp& other) const noexcept
     {
         return isKnown() && device == other.device && inode == other.inode && size == other.size &&
-               modifiedSeconds == other.modifiedSeconds && modifiedNanoseconds == other.modifiedNanoseconds;
+               modifiedSeconds == other.modifiedSeconds && modifiedNanoseconds == other.modifiedNanoseconds &&
+               changedSeconds == other.changedSeconds && changedNanoseconds == other.changedNanoseconds;
     }
 };
 

@@ -97,30 +97,34 @@ namespace UserBankFiles
         store.withImage (
             [&] (const ByteView& image)
             {
-                const bool missing = !file.exists();
-                if (!missing && (image.getSize() == 0 || !store.isChanged()))
+                const bool exists = file.exists();
+                if (exists && (image.getSize() == 0 || !store.isChanged()))
                     return; // nothing new: the file keeps its bytes, its time and its mode
+                // An empty file holds nothing anyone could lose: it is written as a missing one.
+                const bool missing = !exists || file.getSize() == 0;
 
                 const auto writeImage = [&]
-                { return replaceFileContent (file, image.getData(), (size_t) image.getSize()); };
+                {
+                    result = replaceFileContent (file, image.getData(), (size_t) image.getSize());
+                    if (result)
+                        store.markSaved (result.written);
+                };
 
                 // A file still the one this image was read from (or last saved as) holds nobody
                 // else's edits: this session's changes put into it give this very image, without
                 // reading and parsing the whole bank again.
-                if (missing || store.isChangedWhole() || store.getFileAsRead().sameFileAs (currentStamp (file)))
-                {
-                    result = writeImage();
-                    if (result)
-                        store.markSaved (result.written);
-                    return;
-                }
+                if (missing || store.getFileAsRead().sameFileAs (currentStamp (file)))
+                    return writeImage();
 
+                // Any other file is another session's (or one that was missing or empty at start
+                // and has been made since): only this session's changed objects go into it.
                 ObjStore disk;
                 if (!mergeIntoFile (store, file, disk, othersReplaced))
+                    return writeImage();
+                if (store.changedIds().empty())
                 {
-                    result = writeImage();
-                    if (result)
-                        store.markSaved (result.written);
+                    // Nothing of this session's to put in: the other's file stays as it is.
+                    store.markSaved();
                     return;
                 }
                 disk.withImage ([&] (const ByteView& merged)

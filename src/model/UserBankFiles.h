@@ -33,9 +33,9 @@ namespace UserBankFiles
     // write marks the store saved; a bank with nothing to write succeeds without touching
     // the file.
     //
-    // Another instance of the program may have saved the same file meanwhile: a bank changed
-    // object by object is written as the file now on disk with this session's changed objects
-    // put in, so that the other's edits to other objects survive. The ids where the file held
+    // Another instance of the program may have saved the same file meanwhile (or made it, where
+    // it was missing or empty at start): the bank is written as the file now on disk with this
+    // session's changed objects put in, so that the other's edits to other objects survive. The ids where the file held
     // an edit of the other's that this session's replaced go into othersReplaced. While the file
     // is still the one the store's image was read from or last saved as (see
     // ObjStore::getFileAsRead), that is the store's own image, written without reading the file.

@@ -55,7 +55,7 @@ TEST_F (ProcessorEditor, ClosingTheEditorKeepsTheInstrumentConnectedAndWritesNot
 {
     auto& p = start();
     ASSERT_EQ (devices.openOutputCount (zerva.outputId), 1);
-    engine().qor.programBank->store.markChanged();
+    engine().qor.programBank->store.markStandingInForFile();
     for (int round = 0; round < 2; ++round)
     {
         auto editor = openEditor();

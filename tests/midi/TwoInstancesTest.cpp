@@ -103,3 +103,46 @@ TEST_F (TwoInstances, FavouritesSavedByBothKeepEachOnesSlots)
     EXPECT_EQ (after->favourites[0], 11);
     EXPECT_EQ (after->favourites[3], 22);
 }
+
+//==============================================================================
+// A first run of two sessions at once (the program beside its plug-in on a new machine): neither
+// found a bank file at start, so each stands in with the factory bank; whichever ends first makes
+// the file, and the later one puts only its own changes into it.
+TEST (TwoFirstRuns, EachKeepsItsOwnEditInEitherOrderOfEnding)
+{
+    for (const bool firstEndsFirst : { true, false })
+    {
+        TempHome home;
+        auto first = std::make_unique<MidiCntrState>();
+        first->initialise();
+        auto second = std::make_unique<MidiCntrState>();
+        second->initialise();
+        ASSERT_FALSE (programDataFile().exists()) << "nothing saved yet";
+
+        auto& firstBank = first->qor.programBank->store;
+        auto& secondBank = second->qor.programBank->store;
+        const auto mark = [] (ObjStore& bank, int id, char c)
+        {
+            auto record = bank.recordBytes (id);
+            ASSERT_GT (record.getSize(), 64u);
+            record[record.getSize() / 2] = c;
+            bank.replaceObject (id, record);
+        };
+        mark (firstBank, 1, 'F');
+        mark (secondBank, 2, 'S');
+
+        auto& endsFirst = firstEndsFirst ? first : second;
+        auto& endsLater = firstEndsFirst ? second : first;
+        EXPECT_TRUE (endsFirst->saveFilesAtShutdown().isEmpty());
+        endsFirst = nullptr;
+        EXPECT_TRUE (endsLater->saveFilesAtShutdown().isEmpty());
+        endsLater = nullptr;
+
+        auto after = std::make_unique<MidiCntrState>();
+        after->initialise();
+        auto& bank = after->qor.programBank->store;
+        const auto markAt = [&] (int id) { return bank.recordBytes (id)[bank.recordBytes (id).getSize() / 2]; };
+        EXPECT_EQ (markAt (1), 'F') << (firstEndsFirst ? "first ended first" : "second ended first");
+        EXPECT_EQ (markAt (2), 'S') << (firstEndsFirst ? "first ended first" : "second ended first");
+    }
+}

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -67,11 +69,24 @@ TEST_F (FilesThatBlock, TheCleanupKnowsEveryFileTheProgramWritesAndLeavesPipesAl
 TEST_F (FilesThatBlock, AFolderThatTakesNoFileIsFoundBeforeAnythingIsSaved)
 {
     EXPECT_EQ (folderWriteProblem (programFolder(), settingsFile()), "");
+    struct Case
     {
-        FaultyFileSystem readOnly;
-        readOnly.createError = EACCES;
-        const ScopedFileSystemCalls noNewFiles (readOnly);
-        EXPECT_EQ (folderWriteProblem (programFolder(), settingsFile()), "permission denied");
+        const char* name;
+        std::function<void (FaultyFileSystem&)> fault;
+        const char* told;
+    };
+    const Case cases[] = {
+        { "a read-only folder", [] (FaultyFileSystem& fs) { fs.createError = EACCES; }, "permission denied" },
+        // An empty file needs no room: only real bytes show a full disk.
+        { "a full disk", [] (FaultyFileSystem& fs) { fs.spaceLeft = 0; }, "no space left on device" },
+        { "a disk that fails to sync", [] (FaultyFileSystem& fs) { fs.syncError = EIO; }, "input/output error" },
+    };
+    for (const auto& c : cases)
+    {
+        FaultyFileSystem faulty;
+        c.fault (faulty);
+        const ScopedFileSystemCalls faults (faulty);
+        EXPECT_EQ (folderWriteProblem (programFolder(), settingsFile()), c.told) << c.name;
     }
     const auto aFileInTheWay = home.home().getChildFile ("blocked");
     ASSERT_TRUE (aFileInTheWay.replaceWithText ("a file where a folder belongs"));

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "model/FileLocations.h"
 #include "model/QorClass.h"
@@ -18,6 +21,20 @@ namespace
         juce::MemoryBlock block;
         f.loadFileAsData (block);
         return block;
+    }
+
+    // Writes over a file's bytes where it lies, then sets its modification time back to the
+    // very nanosecond it had: its identity, size and modification time are as before.
+    void rewriteInPlaceKeepingTime (const juce::File& f, const juce::MemoryBlock& bytes)
+    {
+        struct stat before = {};
+        ASSERT_EQ (::stat (f.getFullPathName().toRawUTF8(), &before), 0);
+        const int fd = ::open (f.getFullPathName().toRawUTF8(), O_WRONLY);
+        ASSERT_GE (fd, 0);
+        ASSERT_EQ (::pwrite (fd, bytes.getData(), bytes.getSize(), 0), (ssize_t) bytes.getSize());
+        const struct timespec times[2] = { before.st_atim, before.st_mtim };
+        ASSERT_EQ (::futimens (fd, times), 0);
+        ::close (fd);
     }
 
     // One instance of the program with the user's program bank loaded from its file.
@@ -116,6 +133,16 @@ TEST_F (UserBankSaves, ASaveGivesTheFileOnDiskWithThisSessionsObjectsPutIn)
           bank ("Ours", 300, "Theirs", 900, "Ours too", 400),
           {} },
         { "another instance changed the same object", otherEdits (1, 300), ours, { 1 } },
+        // A copy or restore tool can put the modification time back; only the change time shows it.
+        { "another program rewrote it in place, same size, its time put back",
+          [] (const juce::File& f, const juce::MemoryBlock& bytes)
+          {
+              const auto theirs = bank ("One", 300, "Theirs", 200, "Three", 250);
+              ASSERT_EQ (theirs.getSize(), bytes.getSize());
+              rewriteInPlaceKeepingTime (f, theirs);
+          },
+          bank ("Ours", 300, "Theirs", 200, "Ours too", 400),
+          {} },
     };
 
     for (const auto& c : cases)

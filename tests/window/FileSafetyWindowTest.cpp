@@ -227,25 +227,49 @@ INSTANTIATE_TEST_SUITE_P (
     });
 
 //==============================================================================
-TEST_F (FileSafetyWindow, AHomeThatTakesNoFileIsToldAtStart)
+namespace
 {
-    FaultyFileSystem readOnly;
-    readOnly.createError = EACCES;
-    const ScopedFileSystemCalls noNewFiles (readOnly);
+    struct HomeCase
+    {
+        const char* name;
+        void (*fault) (FaultyFileSystem&);
+        const char* reason;
+    };
+
+    class HomeThatTakesNoFile : public FileSafetyWindow,
+                                public ::testing::WithParamInterface<HomeCase>
+    {
+    };
+} // namespace
+
+TEST_P (HomeThatTakesNoFile, IsToldAtStart)
+{
+    FaultyFileSystem faulty;
+    GetParam().fault (faulty);
+    const ScopedFileSystemCalls faults (faulty);
     app.start();
 
     auto* notice = waitForNotice();
     ASSERT_NE (notice, nullptr) << "told at start, before the player's work";
     const auto text = notice->getDescription();
-    EXPECT_TRUE (text.contains ("The folder \"" + programFolder().getFullPathName() + "\" cannot be written")) << text;
-    EXPECT_TRUE (text.contains ("permission denied")) << text;
+    EXPECT_TRUE (text.contains ("The folder \"" + programFolder().getFullPathName() +
+                                "\" cannot be written: " + GetParam().reason))
+        << text;
     // A first run: the settings were never there, so no previous version is kept either.
     EXPECT_TRUE (text.contains ("\"" + settingsFile().getFullPathName() + "\" could not be written")) << text;
     EXPECT_FALSE (text.contains ("previous version")) << text;
-    app.screenshot ("file safety", "a home that takes no file, told at start");
+    app.screenshot ("file safety", juce::String (GetParam().name) + ", told at start");
     dismissNotice();
     clickTheStartUpPanelAway();
 }
+
+INSTANTIATE_TEST_SUITE_P (
+    Homes, HomeThatTakesNoFile,
+    ::testing::Values (HomeCase{ "a home that takes no file", [] (FaultyFileSystem& fs) { fs.createError = EACCES; },
+                                 "permission denied" },
+                       HomeCase{ "a disk with no byte free", [] (FaultyFileSystem& fs) { fs.spaceLeft = 0; },
+                                 "no space left on device" }),
+    [] (const auto& test) { return juce::String (test.param.name).replaceCharacter (' ', '_').toStdString(); });
 
 // The setup bank is read while the first screen is built and arrives after its first paint: a
 // setup bank that cannot be read is still told in the start's one box, with the others.
