@@ -157,8 +157,11 @@ void ObjectBrowser::openScreen (const ScreenArgs& args, const ScreenStage& stage
     newGrid.setBounds (newGrid.homeRectangle);
 
     // The browser builds its display hidden; every opening shows it, so that a typed number
-    // is seen also in the browsers that get no filter buttons.
-    display.setObjectInfo (0, 0, 0, "Nam", "", "", "");
+    // is seen also in the browsers that get no filter buttons. Its text is set at the first
+    // opening only: a number typed before the browser was closed is still there when it opens
+    // again.
+    if (!display.isVisible())
+        display.setObjectInfo (0, 0, 0, "Nam", "", "", "");
     display.setBounds (0, 0, display.width, display.height);
     display.repaint();
     display.setVisible (true);

@@ -134,6 +134,15 @@ TEST_F (BrowserDetailsInTheWindow, EveryBrowserShowsTheNumberTypedOnItsKeypad)
             << "nothing covers it";
         app.screenshot (kind.family, juce::String (kind.family) + ": 409 typed on the keypad");
         main().closeScreen (kind.screenCode);
+
+        // The typed number is kept while the browser is closed.
+        openOn (kind, 1);
+        EXPECT_TRUE (browser.display.showEntry) << "kept across closing and opening";
+        EXPECT_EQ (browser.display.entryNumber, 409);
+        EXPECT_EQ (browser.display.entryText, "409");
+        EXPECT_TRUE (browser.display.isShowing());
+        app.screenshot (kind.family, juce::String (kind.family) + ": 409 still typed after opening again");
+        main().closeScreen (kind.screenCode);
     }
 }
 
