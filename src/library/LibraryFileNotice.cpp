@@ -20,6 +20,7 @@ namespace LibraryFileNotice
             case FileProblem::Kind::notWritten: return "The file could not be saved";
             case FileProblem::Kind::folderNotWritable: return "The folder cannot be written";
             case FileProblem::Kind::editsReplaced: return "Changes of another instance were replaced";
+            case FileProblem::Kind::setAside: return "A file was set aside";
         }
         return {};
     }

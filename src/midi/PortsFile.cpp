@@ -75,7 +75,7 @@ namespace PortsFile
             nameStart = i + 1;
         }
         if (closed < 3)
-            return "it ends in the middle of its port names: it was cut short";
+            return "it ends in the middle of its port names, as if cut short";
         if (nameStart != size)
             return "it holds bytes after its three port names";
         return {};

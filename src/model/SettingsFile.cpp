@@ -85,13 +85,13 @@ namespace SettingsFile
             if (text.compare (position, open.size(), open) != 0)
             {
                 if (open.substr (0, size - position) == text.substr (position))
-                    return "it ends in the middle of a setting: it was cut short";
+                    return "it ends in the middle of a setting, as if cut short";
                 return somethingElseAfter (count);
             }
             // An entry that begins with "^" would be read as an empty one and the rest of it lost.
             const auto end = text.find (close, position + 1);
             if (end == std::string_view::npos)
-                return "it ends in the middle of a setting: it was cut short";
+                return "it ends in the middle of a setting, as if cut short";
             if (end < position + open.size())
                 return somethingElseAfter (count);
             if (++count > mostEntries)

@@ -73,12 +73,12 @@ TEST_F (DamagedOwnFiles, AreToldAtStartKeptAsideByteForByteAndWrittenAfresh)
     const Case cases[] = {
         { "settings of random bytes", settingsFile(), [] { return randomBytes (700); }, "it is not text" },
         { "settings cut short", settingsFile(), [] { return cutShort (settingsFile()); },
-          "it ends in the middle of a setting: it was cut short" },
+          "it ends in the middle of a setting, as if cut short" },
         { "favourites cut short", favoritesFile(), [] { return cutShort (favoritesFile()); },
           "it holds 65 bytes, where a favourites file holds 96" },
         { "ports of random bytes", portsFile(), [] { return randomBytes (15); }, "" },
         { "ports cut short", portsFile(), [] { return cutShort (portsFile()); },
-          "it ends in the middle of its port names: it was cut short" },
+          "it ends in the middle of its port names, as if cut short" },
     };
 
     for (const auto& c : cases)

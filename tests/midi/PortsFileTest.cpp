@@ -71,7 +71,7 @@ TEST (PortsFileFormat, TheCheckWantsThreeNamesInTheirOrderAndNothingElse)
         { "UTF-8 names", PortsFile::encode ({ juce::String (juce::CharPointer_UTF8 ("Gr\xc3\xbcn")), "B", "NONE" }),
           "" },
         { "empty", {}, "it is empty" },
-        { "cut short", cut, "it ends in the middle of its port names: it was cut short" },
+        { "cut short", cut, "it ends in the middle of its port names, as if cut short" },
         { "two bytes", bytes ("AB"), "it ends in the middle of its port names" },
         { "out of order", bytes ({ 'I', 0x10, 'O', 0x0F, 'T', 0x11 }), "not hold its three port names in their order" },
         { "a separator twice", bytes ({ 'I', 0x0F, 0x0F, 'O', 0x10, 0x11 }), "in their order" },

@@ -11,6 +11,7 @@
 #include "LibraryFlow.h"
 #include "format/PresetBank.h"
 #include "model/FileLocations.h"
+#include "model/SettingsFile.h"
 #include "support/FaultyFileSystem.h"
 
 // The player's files through the window: what cannot be read is told and kept byte for byte,
@@ -245,6 +246,28 @@ TEST_F (FileSafetyWindow, AHomeThatTakesNoFileIsToldAtStart)
     app.screenshot ("file safety", "a home that takes no file, told at start");
     dismissNotice();
     clickTheStartUpPanelAway();
+}
+
+// A settings file cut short is moved aside as it is, and the start's box says where it went.
+TEST_F (FileSafetyWindow, ADamagedSettingsFileIsSetAsideAndToldAtStart)
+{
+    const auto written = SettingsFile::join (SettingsFile::defaults()).dropLastCharacters (3);
+    ASSERT_TRUE (programFolder().createDirectory());
+    ASSERT_TRUE (settingsFile().replaceWithText (written));
+    app.start();
+
+    auto* notice = waitForNotice();
+    ASSERT_NE (notice, nullptr) << "told at start";
+    const auto aside = programFolderFile ("marvolenipzerva unreadable.dat");
+    const auto text = notice->getDescription();
+    EXPECT_TRUE (text.contains ("\"" + settingsFile().getFullPathName() +
+                                "\" could not be used: it ends in the middle of a setting"))
+        << text;
+    EXPECT_TRUE (text.contains ("moved aside, unchanged, to \"" + aside.getFullPathName() + "\"")) << text;
+    app.screenshot ("file safety", "a settings file cut short, set aside and told at start");
+    dismissNotice();
+    clickTheStartUpPanelAway();
+    EXPECT_EQ (aside.loadFileAsString(), written);
 }
 
 // The setup bank is read while the first screen is built and arrives after its first paint: a
