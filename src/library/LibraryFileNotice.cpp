@@ -21,6 +21,7 @@ namespace LibraryFileNotice
             case FileProblem::Kind::folderNotWritable: return "The folder cannot be written";
             case FileProblem::Kind::editsReplaced: return "Changes of another instance were replaced";
             case FileProblem::Kind::notSavedAtLastEnd: return "Changes could not be saved at the last end";
+            case FileProblem::Kind::setAside: return "A file was set aside";
         }
         return {};
     }

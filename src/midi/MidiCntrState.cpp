@@ -1,5 +1,7 @@
 #include "MidiCntrState.h"
 
+#include "../model/DamagedFiles.h"
+#include "../model/FavoritesFile.h"
 #include "../model/FileLocations.h"
 #include "../model/SaveFailureNote.h"
 #include "../model/SettingsFile.h"
@@ -23,8 +25,7 @@ namespace
     // the file but nothing applies it.
     constexpr int optionEntries[] = { 11, 12, 13, 14, 15, 16, 18 };
 
-    // The favourites file: 32 entries of 3 bytes.
-    constexpr size_t favouritesSize = 96;
+    constexpr size_t favouritesSize = FavoritesFile::size;
 
     // Writes a file unless it was left unread at start; a failure is recorded for the user.
     std::optional<FileProblem> writeOwnFile (FileProblems& problems, const juce::File& file, const void* data,
@@ -48,6 +49,27 @@ namespace
         if (content.status != FileReadStatus::ok && content.status != FileReadStatus::missing)
             problems.fileNotRead (file, content.error);
         return content;
+    }
+
+    // Reads one of the small files and checks it against its format. One that fails is moved
+    // aside and told, and the session goes on as if there were none (missing); one that cannot
+    // be moved aside is told and left as it is, unread, for the session.
+    FileContent readCheckedFile (FileProblems& problems, const juce::File& file,
+                                 juce::String (*problemWith) (const juce::MemoryBlock&))
+    {
+        auto content = readOwnFile (problems, file);
+        if (content.status != FileReadStatus::ok)
+            return content;
+        const auto why = problemWith (content.bytes);
+        if (why.isEmpty())
+            return content;
+        FileContent instead;
+        if (!setAsideAndRecord (problems, file, why))
+        {
+            instead.status = FileReadStatus::unreadable;
+            instead.error = why;
+        }
+        return instead;
     }
 } // namespace
 
@@ -86,6 +108,9 @@ void MidiCntrState::initialise (std::unique_ptr<StartUpBankReads> banksBeingRead
         qor.fileProblems.folderNotWritable (programFolder(), why);
 
     loadOrSaveSettings (0);
+    // The favourites are loaded when a favourites panel is made, but a damaged file is told
+    // now, with the start's other files.
+    readCheckedFile (qor.fileProblems, favoritesFile(), FavoritesFile::problemWith);
     for (int i = 0; i < appendedSettingsEntries; ++i)
         settings.add ("0");
     applySavedChannel();
@@ -146,12 +171,14 @@ void MidiCntrState::setDefaultSettings() { settings = SettingsFile::defaults(); 
 
 std::optional<FileProblem> MidiCntrState::writeSettingsFile()
 {
+    // Whatever the file holds now (another instance's save, or a file made since this session
+    // found none) keeps every entry this session has not changed since it last agreed with it.
     auto entries = settings;
     const auto onDisk = readWholeFile (settingsFile(), smallFileLimit);
     const bool readable = onDisk.status == FileReadStatus::ok;
-    if (!settingsAsFound.isEmpty())
+    if (readable && SettingsFile::problemWith (onDisk.bytes).isEmpty())
     {
-        if (const auto theirs = readable ? SettingsFile::parse (onDisk.bytes) : std::nullopt)
+        if (const auto theirs = SettingsFile::parse (onDisk.bytes))
         {
             entries = *theirs;
             for (int i = 0; i < settings.size(); ++i)
@@ -184,25 +211,28 @@ void MidiCntrState::loadOrSaveSettings (int mode)
         return;
     }
 
-    // A malformed file gives the defaults but stays as it is until the next save; one that
-    // cannot be read stays as it is for the whole session.
-    const auto content = readOwnFile (qor.fileProblems, settingsFile());
+    // A damaged file is set aside and the session starts from the defaults, as on a first
+    // run; one that cannot be read, or moved aside, stays as it is for the whole session.
+    const auto content = readCheckedFile (qor.fileProblems, settingsFile(), SettingsFile::problemWith);
     const auto parsed = content.status == FileReadStatus::ok ? SettingsFile::parse (content.bytes) : std::nullopt;
     if (parsed)
         settings = *parsed;
     else
         setDefaultSettings();
 
+    // What the session found is what it later tells its changes by, even when it found no
+    // file: another instance may write one before this session's first write below.
+    settingsAsFound = settings;
     if (content.status == FileReadStatus::missing)
         writeSettingsFile();
-    settingsAsFound = settings;
 }
 
 void MidiCntrState::loadFavorites()
 {
-    auto content = readOwnFile (qor.fileProblems, favoritesFile());
+    auto content = readCheckedFile (qor.fileProblems, favoritesFile(), FavoritesFile::problemWith);
 
-    // A file that cannot be read gives an empty block: its users never write that back.
+    // A file that cannot be read gives an empty block: its users never write that back. A
+    // damaged one was set aside and gives the empty favourites of a first run.
     favourites.reset();
     if (content.status == FileReadStatus::ok)
         favourites = std::move (content.bytes);
@@ -226,9 +256,9 @@ bool MidiCntrState::saveFavorites()
         favouritesAsFound.getSize() == favouritesSize)
     {
         merged = onDisk.bytes;
-        for (size_t slot = 0; slot < favouritesSize; slot += 3)
-            if (std::memcmp (favourites.begin() + slot, favouritesAsFound.begin() + slot, 3) != 0)
-                merged.copyFrom (favourites.begin() + slot, (int) slot, 3);
+        for (size_t slot = 0; slot < favouritesSize; slot += FavoritesFile::slotSize)
+            if (std::memcmp (favourites.begin() + slot, favouritesAsFound.begin() + slot, FavoritesFile::slotSize) != 0)
+                merged.copyFrom (favourites.begin() + slot, (int) slot, FavoritesFile::slotSize);
     }
     const auto written =
         !writeOwnFile (qor.fileProblems, favoritesFile(), merged.getData(), merged.getSize()).has_value() &&
@@ -326,10 +356,15 @@ std::optional<FileProblem> MidiCntrState::loadOrSavePorts (int mode)
         return std::nullopt;
     }
 
-    const auto content = readOwnFile (qor.fileProblems, portsFile());
-    if (content.status == FileReadStatus::missing ||
-        (content.status == FileReadStatus::ok && content.bytes.getSize() < 3))
+    // A damaged file is set aside and, like a missing one, written afresh from the names.
+    const auto content = readCheckedFile (qor.fileProblems, portsFile(), PortsFile::problemWith);
+    if (content.status == FileReadStatus::missing)
+    {
+        // Told apart from another instance's choices by these, should it write the file first.
+        portNamesAsFound = portNames;
+        portsFileAsFound = portNames;
         return writePortsFile();
+    }
 
     if (content.status != FileReadStatus::ok)
         return std::nullopt;
@@ -338,20 +373,21 @@ std::optional<FileProblem> MidiCntrState::loadOrSavePorts (int mode)
     {
         portNames.set (0, names->input);
         portNames.set (1, names->output);
-        portNamesAsFound = portNames;
-        portsFileAsFound = portNames;
     }
+    portNamesAsFound = portNames;
+    portsFileAsFound = portNames;
     return std::nullopt;
 }
 
 std::optional<FileProblem> MidiCntrState::writePortsFile()
 {
-    // Two entries, the input's and the output's name: the file keeps the other instance's
-    // choice of the one this session did not change since the two last agreed.
+    // Two entries, the input's and the output's name: the file keeps what stands in it for the
+    // one this session did not change since the two last agreed, and tells where both chose.
     auto names = portNames;
     juce::StringArray replaced;
     const auto onDisk = portNamesAsFound.size() >= 2 ? readWholeFile (portsFile(), smallFileLimit) : FileContent{};
-    if (const auto theirs = onDisk.status == FileReadStatus::ok ? PortsFile::decode (onDisk.bytes) : std::nullopt)
+    const auto sound = onDisk.status == FileReadStatus::ok && PortsFile::problemWith (onDisk.bytes).isEmpty();
+    if (const auto theirs = sound ? PortsFile::decode (onDisk.bytes) : std::nullopt)
     {
         const juce::String theirNames[] = { theirs->input, theirs->output };
         const char* settingNames[] = { "the input port setting", "the output port setting" };
@@ -359,7 +395,7 @@ std::optional<FileProblem> MidiCntrState::writePortsFile()
         {
             const auto theyChanged = theirNames[i] != portsFileAsFound[i];
             if (portNames[i] == portNamesAsFound[i])
-                names.set (i, theyChanged ? theirNames[i] : portNames[i]);
+                names.set (i, theirNames[i]);
             else if (theyChanged && theirNames[i] != portNames[i])
                 replaced.add (settingNames[i]);
         }

@@ -43,7 +43,9 @@ public:
     // sooner, or else reads begun here.
     void initialise (std::unique_ptr<StartUpBankReads> banksBeingRead = nullptr);
 
-    // Mode 0 loads the settings list from its file, mode 1 saves it.
+    // Mode 0 loads the settings list from its file (a damaged one is set aside and the defaults
+    // written in its place), mode 1 saves it: the entries this session changed over whatever
+    // the file holds now, which another instance may have written meanwhile.
     void loadOrSaveSettings (int mode);
     void setDefaultSettings();
     void loadFavorites() override;
@@ -140,7 +142,8 @@ public:
     void selectInputPort (int index);
     void selectOutputPort (int index);
 
-    // Mode 0 reads the ports file into the port names (writing it first when missing),
+    // Mode 0 reads the ports file into the port names (writing it first when missing, or when
+    // a damaged one was set aside),
     // mode 1 writes it. Another instance may have saved the file meanwhile: a write keeps its
     // choice of the port this session left alone, and tells where both chose (this one's stands).
     std::optional<FileProblem> loadOrSavePorts (int mode);

@@ -1,5 +1,7 @@
 #include "PortsFile.h"
 
+#include <cstring>
+
 #include "../model/TextFromBytes.h"
 
 namespace
@@ -45,5 +47,37 @@ namespace PortsFile
         if (a < 1 || b < 1)
             return std::nullopt;
         return Names{ textBetween (bytes, 0, a), textBetween (bytes, a + 1, b) };
+    }
+
+    juce::String problemWith (const juce::MemoryBlock& bytes)
+    {
+        const auto* data = static_cast<const char*> (bytes.getData());
+        const auto size = bytes.getSize();
+        if (size == 0)
+            return "it is empty";
+
+        const uint8_t ends[] = { inputEnd, outputEnd, thirdEnd };
+        size_t nameStart = 0, closed = 0;
+        for (size_t i = 0; i < size; ++i)
+        {
+            const auto byte = (uint8_t) data[i];
+            if (byte != inputEnd && byte != outputEnd && byte != thirdEnd)
+                continue;
+            if (closed == 3)
+                return "it holds more than the three port names";
+            if (byte != ends[closed])
+                return "it does not hold its three port names in their order";
+            const auto* name = data + nameStart;
+            const auto length = i - nameStart;
+            if (std::memchr (name, 0, length) != nullptr || !juce::CharPointer_UTF8::isValidString (name, (int) length))
+                return "a port name in it is not text";
+            ++closed;
+            nameStart = i + 1;
+        }
+        if (closed < 3)
+            return "it ends in the middle of its port names, as if cut short";
+        if (nameStart != size)
+            return "it holds bytes after its three port names";
+        return {};
     }
 } // namespace PortsFile

@@ -17,4 +17,8 @@ namespace PortsFile
     // The input and output names, or nothing when the file lacks either separator after its
     // first byte. A file whose separators are out of order gives an empty output name.
     std::optional<Names> decode (const juce::MemoryBlock& bytes);
+
+    // Why bytes are not a ports file, in plain words, or an empty text when they are one: three
+    // names of UTF-8 text, each closed by its own byte in order, and nothing after the third.
+    juce::String problemWith (const juce::MemoryBlock& bytes);
 } // namespace PortsFile

@@ -7,6 +7,10 @@ juce::String FileProblem::describe() const
         return "The file " + name + " could not be read: " + reason +
                ". It is left as it was; until the next start the program works with its own "
                "defaults in its place and does not write over it.";
+    if (kind == Kind::setAside)
+        return "The file " + name + " could not be used: " + reason + ". It was moved aside, unchanged, to \"" +
+               setAsideAs.getFullPathName() +
+               "\"; the program works with its own defaults instead and saves a fresh file in its place.";
     if (kind == Kind::notLoaded)
         return "The file " + name + " could not be loaded: " + reason + ". Nothing was taken from it.";
     if (kind == Kind::editsReplaced)
@@ -39,6 +43,14 @@ void FileProblems::fileNotWritten (const juce::File& file, const juce::String& r
 {
     const juce::ScopedLock sl (lock);
     problems.add (FileProblem::notWrittenTo (file, reason));
+}
+
+void FileProblems::fileSetAside (const juce::File& file, const juce::File& movedTo, const juce::String& reason)
+{
+    const juce::ScopedLock sl (lock);
+    FileProblem problem{ FileProblem::Kind::setAside, file, reason };
+    problem.setAsideAs = movedTo;
+    problems.add (problem);
 }
 
 void FileProblems::folderNotWritable (const juce::File& folder, const juce::String& reason)

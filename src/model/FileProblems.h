@@ -12,7 +12,8 @@ struct FileProblem
         notLoaded,         // a file the user chose could not be loaded: nothing was taken from it
         folderNotWritable, // the program's folder takes no file: nothing can be saved there
         editsReplaced,     // saved over another instance's changes to the same objects (listed in reason)
-        notSavedAtLastEnd  // an earlier ending with no window to tell it in failed to save (reason: what it said)
+        notSavedAtLastEnd, // an earlier ending with no window to tell it in failed to save (reason: what it said)
+        setAside           // not a file of its kind: moved aside unchanged (to setAsideAs), defaults used instead
     };
 
     Kind kind;
@@ -20,6 +21,8 @@ struct FileProblem
     juce::String reason;
     // For a failed save: whether a previous version stands there (a first save has none).
     bool previousKept = true;
+    // For a file set aside: where it is now.
+    juce::File setAsideAs = {};
 
     // A failed save of the file; whether a previous version is kept is read from the disk.
     static FileProblem notWrittenTo (const juce::File& file, const juce::String& reason);
@@ -39,6 +42,9 @@ public:
     void folderNotWritable (const juce::File& folder, const juce::String& reason);
     // What an earlier ending left untold (SaveFailureNote), told with this start's problems.
     void notSavedAtLastEnd (const juce::String& whatItSaid);
+    // Records a file that failed its format's check and was moved, unchanged, to movedTo: the
+    // name is free again, and the session may write a fresh file under it.
+    void fileSetAside (const juce::File& file, const juce::File& movedTo, const juce::String& reason);
 
     // False for a file that was left unread.
     bool mayWrite (const juce::File& file) const;

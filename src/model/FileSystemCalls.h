@@ -21,6 +21,8 @@ public:
     virtual int close (int fd);
     virtual int rename (const char* from, const char* to);
     virtual int unlink (const char* path);
+    // A rename that fails with EEXIST rather than replace a file already under the new name.
+    virtual int renameNoReplace (const char* from, const char* to);
 
     // The set in use: the real calls unless a ScopedFileSystemCalls is alive.
     static FileSystemCalls& current();

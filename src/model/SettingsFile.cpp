@@ -1,6 +1,20 @@
 #include "SettingsFile.h"
 
+#include <cstring>
+#include <string_view>
+
 #include "TextFromBytes.h"
+
+namespace
+{
+    juce::String somethingElseAfter (int entries)
+    {
+        if (entries == 0)
+            return "it does not begin with a setting";
+        return "it holds something other than settings after its first " + juce::String (entries) +
+               (entries == 1 ? " setting" : " settings");
+    }
+} // namespace
 
 namespace SettingsFile
 {
@@ -52,6 +66,42 @@ namespace SettingsFile
     std::optional<juce::StringArray> parse (const juce::MemoryBlock& fileBytes)
     {
         return parse (textFromBytes (fileBytes.getData(), fileBytes.getSize()));
+    }
+
+    juce::String problemWith (const juce::MemoryBlock& fileBytes)
+    {
+        const auto* bytes = static_cast<const char*> (fileBytes.getData());
+        const auto size = fileBytes.getSize();
+        if (size == 0)
+            return "it is empty";
+        if (std::memchr (bytes, 0, size) != nullptr || !juce::CharPointer_UTF8::isValidString (bytes, (int) size))
+            return "it is not text";
+
+        const std::string_view text (bytes, size);
+        const std::string_view open = "^|", close = "|^";
+        int count = 0;
+        for (size_t position = 0; position < size;)
+        {
+            if (text.compare (position, open.size(), open) != 0)
+            {
+                if (open.substr (0, size - position) == text.substr (position))
+                    return "it ends in the middle of a setting, as if cut short";
+                return somethingElseAfter (count);
+            }
+            // An entry that begins with "^" would be read as an empty one and the rest of it lost.
+            const auto end = text.find (close, position + 1);
+            if (end == std::string_view::npos)
+                return "it ends in the middle of a setting, as if cut short";
+            if (end < position + open.size())
+                return somethingElseAfter (count);
+            if (++count > mostEntries)
+                return "it holds more than " + juce::String (mostEntries) + " settings, more than the program writes";
+            position = end + close.size();
+        }
+        if (count < fewestEntries)
+            return "it holds only " + juce::String (count) + (count == 1 ? " setting" : " settings") +
+                   ", where the program writes at least " + juce::String (fewestEntries);
+        return {};
     }
 
     juce::String entry (const juce::StringArray& entries, int index)

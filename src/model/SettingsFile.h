@@ -6,6 +6,9 @@
 namespace SettingsFile
 {
     constexpr int storedEntryCount = 55;
+    // A file of fewer entries gives the defaults; the most a session writes are the stored
+    // entries and the 32 the engine appends after loading them.
+    constexpr int fewestEntries = 3, mostEntries = storedEntryCount + 32;
 
     // The 55 entries a first start writes.
     juce::StringArray defaults();
@@ -19,6 +22,11 @@ namespace SettingsFile
 
     // The same for the file's bytes as read from disk (any bytes: invalid UTF-8 included).
     std::optional<juce::StringArray> parse (const juce::MemoryBlock& fileBytes);
+
+    // Why a file's bytes are not a settings file, in plain words, or an empty text when they
+    // are: UTF-8 text of nothing but "^|" entry "|^" run together, and a count of entries that
+    // the program reads and writes. Such a file parses into exactly the entries it holds.
+    juce::String problemWith (const juce::MemoryBlock& fileBytes);
 
     // The entry at index, or an empty text beyond the list.
     juce::String entry (const juce::StringArray& entries, int index);

@@ -89,7 +89,8 @@ TEST_F (ProcessorFiles, AFailedSaveAtItsEndIsToldOnTheErrorOutputAndAtTheNextSta
         CapturedErrorOutput errors;
         processor = nullptr;
         const auto said = juce::String (errors.text.str());
-        EXPECT_TRUE (said.contains ("\"" + programDataFile().getFullPathName() + "\" could not be written: no space "
+        EXPECT_TRUE (said.contains ("\"" + programDataFile().getFullPathName() +
+                                    "\" could not be written: no space "
                                     "left on device"))
             << said;
     }
@@ -98,8 +99,8 @@ TEST_F (ProcessorFiles, AFailedSaveAtItsEndIsToldOnTheErrorOutputAndAtTheNextSta
     auto& next = start();
     const auto told = next.takeStartProblemsToTell();
     EXPECT_TRUE (next.takeStartProblemsToTell().isEmpty());
-    const auto earlier = std::find_if (told.begin(), told.end(), [] (const FileProblem& p)
-                                       { return p.kind == FileProblem::Kind::notSavedAtLastEnd; });
+    const auto earlier = std::find_if (
+        told.begin(), told.end(), [] (const FileProblem& p) { return p.kind == FileProblem::Kind::notSavedAtLastEnd; });
     ASSERT_NE (earlier, told.end()) << FileProblems::describe (told);
     EXPECT_TRUE (earlier->describe().startsWith ("When the program or its plug-in last ended, not every change could "
                                                  "be saved"));

@@ -50,3 +50,47 @@ TEST (PortsFileFormat, ReadsTheNamesBeforeTheLastSeparators)
         EXPECT_EQ (decoded->output, juce::String::fromUTF8 (c.output)) << c.file.toString();
     }
 }
+
+TEST (PortsFileFormat, TheCheckWantsThreeNamesInTheirOrderAndNothingElse)
+{
+    struct Case
+    {
+        const char* name;
+        juce::MemoryBlock file;
+        const char* reason; // empty: a sound file
+    };
+    const auto written = PortsFile::encode ({ "Synth In", "Synth Out", "NONE" });
+    auto cut = written;
+    cut.setSize (written.getSize() - 3);
+    auto longer = written;
+    longer.append ("\n", 1);
+    const Case cases[] = {
+        { "as written", written, "" },
+        { "a first start's", PortsFile::encode ({ "NONE", "NONE", "NONE" }), "" },
+        { "empty names", bytes ({ 0x0F, 0x10, 0x11 }), "" },
+        { "UTF-8 names", PortsFile::encode ({ juce::String (juce::CharPointer_UTF8 ("Gr\xc3\xbcn")), "B", "NONE" }),
+          "" },
+        { "empty", {}, "it is empty" },
+        { "cut short", cut, "it ends in the middle of its port names, as if cut short" },
+        { "two bytes", bytes ("AB"), "it ends in the middle of its port names" },
+        { "out of order", bytes ({ 'I', 0x10, 'O', 0x0F, 'T', 0x11 }), "not hold its three port names in their order" },
+        { "a separator twice", bytes ({ 'I', 0x0F, 0x0F, 'O', 0x10, 0x11 }), "in their order" },
+        { "a fourth name", bytes ({ 'I', 0x0F, 'O', 0x10, 'T', 0x11, 'X', 0x11 }), "more than the three port names" },
+        { "a line end after", longer, "it holds bytes after its three port names" },
+        { "a zero byte in a name", bytes ({ 'I', 0, 0x0F, 'O', 0x10, 0x11 }), "a port name in it is not text" },
+        { "not UTF-8", bytes ({ 'I', 0xFF, 0x0F, 'O', 0x10, 0x11 }), "a port name in it is not text" },
+    };
+
+    for (const auto& c : cases)
+    {
+        const auto reason = PortsFile::problemWith (c.file);
+        if (juce::String (c.reason).isEmpty())
+        {
+            EXPECT_EQ (reason, "") << c.name;
+        }
+        else
+        {
+            EXPECT_TRUE (reason.contains (c.reason)) << c.name << ": " << reason;
+        }
+    }
+}

@@ -101,6 +101,12 @@ public:
         return renameError != 0 && hits (to) ? fail (renameError) : FileSystemCalls::rename (from, to);
     }
 
+    int renameNoReplace (const char* from, const char* to) override
+    {
+        const juce::ScopedLock sl (lock);
+        return renameError != 0 && hits (to) ? fail (renameError) : FileSystemCalls::renameNoReplace (from, to);
+    }
+
 private:
     bool hits (const char* path) const { return affects (juce::File (juce::String::fromUTF8 (path)).getFileName()); }
 

@@ -11,6 +11,7 @@
 #include "LibraryFlow.h"
 #include "format/PresetBank.h"
 #include "model/FileLocations.h"
+#include "model/SettingsFile.h"
 #include "support/FaultyFileSystem.h"
 
 // The player's files through the window: what cannot be read is told and kept byte for byte,
@@ -270,6 +271,28 @@ INSTANTIATE_TEST_SUITE_P (
                        HomeCase{ "a disk with no byte free", [] (FaultyFileSystem& fs) { fs.spaceLeft = 0; },
                                  "no space left on device" }),
     [] (const auto& test) { return juce::String (test.param.name).replaceCharacter (' ', '_').toStdString(); });
+
+// A settings file cut short is moved aside as it is, and the start's box says where it went.
+TEST_F (FileSafetyWindow, ADamagedSettingsFileIsSetAsideAndToldAtStart)
+{
+    const auto written = SettingsFile::join (SettingsFile::defaults()).dropLastCharacters (3);
+    ASSERT_TRUE (programFolder().createDirectory());
+    ASSERT_TRUE (settingsFile().replaceWithText (written));
+    app.start();
+
+    auto* notice = waitForNotice();
+    ASSERT_NE (notice, nullptr) << "told at start";
+    const auto aside = programFolderFile ("marvolenipzerva unreadable.dat");
+    const auto text = notice->getDescription();
+    EXPECT_TRUE (text.contains ("\"" + settingsFile().getFullPathName() +
+                                "\" could not be used: it ends in the middle of a setting"))
+        << text;
+    EXPECT_TRUE (text.contains ("moved aside, unchanged, to \"" + aside.getFullPathName() + "\"")) << text;
+    app.screenshot ("file safety", "a settings file cut short, set aside and told at start");
+    dismissNotice();
+    clickTheStartUpPanelAway();
+    EXPECT_EQ (aside.loadFileAsString(), written);
+}
 
 // The setup bank is read while the first screen is built and arrives after its first paint: a
 // setup bank that cannot be read is still told in the start's one box, with the others.
