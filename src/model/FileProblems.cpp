@@ -7,6 +7,10 @@ juce::String FileProblem::describe() const
         return "The file " + name + " could not be read: " + reason +
                ". It is left as it was; until the next start the program works with its own "
                "defaults in its place and does not write over it.";
+    if (kind == Kind::partlyRead)
+        return "The file " + name + " could be read only in part: " + reason +
+               ". The rest of it is used. The file is left as it was unless you change that bank in this "
+               "session; even then, the bytes that could not be read are kept in it.";
     if (kind == Kind::notLoaded)
         return "The file " + name + " could not be loaded: " + reason + ". Nothing was taken from it.";
     if (kind == Kind::editsReplaced)
@@ -37,6 +41,15 @@ void FileProblems::fileNotWritten (const juce::File& file, const juce::String& r
 {
     const juce::ScopedLock sl (lock);
     problems.add (FileProblem::notWrittenTo (file, reason));
+}
+
+void FileProblems::filePartlyRead (const juce::File& file, const juce::String& whatWasLost)
+{
+    const juce::ScopedLock sl (lock);
+    for (const auto& p : problems)
+        if (p.kind == FileProblem::Kind::partlyRead && p.file == file)
+            return;
+    problems.add ({ FileProblem::Kind::partlyRead, file, whatWasLost });
 }
 
 void FileProblems::folderNotWritable (const juce::File& folder, const juce::String& reason)

@@ -11,7 +11,8 @@ struct FileProblem
         notWritten,        // a save failed: the previous version, if there was one, is kept
         notLoaded,         // a file the user chose could not be loaded: nothing was taken from it
         folderNotWritable, // the program's folder takes no file: nothing can be saved there
-        editsReplaced      // saved over another instance's changes to the same objects (listed in reason)
+        editsReplaced,     // saved over another instance's changes to the same objects (listed in reason)
+        partlyRead         // a bank whose other objects are used: reason says which could not be read
     };
 
     Kind kind;
@@ -35,6 +36,9 @@ public:
     // Records a file left unread (once per file) and keeps it from being written.
     void fileNotRead (const juce::File& file, const juce::String& reason);
     void fileNotWritten (const juce::File& file, const juce::String& reason);
+    // Records a bank file of which only some objects could be read (once per file); those read
+    // are used, and the file may be written once the bank is changed.
+    void filePartlyRead (const juce::File& file, const juce::String& whatWasLost);
     void folderNotWritable (const juce::File& folder, const juce::String& reason);
 
     // False for a file that was left unread.
