@@ -299,3 +299,25 @@ TEST_F (DamagedBankFiles, TheBanksAFirstRunWritesAreReadWithoutAWord)
         }
     }
 }
+
+// The song and algorithm banks are not read at start: whenever one is read, its file is checked
+// the same way, the loss recorded for the player, and the file kept.
+TEST_F (DamagedBankFiles, BanksReadAfterTheStartAreCheckedWhenRead)
+{
+    for (const int type : { ObjTypeCode::song, ObjTypeCode::algorithm })
+    {
+        const FactoryBank factory (type);
+        const auto file = UserBankFiles::fileFor (type);
+        juce::MemoryBlock cut (factory.image.getData(), (size_t) factory.store.offsetOf (factory.present[40]) + 5);
+        plant (file, cut);
+
+        QorClass qor;
+        qor.createModelObjects();
+        qor.loadBank (type);
+        const auto told = FileProblems::describe (qor.fileProblems.all());
+        EXPECT_TRUE (told.contains ("\"" + file.getFullPathName() + "\" could be read only in part: ")) << told;
+        EXPECT_TRUE (told.contains (" from " + groupedId (factory.present[40]) + " on could not be read")) << told;
+        EXPECT_TRUE (qor.writeUserBanks().isEmpty());
+        EXPECT_TRUE (bytesOf (file) == cut) << file.getFileName();
+    }
+}
