@@ -1,5 +1,5 @@
 // Feeds arbitrary bytes to every reader of outside input that works on JUCE types: the bank
-// image parser (user bank files), the settings and ports files, the object transfer replies,
+// image parser and its check (user bank files), the settings and ports files, the object transfer replies,
 // the processor's state chunks (host state and arrangement files) with the arrangement bank,
 // and the engine's whole MIDI input path with its dispatcher and model writes.
 //
@@ -11,6 +11,7 @@
 #include <juce_events/juce_events.h>
 
 #include "midi/MidiCntrState.h"
+#include "format/BankImageCheck.h"
 #include "format/ObjectTransferMessage.h"
 #include "midi/PortsFile.h"
 #include "model/ObjStore.h"
@@ -25,8 +26,16 @@ namespace
     {
         if (size < 1)
             return;
+        const int type = bankTypes[data[0] % std::size (bankTypes)];
+        // The check the loader makes of a user file, and the index it leaves.
+        const auto& format = *findBankFormat (type);
+        (void) BankImage::headProblem (format, data + 1, size - 1);
+        auto index = BankImage::index (format, data + 1, size - 1, 41);
+        const auto checked = BankImage::check (format, data + 1, size - 1, index);
+        BankImage::forgetLost (checked, index.offsets, index.recordEnds);
+
         ObjStore store;
-        store.parseImage (bankTypes[data[0] % std::size (bankTypes)], juce::MemoryBlock (data + 1, size - 1), 40);
+        store.parseImage (type, juce::MemoryBlock (data + 1, size - 1), 40);
         for (const int id : store.listIds (0, 0))
         {
             (void) store.extractObject (id);

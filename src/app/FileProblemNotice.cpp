@@ -27,10 +27,13 @@ void FileProblemNotice::tellUnread (const juce::Array<FileProblem>& problems)
 {
     if (problems.isEmpty())
         return;
-    const auto onlyUnread =
-        std::all_of (problems.begin(), problems.end(),
-                     [] (const FileProblem& p)
-                     { return p.kind == FileProblem::Kind::notRead || p.kind == FileProblem::Kind::setAside; });
+    const auto onlyUnread = std::all_of (problems.begin(), problems.end(),
+                                         [] (const FileProblem& p)
+                                         {
+                                             return p.kind == FileProblem::Kind::notRead ||
+                                                    p.kind == FileProblem::Kind::setAside ||
+                                                    p.kind == FileProblem::Kind::partlyRead;
+                                         });
     const auto* title = onlyUnread ? unreadTitle : startTitle;
     log (title, problems);
     show (title, FileProblems::describe (problems), {});

@@ -16,6 +16,7 @@ namespace LibraryFileNotice
         switch (problem.kind)
         {
             case FileProblem::Kind::notRead: return "A file could not be read";
+            case FileProblem::Kind::partlyRead: return "A file could be read only in part";
             case FileProblem::Kind::notLoaded: return "The file could not be loaded";
             case FileProblem::Kind::notWritten: return "The file could not be saved";
             case FileProblem::Kind::folderNotWritable: return "The folder cannot be written";

@@ -6,8 +6,56 @@
 
 #include <algorithm>
 
+#include "../format/BankImageCheck.h"
 #include "../format/BytePairScan.h"
 #include "../format/ObjTypeCode.h"
+
+namespace
+{
+    // Why a file cannot be a bank of the format, told by its first bytes alone; empty when it
+    // may be one, or when it cannot be opened or read (its whole read then says why).
+    juce::String headProblemOf (const juce::File& file, juce::int64 maximumSize, const BankFormat& format)
+    {
+        auto opening = openFileForReading (file, maximumSize);
+        if (opening.status != FileReadStatus::ok || opening.size == 0)
+            return {};
+        uint8_t head[BankImage::headTagLength] = {};
+        const auto wanted = (int) std::min<juce::int64> (opening.size, (juce::int64) sizeof (head));
+        if (opening.stream->read (head, wanted) != wanted)
+            return {};
+        return BankImage::headProblem (format, head, (size_t) wanted);
+    }
+
+    // The factory image stands in for a user file that is missing, empty or unusable. It is read
+    // where the program holds it (its pieces are joined in a copy only if they do not follow one
+    // another), and where its records lie is known from the build, so that the start reads no
+    // more of it than it shows.
+    PreparedBank withFactoryImage (PreparedBank bank, const BankFormat& format)
+    {
+        const int typeCode = bank.typeCode;
+        auto whole = FactoryImages::inPlace (typeCode);
+        std::shared_ptr<juce::MemoryBlock> joined;
+        if (whole.data == nullptr)
+        {
+            joined = std::make_shared<juce::MemoryBlock> (FactoryImages::image (typeCode));
+            whole = { joined->getData(), joined->getSize() };
+        }
+        if (auto known = FactoryImages::index (typeCode, format.maximumId + 1))
+        {
+            bank.image.data = whole.data;
+            bank.image.size = whole.size;
+            bank.image.owner = std::move (joined);
+            bank.image.offsets = std::move (known->offsets);
+            bank.image.recordEnds = std::move (known->recordEnds);
+        }
+        else
+        {
+            bank.image =
+                ObjStore::indexInPlace (typeCode, whole.data, whole.size, std::move (joined), format.maximumId);
+        }
+        return bank;
+    }
+} // namespace
 
 PreparedBank prepareBank (int typeCode)
 {
@@ -21,6 +69,12 @@ PreparedBank prepareBank (int typeCode)
 
     bank.hasImage = true;
     bank.userFile = entry->location();
+    if (const auto notABank = headProblemOf (bank.userFile, entry->maximumFileSize, *format); notABank.isNotEmpty())
+    {
+        bank.userFileUnusable = true;
+        bank.error = notABank;
+        return withFactoryImage (std::move (bank), *format);
+    }
     // The records' begin tags are looked for in each stretch of the file as it is read, while
     // its bytes are still in the cache: looked for afterwards, the whole file is read again.
     BytePairScan::StretchedFind tags ((uint8_t) format->beginPrefix[8], (uint8_t) format->beginPrefix[9]);
@@ -30,40 +84,31 @@ PreparedBank prepareBank (int typeCode)
     {
         const auto* data = read.bytes->data();
         const auto size = read.bytes->size();
-        bank.fromUserFile = true;
         const auto candidates = tags.all (data, size);
-        bank.image =
+        auto image =
             ObjStore::indexInPlace (typeCode, data, size, std::move (read.bytes), format->maximumId, candidates);
-        bank.image.fileAsRead = read.stamp;
-        return bank;
+        BankImage::Index found{ std::move (image.offsets), std::move (image.recordEnds) };
+        const auto checked = BankImage::check (*format, data, size, found);
+        if (checked.verdict != BankImage::Verdict::unreadable)
+        {
+            BankImage::forgetLost (checked, found.offsets, found.recordEnds);
+            image.offsets = std::move (found.offsets);
+            image.recordEnds = std::move (found.recordEnds);
+            image.fileAsRead = read.stamp;
+            bank.image = std::move (image);
+            bank.fromUserFile = true;
+            if (checked.verdict == BankImage::Verdict::partlyReadable)
+                bank.objectsNotRead = juce::String (checked.reason);
+            return bank;
+        }
+        bank.userFileUnusable = true;
+        bank.error = juce::String (checked.reason);
+        return withFactoryImage (std::move (bank), *format);
     }
     // Missing and empty files are no problem: the factory bank goes into them at the next save.
     bank.userFileUnusable = read.status != FileReadStatus::ok && read.status != FileReadStatus::missing;
     bank.error = read.error;
-
-    // The factory image is read where the program holds it (its pieces are joined in a copy
-    // only if they do not follow one another), and where its records lie is known from the
-    // build, so that the start reads no more of it than it shows.
-    auto whole = FactoryImages::inPlace (typeCode);
-    std::shared_ptr<juce::MemoryBlock> joined;
-    if (whole.data == nullptr)
-    {
-        joined = std::make_shared<juce::MemoryBlock> (FactoryImages::image (typeCode));
-        whole = { joined->getData(), joined->getSize() };
-    }
-    if (auto known = FactoryImages::index (typeCode, format->maximumId + 1))
-    {
-        bank.image.data = whole.data;
-        bank.image.size = whole.size;
-        bank.image.owner = std::move (joined);
-        bank.image.offsets = std::move (known->offsets);
-        bank.image.recordEnds = std::move (known->recordEnds);
-    }
-    else
-    {
-        bank.image = ObjStore::indexInPlace (typeCode, whole.data, whole.size, std::move (joined), format->maximumId);
-    }
-    return bank;
+    return withFactoryImage (std::move (bank), *format);
 }
 
 //==============================================================================

@@ -21,13 +21,17 @@ struct PreparedBank
     bool userFileUnusable = false; // the user's file exists but could not be used (error says why)
     juce::File userFile;
     juce::String error;
+    // The user's file is used, but some of its objects could not be read: which, in plain words.
+    juce::String objectsNotRead;
     ObjStore::IndexedImage image;
 };
 
-// Reads and indexes one type's bank. A user file that is not empty always wins, even one
-// without a single object in it; it is read whole, once, and never mapped: another program that
-// rewrites the file in place (a plain copy over it) would make every later read of a mapped
-// page fault and take the session's unsaved edits with it.
+// Reads and indexes one type's bank. A user file that is not empty wins when it is a bank of the
+// type, even one without a single object in it; its first bytes are looked at before it is read
+// whole, so that a large file that is no bank is never read. It is read whole, once, and never
+// mapped: another program that rewrites the file in place (a plain copy over it) would make
+// every later read of a mapped page fault and take the session's unsaved edits with it. A bank
+// of which some objects could not be read is used without them, and says which.
 PreparedBank prepareBank (int typeCode);
 
 // The banks read at start, read and indexed on other threads (made ahead, when the application

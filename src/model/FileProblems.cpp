@@ -11,6 +11,10 @@ juce::String FileProblem::describe() const
         return "The file " + name + " could not be used: " + reason + ". It was moved aside, unchanged, to \"" +
                setAsideAs.getFullPathName() +
                "\"; the program works with its own defaults instead and saves a fresh file in its place.";
+    if (kind == Kind::partlyRead)
+        return "The file " + name + " could be read only in part: " + reason +
+               ". The rest of it is used. The file is left as it was unless you change that bank in this "
+               "session; even then, the bytes that could not be read are kept in it.";
     if (kind == Kind::notLoaded)
         return "The file " + name + " could not be loaded: " + reason + ". Nothing was taken from it.";
     if (kind == Kind::editsReplaced)
@@ -51,6 +55,15 @@ void FileProblems::fileSetAside (const juce::File& file, const juce::File& moved
     FileProblem problem{ FileProblem::Kind::setAside, file, reason };
     problem.setAsideAs = movedTo;
     problems.add (problem);
+}
+
+void FileProblems::filePartlyRead (const juce::File& file, const juce::String& whatWasLost)
+{
+    const juce::ScopedLock sl (lock);
+    for (const auto& p : problems)
+        if (p.kind == FileProblem::Kind::partlyRead && p.file == file)
+            return;
+    problems.add ({ FileProblem::Kind::partlyRead, file, whatWasLost });
 }
 
 void FileProblems::folderNotWritable (const juce::File& folder, const juce::String& reason)

@@ -13,7 +13,8 @@ struct FileProblem
         folderNotWritable, // the program's folder takes no file: nothing can be saved there
         editsReplaced,     // saved over another instance's changes to the same objects (listed in reason)
         notSavedAtLastEnd, // an earlier ending with no window to tell it in failed to save (reason: what it said)
-        setAside           // not a file of its kind: moved aside unchanged (to setAsideAs), defaults used instead
+        setAside,          // not a file of its kind: moved aside unchanged (to setAsideAs), defaults used instead
+        partlyRead         // a bank whose other objects are used: reason says which could not be read
     };
 
     Kind kind;
@@ -39,6 +40,9 @@ public:
     // Records a file left unread (once per file) and keeps it from being written.
     void fileNotRead (const juce::File& file, const juce::String& reason);
     void fileNotWritten (const juce::File& file, const juce::String& reason);
+    // Records a bank file of which only some objects could be read (once per file); those read
+    // are used, and the file may be written once the bank is changed.
+    void filePartlyRead (const juce::File& file, const juce::String& whatWasLost);
     void folderNotWritable (const juce::File& folder, const juce::String& reason);
     // What an earlier ending left untold (SaveFailureNote), told with this start's problems.
     void notSavedAtLastEnd (const juce::String& whatItSaid);

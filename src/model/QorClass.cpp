@@ -178,7 +178,13 @@ void QorClass::installBank (PreparedBank prepared)
 
     bank->store.adoptIndexed (prepared.typeCode, std::move (prepared.image), format->maximumId);
     if (prepared.fromUserFile)
+    {
+        // Its readable objects are used; unchanged, the bank is not written, so the file keeps
+        // what could not be read.
+        if (prepared.objectsNotRead.isNotEmpty())
+            fileProblems.filePartlyRead (prepared.userFile, prepared.objectsNotRead);
         return;
+    }
 
     // A user file that cannot be used is left alone: the factory bank stands in for it this
     // session. One that is missing or empty receives the factory bank at the next save.

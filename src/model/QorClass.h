@@ -65,7 +65,7 @@ public:
     std::shared_future<void> startUpReadEnded (int typeCode) const;
 
     // Gives a bank made ready elsewhere (perhaps on another thread) to its store and records
-    // a user file that could not be used.
+    // a user file that could not be used, or of which some objects could not be read.
     void installBank (PreparedBank prepared);
 
     // Writes every bank that is kept in a user file and changed since it was loaded or last

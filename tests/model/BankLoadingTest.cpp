@@ -73,7 +73,7 @@ TEST_F (BankFiles, UserFilesWinOverTheFactoryImagesWhenTheyHoldBytes)
     ASSERT_TRUE (programDataFile().create().wasOk());
     ASSERT_TRUE (programDataFile().existsAsFile());
     ASSERT_EQ (programDataFile().getSize(), 0);                // empty: factory programs
-    writeBytes (keyMapDataFile(), text ("not a bank at all")); // garbage: a bank without objects
+    writeBytes (keyMapDataFile(), text ("not a bank at all")); // no bank: factory key maps, the file kept
     setupDataFile().createDirectory();                         // a directory: factory setups
     const auto arps = BankImageBuilder (168).namedObject (1, "Mine", 100).emptySlots (2, 3).build();
     writeBytes (arpDataFile(), arps);
@@ -83,7 +83,8 @@ TEST_F (BankFiles, UserFilesWinOverTheFactoryImagesWhenTheyHoldBytes)
     {
         auto engine = start();
         EXPECT_EQ (engine->qor.programBank->store.listIds (4, 0).size(), 1524);
-        EXPECT_TRUE (engine->qor.keyMaps.store.listIds (4, 0).isEmpty());
+        EXPECT_EQ (engine->qor.keyMaps.store.listIds (4, 0).size(), 919);
+        EXPECT_FALSE (engine->getFileProblems().mayWrite (keyMapDataFile())) << "told, and never written";
         EXPECT_EQ (engine->qor.setupBank->store.listIds (4, 0).size(), 825);
         EXPECT_EQ (engine->qor.arpPresets.store.objectName (1), "Mine                ");
         engine->saveFilesAtShutdown();

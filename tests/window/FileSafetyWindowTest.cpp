@@ -9,8 +9,11 @@
 #include <unistd.h>
 
 #include "LibraryFlow.h"
+#include "format/BankImageCheck.h"
 #include "format/PresetBank.h"
+#include "model/FactoryImages.h"
 #include "model/FileLocations.h"
+#include "model/ObjStore.h"
 #include "model/SettingsFile.h"
 #include "support/FaultyFileSystem.h"
 
@@ -314,6 +317,42 @@ TEST_F (FileSafetyWindow, AnUnreadableSetupBankIsToldAtStartWithTheOtherFiles)
     app.pumpFor (200);
     EXPECT_EQ (app.find<juce::AlertWindow>(), nullptr) << "in one box";
     clickTheStartUpPanelAway();
+}
+
+// A program bank with a hole in it (a run of zeros from inside one program to inside another)
+// is told at start by its name and the programs lost; the rest of it is used, and a quit that
+// changed nothing leaves it byte for byte.
+TEST_F (FileSafetyWindow, ADamagedProgramBankIsToldAtStartWithTheProgramsLost)
+{
+    ObjStore factory;
+    factory.parseImage (ObjTypeCode::program, FactoryImages::image (ObjTypeCode::program),
+                        findBankFormat (ObjTypeCode::program)->maximumId);
+    const auto ids = factory.listIds (4, 0);
+    ASSERT_GT (ids.size(), 20);
+    auto bytes = FactoryImages::image (ObjTypeCode::program);
+    auto* hole = static_cast<char*> (bytes.getData());
+    std::fill (hole + factory.offsetOf (ids[10]) + 5, hole + factory.offsetOf (ids[20]) + 5, 0);
+    ASSERT_TRUE (programFolder().createDirectory());
+    ASSERT_TRUE (programDataFile().replaceWithData (bytes.getData(), bytes.getSize()));
+    app.start();
+
+    auto* notice = waitForNotice();
+    ASSERT_NE (notice, nullptr) << "told at start";
+    const auto text = notice->getDescription();
+    const auto lost = juce::String (BankImage::groupedNumber (ids[10])) + "-" + BankImage::groupedNumber (ids[20]);
+    EXPECT_TRUE (text.contains ("\"" + programDataFile().getFullPathName() +
+                                "\" could be read only in part: programs " + lost + " could not be read"))
+        << text;
+    app.screenshot ("file safety", "a program bank with a hole, told at start with the programs lost");
+    dismissNotice();
+    clickTheStartUpPanelAway();
+
+    auto& programs = *app.processor().getEngine().model().programBank;
+    EXPECT_EQ (programs.programName (ids[9]), factory.bankName (ids[9])) << "read from the file";
+    EXPECT_EQ (programs.programName (ids[10]), "") << "not read from the hole";
+    app.closeWindow();
+    ASSERT_TRUE (app.quitAsTheApplicationDoes());
+    EXPECT_EQ (contentOf (programDataFile()), bytes);
 }
 
 //==============================================================================
