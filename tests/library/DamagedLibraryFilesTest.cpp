@@ -97,21 +97,22 @@ namespace
 TEST_P (DamagedDefaultLibrary, IsToldOnceWithItsReasonAndNeverWritten)
 {
     const auto file = libraryDataFile();
+    const juce::MemoryBlock original (damaged.data(), damaged.size());
     auto page = openPage();
-    ASSERT_EQ (notices.told.size(), 1);
-    EXPECT_EQ (notices.told[0].kind, FileProblem::Kind::notRead);
-    EXPECT_EQ (notices.told[0].file, file);
-    EXPECT_EQ (notices.told[0].reason, GetParam().reason);
     EXPECT_EQ (page->getList().getNumEntries(), 3) << "the built-in library stands in";
 
     // Changed, closed, opened again and closed: the damaged file stays as it was, told once.
     page->getList().addEntry ("Added", {});
     page = nullptr;
-    EXPECT_EQ (contentOf (file), juce::MemoryBlock (damaged.data(), damaged.size()));
+    EXPECT_EQ (contentOf (file), original) << "after the page closed: " << contentOf (file).getSize() << " bytes";
     page = openPage();
-    EXPECT_EQ (notices.told.size(), 1);
     page = nullptr;
-    EXPECT_EQ (contentOf (file), juce::MemoryBlock (damaged.data(), damaged.size()));
+    EXPECT_EQ (contentOf (file), original) << "after it opened and closed again";
+
+    ASSERT_EQ (notices.told.size(), 1);
+    EXPECT_EQ (notices.told[0].kind, FileProblem::Kind::notRead);
+    EXPECT_EQ (notices.told[0].file, file);
+    EXPECT_EQ (notices.told[0].reason, GetParam().reason);
 }
 
 TEST_P (DamagedDefaultLibrary, LoadingItIsToldAndTakesNothing)
@@ -195,24 +196,25 @@ namespace
 TEST_P (DamagedPresetBank, AsTheDefaultBankIsToldOnceAndNeverWritten)
 {
     const auto file = defaultPresetBankFile();
+    const juce::MemoryBlock original (damaged.data(), damaged.size());
     writeTo (file, damaged);
     const auto before = state();
     auto slots = openSlots();
     slots->loadDefaultBank();
+    EXPECT_EQ (state(), before) << "nothing taken from it";
+
+    slots->setRecord (3, ArrangementFormat::defaultRecord (1));
+    slots = nullptr;
+    EXPECT_EQ (contentOf (file), original) << "after the list closed: " << contentOf (file).getSize() << " bytes";
+    slots = openSlots();
+    slots->loadDefaultBank();
+    slots = nullptr;
+    EXPECT_EQ (contentOf (file), original) << "after it opened and closed again";
+
     ASSERT_EQ (told.size(), 1);
     EXPECT_EQ (told[0].kind, FileProblem::Kind::notRead);
     EXPECT_EQ (told[0].file, file);
     EXPECT_EQ (told[0].reason, juce::String ("it holds no whole preset bank, as ") + GetParam().reason);
-    EXPECT_EQ (state(), before);
-
-    slots->setRecord (3, ArrangementFormat::defaultRecord (1));
-    slots = nullptr;
-    EXPECT_EQ (contentOf (file), juce::MemoryBlock (damaged.data(), damaged.size()));
-    slots = openSlots();
-    slots->loadDefaultBank();
-    slots = nullptr;
-    EXPECT_EQ (told.size(), 1);
-    EXPECT_EQ (contentOf (file), juce::MemoryBlock (damaged.data(), damaged.size()));
 }
 
 TEST_P (DamagedPresetBank, LoadingItIsToldAndTakesNothing)
