@@ -9,6 +9,7 @@
 #include "library/LibClass.h"
 #include "library/LibraryFileNotice.h"
 #include "library/Plugin_File.h"
+#include "library/StsFile.h"
 #include "model/FileLocations.h"
 
 // Damaged library and preset bank files as the pages meet them: the default file that cannot be
@@ -261,4 +262,46 @@ TEST (DamagedPresetFile, IsRefusedWithItsReason)
         EXPECT_FALSE (Plugin_File::readPresetFile (file, &why)) << c.name;
         EXPECT_EQ (why, c.reason) << c.name;
     }
+}
+
+//==============================================================================
+// Another program put something that is no library or bank where the default file stands while
+// a page was open: the page's save at its end tells it and leaves it alone.
+namespace
+{
+    class DefaultFilesMeanwhile : public ProcessorFixture
+    {
+    };
+} // namespace
+
+TEST_F (DefaultFilesMeanwhile, OnesDamagedWhileThePagesWereOpenAreToldAndKept)
+{
+    start().savesFilesWhenDestroyed = false;
+    const juce::MemoryBlock junk ("not one of ours", 15);
+    juce::Array<FileProblem> told;
+    const auto tellHere = [&] (const FileProblem& problem) { told.add (problem); };
+
+    StsFile list (libraryDataFile().getFullPathName());
+    list.tellFileProblem = tellHere;
+    list.startFromBuiltInLibrary();
+    list.renameEntry (0, "Mine");
+    Plugin_File slots (*processor, {});
+    slots.tellFileProblem = tellHere;
+    slots.loadDefaultBank();
+    slots.setRecord (2, ArrangementFormat::defaultRecord (0));
+
+    for (const auto& file : { libraryDataFile(), defaultPresetBankFile() })
+        ASSERT_TRUE (file.replaceWithData (junk.getData(), junk.getSize()));
+    EXPECT_FALSE (list.writeDefaultLibrary (libraryDataFile()));
+    EXPECT_FALSE (slots.saveDefaultBank());
+    for (const auto& file : { libraryDataFile(), defaultPresetBankFile() })
+        EXPECT_EQ (contentOf (file), junk) << file.getFileName();
+
+    ASSERT_EQ (told.size(), 2);
+    EXPECT_EQ (told[0].kind, FileProblem::Kind::notWritten);
+    EXPECT_EQ (told[0].file, libraryDataFile());
+    EXPECT_EQ (told[0].reason, "what now stands there is not a whole arrangement library (its entry count is garbled)");
+    EXPECT_EQ (told[1].kind, FileProblem::Kind::notWritten);
+    EXPECT_EQ (told[1].file, defaultPresetBankFile());
+    EXPECT_EQ (told[1].reason, "what now stands there holds no whole preset bank (it does not begin with \"CcnK\")");
 }
