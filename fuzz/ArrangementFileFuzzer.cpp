@@ -1,7 +1,8 @@
 // Feeds arbitrary bytes to the readers of the three arrangement file types, as a user can hand
 // the program any file: library, preset bank and preset. What a reader accepts is written back
-// and read again, which must give the same entries.
+// and read again, which must give the same entries (for a library, the same bytes).
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -20,9 +21,9 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
             const auto payload = ArrangementLibrary::entryPayload (entry.data(), entry.size());
             (void) ArrangementLibrary::isArrangementPayload (payload.data(), payload.size());
         }
+        // Only a whole library is taken, so writing it back gives the very same bytes.
         const auto image = ArrangementLibrary::writeLibrary (*entries);
-        const auto again = ArrangementLibrary::readLibrary (image.data(), image.size());
-        if (!again || *again != *entries)
+        if (image.size() != size || !std::equal (image.begin(), image.end(), data))
             std::abort();
     }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <string>
 
 namespace ArrangementLibrary
 {
@@ -45,37 +46,82 @@ namespace ArrangementLibrary
 
     bool isPositiveCount (int64_t count) { return count >= 1 && count <= INT32_MAX; }
 
-    std::optional<std::vector<Bytes>> readLibrary (const uint8_t* data, size_t size)
+    namespace
     {
-        if (data == nullptr || size < minimumImageSize)
-            return std::nullopt;
-        const auto count = readCount (data, size);
-        if (!isPositiveCount (count))
-            return std::nullopt;
+        // A count or length field as the writer writes it: seven bits in each of the five
+        // counting bytes and nothing in the rest. Any other field only a damaged file holds.
+        bool isWrittenForm (const uint8_t* field)
+        {
+            for (size_t i = 0; i < countSize; ++i)
+                if (field[i] > (i < countingBytes ? 0x7F : 0))
+                    return false;
+            return true;
+        }
 
-        // Each entry the file can back needs at least a length field's worth of its bytes.
-        const auto entryCount = std::min ((size_t) count, size / countSize);
-        std::vector<Bytes> entries;
-        entries.reserve (entryCount);
+        std::string entryOf (size_t n, int64_t count)
+        {
+            return "entry " + std::to_string (n + 1) + " of " + std::to_string (count);
+        }
+
+        std::string bytesText (size_t n) { return std::to_string (n) + (n == 1 ? " byte" : " bytes"); }
+    } // namespace
+
+    std::optional<std::string> libraryProblem (const uint8_t* data, size_t size)
+    {
+        if (data == nullptr || size == 0)
+            return "it is empty";
+        if (size < countSize)
+            return "it is cut short inside its entry count, after " + bytesText (size);
+        const auto count = readCount (data, countSize);
+        if (!isWrittenForm (data) || !isPositiveCount (count))
+            return "its entry count is garbled";
 
         size_t field = countSize;
-        for (size_t n = 0; n < entryCount; ++n)
+        for (size_t n = 0; n < (size_t) count; ++n)
         {
-            Bytes entry;
-            if (field <= size && size - field >= countSize)
-            {
-                const auto length = readCount (data + field, countSize);
-                if (isPositiveCount (length))
-                {
-                    const auto start = field + countSize;
-                    const auto available = size - start;
-                    const auto kept = std::min ((size_t) length, size);
-                    entry.assign (kept, 0);
-                    std::memcpy (entry.data(), data + start, std::min (kept, available));
-                }
-            }
-            field += countSize + entry.size();
-            entries.push_back (std::move (entry));
+            const auto left = size - field;
+            if (left < countSize)
+                return "it is cut short " +
+                       (left == 0 ? std::string ("before ") : std::string ("inside the length of ")) +
+                       entryOf (n, count);
+            const auto* lengthField = data + field;
+            const auto length = readCount (lengthField, countSize);
+            if (!isWrittenForm (lengthField) || !isPositiveCount (length))
+                return "the length of " + entryOf (n, count) + " is garbled";
+            if ((size_t) length < headerSize)
+                return entryOf (n, count) + " is " + bytesText ((size_t) length) +
+                       " long, shorter than its own 300-byte header";
+            const auto start = field + countSize;
+            if ((size_t) length > size - start)
+                return "it is cut short (" + entryOf (n, count) + " should be " + bytesText ((size_t) length) +
+                       " long, but only " + bytesText (size - start) + " follow its length)";
+            field = start + (size_t) length;
+        }
+        if (field != size)
+            return "it holds " + bytesText (size - field) + " more than its " + std::to_string (count) +
+                   (count == 1 ? " entry" : " entries");
+        return std::nullopt;
+    }
+
+    std::optional<std::vector<Bytes>> readLibrary (const uint8_t* data, size_t size, std::string* why)
+    {
+        if (auto problem = libraryProblem (data, size))
+        {
+            if (why != nullptr)
+                *why = std::move (*problem);
+            return std::nullopt;
+        }
+        // Whole, so every field lies inside the data and the lengths add up to its size.
+        const auto count = (size_t) readCount (data, countSize);
+        std::vector<Bytes> entries;
+        entries.reserve (count);
+        size_t field = countSize;
+        for (size_t n = 0; n < count; ++n)
+        {
+            const auto start = field + countSize;
+            const auto length = (size_t) readCount (data + field, countSize);
+            entries.emplace_back (data + start, data + start + length);
+            field = start + length;
         }
         return entries;
     }

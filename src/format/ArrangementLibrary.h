@@ -18,7 +18,6 @@ namespace ArrangementLibrary
     constexpr size_t countSize = 10;
     constexpr size_t headerSize = 300;
     constexpr size_t nameSize = 256;
-    constexpr size_t minimumImageSize = 12;
     constexpr size_t defaultImageSize = 1927;
 
     // A non-negative 32-bit value in ten bytes, seven bits a byte, least significant first.
@@ -29,14 +28,19 @@ namespace ArrangementLibrary
     // Counts outside 1 .. INT32_MAX are not positive: no file of ours holds one.
     bool isPositiveCount (int64_t count);
 
-    // The entries of a library image, empty ones included; nothing when the image holds fewer
-    // than 12 bytes or its entry count is not positive. A count larger than the data could hold
-    // length fields for is cut to that; an entry that runs past the end is padded with zero bytes
-    // to its length, but never to more than the size of the data itself.
-    std::optional<std::vector<Bytes>> readLibrary (const uint8_t* data, size_t size);
+    // Why an image is not a whole library, in plain words; nothing when it is one. A whole
+    // library is exactly what the writer makes of some entries: a positive count, then that many
+    // entries, each behind a positive length, each at least its header, every count and length
+    // written as the writer writes it, and no byte missing or left over. Anything else is a
+    // damaged file, and reading "what is there" of it would let the next save write the damage
+    // over the player's entries.
+    std::optional<std::string> libraryProblem (const uint8_t* data, size_t size);
 
-    // The image of a list of entries; an empty entry is written as a zero length field so that
-    // the entries behind it keep their places. An empty list has no image (nothing is written).
+    // The entries of a whole library image; nothing (and why, when asked) for any other data.
+    std::optional<std::vector<Bytes>> readLibrary (const uint8_t* data, size_t size, std::string* why = nullptr);
+
+    // The image of a list of entries. An empty list has no image (nothing is written). Entries
+    // come from makeEntry or from a whole library, so each holds at least its header.
     Bytes writeLibrary (const std::vector<Bytes>& entries);
 
     // An entry from a name given as character codes (only their low 8 bits are kept, and only

@@ -9,8 +9,14 @@ namespace Preset
 {
     namespace
     {
-        constexpr size_t minimumFileSize = 300;
         constexpr size_t chunkOffset = 60;
+
+        constexpr PresetBank::ChunkLayout presetLayout{ "FPCh",
+                                                        "FBCh",
+                                                        "a preset bank",
+                                                        chunkOffset - 4,
+                                                        ArrangementFormat::settingsTag,
+                                                        ArrangementFormat::settingsChunkSize };
 
         // Magic, size of the rest, program kind with opaque chunk, format version 1, plug-in
         // id, plug-in version 1.0, 2,314 host parameters; then the name field (a blank after
@@ -37,20 +43,22 @@ namespace Preset
         return image;
     }
 
-    std::optional<ArrangementFormat::Record> readPresetFile (const uint8_t* data, size_t size)
+    std::optional<std::string> presetFileProblem (const uint8_t* data, size_t size)
     {
-        if (data == nullptr || size < minimumFileSize)
+        return PresetBank::chunkFileProblem (data, size, presetLayout);
+    }
+
+    std::optional<ArrangementFormat::Record> readPresetFile (const uint8_t* data, size_t size, std::string* why)
+    {
+        if (auto problem = presetFileProblem (data, size))
+        {
+            if (why != nullptr)
+                *why = std::move (*problem);
             return std::nullopt;
-        // The name field can hold the tag's text itself (a name is 23 bytes, the tag 19), so the
-        // chunk's own place in our layout wins over the first match.
-        const auto tag = std::string (ArrangementFormat::settingsTag);
-        const auto atChunk = PresetBank::findText (tag, data + chunkOffset, size - chunkOffset, 0) == 0;
-        const auto place = atChunk ? (int) chunkOffset : PresetBank::findText (tag, data, size, tagSearchLimit);
-        if (place < 0)
-            return std::nullopt;
-        const auto start = (size_t) place + ArrangementFormat::settingsHeaderSize;
-        if (start > size || size - start < ArrangementFormat::recordSize)
-            return std::nullopt;
+        }
+        // The record's place is fixed by the layout: the header's name field may itself spell
+        // the tag, so the tag is never searched for.
+        const auto start = PresetBank::chunkOffset (data, size, presetLayout) + ArrangementFormat::settingsHeaderSize;
         ArrangementFormat::Record record;
         std::memcpy (record.data(), data + start, record.size());
         return record;

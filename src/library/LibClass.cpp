@@ -1,6 +1,6 @@
 #include "LibClass.h"
 
-#include "../format/ArrangementLibrary.h"
+#include "../format/ArrangementFormat.h"
 #include "LibPageParts.h"
 #include "LibraryFileNotice.h"
 
@@ -39,13 +39,7 @@ LibClass::LibClass (juce::AudioProcessor& p, const juce::String& libraryPath, Li
     list->tellFileProblem = LibraryFileNotice::show;
     list->sessionFiles = sessionFiles;
     if (!list->loadDefaultLibrary (juce::File (libraryPath)))
-    {
-        const auto builtIn = ArrangementLibrary::defaultLibrary();
-        list->parseLibraryData ({ builtIn.data(), builtIn.size() });
-        list->markEntriesAsFound();
-        list->modified = false;
-        list->rebuildRows();
-    }
+        list->startFromBuiltInLibrary();
     LibPageParts::makeButtons (*this, buttons, libraryButtons, std::size (libraryButtons), *this);
     setSize (500, 600);
     updateButtons();

@@ -54,10 +54,11 @@ Plugin_File::Outcome Plugin_File::takeBankFile (const juce::File& file, juce::St
         why = content.error;
         return Outcome::refused;
     }
-    const auto chunk = PresetBank::readBankFile (bytesOf (content.bytes), content.bytes.getSize());
+    std::string problem;
+    const auto chunk = PresetBank::readBankFile (bytesOf (content.bytes), content.bytes.getSize(), &problem);
     if (!chunk)
     {
-        why = "it holds no whole preset bank";
+        why = "it holds no whole preset bank, as " + juce::String (problem);
         return Outcome::refused;
     }
     processor.setStateInformation (chunk->data(), (int) chunk->size());
@@ -119,10 +120,21 @@ bool Plugin_File::saveDefaultBank()
         return writeBank (file, ours);
 
     const auto content = readSmallFile (file);
+    if (content.status == FileReadStatus::missing)
+        return writeBank (file, ours);
+    std::string problem = content.error.toStdString();
     const auto theirs = content.status == FileReadStatus::ok
-                            ? PresetBank::readBankFile (bytesOf (content.bytes), content.bytes.getSize())
+                            ? PresetBank::readBankFile (bytesOf (content.bytes), content.bytes.getSize(), &problem)
                             : std::nullopt;
-    if (!theirs || theirs->size() != whole)
+    // Something else put there since it was read, and not a bank of ours: the player's, to look
+    // at, never to be written over.
+    if (!theirs)
+    {
+        tell (FileProblem::notWrittenTo (file, "what now stands there holds no whole preset bank (" +
+                                                   juce::String (problem) + ")"));
+        return false;
+    }
+    if (theirs->size() != whole)
         return writeBank (file, ours);
 
     juce::MemoryBlock merged (theirs->data(), theirs->size());
@@ -168,9 +180,10 @@ std::optional<ArrangementFormat::Record> Plugin_File::readPresetFile (const juce
             *why = content.status == FileReadStatus::missing ? juce::String ("it is not there") : content.error;
         return std::nullopt;
     }
-    auto arrangement = Preset::readPresetFile (bytesOf (content.bytes), content.bytes.getSize());
+    std::string problem;
+    auto arrangement = Preset::readPresetFile (bytesOf (content.bytes), content.bytes.getSize(), &problem);
     if (!arrangement && why != nullptr)
-        *why = "it holds no whole preset";
+        *why = "it holds no whole preset, as " + juce::String (problem);
     return arrangement;
 }
 

@@ -25,8 +25,8 @@ public:
     Plugin_File (juce::AudioProcessor& processor, const juce::String& libraryPath);
     ~Plugin_File() override;
 
-    // Replaces all 64 arrangements with a bank file's; a file without a whole bank chunk in
-    // place changes nothing and is told. True when the arrangements were replaced.
+    // Replaces all 64 arrangements with a whole bank file's; any other file changes nothing and
+    // is told with what is wrong with it. True when the arrangements were replaced.
     bool loadPresetBank (const juce::File& file);
     // The default preset bank, when it stands there. One that exists but cannot be read whole
     // or holds no bank is told and left as it is: nothing writes over it for the session.
@@ -35,7 +35,8 @@ public:
     // cleared only when the file was written.
     bool savePresetBank (const juce::File& file);
     // The save at the end: the default bank file as it stands now with the slots changed since
-    // loadDefaultBank put in (written whole when nothing was loaded or the file holds no bank).
+    // loadDefaultBank put in (written whole when nothing was loaded or no file stands there; a
+    // file that came meanwhile and holds no whole bank is told and kept).
     bool saveDefaultBank();
 
     // One arrangement as a preset file, whole or not at all.

@@ -64,11 +64,16 @@ void StsFile::addEntry (const juce::String& name, const juce::MemoryBlock& paylo
     repaint();
 }
 
-bool StsFile::parseLibraryData (const juce::MemoryBlock& data)
+bool StsFile::parseLibraryData (const juce::MemoryBlock& data, juce::String* why)
 {
-    const auto parsed = ArrangementLibrary::readLibrary (bytesOf (data), data.getSize());
+    std::string problem;
+    const auto parsed = ArrangementLibrary::readLibrary (bytesOf (data), data.getSize(), &problem);
     if (!parsed)
+    {
+        if (why != nullptr)
+            *why = "it is not a whole arrangement library, as " + juce::String (problem);
         return false;
+    }
     modified = true;
     entries.clear();
     for (const auto& entry : *parsed)
@@ -82,8 +87,8 @@ bool StsFile::takeLibraryFile (const juce::File& file, juce::String& why)
     const auto content = readWholeFile (file, libraryFileLimit);
     if (content.status != FileReadStatus::ok)
         why = content.error;
-    else if (!parseLibraryData (content.bytes))
-        why = "it holds no arrangement library";
+    else
+        parseLibraryData (content.bytes, &why);
     return why.isEmpty();
 }
 
@@ -124,6 +129,16 @@ bool StsFile::loadLibraryFile (const juce::File& file)
     selectedEntry = -1;
     sendChangeMessage();
     return true;
+}
+
+void StsFile::startFromBuiltInLibrary()
+{
+    const auto builtIn = ArrangementLibrary::defaultLibrary();
+    parseLibraryData ({ builtIn.data(), builtIn.size() });
+    // Another session may write the file meanwhile: only what this one changes goes into it.
+    markEntriesAsFound();
+    modified = false;
+    rebuildRows();
 }
 
 LibraryMerge::Entries StsFile::entryImages() const
@@ -168,11 +183,21 @@ bool StsFile::writeDefaultLibrary (const juce::File& file)
     if (entries.isEmpty() || !entriesAsFound)
         return writeLibraryFile (file);
     const auto content = readWholeFile (file, libraryFileLimit);
-    const auto theirs = content.status == FileReadStatus::ok
-                            ? ArrangementLibrary::readLibrary (bytesOf (content.bytes), content.bytes.getSize())
-                            : std::nullopt;
-    if (!theirs)
+    if (content.status == FileReadStatus::missing)
         return writeLibraryFile (file);
+    std::string problem = content.error.toStdString();
+    const auto theirs =
+        content.status == FileReadStatus::ok
+            ? ArrangementLibrary::readLibrary (bytesOf (content.bytes), content.bytes.getSize(), &problem)
+            : std::nullopt;
+    // Something else put there since it was read, and not a library of ours: the player's, to
+    // look at, never to be written over.
+    if (!theirs)
+    {
+        tell (FileProblem::notWrittenTo (file, "what now stands there is not a whole arrangement library (" +
+                                                   juce::String (problem) + ")"));
+        return false;
+    }
 
     const auto merged = LibraryMerge::merge (*entriesAsFound, entryImages(), origins, *theirs);
     if (!writeEntries (file, merged.entries))

@@ -19,15 +19,19 @@ public:
     // to the top (the selected entry index stays).
     void rebuildRows();
     void addEntry (const juce::String& name, const juce::MemoryBlock& payload);
-    // Replaces the entries with those of a library image; leaves them alone when the image holds
-    // no entry (the result says whether it took them). The rows are the caller's to rebuild.
-    bool parseLibraryData (const juce::MemoryBlock& data);
+    // Replaces the entries with those of a whole library image; leaves them alone for any other
+    // data (the result says whether it took them, `why` why not). The rows are the caller's to
+    // rebuild.
+    bool parseLibraryData (const juce::MemoryBlock& data, juce::String* why = nullptr);
     // Reads a library file; false when there is no file to read (nothing changes then). The
     // modified flag is cleared only when the file's entries replaced the list's.
     bool loadLibraryFile (const juce::File& file);
     // The default library: false when it does not stand there, is a folder, or cannot be used
     // (then it is told and left as it is: nothing writes over it for the session).
     bool loadDefaultLibrary (const juce::File& file);
+    // The library compiled into the program, taken as the library found: what a first run, or a
+    // session whose default library could not be used, starts from.
+    void startFromBuiltInLibrary();
     // Writes the entries whole or not at all; an empty list writes nothing. The modified flag
     // is cleared only when the file was written.
     bool writeLibraryFile (const juce::File& file);
@@ -39,7 +43,8 @@ public:
     void markEntriesAsFound();
     // The save at the end: the library file as it stands now (another instance may have saved
     // it) with this session's changes put in; an entry both changed keeps this session's and is
-    // told. Written whole when nothing was marked as found or the file holds no library.
+    // told. Written whole when nothing was marked as found or no file stands there; a file that
+    // came meanwhile and is no whole library is told and kept.
     bool writeDefaultLibrary (const juce::File& file);
     void openLibraryFile();
     void saveLibraryFile (std::function<void (bool goOn)> done = nullptr);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <string>
 
 #include "format/ArrangementFormat.h"
@@ -79,72 +80,112 @@ TEST (ArrangementLibrary, OneEntryFileHasTheDocumentedLayout)
     EXPECT_EQ (Bytes (image.begin() + 320, image.end()), chunk);
 }
 
-TEST (ArrangementLibrary, ImagesRoundTripExactlyEmptyEntriesIncluded)
+TEST (ArrangementLibrary, ImagesRoundTripExactly)
 {
-    const std::vector<Bytes> entries = { entryOf (U"EDM", settingsChunk (0)), Bytes{}, entryOf (U"Bare", {}),
+    const std::vector<Bytes> entries = { entryOf (U"EDM", settingsChunk (0)), entryOf (U"Bare", {}),
                                          entryOf (U"Rock", settingsChunk (2)) };
     const auto image = writeLibrary (entries);
+    EXPECT_FALSE (libraryProblem (image.data(), image.size()));
     EXPECT_EQ (read (image), entries);
     EXPECT_EQ (writeLibrary (read (image)), image);
 }
 
 TEST (ArrangementLibrary, AnEmptyListHasNoImage) { EXPECT_TRUE (writeLibrary ({}).empty()); }
 
-TEST (ArrangementLibrary, ShortOrCountlessImagesAreRefused)
+namespace
 {
-    auto eleven = countField (1);
-    eleven.push_back (0);
-    EXPECT_FALSE (readLibrary (eleven.data(), eleven.size()));
+    // The built-in library (three entries of 629 bytes; length fields at 10, 649 and 1,288)
+    // changed as a damaged file would be.
+    using Damage = std::function<void (Bytes&)>;
 
-    for (const Bytes& head : { countField (0), Bytes{ 0x80, 0x7F, 0x7F, 0x7F, 0x7F, 0, 0, 0, 0, 0 } })
+    void setField (Bytes& image, size_t at, const Bytes& field)
     {
-        auto image = head;
-        image.resize (40, 7);
-        EXPECT_FALSE (readLibrary (image.data(), image.size()));
+        std::copy (field.begin(), field.end(), image.begin() + (ptrdiff_t) at);
+    }
+
+    struct DamagedLibraryCase
+    {
+        const char* name;
+        Damage damage;
+        const char* reason;
+    };
+
+    const DamagedLibraryCase damagedLibraries[] = {
+        { "empty", [] (Bytes& image) { image.clear(); }, "it is empty" },
+        { "cut inside the count", [] (Bytes& image) { image.resize (5); },
+          "it is cut short inside its entry count, after 5 bytes" },
+        { "cut inside the first length", [] (Bytes& image) { image.resize (12); },
+          "it is cut short inside the length of entry 1 of 3" },
+        { "cut by one byte", [] (Bytes& image) { image.pop_back(); },
+          "it is cut short (entry 3 of 3 should be 629 bytes long, but only 628 bytes follow its length)" },
+        { "cut before the last entry", [] (Bytes& image) { image.resize (1288); },
+          "it is cut short before entry 3 of 3" },
+        { "count above the entries", [] (Bytes& image) { setField (image, 0, countField (4)); },
+          "it is cut short before entry 4 of 4" },
+        { "one byte left over", [] (Bytes& image) { image.push_back (0); }, "it holds 1 byte more than its 3 entries" },
+        { "count below the entries", [] (Bytes& image) { setField (image, 0, countField (2)); },
+          "it holds 639 bytes more than its 2 entries" },
+        { "zero count", [] (Bytes& image) { setField (image, 0, countField (0)); }, "its entry count is garbled" },
+        { "negative count", [] (Bytes& image) { image[0] = 0x80; }, "its entry count is garbled" },
+        { "count beyond 31 bits", [] (Bytes& image) { image[4] = 0x7F; }, "its entry count is garbled" },
+        { "bit in the count's unused bytes", [] (Bytes& image) { image[7] ^= 0x10; }, "its entry count is garbled" },
+        // Entry 2 then ends a byte early, and entry 3's length is read a byte before its field.
+        { "length's low bit flipped", [] (Bytes& image) { image[649] ^= 0x01; },
+          "it is cut short (entry 3 of 3 should be 80512 bytes long, but only 630 bytes follow its length)" },
+        { "length's second group bit flipped", [] (Bytes& image) { image[650] ^= 0x01; },
+          "the length of entry 3 of 3 is garbled" },
+        { "length's sign bit flipped", [] (Bytes& image) { image[649] ^= 0x80; },
+          "the length of entry 2 of 3 is garbled" },
+        { "bit in a length's unused bytes", [] (Bytes& image) { image[1295] ^= 0x02; },
+          "the length of entry 3 of 3 is garbled" },
+        { "empty entry", [] (Bytes& image) { setField (image, 10, countField (0)); },
+          "the length of entry 1 of 3 is garbled" },
+        { "entry shorter than its header", [] (Bytes& image) { image = writeLibrary ({ Bytes (299, 'x') }); },
+          "entry 1 of 1 is 299 bytes long, shorter than its own 300-byte header" },
+        { "billions of entries announced in 12 bytes",
+          [] (Bytes& image)
+          {
+              image = countField (INT32_MAX);
+              image.resize (12, 0);
+          },
+          "it is cut short inside the length of entry 1 of 2147483647" },
+        { "a gigabyte entry in a small file",
+          [] (Bytes& image)
+          {
+              image = countField (1);
+              const auto length = countField (1u << 30);
+              image.insert (image.end(), length.begin(), length.end());
+              image.insert (image.end(), { 'A', 'B' });
+          },
+          "it is cut short (entry 1 of 1 should be 1073741824 bytes long, but only 2 bytes follow its length)" },
+    };
+} // namespace
+
+TEST (ArrangementLibrary, DamagedImagesAreRefusedWithTheirReason)
+{
+    for (const auto& c : damagedLibraries)
+    {
+        auto image = defaultLibrary();
+        c.damage (image);
+        const auto problem = libraryProblem (image.data(), image.size());
+        ASSERT_TRUE (problem.has_value()) << c.name;
+        EXPECT_EQ (*problem, c.reason) << c.name;
+        std::string why;
+        EXPECT_FALSE (readLibrary (image.data(), image.size(), &why)) << c.name;
+        EXPECT_EQ (why, c.reason) << c.name;
     }
 }
 
-TEST (ArrangementLibrary, MissingEntriesReadAsEmptyOnes)
+TEST (ArrangementLibrary, EveryFlippedBitOfACountOrLengthIsRefused)
 {
-    auto image = writeLibrary ({ entryOf (U"EDM", settingsChunk (0)), entryOf (U"Hip Hop", settingsChunk (1)) });
-    const auto three = countField (3);
-    std::copy (three.begin(), three.end(), image.begin());
-
-    const auto entries = read (image);
-    ASSERT_EQ (entries.size(), 3u);
-    EXPECT_EQ (entryName (entries[1].data(), entries[1].size()), "Hip Hop");
-    EXPECT_TRUE (entries[2].empty());
-    EXPECT_EQ (entryName (entries[2].data(), entries[2].size()), "");
-    EXPECT_TRUE (entryPayload (entries[2].data(), entries[2].size()).empty());
-}
-
-TEST (ArrangementLibrary, HostileCountsAndLengthsAllocateNoMoreThanTheFileBacks)
-{
-    // Billions of entries announced by a 12-byte file, then a gigabyte entry in a small one.
-    auto manyEntries = countField (INT32_MAX);
-    manyEntries.resize (12, 0);
-    const auto many = read (manyEntries);
-    EXPECT_LE (many.size(), 1u);
-
-    auto bigEntry = countField (1);
-    const auto length = countField (1u << 30);
-    bigEntry.insert (bigEntry.end(), length.begin(), length.end());
-    bigEntry.insert (bigEntry.end(), { 'A', 'B' });
-    const auto big = read (bigEntry);
-    ASSERT_EQ (big.size(), 1u);
-    EXPECT_LE (big[0].size(), bigEntry.size());
-    EXPECT_EQ (big[0][0], 'A');
-}
-
-TEST (ArrangementLibrary, AnEntryRunningPastTheEndIsPaddedWithZeros)
-{
-    auto image = writeLibrary ({ entryOf (U"EDM", settingsChunk (0)) });
-    image.resize (image.size() - 10); // still larger than the entry itself
-    const auto entries = read (image);
-    ASSERT_EQ (entries.size(), 1u);
-    ASSERT_EQ (entries[0].size(), 629u);
-    EXPECT_EQ (entries[0][628], 0);
-    EXPECT_EQ (entryName (entries[0].data(), entries[0].size()), "EDM");
+    const auto whole = defaultLibrary();
+    for (const size_t field : { (size_t) 0, (size_t) 10, (size_t) 649, (size_t) 1288 })
+        for (size_t bit = 0; bit < countSize * 8; ++bit)
+        {
+            auto image = whole;
+            image[field + bit / 8] ^= (uint8_t) (1u << (bit % 8));
+            EXPECT_TRUE (libraryProblem (image.data(), image.size())) << "field at " << field << ", bit " << bit;
+        }
 }
 
 TEST (ArrangementLibrary, NamesKeepPrintableBytesAndTheirLeadingBlanks)

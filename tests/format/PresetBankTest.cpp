@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "format/ArrangementFormat.h"
@@ -130,4 +131,107 @@ TEST (Preset, ANameSpellingTheChunkTagStillReadsBackItsOwnRecord)
     const auto record = namedRecord ("ZervaPluginSettings");
     const auto file = Preset::writePresetFile (record);
     EXPECT_EQ (Preset::readPresetFile (file.data(), file.size()), record);
+}
+
+namespace
+{
+    enum class Layout
+    {
+        bank,
+        preset
+    };
+
+    // A whole file of the layout, changed as a damaged file would be.
+    struct DamagedChunkFileCase
+    {
+        const char* name;
+        Layout layout;
+        std::function<void (Bytes&)> damage;
+        const char* reason;
+    };
+
+    void setBigEndian (Bytes& file, size_t at, uint32_t value)
+    {
+        for (size_t i = 0; i < 4; ++i)
+            file[at + i] = (uint8_t) (value >> (8 * (3 - i)));
+    }
+
+    const DamagedChunkFileCase damagedChunkFiles[] = {
+        { "bank cut by one byte", Layout::bank, [] (Bytes& f) { f.pop_back(); },
+          "it is cut short (its header says 19387 bytes, but it holds only 19386)" },
+        { "bank cut inside its header", Layout::bank, [] (Bytes& f) { f.resize (100); },
+          "it is cut short inside its 160-byte header, after 100 bytes" },
+        { "bank with a byte more", Layout::bank, [] (Bytes& f) { f.push_back (0); },
+          "it holds 1 byte more than the 19387 its header says" },
+        { "bank without its magic", Layout::bank, [] (Bytes& f) { f[1] = 'X'; }, "it does not begin with \"CcnK\"" },
+        { "bank of the preset kind", Layout::bank, [] (Bytes& f) { f[9] = 'P'; }, "it is a preset file" },
+        { "bank of another kind", Layout::bank, [] (Bytes& f) { f[11] = 'x'; }, "its kind is not \"FBCh\"" },
+        { "bit flipped in the rest's size", Layout::bank, [] (Bytes& f) { f[6] ^= 0x01; },
+          "it holds 256 bytes more than the 19131 its header says" },
+        { "bit flipped in the chunk's length", Layout::bank, [] (Bytes& f) { f[159] ^= 0x01; },
+          "its header says its chunk is 19226 bytes, but 19227 follow the header" },
+        { "bank chunk of another length", Layout::bank,
+          [] (Bytes& f)
+          {
+              f.push_back (0);
+              setBigEndian (f, 4, (uint32_t) f.size() - 8);
+              setBigEndian (f, 156, (uint32_t) f.size() - 160);
+          },
+          "its chunk is 19228 bytes long, not 19227" },
+        { "bank chunk without its tag", Layout::bank, [] (Bytes& f) { f[160] = 'X'; },
+          "its chunk does not begin with \"Zerva_Plugin_Bank\"" },
+        { "bank chunk that starts late", Layout::bank, [] (Bytes& f) { f.insert (f.begin(), 40, 0); },
+          "it does not begin with \"CcnK\"" },
+        { "bare bank chunk cut short", Layout::bank, [] (Bytes& f) { f = Bytes (f.begin() + 160, f.end() - 1); },
+          "it is a bare chunk of 19226 bytes, not of 19227" },
+        { "empty bank", Layout::bank, [] (Bytes& f) { f.clear(); }, "it is empty" },
+        { "preset cut by one byte", Layout::preset, [] (Bytes& f) { f.pop_back(); },
+          "it is cut short (its header says 389 bytes, but it holds only 388)" },
+        { "preset cut inside its header", Layout::preset, [] (Bytes& f) { f.resize (59); },
+          "it is cut short inside its 60-byte header, after 59 bytes" },
+        { "preset with bytes more", Layout::preset, [] (Bytes& f) { f.resize (f.size() + 3); },
+          "it holds 3 bytes more than the 389 its header says" },
+        { "preset without its magic", Layout::preset, [] (Bytes& f) { f[0] = 'c'; },
+          "it does not begin with \"CcnK\"" },
+        { "preset of the bank kind", Layout::preset, [] (Bytes& f) { f[9] = 'B'; }, "it is a preset bank" },
+        { "bit flipped in the preset's chunk length", Layout::preset, [] (Bytes& f) { f[58] ^= 0x10; },
+          "its header says its chunk is 4425 bytes, but 329 follow the header" },
+        { "preset chunk without its tag", Layout::preset, [] (Bytes& f) { f[78] = 'x'; },
+          "its chunk does not begin with \"ZervaPluginSettings\"" },
+        { "bare settings chunk cut short", Layout::preset, [] (Bytes& f) { f = Bytes (f.begin() + 60, f.end() - 29); },
+          "it is a bare chunk of 300 bytes, not of 329" },
+    };
+} // namespace
+
+TEST (PresetBank, DamagedBankAndPresetFilesAreRefusedWithTheirReason)
+{
+    for (const auto& c : damagedChunkFiles)
+    {
+        const auto bank = c.layout == Layout::bank;
+        auto file = bank ? PresetBank::writeBankFile (defaultChunk()) : Preset::writePresetFile (namedRecord ("Rock"));
+        c.damage (file);
+        const auto problem = bank ? PresetBank::bankFileProblem (file.data(), file.size())
+                                  : Preset::presetFileProblem (file.data(), file.size());
+        ASSERT_TRUE (problem.has_value()) << c.name;
+        EXPECT_EQ (*problem, c.reason) << c.name;
+
+        std::string why;
+        const auto read = bank ? PresetBank::readBankFile (file.data(), file.size(), &why).has_value()
+                               : Preset::readPresetFile (file.data(), file.size(), &why).has_value();
+        EXPECT_FALSE (read) << c.name;
+        EXPECT_EQ (why, c.reason) << c.name;
+    }
+}
+
+TEST (PresetBank, WholeFilesAndBareChunksPassTheCheck)
+{
+    const auto chunk = defaultChunk();
+    const auto bank = PresetBank::writeBankFile (chunk);
+    EXPECT_FALSE (PresetBank::bankFileProblem (bank.data(), bank.size()));
+    EXPECT_FALSE (PresetBank::bankFileProblem (chunk.data(), chunk.size()));
+
+    const auto preset = Preset::writePresetFile (namedRecord ("Rock"));
+    EXPECT_FALSE (Preset::presetFileProblem (preset.data(), preset.size()));
+    const auto settings = ArrangementFormat::writeSettingsChunk (namedRecord ("Rock"));
+    EXPECT_FALSE (Preset::presetFileProblem (settings.data(), settings.size()));
 }

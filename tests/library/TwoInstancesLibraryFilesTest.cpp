@@ -115,6 +115,61 @@ TEST_F (TwoInstancesPresetBank, SaveBankToAChosenFileWritesWhatThePlayerSees)
     EXPECT_EQ (reader.slotName (1), "Later's");
 }
 
+namespace
+{
+    // A first run of both: no default bank when either started. The one that closes first
+    // writes it; the other then puts only its own changes into it, whichever closes first.
+    struct FirstRunOrder
+    {
+        const char* name;
+        bool firstClosesFirst;
+    };
+
+    class FirstRunPresetBank : public TwoInstancesPresetBank,
+                               public ::testing::WithParamInterface<FirstRunOrder>
+    {
+    protected:
+        void SetUp() override
+        {
+            TwoInstancesPresetBank::SetUp();
+            ASSERT_TRUE (defaultPresetBankFile().deleteFile());
+        }
+    };
+} // namespace
+
+TEST_P (FirstRunPresetBank, TheLaterCloseKeepsTheOthersSlots)
+{
+    auto first = open (*processor);
+    auto later = open (*second);
+    ASSERT_FALSE (defaultPresetBankFile().exists());
+    rename (*first, 0, "First's");
+    rename (*first, 5, "Both first");
+    rename (*later, 1, "Later's");
+    rename (*later, 5, "Both later");
+
+    if (GetParam().firstClosesFirst)
+        first = nullptr;
+    else
+        later = nullptr;
+    EXPECT_TRUE (told.isEmpty()) << "nobody saved in between";
+    first = nullptr;
+    later = nullptr;
+    ASSERT_EQ (told.size(), 1);
+    EXPECT_EQ (told[0].file, defaultPresetBankFile());
+    const auto lastName = GetParam().firstClosesFirst ? "Both later" : "Both first";
+    EXPECT_EQ (toldAbout (told), juce::StringArray ("slot 6 (\"" + juce::String (lastName) + "\")"));
+
+    const auto after = open (*processor);
+    EXPECT_EQ (after->slotName (0), "First's");
+    EXPECT_EQ (after->slotName (1), "Later's");
+    EXPECT_EQ (after->slotName (5), lastName) << "the later save wins";
+}
+
+INSTANTIATE_TEST_SUITE_P (Orders, FirstRunPresetBank,
+                          ::testing::Values (FirstRunOrder{ "FirstClosesFirst", true },
+                                             FirstRunOrder{ "LaterClosesFirst", false }),
+                          [] (const auto& test) { return std::string (test.param.name); });
+
 //==============================================================================
 namespace
 {
@@ -142,6 +197,8 @@ namespace
         // Plain strings: the cases outlive JUCE's leak check at the end of the run.
         std::vector<std::string> expectedNames;
         std::vector<std::string> expectedTold;
+        // No library file when either started: both begin from the built-in library.
+        bool firstRun = false;
     };
 
     class TwoInstancesLibrary : public ::testing::TestWithParam<LibraryCase>
@@ -150,15 +207,19 @@ namespace
         // The built-in library ("EDM", "Hip Hop", "Rock") as a first run leaves it.
         void SetUp() override
         {
+            if (GetParam().firstRun)
+                return;
             const auto image = ArrangementLibrary::defaultLibrary();
             ASSERT_TRUE (file.replaceWithData (image.data(), image.size()));
         }
 
+        // As the page opens it: the file, or the built-in library when there is none.
         std::unique_ptr<StsFile> open()
         {
             auto list = std::make_unique<StsFile> (file.getFullPathName());
             list->tellFileProblem = [this] (const FileProblem& problem) { told.add (problem); };
-            EXPECT_TRUE (list->loadDefaultLibrary (file));
+            if (!list->loadDefaultLibrary (file))
+                list->startFromBuiltInLibrary();
             return list;
         }
 
@@ -214,7 +275,29 @@ INSTANTIATE_TEST_SUITE_P (
                      std::vector<std::string>{ "Hip Hop", "Rock" }, std::vector<std::string>{ "the entry \"EDM\"" } },
         LibraryCase{ "RemovedThereRenamedHere", removeAt (1), renameTo (1, "Soul"),
                      std::vector<std::string>{ "EDM", "Soul", "Rock" },
-                     std::vector<std::string>{ "the entry \"Hip Hop\"" } }),
+                     std::vector<std::string>{ "the entry \"Hip Hop\"" } },
+        // The same on a first run; swapping the edits swaps which of the two closes first.
+        LibraryCase{ "FirstRunRenameAndRemoveOfOtherEntries",
+                     renameTo (0, "Ambient"),
+                     removeAt (2),
+                     std::vector<std::string>{ "Ambient", "Hip Hop" },
+                     {},
+                     true },
+        LibraryCase{ "FirstRunRemoveAndRenameOfOtherEntries",
+                     removeAt (2),
+                     renameTo (0, "Ambient"),
+                     std::vector<std::string>{ "Ambient", "Hip Hop" },
+                     {},
+                     true },
+        LibraryCase{ "FirstRunBothAdd",
+                     add ("Ana"),
+                     add ("Bo"),
+                     std::vector<std::string>{ "EDM", "Hip Hop", "Rock", "Ana", "Bo" },
+                     {},
+                     true },
+        LibraryCase{ "FirstRunBothRenameOneEntry", renameTo (1, "Funk"), renameTo (1, "Soul"),
+                     std::vector<std::string>{ "EDM", "Soul", "Rock" },
+                     std::vector<std::string>{ "the entry \"Hip Hop\"" }, true }),
     [] (const auto& test) { return std::string (test.param.name); });
 
 //==============================================================================

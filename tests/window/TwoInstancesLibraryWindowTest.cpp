@@ -31,11 +31,14 @@ namespace
         return codes;
     }
 
-    // The built-in library with one entry renamed, as another instance saves it.
+    // The built-in library with one entry renamed (or, for index -1, one added), as another
+    // instance saves it: one that, like this session, found no library file when it started.
     void saveAsTheOtherInstance (int index, const juce::String& name)
     {
         auto entries = builtInEntries();
-        auto& entry = entries[(size_t) index];
+        if (index < 0)
+            entries.push_back (entries[0]);
+        auto& entry = index < 0 ? entries.back() : entries[(size_t) index];
         const auto payload = ArrangementLibrary::entryPayload (entry.data(), entry.size());
         entry = ArrangementLibrary::makeEntry (codesOf (name), payload.data(), payload.size());
         const auto image = ArrangementLibrary::writeLibrary (entries);
@@ -125,5 +128,7 @@ INSTANTIATE_TEST_SUITE_P (
     OtherSaves, TwoInstancesLibraryWindow,
     ::testing::Values (
         OtherSaveCase{ "AnotherEntry", 0, "Ambient", std::vector<std::string>{ "Ambient", "Boom Bap", "Rock" }, false },
-        OtherSaveCase{ "TheSameEntry", 1, "Soul", std::vector<std::string>{ "EDM", "Boom Bap", "Rock" }, true }),
+        OtherSaveCase{ "TheSameEntry", 1, "Soul", std::vector<std::string>{ "EDM", "Boom Bap", "Rock" }, true },
+        OtherSaveCase{ "AnAddedEntry", -1, "Ambient", std::vector<std::string>{ "EDM", "Boom Bap", "Rock", "Ambient" },
+                       false }),
     [] (const auto& test) { return std::string (test.param.name); });
