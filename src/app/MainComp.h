@@ -232,6 +232,8 @@ private:
     // when the program now is of the other kind.
     void followProgramKind (int channel);
     void refreshMixerPrograms();
+    // PROGRAM lit for mode 1, MULTI for mode 2; other values leave the tabs as they are.
+    void showModeOnTabs (int mode);
     void switchScreen (int screenCode, bool show, const ScreenArgs& args);
     void beforeOpening (int screenCode, const ScreenArgs& args);
     void afterOpening (int screenCode, const ScreenArgs& args);

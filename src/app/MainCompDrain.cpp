@@ -98,22 +98,33 @@ void MainComp::timerCallback()
         return;
     pendingParameter = 0;
     // A mode set by anything but this editor (an arrangement, a host) leaves the user on the
-    // mixer.
-    if (audioProcessor.parameterValue (DraxonAudioProcessor::playingModeRow) != cachedPlayingMode)
+    // mixer, with the tabs telling that mode.
+    const int mode = audioProcessor.parameterValue (DraxonAudioProcessor::playingModeRow);
+    if (mode != cachedPlayingMode)
     {
+        // The mode just set holds: the setup editor gives way without its return to Multi mode,
+        // which would otherwise follow a Program-mode arrangement to the instrument and into
+        // the current arrangement.
+        if (isOpen (ScreenCode::setupEditor))
+            closeScreen (ScreenCode::setupEditor, { 0, 0, 0, 1 });
         closeAllScreens();
         openScreen (ScreenCode::mixer);
     }
+    showModeOnTabs (mode);
 }
 
-void MainComp::updateChannelControls()
+void MainComp::showModeOnTabs (int mode)
 {
-    const int mode = audioProcessor.parameterValue (DraxonAudioProcessor::playingModeRow);
     if (mode == 1 || mode == 2)
     {
         appBar->tab (AppBar::programTab).setLit (mode == 1);
         appBar->tab (AppBar::multiTab).setLit (mode == 2);
     }
+}
+
+void MainComp::updateChannelControls()
+{
+    showModeOnTabs (audioProcessor.parameterValue (DraxonAudioProcessor::playingModeRow));
     if (isOpen (ScreenCode::controllers) && getControllersPanel() != nullptr)
         getControllersPanel()->refreshAll();
     refreshMixerPrograms();

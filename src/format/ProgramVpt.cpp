@@ -104,4 +104,27 @@ namespace ProgramVpt
             list[(size_t) i] = (uint8_t) program.byte (start + i);
         return list;
     }
+
+    std::optional<NameList> ownNameList (int destination) noexcept
+    {
+        switch (destination)
+        {
+            case 1: return NameList::program;
+            case 2: return NameList::aux1;
+            case 3: return NameList::aux2;
+            case 4: return NameList::insert;
+            default: return std::nullopt;
+        }
+    }
+
+    std::array<NameList, 4> nameSearchOrder (int destination) noexcept
+    {
+        std::array<NameList, 4> order{ NameList::program, NameList::insert, NameList::aux1, NameList::aux2 };
+        if (const auto own = ownNameList (destination))
+        {
+            const auto at = std::find (order.begin(), order.end(), *own);
+            std::rotate (order.begin(), at, at + 1);
+        }
+        return order;
+    }
 } // namespace ProgramVpt

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,4 +48,27 @@ namespace ProgramVpt
 
     // The named-controller list's bytes, read with the zero rule.
     std::vector<uint8_t> namedList (const ByteView& program);
+
+    // A named-controller list shorter than this names nothing: a program's own list is then not
+    // taken, and neither is an FX chain's parameter list.
+    constexpr int64_t shortestNamingList = 20;
+
+    // The parameter lists a table row's name can come from: the program's own named controllers
+    // and the parameter lists of the channel's Insert, AUX 1 and AUX 2 chains.
+    enum class NameList
+    {
+        program,
+        insert,
+        aux1,
+        aux2
+    };
+
+    // The list of a row's own subsystem: Synth (1) the program's, Aux 1 (2), Aux 2 (3) and
+    // Prg Insert (4) their chains'; Global and the layer inserts have none.
+    std::optional<NameList> ownNameList (int destination) noexcept;
+
+    // The order a row's name is looked up in: its own subsystem's list first, then the others
+    // as program, Insert, AUX 1, AUX 2. Two lists may name one id differently; the row means
+    // its own subsystem's parameter.
+    std::array<NameList, 4> nameSearchOrder (int destination) noexcept;
 } // namespace ProgramVpt

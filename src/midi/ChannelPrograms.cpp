@@ -116,7 +116,7 @@ namespace
         const auto list = chainParameterList (chains, chainId);
         if (!list || list->getSize() < 10)
             return;
-        if (list->getSize() < 20)
+        if ((int64_t) list->getSize() < ProgramVpt::shortestNamingList)
             group.count = 0;
         else
             fillGroup (group, *list);
@@ -187,15 +187,25 @@ void MidiCntrState::applyChannelFxChains (int channel, int insert, int aux1, int
 
     // The program's own named controllers.
     const auto start = ProgramVpt::blockStart (program);
-    if (program.contains (start + 3, 1) && program.byte (start + 3) != 0 && ProgramVpt::namedListLength (program) >= 20)
+    if (program.contains (start + 3, 1) && program.byte (start + 3) != 0 &&
+        ProgramVpt::namedListLength (program) >= ProgramVpt::shortestNamingList)
         fillGroup (lists.program, blockOf (ProgramVpt::namedList (program)));
 
-    // Its parameter table, which follows the list. The controller lists describe this program
-    // only: a program without a table assigns no controllers, whatever the last one did.
+    // Its parameter table, which follows the list. The table and the controller lists describe
+    // this program only: a program without a table has no rows and assigns no controllers,
+    // whatever the last one did, or its rows would give the channel's controllers the last
+    // program's names and values again.
     for (auto& list : lists.controllerLists)
         list.clearQuick();
     const bool hasTable = ProgramVpt::tableSize (program) >= 20;
-    if (hasTable)
+    if (!hasTable)
+    {
+        lists.tableRowCount = 0;
+        for (auto* list :
+             { &lists.tableDestinations, &lists.tableParamIds, &lists.tableValues, &lists.tableControllers })
+            list->clearQuick();
+    }
+    else
     {
         const auto table = start + ProgramVpt::namedListLength (program);
         const int rows = program.number (table + 2, 2, false);
@@ -229,8 +239,7 @@ void MidiCntrState::applyChannelFxChains (int channel, int insert, int aux1, int
         controlMap.setNameCode (row, lists.paramName (i));
         controlMap.setValue (row, lists.tableValues[i]);
         taken[(size_t) controller] = true;
-        if (hasTable)
-            lists.controllerLists[(size_t) destination - 1].add (controller);
+        lists.controllerLists[(size_t) destination - 1].add (controller);
     }
 }
 

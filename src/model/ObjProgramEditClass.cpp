@@ -26,10 +26,16 @@ juce::String FxParamLists::paramName (int row) const
         return {};
 
     const int id = tableParamIds[row];
-    for (const auto* group : { &program, &insert, &aux1, &aux2 })
-        for (int i = 0; i < group->count; ++i)
-            if (group->ids[i] == id)
-                return group->names[i];
+    for (const auto list : ProgramVpt::nameSearchOrder (tableDestinations[row]))
+    {
+        const auto& group = list == ProgramVpt::NameList::program  ? program
+                            : list == ProgramVpt::NameList::insert ? insert
+                            : list == ProgramVpt::NameList::aux1   ? aux1
+                                                                   : aux2;
+        for (int i = 0; i < group.count; ++i)
+            if (group.ids[i] == id)
+                return group.names[i];
+    }
     return {};
 }
 

@@ -34,8 +34,8 @@ struct FxParamLists
     // one list only (its first entry wins); bank select (0, 32) and negative numbers never.
     std::array<juce::Array<int>, 4> controllerLists;
 
-    // The name of a table row's parameter: the first group, in the order program, Insert,
-    // AUX 1, AUX 2, that holds its id.
+    // The name of a table row's parameter: the first group that holds its id, the row's own
+    // subsystem's group first, then program, Insert, AUX 1, AUX 2.
     juce::String paramName (int row) const;
 };
 

@@ -1,6 +1,8 @@
 #include "MidiEngineFixture.h"
 #include "support/TestPrograms.h"
 
+#include "format/ProgramVpt.h"
+
 namespace
 {
     using TestPrograms::NamedEntry;
@@ -118,7 +120,11 @@ TEST_F (ChannelPrograms, ControllerRowsAreNamedByTheFirstTableRowOfTheirControll
     EXPECT_EQ (map.nameCode (ControlMap::controllerRow (3, 0)), "");
     EXPECT_EQ (map.nameCode (ControlMap::controllerRow (3, 75)), before75) << "skipped rows keep their names";
     EXPECT_EQ (map.nameCode (ControlMap::controllerRow (3, 76)), before76);
-    EXPECT_EQ (map.nameCode (ControlMap::controllerRow (3, 77)), "Resonance");
+    // A Prg Insert row takes the name the channel's insert chain gives the id, the program's
+    // when the chain has none for it.
+    const int inInsert = lists.insert.ids.indexOf (8);
+    EXPECT_EQ (map.nameCode (ControlMap::controllerRow (3, 77)),
+               inInsert >= 0 && inInsert < lists.insert.count ? lists.insert.names[inInsert] : "Resonance");
     EXPECT_NE (map.nameCode (ControlMap::controllerRow (2, 74)), "Cutoff") << "only the selecting channel's rows";
 }
 
@@ -148,6 +154,74 @@ TEST_F (ChannelPrograms, ProgramControllerListsGoBySubsystemAndBelongToTheCurren
     // A program without a table listens to no controllers, whatever the one before did.
     engine->selectChannelProgram (withoutTable, 6);
     EXPECT_EQ (engine->programControllerLists (6), Lists{});
+}
+
+TEST_F (ChannelPrograms, AProgramWithoutATableLeavesNoRowsBehind)
+{
+    const int withTable = install (
+        4005,
+        makeProgram ({}, { { 7, 0, "Brightness" } },
+                     { { 1, 7, 55, 74 }, { 2, 8, 20, 75 }, { 1, 9, 30, 76 }, { 1, 7, 40, 77 }, { 3, 7, 50, 78 } }));
+    // Tables of no rows and of too few to count both mean none.
+    const int noRows = install (4006, makeProgram ({}, {}, {}));
+    const int fewRows = install (4007, makeProgram ({}, {}, { { 1, 7, 10, 74 }, { 1, 7, 10, 75 } }));
+    const auto& lists = engine->qor.editBuffers[4]->fxParams;
+    const int row74 = ControlMap::controllerRow (4, 74);
+
+    for (const int without : { noRows, fewRows })
+    {
+        SCOPED_TRACE (without);
+        engine->selectChannelProgram (withTable, 4);
+        ASSERT_EQ (lists.tableRowCount, 5);
+        ASSERT_EQ (engine->controlMap.value (row74), 55);
+        engine->setRowValue (row74, 90, false); // the player moves the controller
+
+        engine->selectChannelProgram (without, 4);
+        EXPECT_EQ (lists.tableRowCount, 0);
+        EXPECT_TRUE (lists.tableParamIds.isEmpty() && lists.tableValues.isEmpty() && lists.tableControllers.isEmpty() &&
+                     lists.tableDestinations.isEmpty());
+        EXPECT_EQ (lists.paramName (0), "");
+        EXPECT_EQ (engine->controlMap.value (row74), 90) << "the last program's table gave its value again";
+    }
+}
+
+// Every factory program with a table, chosen one after another on one channel as a player
+// browses: each row's name comes from its own subsystem's list, whatever the programs before
+// left in the others.
+TEST_F (ChannelPrograms, EveryFactoryRowIsNamedByItsOwnSubsystem)
+{
+    const auto& store = engine->qor.programBank->store;
+    const auto& lists = engine->qor.editBuffers[0]->fxParams;
+    juce::StringArray misnamed;
+    int programs = 0, rows = 0, wrong = 0;
+    for (int id = 1; id <= 8192; ++id)
+    {
+        if (store.objectSize (id) < 21)
+            continue;
+        engine->selectChannelProgram (id, 0);
+        if (engine->qor.editBuffers[0]->vptBlockSize() < 20)
+            continue;
+        ++programs;
+        for (int row = 0; row < lists.tableRowCount; ++row, ++rows)
+        {
+            const auto own = ProgramVpt::ownNameList (lists.tableDestinations[row]);
+            ASSERT_TRUE (own.has_value()) << "program " << id << " row " << row;
+            const auto& group = *own == ProgramVpt::NameList::program  ? lists.program
+                                : *own == ProgramVpt::NameList::insert ? lists.insert
+                                : *own == ProgramVpt::NameList::aux1   ? lists.aux1
+                                                                       : lists.aux2;
+            const int at = group.ids.indexOf (lists.tableParamIds[row]);
+            const auto expected = at >= 0 && at < group.count ? group.names[at] : juce::String ("(not in its list)");
+            if (lists.paramName (row) == expected)
+                continue;
+            if (++wrong <= 10)
+                misnamed.add ("program " + juce::String (id) + " row " + juce::String (row) + ": \"" +
+                              lists.paramName (row) + "\" for \"" + expected + "\"");
+        }
+    }
+    EXPECT_GT (programs, 200);
+    EXPECT_GT (rows, 10000);
+    EXPECT_EQ (wrong, 0) << "of " << rows << " rows, the first: " << misnamed.joinIntoString ("; ");
 }
 
 TEST_F (ChannelPrograms, FactoryProgramOneBringsItsParametersAndChains)

@@ -223,27 +223,56 @@ TEST (ProgramEditBuffer, CountsEveryAnnouncedCodeThoughTheMessagesMerge)
     EXPECT_EQ (buffer.lastReply, 2) << "the last code alone would hide the others";
 }
 
-TEST (ProgramEditBuffer, ParamNameSearchesTheGroupsInOrder)
+TEST (ProgramEditBuffer, ParamNameTakesTheRowsOwnSubsystemsNameFirst)
 {
     FxParamLists lists;
     EXPECT_EQ (lists.paramName (0), "") << "no rows";
 
-    lists.tableRowCount = 2;
-    lists.tableParamIds.set (0, 17);
-    lists.tableParamIds.set (1, 99);
-    lists.insert.count = 1;
-    lists.insert.ids.set (0, 17);
-    lists.insert.names.set (0, "Insert Mix");
-    lists.program.count = 2;
-    lists.program.ids.set (1, 17);
-    lists.program.names.set (1, "Brightness");
-    lists.aux1.count = 0; // entries beyond a group's count are never looked at
-    lists.aux1.ids.set (0, 99);
-    lists.aux1.names.set (0, "Hidden");
+    // Id 17 is named by every list, each differently; id 23 by the program and AUX 2 only; 99
+    // stands in AUX 1 past its count, where it is never looked at.
+    const auto fill = [] (FxParamGroup& group, std::initializer_list<std::pair<int, const char*>> entries)
+    {
+        int i = 0;
+        for (const auto& [id, name] : entries)
+        {
+            group.ids.set (i, id);
+            group.names.set (i++, name);
+        }
+        group.count = i;
+    };
+    fill (lists.program, { { 5, "Cutoff" }, { 17, "Brightness" }, { 23, "Drive" } });
+    fill (lists.insert, { { 17, "Insert Mix" } });
+    fill (lists.aux1, { { 17, "Filt Drive" } });
+    fill (lists.aux2, { { 17, "Lvrb Mix" }, { 23, "Lvrb Time" } });
+    lists.aux1.ids.set (1, 99);
+    lists.aux1.names.set (1, "Hidden");
 
-    EXPECT_EQ (lists.paramName (0), "Brightness");
-    EXPECT_EQ (lists.paramName (1), "");
-    EXPECT_EQ (lists.paramName (500), "") << "a row past the list reads id 0, which no group holds here";
+    struct Case
+    {
+        int destination, id;
+        const char* name;
+    };
+    const Case cases[] = {
+        { 1, 17, "Brightness" }, // Synth: the program's own named controllers
+        { 2, 17, "Filt Drive" }, // Aux 1
+        { 3, 17, "Lvrb Mix" },   // Aux 2
+        { 4, 17, "Insert Mix" }, // Prg Insert
+        { 3, 23, "Lvrb Time" },  // its own list, though the program's names the id too
+        { 2, 23, "Drive" },      // not in its own list: the others in order, the program's first
+        { 0, 17, "Brightness" }, // Global has no list of its own
+        { 7, 17, "Brightness" }, // nor has a layer insert
+        { 2, 99, "" },           // past AUX 1's count, and in no other list
+        { 1, 64, "" },
+    };
+    lists.tableRowCount = (int) std::size (cases);
+    for (int i = 0; i < lists.tableRowCount; ++i)
+    {
+        lists.tableDestinations.set (i, cases[i].destination);
+        lists.tableParamIds.set (i, cases[i].id);
+    }
+    for (int i = 0; i < lists.tableRowCount; ++i)
+        EXPECT_EQ (lists.paramName (i), cases[i].name) << "row " << i;
+    EXPECT_EQ (lists.paramName (500), "") << "a row past the lists reads id 0, which no list holds here";
 }
 
 TEST (ProgramEditBuffer, EditorCategoryNames)

@@ -4,7 +4,11 @@
 #include "ScrollMarks.h"
 #include "WindowFlow.h"
 
+#include "app/DraxonAudioProcessor.h"
+#include "controlmap/ControlMap.h"
+#include "format/ProgramVpt.h"
 #include "panels/VinfoPclass.h"
+#include "selectors/iPrgSelClass.h"
 
 class ParameterViewerInTheWindow : public WindowFlow
 {
@@ -161,4 +165,65 @@ TEST_F (ParameterViewerInTheWindow, EveryRowOfTheFirstProgramNamesItsParameter)
         checkedTo = table.firstRow + table.visibleRows();
     }
     EXPECT_EQ (checkedTo, vptGrid::rowCount) << "the wheel reaches the table's last row";
+}
+
+// Program 12 chosen after program 1: each row is named by its own subsystem's list (the
+// program's named controllers for Synth, the channel's chains for Aux 1, Aux 2 and Prg Insert),
+// in the viewer and on the channel's controllers, the quick-edit labels and hover captions,
+// even where another list, this program's or one the last program left, names the same id.
+TEST_F (ParameterViewerInTheWindow, EachRowTakesItsNameFromItsOwnSubsystem)
+{
+    auto& selector = *app.mainComp().getProgramSelector();
+    const int channel = selector.channel;
+    for (const auto key : { 0, 1, 11 }) // "1", "2", Enter
+        app.click (*selector.keypadButton (key));
+    const int programRow = ControlMap::stripRow (channel, StripPosition::program);
+    ASSERT_TRUE (app.pumpUntil ([&] { return app.processor().parameterValue (programRow) == 12; }));
+
+    auto& shown = openByInfo();
+    auto& engine = app.engine();
+    auto& buffer = *engine.qor.editBuffers[channel];
+    ASSERT_GE (buffer.vptBlockSize(), 20) << "program 12 carries a table";
+
+    // The name the row's own subsystem's list gives its id, as the instrument means it.
+    const auto ownName = [&] (int row) -> juce::String
+    {
+        const juce::ScopedLock sl (buffer.lock);
+        const auto& lists = buffer.fxParams;
+        const auto own = ProgramVpt::ownNameList (lists.tableDestinations[row]);
+        if (!own)
+            return "(no list of its own)";
+        const auto& group = *own == ProgramVpt::NameList::program  ? lists.program
+                            : *own == ProgramVpt::NameList::insert ? lists.insert
+                            : *own == ProgramVpt::NameList::aux1   ? lists.aux1
+                                                                   : lists.aux2;
+        for (int i = 0; i < group.count; ++i)
+            if (group.ids[i] == lists.tableParamIds[row])
+                return group.names[i];
+        return "(not in its own list)";
+    };
+
+    juce::StringArray misnamed;
+    std::array<bool, 128> taken{};
+    taken[0] = taken[32] = true;
+    const int rows = buffer.fxParams.tableRowCount;
+    for (int row = 0; row < rows; ++row)
+    {
+        const auto expected = ownName (row);
+        const auto inViewer = vptGrid::cellText (engine, channel, row, 1);
+        if (inViewer != expected)
+            misnamed.add (juce::String (row) + " (" + vptGrid::cellText (engine, channel, row, 2) + "): \"" + inViewer +
+                          "\" for \"" + expected + "\"");
+        const int controller = buffer.fxParams.tableControllers[row];
+        const int destination = buffer.fxParams.tableDestinations[row];
+        if (controller < 0 || controller > 127 || destination < 1 || destination > 4 || taken[(size_t) controller])
+            continue;
+        taken[(size_t) controller] = true;
+        const auto label = engine.controlMap.nameCode (ControlMap::controllerRow (channel, controller));
+        if (label != expected)
+            misnamed.add ("controller " + juce::String (controller) + ": \"" + label + "\" for \"" + expected + "\"");
+    }
+    EXPECT_TRUE (misnamed.isEmpty()) << misnamed.joinIntoString ("; ");
+    app.screenshot ("parameter table viewer", "program 12 after program 1, each row named by its own subsystem");
+    (void) shown;
 }

@@ -8,10 +8,12 @@
 #include "format/FxChainRecord.h"
 #include "format/FxEffectCodes.h"
 #include "format/ProgramLayout.h"
+#include "format/ProgramVpt.h"
 #include "format/SetupCommonFields.h"
 #include "format/ZoneWalk.h"
 
 #include <algorithm>
+#include <optional>
 #include <set>
 #include <utility>
 #include <string>
@@ -292,6 +294,8 @@ namespace bankgen
 
     void checkParameterNames (const ParsedImage& programs, const ParsedImage& chains, CheckReport& report)
     {
+        using ProgramVpt::NameList;
+
         const auto chainIds = [&] (int id)
         {
             const auto* slot = id > 0 ? chains.find (id) : nullptr;
@@ -309,12 +313,22 @@ namespace bankgen
             if (vpt.tableBytes < 20)
                 continue;
 
-            // In the viewer's search order, with the subsystem each list belongs to.
-            const std::pair<int, std::vector<int>> groups[] = {
-                { 1, namedIds (program.part (vpt.start, vpt.listBytes)) },
-                { 4, chainIds (program.read (0, PL::insertChain)) },
-                { 2, chainIds (program.read (0, PL::aux1Chain)) },
-                { 3, chainIds (program.read (0, PL::aux2Chain)) },
+            // The lists as the program takes them when a channel selects it. One it does not take
+            // keeps whatever the channel's program before left in it, so it names nothing here.
+            const bool ownListTaken = vpt.entries != 0 && (int64_t) vpt.listBytes >= ProgramVpt::shortestNamingList;
+            const std::pair<NameList, std::vector<int>> lists[] = {
+                { NameList::program,
+                  ownListTaken ? namedIds (program.part (vpt.start, vpt.listBytes)) : std::vector<int>{} },
+                { NameList::insert, chainIds (program.read (0, PL::insertChain)) },
+                { NameList::aux1, chainIds (program.read (0, PL::aux1Chain)) },
+                { NameList::aux2, chainIds (program.read (0, PL::aux2Chain)) },
+            };
+            const auto holds = [&] (NameList list, int id)
+            {
+                for (const auto& [which, ids] : lists)
+                    if (which == list)
+                        return std::find (ids.begin(), ids.end(), id) != ids.end();
+                return false;
             };
             const auto table = (long long) (vpt.start + vpt.listBytes) + PL::VptTable::firstRow;
 
@@ -322,15 +336,19 @@ namespace bankgen
             {
                 const auto at = table + PL::VptTable::rowSize * row;
                 const int id = program.read (at, PL::VptTable::parameterId);
-                int namedBy = -1;
+                const int destination = program.read (at, PL::VptTable::destination);
 
-                for (const auto& group : groups)
-                    if (namedBy < 0 && std::find (group.second.begin(), group.second.end(), id) != group.second.end())
-                        namedBy = group.first;
+                // The name the program shows comes from the first list, in its search order, that
+                // holds the id: that must be the row's own subsystem's list.
+                std::optional<NameList> namedBy;
+                for (const auto list : ProgramVpt::nameSearchOrder (destination))
+                    if (!namedBy && holds (list, id))
+                        namedBy = list;
 
-                if (namedBy != program.read (at, PL::VptTable::destination))
+                if (!namedBy || namedBy != ProgramVpt::ownNameList (destination))
                     report.fail (where (138, slot.id) + "parameter row " + std::to_string (row) + " (id " +
-                                 std::to_string (id) + ") is not named by its own subsystem's list");
+                                 std::to_string (id) + ", subsystem " + std::to_string (destination) + ") " +
+                                 (namedBy ? "shows another subsystem's name" : "is not in its own subsystem's list"));
             }
         }
     }

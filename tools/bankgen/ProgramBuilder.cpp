@@ -4,6 +4,7 @@
 #include "Random.h"
 
 #include "format/ProgramLayout.h"
+#include "format/ProgramVpt.h"
 
 #include <algorithm>
 #include <iterator>
@@ -130,10 +131,12 @@ namespace bankgen
             return chains;
         }
 
-        // The viewer names a row by its id alone: the first of the program's own list and the
-        // insert, AUX 1 and AUX 2 chains' lists that holds the id gives the name. So each
-        // subsystem may use only the ids its own list names and no list searched before it
-        // does; Global and the layer inserts have no list at all. A row keeps its id when that
+        // The program names a row by its own subsystem's list: the program's named controllers
+        // for Synth, the insert, AUX 1 and AUX 2 chains' lists for the others. So each subsystem
+        // may use only the ids its own list names, and of those none that a list before it
+        // (program, insert, AUX 1, AUX 2) names too, which would be one parameter under two
+        // names; Global and the layer inserts have no list at all, and a list too short for
+        // the program to take names nothing. A row keeps its id when that
         // already holds, else takes one of its subsystem's ids; a row whose subsystem has none
         // moves to one that has. With nothing named anywhere the program gets no rows.
         std::vector<ParameterRow> namedRows (const ProgramShape& shape, const SlotChains& chains,
@@ -169,7 +172,8 @@ namespace bankgen
             for (const auto& entry : shape.controllers)
                 controllerIds.push_back (entry.controller);
 
-            addGroup (1, controllerIds);
+            const bool listTaken = (int64_t) shape.controllerListBytes() >= ProgramVpt::shortestNamingList;
+            addGroup (1, listTaken ? controllerIds : std::vector<int>{});
             addGroup (4, chainIds (chains.insert));
             addGroup (2, chainIds (chains.aux1));
             addGroup (3, chainIds (chains.aux2));

@@ -41,6 +41,17 @@ namespace bankgen
         return ids;
     }
 
+    int64_t namedListBytes (const ByteView& list)
+    {
+        namespace PL = ProgramLayout;
+
+        const int count = list.read (0, PL::Vpt::entryCount);
+        auto length = (int64_t) PL::Vpt::firstEntry;
+        for (int i = 0; i < count && length <= (int64_t) list.size(); ++i)
+            length += PL::VptEntry::fixedSize + list.read (length, PL::VptEntry::textLength);
+        return length;
+    }
+
     std::vector<int> chainParameterIds (const ByteView& chain)
     {
         const auto effects = decodeFxChainRecord (chain, (int) chain.size());
@@ -49,7 +60,11 @@ namespace bankgen
             return {};
 
         const auto start = (std::size_t) effects.listEnd;
-        return namedIds (chain.part (start, chain.size() - start));
+        const auto list = chain.part (start, chain.size() - start);
+        // A list too short to name anything is not taken: the channel's group keeps what it held.
+        if (namedListBytes (list) < ProgramVpt::shortestNamingList)
+            return {};
+        return namedIds (list);
     }
 
     ZoneIndex indexZones (const ByteView& setup)

@@ -26,8 +26,11 @@ namespace bankgen
     // The ids that a named-controller list names, in list order, stepping as the program does.
     std::vector<int> namedIds (const ByteView& list);
 
+    // The byte length of a named-controller list, stepping as the program does.
+    int64_t namedListBytes (const ByteView& list);
+
     // The ids that an FX chain's parameter list (the named-controller list behind its effects)
-    // names; none when the chain holds no effect list.
+    // names; none when the chain holds no effect list, or one too short for the program to take.
     std::vector<int> chainParameterIds (const ByteView& chain);
 
     // Where the zones of a setup lie, found as the setup edit buffer finds them.
