@@ -3,6 +3,8 @@
 #include "FileLocations.h"
 #include "ObjStore.h"
 
+#include "../format/BankImageCheck.h"
+
 #include <cstring>
 
 namespace
@@ -28,25 +30,44 @@ namespace UserBankFiles
                    (a.isEmpty() || std::memcmp (a.getData(), b.getData(), a.getSize()) == 0);
         }
 
-        // Puts this session's changed objects into the file as it stands on disk now, in disk;
-        // false when the file cannot be read whole or has no place for one of them (this
-        // session's bank is then written whole, as it holds every object).
-        bool mergeIntoFile (const ObjStore& store, const juce::File& file, ObjStore& disk,
-                            juce::Array<int>* othersReplaced)
+        enum class Merge
+        {
+            done,
+            writeWhole, // the file cannot be read whole or has no place for one of the objects
+            refused     // what stands there now is not a whole bank: it is kept, never written over
+        };
+
+        // Puts this session's changed objects into the file as it stands on disk now, in disk.
+        // Where the file cannot be read whole or has no place for one of them, this session's
+        // bank is written whole, as it holds every object. A file another program left that is no
+        // whole bank is kept as it is: why goes into damage.
+        Merge mergeIntoFile (const ObjStore& store, const juce::File& file, ObjStore& disk,
+                             juce::Array<int>* othersReplaced, juce::String& damage)
         {
             const auto* entry = entryFor (store.getTypeCode());
-            if (entry == nullptr)
-                return false;
+            const auto* format = findBankFormat (store.getTypeCode());
+            if (entry == nullptr || format == nullptr)
+                return Merge::writeWhole;
             auto onDisk = readWholeFile (file, entry->maximumFileSize);
             if (onDisk.status != FileReadStatus::ok)
-                return false;
+                return Merge::writeWhole;
+
+            const auto* bytes = static_cast<const uint8_t*> (onDisk.bytes.getData());
+            const auto size = onDisk.bytes.getSize();
+            const auto checked =
+                BankImage::check (*format, bytes, size, BankImage::index (*format, bytes, size, store.getIdCount()));
+            if (checked.verdict != BankImage::Verdict::whole)
+            {
+                damage = juce::String (checked.reason);
+                return Merge::refused;
+            }
 
             disk.parseImage (store.getTypeCode(), std::move (onDisk.bytes), store.getIdCount() - 1);
             juce::Array<int> replaced;
             for (const int id : store.changedIds())
             {
                 if (!disk.hasSlot (id))
-                    return false;
+                    return Merge::writeWhole;
                 const auto theirs = disk.recordBytes (id);
                 const auto ours = store.recordBytes (id);
                 if (!sameBytes (theirs, store.recordBefore (id)) && !sameBytes (theirs, ours))
@@ -55,7 +76,7 @@ namespace UserBankFiles
             }
             if (othersReplaced != nullptr)
                 othersReplaced->addArray (replaced);
-            return true;
+            return Merge::done;
         }
     } // namespace
 
@@ -119,7 +140,14 @@ namespace UserBankFiles
                 // Any other file is another session's (or one that was missing or empty at start
                 // and has been made since): only this session's changed objects go into it.
                 ObjStore disk;
-                if (!mergeIntoFile (store, file, disk, othersReplaced))
+                juce::String damage;
+                const auto merge = mergeIntoFile (store, file, disk, othersReplaced, damage);
+                if (merge == Merge::refused)
+                {
+                    result = { false, "what now stands there is not a whole bank: " + damage, {} };
+                    return;
+                }
+                if (merge == Merge::writeWhole)
                     return writeImage();
                 if (store.changedIds().empty())
                 {

@@ -179,3 +179,19 @@ TEST_F (UserBankSaves, EverySaveOfASessionKeepsTheEditsOfTheOthersSinceItsLast)
     session.save();
     EXPECT_EQ (fileBytes (file), bank ("Ours again", 300, "Theirs", 200, "Ours too", 250));
 }
+
+// Another program left something in the file's place that is no whole bank: a save would put it
+// right only by throwing away what could not be read. It is kept as it is, and the save says why.
+TEST_F (UserBankSaves, AFileLeftDamagedByAnotherIsNeverWrittenOver)
+{
+    Session session;
+    session.edit (1, "Ours", 300);
+    const auto damaged = copyBlockRange (original, 0, (int) original.getSize() - 40);
+    ASSERT_TRUE (replaceFileContent (file, damaged.getData(), damaged.getSize()));
+
+    const auto written = UserBankFiles::write (session.store(), file);
+    EXPECT_FALSE (written);
+    EXPECT_TRUE (written.error.startsWith ("what now stands there is not a whole bank: ")) << written.error;
+    EXPECT_EQ (fileBytes (file), damaged);
+    EXPECT_TRUE (session.store().isChanged()) << "the edit is still to be saved";
+}
