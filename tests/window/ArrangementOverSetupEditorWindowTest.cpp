@@ -69,8 +69,8 @@ TEST_F (ArrangementOverSetupEditor, AProgramModeArrangementAppliedFromTheLibrary
         SCOPED_TRACE (c.name);
         // MULTI, then EDIT in the setup selector, and the setup read.
         clickTab (AppBar::multiTab);
-        ASSERT_TRUE (app.pumpUntil (
-            [&] { return main.getSetupSelector() != nullptr && main.getSetupSelector()->isShowing(); }));
+        ASSERT_TRUE (
+            app.pumpUntil ([&] { return main.getSetupSelector() != nullptr && main.getSetupSelector()->isShowing(); }));
         auto* edit = button ("EDIT");
         ASSERT_NE (edit, nullptr);
         app.click (*edit);
@@ -91,7 +91,8 @@ TEST_F (ArrangementOverSetupEditor, AProgramModeArrangementAppliedFromTheLibrary
 
         // The mode check after the arrangement leaves the player on the mixer.
         ASSERT_TRUE (app.pumpUntil (
-            [&] {
+            [&]
+            {
                 return main.getPendingRow() == 0 && main.getMixer() != nullptr && main.getMixer()->isShowing() &&
                        !editor()->isShowing();
             }));
@@ -105,7 +106,8 @@ TEST_F (ArrangementOverSetupEditor, AProgramModeArrangementAppliedFromTheLibrary
         EXPECT_FALSE (tab (AppBar::multiTab).isLit());
         EXPECT_EQ (modeInCurrentArrangement(), 1);
         EXPECT_FALSE (main.getSetupSelector() != nullptr && main.getSetupSelector()->isShowing());
-        app.screenshot ("main window", juce::String ("Program mode after ") + c.name + " applied over the setup editor");
+        app.screenshot ("main window",
+                        juce::String ("Program mode after ") + c.name + " applied over the setup editor");
         ASSERT_TRUE (waitUntilInputListens());
     }
 }

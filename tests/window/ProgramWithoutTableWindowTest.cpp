@@ -47,8 +47,8 @@ namespace
                     taken[(size_t) row.controller])
                     continue;
                 taken[(size_t) row.controller] = true;
-                if (row.value >= 0 && std::find (knobControllers.begin(), knobControllers.end(), row.controller) !=
-                                          knobControllers.end())
+                if (row.value >= 0 &&
+                    std::find (knobControllers.begin(), knobControllers.end(), row.controller) != knobControllers.end())
                 {
                     found = { id, row.controller, row.value, found.withoutTable };
                     break;
@@ -96,8 +96,7 @@ TEST_F (ProgramWithoutTable, KeepsTheControllersThePreviousProgramsTableNamed)
     app.instrument().playController (channel, programs.controller, moved);
     ASSERT_TRUE (app.pumpUntil ([&] { return app.processor().parameterValue (row) == moved; }));
     choose (programs.withoutTable);
-    ASSERT_TRUE (
-        app.pumpUntil ([&] { return app.processor().parameterValue (programRow) == programs.withoutTable; }));
+    ASSERT_TRUE (app.pumpUntil ([&] { return app.processor().parameterValue (programRow) == programs.withoutTable; }));
     app.pumpFor (300);
 
     EXPECT_EQ (app.processor().parameterValue (row), moved) << tableName << " took the previous program's value";
@@ -117,7 +116,6 @@ TEST_F (ProgramWithoutTable, KeepsTheControllersThePreviousProgramsTableNamed)
                 shown = control;
     ASSERT_NE (shown, nullptr);
     EXPECT_EQ (shown->getValue(), moved);
-    app.screenshot ("controllers panel", "controller " + juce::String (programs.controller) +
-                                             " keeps the player's " + juce::String (moved) +
-                                             " after a program without a parameter table");
+    app.screenshot ("controllers panel", "controller " + juce::String (programs.controller) + " keeps the player's " +
+                                             juce::String (moved) + " after a program without a parameter table");
 }
