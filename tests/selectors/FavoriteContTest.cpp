@@ -1,5 +1,7 @@
 #include "SelectorFixture.h"
 
+#include <algorithm>
+
 #include "model/FileLocations.h"
 #include "selectors/FavoriteCont.h"
 #include "selectors/iPrgSelClass.h"
@@ -74,9 +76,12 @@ TEST_F (Favourites, AssignmentsWriteAWhole96ByteFileWhateverLengthItHad)
         { "no file, program 300 in slot 5", -1, 5, 0, 300, 15, "00 01 2C", 0 },
         { "program 8191 in slot 31", -1, 31, 0, 8191, 93, "00 1F FF", 0 },
         { "setup 12 in slot 0", -1, 0, 1, 12, 0, "01 00 0C", 0 },
+        { "a whole 96-byte file", 96, 7, 0, 3, 21, "00 00 03", 2 },
+        // A file of any other length is no favourites file: set aside as it is, and the popup
+        // starts with the empty favourites of a first run.
         { "a 2-byte file: entry 0 cut short", 2, 5, 0, 300, 15, "00 01 2C", 0 },
-        { "a 10-byte file", 10, 7, 0, 3, 21, "00 00 03", 2 },
-        { "a 97-byte file", 97, 5, 0, 300, 15, "00 01 2C", 2 },
+        { "a 10-byte file", 10, 7, 0, 3, 21, "00 00 03", 0 },
+        { "a 97-byte file", 97, 5, 0, 300, 15, "00 01 2C", 0 },
     };
     for (const auto& c : cases)
     {
@@ -86,7 +91,20 @@ TEST_F (Favourites, AssignmentsWriteAWhole96ByteFileWhateverLengthItHad)
         made.reset();
         auto& favourites = popup();
         EXPECT_EQ (favourites.slot (0).number, c.firstNumberShown) << c.name;
-        EXPECT_EQ (favourites.slot (10).number, c.fileLength >= 33 ? 12 : 0) << c.name; // past the end: empty
+        EXPECT_EQ (favourites.slot (10).number, c.fileLength == 96 ? 12 : 0) << c.name;
+        if (c.fileLength >= 0 && c.fileLength != 96)
+        {
+            const auto aside = programFolder().findChildFiles (juce::File::findFiles, false, "Favorites unreadable*");
+            ASSERT_FALSE (aside.isEmpty()) << c.name;
+            EXPECT_TRUE (std::any_of (aside.begin(), aside.end(),
+                                      [&] (const juce::File& f)
+                                      {
+                                          juce::MemoryBlock b;
+                                          f.loadFileAsData (b);
+                                          return b == fileOf (c.fileLength);
+                                      }))
+                << c.name << ": kept byte for byte";
+        }
 
         favourites.assignSlot (c.slot, c.kind, c.number);
         const auto bytes = fileBytes();
