@@ -33,6 +33,9 @@ namespace
     const juce::Rectangle<int> gridHome{ 0, 96, 274, 612 };
     constexpr int gridX = 160, gridRise = 8;
     constexpr int backdropWidth = 320, backdropHeight = 150;
+    // The status line stands in the left column under the name and category buttons, up to a
+    // gap before the list: wide enough for a failure's reason on one line, clear of the list.
+    constexpr int statusY = 330, statusGap = 20, statusHeight = 60;
 
     // The object size at and above which a user slot counts as taken.
     constexpr int takenSize = 21;
@@ -138,7 +141,7 @@ void WriteSnd::show (int newMode, int contentWidth)
         button->setButtonBounds (button->homeX + m, button->homeY, button->getWidth(), button->getHeight());
     display.setTopLeftPosition (m + displayX, displayY);
     grid.setBounds (m + gridX + gridHome.getX(), gridHome.getY() - gridRise, gridHome.getWidth(), gridHome.getHeight());
-    message.setBounds (m + 314, 560, 260, 60);
+    message.setBounds (m + displayX, statusY, gridX - statusGap - displayX, statusHeight);
 
     const int destination = defaultDestination();
     grid.selectObject (destination, true);

@@ -88,6 +88,7 @@ public:
     bool isRenameBoxOpen() const noexcept { return renameBox != nullptr; }
     ProgBar* getProgressPanel() noexcept { return progress.get(); }
     juce::String getMessageText() const { return message.getText(); }
+    const juce::Label& getMessageLine() const noexcept { return message; }
     WriteExchange& getExchange() noexcept { return *exchange; }
 
 private:

@@ -89,6 +89,33 @@ TEST_F (ScrollBarsInTheWindow, TheSetupPagesBarsShowWhichZonesTheyShow)
     app.screenshot ("scroll bars", "MULTI FX showing zones 9 to 16, its bar on the second cell");
 }
 
+// A reply from the instrument refreshes every MIX strip: the page keeps the zones the player
+// chose, and its bar keeps lighting the cell of what is shown.
+TEST_F (ScrollBarsInTheWindow, TheMixPageKeepsThePlayersZonesThroughAReread)
+{
+    openSetupEditor();
+    instrumentSetupHasSixteenZones();
+    showTab<SetupPage> (SetupPageId::common); // the header tells the editor
+    auto& mix = showTab<Setp_Mix> (SetupPageId::mix);
+    ASSERT_TRUE (mix.scrollBar.isShowing());
+    const int middle = mix.scrollBar.getHeight() / 2;
+    app.drag (mix.scrollBar, { 40, middle }, { 175 + 80, middle });
+    ASSERT_TRUE (app.pumpUntil ([&] { return mix.zonePage == 1; }));
+
+    // ZONE 2 asks the instrument for that zone again; its reply refreshes the page.
+    const auto before = app.sentToInstrument().size();
+    app.click (*editor()->zoneButtons[1]);
+    settle();
+    ASSERT_GT (app.sentToInstrument().size(), before) << "the zone was read again";
+
+    EXPECT_EQ (mix.zonePage, 1) << "the page went back to zones 1 to 4";
+    EXPECT_EQ (mix.scrollBar.position, 1);
+    EXPECT_EQ (shownCell (marksOn (app, mix.scrollBar, true), mix.scrollBar), 1) << "the bar lights the second cell";
+    for (int r = 0; r < 8; ++r)
+        EXPECT_EQ (mix.statusControls[r]->isShowing(), r >= 4) << "strip of zone " << r + 1;
+    app.screenshot ("scroll bars", "MIX after a re-read, still on zones 5 to 8 with its bar on the second cell");
+}
+
 TEST_F (ScrollBarsInTheWindow, TheAssignmentPagesBarFollowsTheBlocks)
 {
     openSetupEditor();

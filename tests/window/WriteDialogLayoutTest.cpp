@@ -3,6 +3,7 @@
 #include "WindowFlow.h"
 
 #include "app/MainComp.h"
+#include "format/ObjTypeCode.h"
 #include "midi_dialogs/WriteSnd.h"
 
 namespace
@@ -105,3 +106,56 @@ protected:
 TEST_F (WriteDialogLayout, AProgramWriteShowsDisplayListAndFiveButtonsInPlace) { expectInPlace (programWrite); }
 
 TEST_F (WriteDialogLayout, ASetupWriteShowsDisplayListAndThreeButtonsInPlace) { expectInPlace (setupWrite); }
+
+// The line that tells the read-back and a failure has a place of its own: inside the dialog's
+// panel, clear of the destination list, the display and every button, its text on one line.
+TEST_F (WriteDialogLayout, TheStatusLineStandsClearOfTheListAndTheButtons)
+{
+    auto* dialog = openFrom (programWrite);
+    ASSERT_NE (dialog, nullptr);
+    const int number = dialog->getDisplay().number;
+    const auto expectClear = [&] (const juce::String& state)
+    {
+        SCOPED_TRACE (state.toStdString());
+        const auto& line = dialog->getMessageLine();
+        const auto bounds = line.getBounds();
+        EXPECT_TRUE (line.isShowing());
+        EXPECT_FALSE (bounds.intersects (dialog->getGrid().getBounds()))
+            << bounds.toString() << " over the list at " << dialog->getGrid().getBounds().toString();
+        // The dialog's framed panel, inside its bounds.
+        const juce::Rectangle<int> panel (50, 50, dialog->getWidth() - 100, 690);
+        EXPECT_TRUE (dialog->getLocalBounds().contains (bounds)) << bounds.toString();
+        EXPECT_TRUE (panel.contains (bounds)) << bounds.toString();
+        EXPECT_FALSE (bounds.intersects (dialog->getDisplay().getBounds()));
+        for (const auto& place : buttonPlaces)
+        {
+            if (auto* b = dialog->findButton (place.id))
+            {
+                EXPECT_FALSE (bounds.intersects (b->getBounds())) << b->getText();
+            }
+        }
+        if (auto* progress = dialog->getProgressPanel())
+        {
+            EXPECT_FALSE (bounds.intersects (progress->getBounds()));
+        }
+        EXPECT_LE (line.getFont().getStringWidthFloat (line.getText()), (float) bounds.getWidth())
+            << "[" << line.getText() << "] is cut";
+        app.screenshot ("write", "WRITE for a program: " + state);
+    };
+
+    // The instrument refuses the read-back: the reason is told and the dialog stays.
+    app.instrument().refuseObject (ObjTypeCode::program, number, 1);
+    app.click (*dialog->findButton (WriteSnd::writeId));
+    ASSERT_TRUE (app.pumpUntil (
+        [&] { return dialog->getMessageText().isNotEmpty() && dialog->getProgressPanel() == nullptr; }, 10000));
+    expectClear ("the status line tells the failure");
+
+    // WRITE again on a slow instrument: the read-back is told while it runs.
+    app.instrument().refuseObject (ObjTypeCode::program, number, 0);
+    app.instrument().setReplyDelay (400);
+    app.click (*dialog->findButton (WriteSnd::writeId));
+    ASSERT_TRUE (app.pumpUntil ([&] { return dialog->getMessageText().startsWith ("Reading back"); }, 10000));
+    expectClear ("the status line tells the read-back");
+    app.instrument().setReplyDelay (0);
+    EXPECT_TRUE (app.pumpUntil ([&] { return app.mainComp().getWriteDialog() == nullptr; }, 20000));
+}

@@ -93,10 +93,20 @@ void Setp_Mix::refreshFromSetup()
             c->readParamFromSetup (r);
         buffer.indexZones();
     }
+    const int lastPage = zones >= 5 ? (zones - 1) / stripsShown : 0;
     if (zones >= 5)
-        scrollBar.maximum = (zones - 1) / stripsShown;
+        scrollBar.maximum = lastPage;
     scrollBar.setVisible (zones >= 5);
-    showZonePage (0);
+    // The zones the player chose stay in view through a re-read; only a setup that no longer
+    // reaches them brings an earlier page, and the bar's lit cell moves with it.
+    const int page = juce::jlimit (0, lastPage, zonePage);
+    if (scrollBar.position != page)
+    {
+        scrollBar.position = page;
+        scrollBar.rangeHigh = page;
+        scrollBar.repaint();
+    }
+    showZonePage (page);
 }
 
 void Setp_Mix::setupReplied (int code, int)
