@@ -51,30 +51,6 @@ namespace
     protected:
         void SetUp() override { ASSERT_NO_FATAL_FAILURE (startPastTheStartUpPanel()); }
 
-        // The message box telling a file problem, once it shows.
-        juce::AlertWindow* waitForNotice()
-        {
-            juce::AlertWindow* shown = nullptr;
-            app.pumpUntil (
-                [&]
-                {
-                    shown = app.find<juce::AlertWindow>();
-                    return shown != nullptr;
-                });
-            return shown;
-        }
-
-        // Its OK button, clicked as the player does.
-        void dismissNotice (juce::AlertWindow& notice)
-        {
-            auto* ok = app.find<juce::TextButton> (
-                [&] (juce::TextButton& b)
-                { return b.getButtonText() == "OK" && b.findParentComponentOfClass<juce::AlertWindow>() == &notice; });
-            ASSERT_NE (ok, nullptr);
-            app.click (*ok);
-            ASSERT_TRUE (app.pumpUntil ([&] { return app.find<juce::AlertWindow>() == nullptr; }));
-        }
-
         void expectNotice (const juce::String& title, const juce::File& file, const juce::String& caption)
         {
             auto* notice = waitForNotice();
@@ -83,7 +59,7 @@ namespace
             EXPECT_TRUE (notice->getDescription().contains (file.getFullPathName())) << notice->getDescription();
             EXPECT_TRUE (notice->getDescription().contains (GetParam().reason)) << notice->getDescription();
             app.screenshot ("library", juce::String ("a library ") + GetParam().name + ": " + caption);
-            dismissNotice (*notice);
+            dismissNotice();
         }
 
         QueuedFileDialog files;

@@ -36,32 +36,6 @@ namespace
     class FileSafetyWindow : public LibraryFlow<>
     {
     protected:
-        // The message box that tells a file problem, once it shows.
-        juce::AlertWindow* waitForNotice()
-        {
-            juce::AlertWindow* shown = nullptr;
-            app.pumpUntil (
-                [&]
-                {
-                    shown = app.find<juce::AlertWindow>();
-                    return shown != nullptr;
-                });
-            return shown;
-        }
-
-        // Its OK button, clicked as the player does.
-        void dismissNotice()
-        {
-            auto* notice = waitForNotice();
-            ASSERT_NE (notice, nullptr);
-            auto* ok = app.find<juce::TextButton> (
-                [&] (juce::TextButton& b)
-                { return b.getButtonText() == "OK" && b.findParentComponentOfClass<juce::AlertWindow>() == notice; });
-            ASSERT_NE (ok, nullptr);
-            app.click (*ok);
-            ASSERT_TRUE (app.pumpUntil ([&] { return app.find<juce::AlertWindow>() == nullptr; }));
-        }
-
         Lib_Manager_Comp& openLibrary()
         {
             auto* content = openLibraryWindow();
