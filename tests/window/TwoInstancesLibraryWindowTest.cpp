@@ -97,25 +97,15 @@ TEST_P (TwoInstancesLibraryWindow, ClosingThePageKeepsTheOtherInstancesChangeToA
     ASSERT_NO_FATAL_FAILURE (closeLibraryWindow (*content));
     EXPECT_EQ (namesOnDisk(), arrayOf (c.expected));
 
-    juce::AlertWindow* notice = nullptr;
     if (c.told)
     {
-        ASSERT_TRUE (app.pumpUntil (
-            [&]
-            {
-                notice = app.find<juce::AlertWindow>();
-                return notice != nullptr;
-            }));
+        auto* notice = waitForNotice();
+        ASSERT_NE (notice, nullptr);
         EXPECT_EQ (notice->getName(), "Changes of another instance were replaced");
         EXPECT_TRUE (notice->getDescription().contains ("the entry \"Hip Hop\"")) << notice->getDescription();
         EXPECT_TRUE (notice->getDescription().contains (libraryFile().getFullPathName())) << notice->getDescription();
         app.screenshot ("library", "another instance renamed the same entry: this session's name stands, told");
-        auto* ok = app.find<juce::TextButton> (
-            [&] (juce::TextButton& b)
-            { return b.getButtonText() == "OK" && b.findParentComponentOfClass<juce::AlertWindow>() == notice; });
-        ASSERT_NE (ok, nullptr);
-        app.click (*ok);
-        ASSERT_TRUE (app.pumpUntil ([&] { return app.find<juce::AlertWindow>() == nullptr; }));
+        dismissNotice();
     }
     else
     {
