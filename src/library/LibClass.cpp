@@ -75,7 +75,8 @@ const juce::MemoryBlock* LibClass::selectedEntry() const
 void LibClass::updateButtons()
 {
     const auto hasRows = list->getNumRows() > 0;
-    const auto hasSelection = hasRows && list->selectedEntry >= 0;
+    // The commands on an entry show only while the selection still points at one.
+    const auto hasSelection = selectedEntry() != nullptr;
     const std::pair<int, bool> wanted[] = { { load, true },
                                             { addCurrent, true },
                                             { save, hasRows },
@@ -208,12 +209,9 @@ void LibClass::textMessageResult (int mode, int pressedId)
     }
     else if (mode == removeEntry && yes)
     {
-        if (juce::isPositiveAndBelow (list->selectedEntry, list->getNumEntries()))
-        {
-            const auto keep = list->selectedEntry;
-            list->deleteEntry (keep);
-            list->selectedEntry = keep; // the entry that moves up into its place is the selected one
-        }
+        // The list clears its highlight and the selection with it: the player chooses the next
+        // entry to act on, so nothing acts on an entry the list does not show chosen.
+        list->deleteEntry (list->selectedEntry);
     }
     else if (mode == renameEntry && yes)
     {

@@ -53,6 +53,7 @@ public:
     int getNumEntries() const noexcept { return entries.size(); }
     const juce::MemoryBlock* getEntry (int index) const noexcept { return entries[index]; }
     void renameEntry (int index, const juce::String& name);
+    // Nothing is selected after a delete, highlight and selection alike.
     void deleteEntry (int index);
     void clearEntries();
 
