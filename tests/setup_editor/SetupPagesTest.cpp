@@ -152,10 +152,13 @@ TEST_F (SetupPages, MixWritesEditsIntoTheBufferAndShowsFourStrips)
     EXPECT_TRUE (page.statusControls[4]->isVisible());
     EXPECT_EQ (page.statusControls[4]->getX(), 30 + 50);
 
-    // A reply goes back to the first four strips and shows what the buffer holds.
+    // A reply keeps the zones the player chose, the bar with them, and shows what the buffer holds.
     announce (2);
-    EXPECT_EQ (page.zonePage, 0);
+    EXPECT_EQ (page.zonePage, 1);
+    EXPECT_EQ (page.scrollBar.position, 1);
+    EXPECT_TRUE (page.statusControls[4]->isVisible());
     EXPECT_EQ (page.transposeControls[2]->value, -12);
+    page.showZonePage (0);
     edit (status, 1);
     EXPECT_FALSE (page.volumeControls[2]->isVisible());
 }
