@@ -14,10 +14,8 @@
 #include "../format/ObjTypeCode.h"
 #include "../midi/MidiDevices.h"
 #include "../model/BankLoading.h"
-#include "../model/PagesAhead.h"
 #include "../model/MessagePump.h"
 #include "../model/ThreadsAhead.h"
-#include "../skin/FirstScreenPictures.h"
 
 namespace
 {
@@ -25,11 +23,6 @@ namespace
     // editor's) before it is taken all the same: a window the window system does not show
     // (started minimised) is never painted.
     constexpr int paintFallbackMs = 400;
-    // The heap the editor's making and first paint take: its picture painted ahead alone is 3 MB,
-    // and the whole start after the processor wrote some 800 fresh pages.
-    constexpr size_t editorHeapBytes = 6 << 20;
-    // And with Program mode's first paint, the answer to the first click, and some to spare.
-    constexpr size_t firstClickHeapBytes = 16 << 20;
 } // namespace
 
 class AppSession::PaintFallback final : private juce::Timer
@@ -72,15 +65,11 @@ AppSession::AppSession (std::ostream& errorOutput, const std::function<void (Mai
     // The threads of the start-up work (the banks, the font list, the MIDI configuration, the
     // first screens' pictures) are made now, while nothing else runs: made once that work
     // begins, on the message thread, they took it tens of milliseconds. The pictures made ahead
-    // for Program mode take those the work has left idle. The start's own raw pictures are read
-    // from the start, so that the start-up picture's paint and the editor's first paint find
-    // their pages in the process's map (each page's first read took a trip to the host);
-    // Program mode's, with the pictures made ahead for it.
+    // for Program mode take those the work has left idle.
     // The MIDI configuration (on Linux, the sound library's files) is read at once, while the
     // window is made: the processor's first listing of the devices read it on this thread, a
     // millisecond of its making.
-    threadsAhead = std::make_unique<ThreadsAhead> (StartUpBankReads::threadCount() + 4);
-    startUpPicturesRead = ThreadsAhead::start ([] { FirstScreenPictures::readStartUpAhead(); });
+    threadsAhead = std::make_unique<ThreadsAhead> (StartUpBankReads::threadCount() + 3);
     midiConfigurationRead = ThreadsAhead::start ([] { JuceMidiBackend::readSystemConfiguration(); });
     inputWake = std::make_unique<StrandedInputWake>();
     // The start-up picture needs no font; the editor's first text needs the font list. Read from
@@ -131,11 +120,6 @@ void AppSession::buildEditor()
 {
     if (processor != nullptr || ended || closing || mainWindow == nullptr)
         return;
-    // No more than the editor's making and first paint take: meanwhile the display server takes
-    // the start-up picture, its first read of each page a trip to the host, and the trips of
-    // every process here queue behind one another. Made 16 MB at once, the heap outlasted that
-    // picture's taking, which the editor's first paint waits for.
-    heapPagesMade = ThreadsAhead::start ([] { makeHeapPagesAhead (editorHeapBytes); });
     processor = std::make_unique<DraxonAudioProcessor> (std::move (banksBeingRead));
     // The session writes the files itself, where it can tell the user what could not be written.
     processor->savesFilesWhenDestroyed = false;
@@ -166,7 +150,6 @@ void AppSession::showEditor()
     {
         if (std::exchange (picturesBegun, true))
             return;
-        programModePicturesRead = ThreadsAhead::start ([] { FirstScreenPictures::readProgramModeAhead(); });
         MainComp::makeFirstClickPicturesAhead (processor->getEngine().panelLook(), MainWindow::editorWidth);
     };
     const bool clickedBefore = mainWindow->startUpPictureClicked();
@@ -198,17 +181,6 @@ void AppSession::finishStartUp()
     // use came first.
     auto& model = processor->getEngine().model();
     auto reads = model.readStartUpBanks();
-    // The heap Program mode's first paint takes, once the editor's part of it is made and a
-    // large program bank has been read: made beside that read, each slowed the other, and the
-    // click that opens Program mode waits for the read.
-    heapPagesMade = ThreadsAhead::start (
-        [editorPart = std::move (heapPagesMade), programsRead = model.startUpReadEnded (ObjTypeCode::program)]
-        {
-            if (editorPart.valid())
-                editorPart.wait();
-            programsRead.wait();
-            makeHeapPagesAhead (firstClickHeapBytes);
-        });
     startUpBanksRead = ThreadsAhead::start (
         [reads, session = juce::WeakReference<AppSession> (this)]
         {
@@ -312,12 +284,6 @@ bool AppSession::shutDown()
         startUpBanksRead.wait();
     if (midiConfigurationRead.valid())
         midiConfigurationRead.wait();
-    if (startUpPicturesRead.valid())
-        startUpPicturesRead.wait();
-    if (programModePicturesRead.valid())
-        programModePicturesRead.wait();
-    if (heapPagesMade.valid())
-        heapPagesMade.wait();
     notice = nullptr;
     inputWake = nullptr;
     juce::LookAndFeel::setDefaultLookAndFeel (nullptr);

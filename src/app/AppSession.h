@@ -109,12 +109,9 @@ private:
     // The start's raw pictures read ahead on one of them, from before the window's making, and
     // Program mode's from when its pictures are made ahead, so that each first paint finds their
     // pages in the process's map.
-    std::future<void> startUpPicturesRead;
-    std::future<void> programModePicturesRead;
     // The heap's free top made ready on one of them while the processor is made, for the blocks
     // the editor's making and first paint cut from it next; the rest Program mode's first paint
     // takes once the editor is painted.
-    std::future<void> heapPagesMade;
     // Input that an X call took into the X library's queue still reaches the window at once.
     std::unique_ptr<StrandedInputWake> inputWake;
     // The banks' reads, from before the window's making until the processor takes them over; ended

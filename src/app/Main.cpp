@@ -14,7 +14,6 @@
 #include "DisplayOutput.h"
 #include "DraxonAudioProcessor.h"
 #include "MainWindow.h"
-#include "ProcessHeap.h"
 #include "../model/MessagePump.h"
 
 #ifdef ZERVA_FIRST_PAINT_PROBE
@@ -27,9 +26,6 @@
 
 namespace
 {
-    // Before the application object and everything it makes.
-    [[maybe_unused]] const bool heapSetUp = (setUpProcessHeap(), true);
-
     // Set by SIGTERM (a service manager) and SIGHUP (a logout, a closed terminal): the
     // application then quits the normal way, so that the user's settings and banks are written
     // as on any other close. The handler also writes a byte into a pipe that the message loop

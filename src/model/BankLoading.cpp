@@ -82,8 +82,8 @@ PreparedBank prepareBank (int typeCode)
                                [&tags] (const uint8_t* bytes, size_t from, size_t to) { tags.look (bytes, from, to); });
     if (read.status == FileReadStatus::ok && read.bytes != nullptr)
     {
-        const auto* data = read.bytes->data();
-        const auto size = read.bytes->size();
+        const auto* data = static_cast<const uint8_t*> (read.bytes->getData());
+        const auto size = read.bytes->getSize();
         const auto candidates = tags.all (data, size);
         auto image =
             ObjStore::indexInPlace (typeCode, data, size, std::move (read.bytes), format->maximumId, candidates);

@@ -48,7 +48,6 @@ int FileSystemCalls::renameNoReplace (const char* from, const char* to)
 
 FileSystemCalls& FileSystemCalls::current() { return *installed.load(); }
 
-bool FileSystemCalls::usesSystemCalls() { return installed.load() == &realCalls; }
 
 ScopedFileSystemCalls::ScopedFileSystemCalls (FileSystemCalls& replacement)
     : previous (installed.exchange (&replacement))

@@ -26,11 +26,6 @@ public:
 
     // The set in use: the real calls unless a ScopedFileSystemCalls is alive.
     static FileSystemCalls& current();
-
-    // Whether the set in use is the system's own. Ways of reading that these calls cannot
-    // stand in for (mapping a file into memory) are taken only then, so that a test's
-    // failing calls are never passed by.
-    static bool usesSystemCalls();
 };
 
 // Puts another set of calls in place for its lifetime (tests only; message thread).

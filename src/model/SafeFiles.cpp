@@ -1,23 +1,16 @@
 #include "SafeFiles.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
-#include <exception>
 #include <fcntl.h>
-#include <mutex>
 #include <sys/file.h>
-#include <sys/uio.h>
-#include <system_error>
-#include <thread>
 #include <unistd.h>
 #include <vector>
 
 #include "FileProblems.h"
 #include "FileSystemCalls.h"
-#include "PagesAhead.h"
 
 namespace
 {
@@ -34,51 +27,6 @@ namespace
         return file;
     }
 
-    // Hands a large block to the file through a pipe (its pages lent to the pipe, then copied
-    // into the file) rather than with write(), and says how many bytes reached the file; the
-    // caller writes the rest as usual, which also tells a failure such as a full disk. On a
-    // virtual machine here, write() of a 29.6 MB bank that the program had filled itself took
-    // 44 ms (the same bytes just read from a file, 4-5 ms), this 8-11 ms; where write() does not
-    // pay for the program's pages so, the two cost the same. The bytes are in the file before
-    // this returns: the block may change after.
-    size_t writeThroughPipe (int fd, const char* bytes, size_t size)
-    {
-#if defined(__linux__)
-        constexpr size_t piece = 1 << 20;
-        int pipeEnds[2];
-        if (size < piece || ::pipe2 (pipeEnds, O_CLOEXEC) != 0)
-            return 0;
-        const auto capacity = (size_t) std::max (0, ::fcntl (pipeEnds[1], F_SETPIPE_SZ, (int) piece));
-        size_t done = 0;
-        while (done < size && capacity > 0)
-        {
-            iovec lent{ const_cast<char*> (bytes + done), std::min ({ size - done, piece, capacity }) };
-            const auto queued = ::vmsplice (pipeEnds[1], &lent, 1, 0);
-            if (queued <= 0)
-                break;
-            auto left = (size_t) queued;
-            while (left > 0)
-            {
-                const auto moved = ::splice (pipeEnds[0], nullptr, fd, nullptr, left, SPLICE_F_MOVE);
-                if (moved < 0 && errno == EINTR)
-                    continue;
-                if (moved <= 0)
-                    break;
-                left -= (size_t) moved;
-                done += (size_t) moved;
-            }
-            if (left > 0)
-                break; // what is still in the pipe is written from the block again by the caller
-        }
-        ::close (pipeEnds[0]);
-        ::close (pipeEnds[1]);
-        return done;
-#else
-        juce::ignoreUnused (fd, bytes, size);
-        return 0;
-#endif
-    }
-
     // Reads through FileSystemCalls from a descriptor it owns; a read error ends the stream.
     class DescriptorInputStream final : public juce::InputStream
     {
@@ -90,8 +38,6 @@ namespace
         }
 
         ~DescriptorInputStream() override { FileSystemCalls::current().close (fd); }
-
-        int descriptor() const noexcept { return fd; }
 
         juce::int64 getTotalLength() override { return total; }
         bool isExhausted() override { return failed || position >= total; }
@@ -237,10 +183,9 @@ FileWriteResult replaceFileContent (const juce::File& target, const void* data, 
         return failure (why);
     };
 
-    // A write may take fewer bytes than offered; the rest follows until the disk refuses. Only
-    // with the system's own calls, so that a test's stand-in calls see every byte they expect.
+    // A write may take fewer bytes than offered; the rest follows until the disk refuses.
     const auto* bytes = static_cast<const char*> (data);
-    for (size_t done = FileSystemCalls::usesSystemCalls() ? writeThroughPipe (fd, bytes, size) : 0; done < size;)
+    for (size_t done = 0; done < size;)
     {
         const auto n = sys.write (fd, bytes + done, std::min<size_t> (size - done, 1 << 20));
         if (n < 0 && errno == EINTR)
@@ -324,87 +269,18 @@ bool readWhole (FileOpening& opening, void* destination, const StretchRead& look
     if (opening.status != FileReadStatus::ok || opening.stream == nullptr || opening.size < 0)
         return false;
 
-    // A read into fresh memory spends most of its time having the pages made: several threads
-    // make a large file's pages side by side. Only with the system's own calls, so that a test's
-    // stand-in calls see the one stream they expect.
-    constexpr juce::int64 smallestStretch = 4 << 20, helpersAtMost = 3;
-    const auto* descriptorStream = dynamic_cast<DescriptorInputStream*> (opening.stream.get());
-    const auto workers = std::min<juce::int64> (
-        { 1 + helpersAtMost, std::max (1u, std::thread::hardware_concurrency()), opening.size / smallestStretch });
-    auto* out = static_cast<uint8_t*> (destination);
-    askForLargePages (destination, (size_t) opening.size);
-    if (descriptorStream == nullptr || workers < 2 || !FileSystemCalls::usesSystemCalls())
-    {
-        makePagesAhead (destination, (size_t) opening.size);
-        const bool whole = opening.stream->read (destination, (int) opening.size) == (int) opening.size;
-        if (whole && lookAtStretch)
-            lookAtStretch (out, 0, (size_t) opening.size);
-        return whole;
-    }
-
-    // The file is read a stretch at a time by whichever thread takes the next one, each stretch
-    // looked at straight away by the thread that read it.
+    // A stretch at a time, each looked at while its bytes are still in the processor's cache.
     constexpr juce::int64 stretchBytes = 1 << 20;
-    const int fd = descriptorStream->descriptor();
-    std::atomic<bool> whole{ true };
-    std::atomic<juce::int64> nextStretch{ 0 };
-    const auto readStretches = [&]
+    auto* out = static_cast<uint8_t*> (destination);
+    for (juce::int64 from = 0; from < opening.size; from += stretchBytes)
     {
-        for (;;)
-        {
-            auto position = nextStretch.fetch_add (1) * stretchBytes;
-            if (position >= opening.size || !whole)
-                return;
-            const auto from = position, to = std::min (opening.size, position + stretchBytes);
-            makePagesAhead (out + from, (size_t) (to - from));
-            while (position < to && whole)
-            {
-                const auto n = ::pread (fd, out + position, (size_t) (to - position), (off_t) position);
-                if (n < 0 && errno == EINTR)
-                    continue;
-                if (n <= 0)
-                    whole = false; // an error, or the file became shorter since it was opened
-                else
-                    position += n;
-            }
-            if (whole && lookAtStretch)
-                lookAtStretch (out, (size_t) from, (size_t) to);
-        }
-    };
-    // Whatever a look throws, on any thread, ends the read as not whole and is thrown again here,
-    // once no thread writes into the caller's block any more.
-    std::mutex failureLock;
-    std::exception_ptr failure;
-    const auto readAndKeepFailure = [&]
-    {
-        try
-        {
-            readStretches();
-        }
-        catch (...)
-        {
-            whole = false;
-            const std::lock_guard<std::mutex> hold (failureLock);
-            if (failure == nullptr)
-                failure = std::current_exception();
-        }
-    };
-    std::vector<std::thread> helpers;
-    try
-    {
-        for (juce::int64 w = 1; w < workers; ++w)
-            helpers.emplace_back (readAndKeepFailure);
+        const auto length = (int) std::min (stretchBytes, opening.size - from);
+        if (opening.stream->read (out + from, length) != length)
+            return false; // an error, or the file became shorter since it was opened
+        if (lookAtStretch)
+            lookAtStretch (out, (size_t) from, (size_t) (from + length));
     }
-    catch (const std::system_error&)
-    {
-        // A thread the system would not make: the stretches go to the threads there are.
-    }
-    readAndKeepFailure();
-    for (auto& helper : helpers)
-        helper.join();
-    if (failure)
-        std::rethrow_exception (failure);
-    return whole;
+    return true;
 }
 
 namespace
@@ -452,8 +328,8 @@ LargeFileContent readLargeFile (const juce::File& file, juce::int64 maximumSize,
     return readWholeInto<LargeFileContent> (file, maximumSize, lookAtStretch,
                                             [] (LargeFileContent& content, size_t bytes) -> void*
                                             {
-                                                auto block = LargePageBlock::make (bytes);
-                                                auto* room = block != nullptr ? block->data() : nullptr;
+                                                auto block = std::make_shared<juce::MemoryBlock> (bytes);
+                                                auto* room = block->getData();
                                                 content.bytes = std::move (block);
                                                 return room;
                                             });

@@ -7,8 +7,6 @@
 
 #include <juce_core/juce_core.h>
 
-#include "LargePageBlock.h"
-
 // Reading and replacing the program's own files so that the user's bytes are never lost:
 // a replacement is complete or does not happen, and a file that cannot be read safely is
 // never read whole. Every call goes through FileSystemCalls.
@@ -80,13 +78,12 @@ FileOpening openFileForReading (const juce::File& file, juce::int64 maximumSize)
 
 // Looks at a stretch of a file's bytes, destination[from, to), as soon as it has been read,
 // while it is still in the processor's cache: called once for each stretch of the file, the
-// stretches together covering it, on the reading threads (several at once for a large file).
+// stretches together covering it, in order.
 using StretchRead = std::function<void (const uint8_t* destination, size_t from, size_t to)>;
 
 // Reads an opened file's size bytes into destination; false when it cannot be read to its end
 // (a read error, or a file that became shorter since it was opened), and then what the
-// stretches read showed is of no use. A large file is read by several threads at once, each
-// taking the next stretch.
+// stretches read showed is of no use.
 bool readWhole (FileOpening& opening, void* destination, const StretchRead& lookAtStretch = {});
 
 struct FileContent
@@ -101,13 +98,13 @@ struct FileContent
 // end gives the status unreadable and no bytes.
 FileContent readWholeFile (const juce::File& file, juce::int64 maximumSize, const StretchRead& lookAtStretch = {});
 
-// The same for a file that can run to tens of megabytes (a bank), read into a block of its own
-// that large pages cover whole (LargePageBlock): no bytes for an empty file.
+// The same for a file that can run to tens of megabytes (a bank), in a block that whoever keeps
+// the bytes shares instead of copying: no bytes for an empty file.
 struct LargeFileContent
 {
     FileReadStatus status = FileReadStatus::missing;
     juce::String error;
-    std::shared_ptr<const LargePageBlock> bytes;
+    std::shared_ptr<const juce::MemoryBlock> bytes;
     FileStamp stamp;
 };
 LargeFileContent readLargeFile (const juce::File& file, juce::int64 maximumSize, const StretchRead& lookAtStretch = {});

@@ -288,11 +288,10 @@ TEST_F (SafeFiles, LargeFilesAreReadWholeOrNotAtAll)
     EXPECT_FALSE (readWhole (opening, destination.getData()));
 }
 
-// A bank's file is read into a block of its own that begins on a large page, so that large pages
-// back all of it; what it reads, or refuses, is what readWholeFile does.
-TEST_F (SafeFiles, ALargeFileIsReadIntoABlockOfWholeLargePages)
+// A bank's file is read into a block its keepers share; what it reads, or refuses, is what
+// readWholeFile does.
+TEST_F (SafeFiles, ALargeFileIsReadIntoABlockOfItsOwn)
 {
-    constexpr std::uintptr_t largePage = 2 << 20;
     const auto file = programFolderFile ("bank.dat");
     for (const size_t size : { (size_t) 0, (size_t) 4508, (size_t) (2 << 20), (size_t) (17 << 20) + 3 })
     {
@@ -309,12 +308,8 @@ TEST_F (SafeFiles, ALargeFileIsReadIntoABlockOfWholeLargePages)
             continue;
         }
         ASSERT_NE (read.bytes, nullptr) << size;
-        ASSERT_EQ (read.bytes->size(), size);
-        EXPECT_EQ (std::memcmp (read.bytes->data(), bytes.getData(), size), 0) << size;
-        if (size >= largePage)
-        {
-            EXPECT_EQ ((std::uintptr_t) read.bytes->data() % largePage, 0u) << size;
-        }
+        ASSERT_EQ (read.bytes->getSize(), size);
+        EXPECT_EQ (std::memcmp (read.bytes->getData(), bytes.getData(), size), 0) << size;
     }
 
     EXPECT_EQ (readLargeFile (programFolderFile ("none.dat"), 1 << 30).status, FileReadStatus::missing);
