@@ -48,7 +48,6 @@ int FileSystemCalls::renameNoReplace (const char* from, const char* to)
 
 FileSystemCalls& FileSystemCalls::current() { return *installed.load(); }
 
-
 ScopedFileSystemCalls::ScopedFileSystemCalls (FileSystemCalls& replacement)
     : previous (installed.exchange (&replacement))
 {
