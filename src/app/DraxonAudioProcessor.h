@@ -9,8 +9,7 @@
 // hosts exactly one; as a plug-in, a host creates it. It computes no audio: a host's audio
 // passes through, the host's MIDI moves the editor's meters and wheels, every control-map row
 // is a host parameter and the 64 arrangements are its programs and its state.
-class DraxonAudioProcessor final : public juce::AudioProcessor,
-                                   public juce::ChangeBroadcaster
+class DraxonAudioProcessor final : public juce::AudioProcessor
 {
 public:
     static constexpr int defaultEditorWidth = 1028;

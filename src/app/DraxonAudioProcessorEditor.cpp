@@ -11,7 +11,6 @@ DraxonAudioProcessorEditor::DraxonAudioProcessorEditor (DraxonAudioProcessor& p)
     mainComp = std::make_unique<MainComp> (p, MainComp::Role::pluginEditor);
     addAndMakeVisible (*mainComp);
     mainComp->setBounds (0, 0, 10, 10);
-    mainComp->addChangeListener (this);
 
     resizeCorner = std::make_unique<juce::ResizableCornerComponent> (this, &sizeLimits);
     addAndMakeVisible (*resizeCorner);
@@ -21,7 +20,6 @@ DraxonAudioProcessorEditor::DraxonAudioProcessorEditor (DraxonAudioProcessor& p)
     setConstrainer (&sizeLimits);
 
     setSize (owner.editorWidth, owner.editorHeight);
-    owner.addChangeListener (this);
 
     // Once the host has put the editor on the screen, so that the box comes up in front of it.
     if (const auto problems = owner.takeStartProblemsToTell(); !problems.isEmpty())
@@ -36,8 +34,6 @@ DraxonAudioProcessorEditor::DraxonAudioProcessorEditor (DraxonAudioProcessor& p)
 
 DraxonAudioProcessorEditor::~DraxonAudioProcessorEditor()
 {
-    owner.removeChangeListener (this);
-    mainComp->removeChangeListener (this);
     resizeCorner = nullptr;
     mainComp = nullptr;
 }
@@ -52,20 +48,4 @@ void DraxonAudioProcessorEditor::resized()
         resizeCorner->setBounds (getWidth() - cornerSize, getHeight() - cornerSize, cornerSize, cornerSize);
     owner.editorWidth = getWidth();
     owner.editorHeight = getHeight();
-}
-
-// The processor's change message asks the editor to take the MIDI meant for a host; nothing
-// in the program queues any yet, so what is taken is dropped.
-void DraxonAudioProcessorEditor::changeListenerCallback (juce::ChangeBroadcaster* source)
-{
-    if (source == mainComp.get())
-        return;
-
-    juce::Array<uint8_t> bytes;
-    juce::Array<uint32_t> words;
-    {
-        const juce::ScopedLock sl (owner.getCallbackLock());
-        bytes.swapWith (owner.getEngine().hostOutputBytes);
-        words.swapWith (owner.getEngine().hostOutputWords);
-    }
 }

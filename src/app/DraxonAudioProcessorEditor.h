@@ -7,8 +7,7 @@
 
 // The editor a host opens for the processor: one main editor component with a resize corner.
 // Its size goes back into the processor, so the next editor opens as the last one closed.
-class DraxonAudioProcessorEditor final : public juce::AudioProcessorEditor,
-                                         public juce::ChangeListener
+class DraxonAudioProcessorEditor final : public juce::AudioProcessorEditor
 {
 public:
     static constexpr int minimumWidth = 452, minimumHeight = 150;
@@ -20,7 +19,6 @@ public:
 
     void paint (juce::Graphics& g) override;
     void resized() override;
-    void changeListenerCallback (juce::ChangeBroadcaster* source) override;
 
     MainComp& getMainComp() noexcept { return *mainComp; }
     juce::Component& getResizeCorner() noexcept { return *resizeCorner; }

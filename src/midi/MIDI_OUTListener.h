@@ -6,5 +6,4 @@ class MIDI_OUTListener
 public:
     virtual ~MIDI_OUTListener() = default;
     virtual void openPort (bool input, int index) = 0;
-    virtual void portListenerSpare() = 0;
 };

@@ -136,7 +136,6 @@ public:
     //==============================================================================
     // Ports
     void openPort (bool input, int index) override;
-    void portListenerSpare() override {}
 
     // Choose a port by its 1-based position in the system's list; 0 is "NONE".
     void selectInputPort (int index);
@@ -242,11 +241,6 @@ public:
     QorClass qor;
     PlugBank plugBank;
     FeelAndLook skin;
-
-    // MIDI for a host to take: nothing in the program appends to them; the processor's editor
-    // empties them under the processor's callback lock.
-    juce::Array<uint8_t> hostOutputBytes;
-    juce::Array<uint32_t> hostOutputWords;
 
     std::atomic<bool> portScanFlag{ false };
     std::atomic<bool> instrumentIdentified{ false };

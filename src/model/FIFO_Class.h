@@ -6,29 +6,6 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
-// Holds spooled messages. Nothing adds to a spool yet: both the bank engine's and the
-// mailbox's stay empty for the whole run.
-class SpoolClass final : public juce::Component
-{
-public:
-    SpoolClass() = default;
-    ~SpoolClass() override = default;
-
-    int entryCount() const noexcept { return count; }
-    int currentIndex() const noexcept { return index; }
-
-private:
-    int count = 0;
-    juce::String title;
-    juce::MemoryBlock spooledBytes;
-    juce::Array<int> entryStarts, entryEnds;
-    juce::StringArray entryNames;
-    juce::Array<int> entryNumbers;
-    int index = -1;
-
-    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (SpoolClass)
-};
-
 // The hand-over point between the MIDI input thread, which forwards instrument messages
 // during an object transfer, and the transfer dialogs on the message thread.
 //
@@ -80,8 +57,6 @@ public:
     int chunkOffset = 0;
     int totalSize = 0;
     juce::MemoryBlock receivedData;
-
-    SpoolClass spool;
 
 private:
     mutable juce::CriticalSection queueLock;

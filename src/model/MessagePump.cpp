@@ -9,22 +9,6 @@ namespace juce
     bool dispatchNextMessageOnSystemQueue (bool returnIfNoPendingMessages);
 } // namespace juce
 
-void pumpMessagesFor (int milliseconds)
-{
-    auto* messages = juce::MessageManager::getInstance();
-    jassert (messages->isThisTheMessageThread());
-    // On the steady counter: a wait timed by the wall clock lasts as long as any step the
-    // system's clock takes back while it runs.
-    const auto end = juce::Time::getMillisecondCounterHiRes() + milliseconds;
-    while (!messages->hasStopMessageBeenSent())
-    {
-        if (!juce::dispatchNextMessageOnSystemQueue (true))
-            juce::Thread::sleep (1);
-        if (juce::Time::getMillisecondCounterHiRes() >= end)
-            break;
-    }
-}
-
 void runWaitingMessages()
 {
     auto* messages = juce::MessageManager::getInstance();

@@ -136,7 +136,6 @@ public:
     ObjSampleClass samples;
     ObjSongClass songs;
 
-    SpoolClass spool;
     ParDes parDes;
 
     // The files of this session that could not be read or written, for the user to be told.

@@ -9,7 +9,7 @@
 #include "app/MainComp.h"
 #include "midi/MidiCntrState.h"
 #include "midi/MidiEngineFixture.h"
-#include "model/MessagePump.h"
+#include "support/PumpMessages.h"
 #include "skin/ZervaLookAndFeel.h"
 #include "support/LoopbackMidi.h"
 #include "support/SimulatedZerva.h"

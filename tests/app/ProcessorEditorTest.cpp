@@ -89,18 +89,3 @@ TEST_F (ProcessorEditor, TheMainEditorDrainsTheQueuesOnTheMessageThread)
     host.run ([&] { p.processBlock (audio, midi); });
     EXPECT_TRUE (pumpUntil ([&] { return engine().midiEventQueue.size() == 0; }));
 }
-
-TEST_F (ProcessorEditor, TheProcessorsChangeMessageEmptiesTheHostOutputLists)
-{
-    auto& p = start();
-    auto editor = openEditor();
-    engine().hostOutputBytes.add (0x90);
-    engine().hostOutputWords.add (0x90003C64u);
-    p.sendChangeMessage();
-    EXPECT_TRUE (pumpUntil ([&] { return engine().hostOutputBytes.isEmpty() && engine().hostOutputWords.isEmpty(); }));
-
-    // The main editor's own change messages leave them alone.
-    engine().hostOutputBytes.add (0x90);
-    editor->getMainComp().sendSynchronousChangeMessage();
-    EXPECT_EQ (engine().hostOutputBytes.size(), 1);
-}

@@ -6,7 +6,8 @@ cmake_minimum_required(VERSION 3.22)
 set(failures "")
 
 # A case: its name, what the check must say ("ok", or a pattern its error must match), then the
-# tree as "file>included file" pairs; a pair without an include makes the file alone.
+# tree as "file>included file" pairs (an included file written "@path" is included in angle
+# brackets); a pair without an include makes the file alone.
 function(layer_case name expected)
   set(root "${WORK_DIR}/${name}")
   file(REMOVE_RECURSE "${root}")
@@ -17,7 +18,11 @@ function(layer_case name expected)
     list(LENGTH parts count)
     if(count GREATER 1)
       list(GET parts 1 included)
-      file(APPEND "${root}/${file}" "#include \"${included}\"\n")
+      if(included MATCHES "^@(.*)")
+        file(APPEND "${root}/${file}" "#include <${CMAKE_MATCH_1}>\n")
+      else()
+        file(APPEND "${root}/${file}" "#include \"${included}\"\n")
+      endif()
     endif()
   endforeach()
   execute_process(
@@ -53,6 +58,12 @@ layer_case(clean_tree "ok"
 layer_case(upward_include "model/Bank.cpp: includes widgets/Knob.h, a higher layer \\(widgets\\)"
   "widgets/Knob.h"
   "model/Bank.cpp>../widgets/Knob.h")
+
+# A project header named in angle brackets counts as one in quotes; a library's does not.
+layer_case(angle_bracket_loop "layer 1 include each other: midi -> model -> midi"
+  "midi/EventQueues.h>../model/Bank.h"
+  "model/Bank.h>@vector"
+  "model/Queue.cpp>@midi/EventQueues.h")
 
 # Two folders of the core that include each other; either file alone would pass.
 layer_case(two_folder_loop

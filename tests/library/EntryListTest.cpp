@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "library/EntryList.h"
-#include "model/MessagePump.h"
+#include "support/PumpMessages.h"
 
 namespace
 {

@@ -1,6 +1,6 @@
 #include "MidiEngineFixture.h"
 
-#include "model/MessagePump.h"
+#include "support/PumpMessages.h"
 #include "model/ObjectDataMessage.h"
 
 // The engine and the simulated instrument talking through the loopback devices.
@@ -313,8 +313,6 @@ TEST_F (Dialogue, TheMailboxTakesTransferRepliesAndEverythingDuringATransfer)
     EXPECT_TRUE (pumpUntil ([&] { return mailbox.waitingCount() == 3; })) << "none lost to coalescing";
     EXPECT_EQ (buffer.getLayerData (0).getSize(), 0u);
     EXPECT_EQ (mailbox.takeMessages().size(), 3u);
-    EXPECT_EQ (mailbox.spool.currentIndex(), -1);
-    EXPECT_EQ (engine->qor.spool.entryCount(), 0);
 }
 
 TEST_F (Dialogue, MutedInputDropsMessagesButAPartialCallStillFlushes)

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "model/MessagePump.h"
+#include "support/PumpMessages.h"
 #include "model/ObjProgramEditClass.h"
 #include "support/FactoryModel.h"
 #include "support/TempHome.h"

@@ -5,7 +5,7 @@
 #include "events/SelectorCodes.h"
 #include "midi/MidiCntrState.h"
 #include "model/BankClasses.h"
-#include "model/MessagePump.h"
+#include "support/PumpMessages.h"
 #include "support/BankImageBuilder.h"
 #include "support/TempHome.h"
 

@@ -2,7 +2,7 @@
 
 #include "midi/MidiEngineFixture.h"
 #include "model/BankClasses.h"
-#include "model/MessagePump.h"
+#include "support/PumpMessages.h"
 #include "setup_editor/SetupEdit.h"
 #include "widgets/Message_Box.h"
 #include "widgets/WindowSession.h"

@@ -2,7 +2,7 @@
 
 #include "events/ControlEvent.h"
 #include "events/SelectorCodes.h"
-#include "model/MessagePump.h"
+#include "support/PumpMessages.h"
 
 namespace
 {

@@ -1,6 +1,6 @@
 #include "SetupEditFixture.h"
 
-#include "model/MessagePump.h"
+#include "support/PumpMessages.h"
 #include "setup_editor/ParamChangeText.h"
 #include "setup_editor/pages/Setp_Common.h"
 #include "setup_editor/pages/Setp_FX.h"

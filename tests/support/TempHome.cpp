@@ -7,7 +7,7 @@
 #include <juce_events/juce_events.h>
 
 #include "model/FileLocations.h"
-#include "model/MessagePump.h"
+#include "support/PumpMessages.h"
 
 TempHome::TempHome()
 {

@@ -4,7 +4,6 @@
 
 #include "midi/PortsFile.h"
 #include "model/FileLocations.h"
-#include "model/MessagePump.h"
 
 // Stands in for the application object, which lives in the program's main source file: the
 // window asks it to quit, and the harness ends the way the application then does, outside the

@@ -1,5 +1,5 @@
 #include "midi/MidiEngineFixture.h"
-#include "model/MessagePump.h"
+#include "support/PumpMessages.h"
 #include "program_editor/ProgramEdit.h"
 #include "program_editor/ProgramVuxEdit.h"
 #include "widgets/WindowSession.h"
