@@ -140,12 +140,12 @@ namespace
             const auto font = getLookAndFeel().getAlertWindowMessageFont();
             const auto screen = getParentMonitorArea();
             // The lines there is room for below the title, beside the gaps and the button row,
-            // in the window the box stands over: a box taller than the window would hide its
-            // ends behind nothing the player expects, or past the screen's edge.
+            // in the height of the window the box is centred over, so that none of it stands
+            // past the window's edges: JUCE's box itself grows as tall as the screen less 50.
             const auto limit = heightLimit (associated, screen);
             const auto lineRoom = (int) ((float) (limit.getHeight() - 50 - 150) / (font.getHeight() * 1.2f));
             auto shown = message;
-            // Fewer lines for each long word until the whole message fits the screen and JUCE's
+            // Fewer lines for each long word until the whole message fits that room and JUCE's
             // limit; the width is worked out again as the text it depends on gets shorter.
             for (int maxLines = 8; maxLines >= 1; --maxLines)
             {

@@ -170,12 +170,17 @@ TEST (StartNotice, ALongListOfUnreadFilesStaysInsideTheWindowWithItsSignBesideTh
     ASSERT_TRUE (home.createDirectory());
     setenv ("HOME", home.getFullPathName().toRawUTF8(), 1); // restored by the harness's home
 
-    // Two files set aside and two banks where pipes stand, each named by its long path.
+    // Two files set aside, and pipes where the ports file and the two banks belong, each named
+    // by its long path: more lines than the window has room for.
     ASSERT_TRUE (programFolder().createDirectory());
     ASSERT_TRUE (settingsFile().replaceWithText (SettingsFile::join (SettingsFile::defaults()).dropLastCharacters (3)));
     ASSERT_TRUE (favoritesFile().replaceWithText ("abc"));
-    for (const auto& pipe : { programDataFile(), setupDataFile() })
+    const juce::File pipes[] = { portsFile(), programDataFile(), setupDataFile() };
+    for (const auto& pipe : pipes)
+    {
+        pipe.deleteFile(); // the ports file the harness saved for the start
         ASSERT_EQ (::mkfifo (pipe.getFullPathName().toRawUTF8(), 0644), 0) << pipe.getFullPathName();
+    }
     app.start();
 
     juce::AlertWindow* box = nullptr;
@@ -185,7 +190,7 @@ TEST (StartNotice, ALongListOfUnreadFilesStaysInsideTheWindowWithItsSignBesideTh
             box = app.find<juce::AlertWindow>();
             return box != nullptr;
         }));
-    for (const auto& file : { settingsFile(), favoritesFile(), programDataFile(), setupDataFile() })
+    for (const auto& file : { settingsFile(), favoritesFile(), portsFile(), programDataFile(), setupDataFile() })
         EXPECT_TRUE (box->getDescription().contains (file.getFullPathName())) << file.getFileName();
 
     const auto window = app.window().getScreenBounds();
@@ -198,7 +203,7 @@ TEST (StartNotice, ALongListOfUnreadFilesStaysInsideTheWindowWithItsSignBesideTh
     EXPECT_GT (countPixels (picture, picture.getBounds().withWidth (signColumn), isSignRed), 200) << "no sign";
     EXPECT_EQ (countPixels (picture, picture.getBounds().withTrimmedLeft (signColumn), isSignRed), 0)
         << "the sign reaches into the text";
-    app.screenshot ("file safety", "four files left unread, told at start inside the window");
+    app.screenshot ("file safety", "five files left unread, told at start inside the window");
 
     auto* ok = app.find<juce::TextButton> (
         [&] (juce::TextButton& b)
