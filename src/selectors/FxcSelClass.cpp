@@ -63,6 +63,7 @@ FxcSelClass::FxcSelClass (EngineServices* d, ScreenHistory& shownScreens)
     display.setObjectInfo (0, 0, 0, {}, {}, {}, {});
     display.setBounds (0, 0, 212, 103);
     display.setVisible (true);
+    display.text3X = 140;
 
     for (int i = 0; i < (int) std::size (keypadDefs); ++i)
     {
@@ -224,13 +225,6 @@ void FxcSelClass::paint (juce::Graphics& g)
     device->panelLook().drawThinFrame (g, gridFrame.getX(), gridFrame.getY(), gridFrame.getWidth(),
                                        gridFrame.getHeight());
     drawBlackBackdrop (g, lcdCorner.x, lcdCorner.y, 280, 150, display.getWidth(), display.getHeight());
-
-    // The display's own face has no room for the channel and slot: they go on the backdrop
-    // under it, where the player looks for them.
-    g.setColour (juce::Colour (0xffd0a304));
-    g.setFont (juce::Font ("Arial", 13.0f, juce::Font::plain));
-    g.drawText (display.text3, lcdCorner.x, lcdCorner.y + display.getHeight() + 4, display.getWidth(), 16,
-                juce::Justification::centred, true);
 
     for (auto* list : { &filters, &commands, &keypad })
         drawButtonShadows (g, *list);

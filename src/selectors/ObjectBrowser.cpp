@@ -50,7 +50,6 @@ namespace
     }
 
     constexpr int allId = 200;
-    constexpr int lcdX = 160, lcdY = 44;
     constexpr int gridX = 30, gridY = 132;
     constexpr int knobX = 34;
     const juce::Rectangle<int> knobHome{ 620, 30, 120, 120 };
@@ -113,7 +112,7 @@ void ObjectBrowser::showAt (int x, int y, int width, int height)
 
     const int x0 = (width - contentWidth) / 2;
     contentBlock = { x0, 0, contentWidth, contentHeight };
-    display.setBounds (x0 + lcdX, lcdY, display.width, display.height);
+    display.setBounds (x0 + displayHome.x, displayHome.y, display.width, display.height);
     lcdBackdrop = display.getBounds().withSize (320, 84);
     if (grid != nullptr)
     {

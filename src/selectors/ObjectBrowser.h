@@ -77,6 +77,8 @@ public:
     juce::Rectangle<int> homeRectangle;
     juce::Rectangle<int> contentBlock{ 0, 0, contentWidth, contentHeight };
     juce::Rectangle<int> gridFrame, lcdBackdrop;
+    // Where showAt puts the display in the content block: beside the knob in most browsers.
+    juce::Point<int> displayHome{ 160, 44 };
     int listMode = 0;
     int listArg = 0;
     int litCategory = 0;

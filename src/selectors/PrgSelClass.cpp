@@ -119,6 +119,10 @@ void PrgSelClass::loadProgram (int ch, int newProgram)
 void PrgSelClass::showValue (StsCont& control, int value)
 {
     const int row = control.getItem();
+    // A program's table gives a controller a negative value where it sets none: the control
+    // says so, as the instrument does, rather than showing the number.
+    if (value < 0 && device->controls().rowScope (row) == RowScope::controller)
+        return control.setValueText (value, "NONE");
     control.setValueText (value, device->model().formatValue (device->controls().displayFormat (row), value));
 }
 

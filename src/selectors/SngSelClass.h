@@ -9,5 +9,7 @@ public:
     SngSelClass (EngineServices* d, ScreenHistory& s)
         : ObjectBrowser (d, s, ScreenCode::songs, "SONGS")
     {
+        // The songs' display stands higher and further left than the other browsers'.
+        displayHome = { 116, 30 };
     }
 };

@@ -34,13 +34,14 @@ void FavBut::setObject (int id, int category, const juce::String& name, const ju
 
 void FavBut::resized()
 {
-    // A slot lower than its display's picture shows the picture's middle: the name band and the
-    // category line keep their size, only the picture's top and bottom rows go.
+    // A slot lower than its display's picture shows the picture's middle above the category
+    // line, which keeps the strip below it: the name band and that line keep their size, only
+    // the picture's top and bottom rows go.
     auto& d = *display;
     d.width = juce::jmax (0, getWidth() - 2);
     d.height = juce::jmax (0, getHeight() - 2);
     d.contentX = (d.width - pictureWidth) / 2;
-    d.contentY = (d.height - pictureHeight) / 2;
+    d.contentY = (d.height - LCD_Comp::favouriteLineHeight - pictureHeight) / 2;
     d.setBounds (1, 1, d.width, d.height);
 }
 

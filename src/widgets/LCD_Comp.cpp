@@ -96,7 +96,7 @@ void LCD_Comp::paint (juce::Graphics& g)
         g.drawImage (image1, 0, 0, 216, 48, 0, 0, image1.getWidth(), image1.getHeight());
         text (shownNumber, juce::Colour (0xffe0e0e0), 14.0f, showEntry, { 10, 3, 130, 14 });
         text (text2, juce::Colour (0xffe0e0e0), 12.0f, false, { 62, 3, 108, 13 });
-        text (text3, juce::Colour (0xffe0e0e0), 12.0f, false, { 180, 2, 130, 14 });
+        text (text3, juce::Colour (0xffe0e0e0), 12.0f, false, { text3X, 2, 130, 14 });
         text (text4, juce::Colour (0xffe0e0e0), 12.0f, false, { 0, 30, 200, 14 }, juce::Justification::centredRight);
         text (name, juce::Colour (0xffeeeeee), 17.0f, true, { 10, 32, 200, 12 });
         g.setColour (juce::Colour (0xff1d1d1d));
@@ -111,24 +111,39 @@ void LCD_Comp::paint (juce::Graphics& g)
 
     const auto cell =
         mode == program ? CategoryPictures::cellFor (category, subCategory) : CategoryPictures::setupsAndChains;
-    g.setColour (juce::Colours::black);
-    g.drawImage (image1, cx, cy, pictureWidth, pictureHeight, pictureWidth * cell.x, pictureHeight * cell.y,
-                 pictureWidth, pictureHeight);
+    // A favourite slot is no taller than its picture: the line under the picture keeps the
+    // slot's lowest strip, black, and the picture ends above it rather than under its texts.
+    const bool pictureShortened = mode == program && favouriteMode;
+    const int lowerLineY = pictureShortened ? height - favouriteLineHeight : cy + 104;
+    {
+        juce::Graphics::ScopedSaveState picture (g);
+        if (pictureShortened)
+            g.reduceClipRegion (0, 0, width, lowerLineY);
+        g.setColour (juce::Colours::black);
+        g.drawImage (image1, cx, cy, pictureWidth, pictureHeight, pictureWidth * cell.x, pictureHeight * cell.y,
+                     pictureWidth, pictureHeight);
 
-    g.setColour (juce::Colour (0xe51f1c26));
-    g.fillRect (cx, cy + 27, 212, 24);
-    g.setColour (juce::Colour (0x991f1c26));
-    g.drawRect (cx, cy + 26, 212, 26, 1);
+        g.setColour (juce::Colour (0xe51f1c26));
+        g.fillRect (cx, cy + 27, 212, 24);
+        g.setColour (juce::Colour (0x991f1c26));
+        g.drawRect (cx, cy + 26, 212, 26, 1);
+    }
 
+    const juce::Colour gold (0xffd0a304);
     if (mode == program)
     {
-        const juce::Colour gold (0xffd0a304);
-        // Below the picture; a favourite slot is no taller than its picture, so there the
-        // lines stand on the picture's lowest rows.
-        const int lowerLineY = favouriteMode ? height - 14 : cy + 104;
         text (categoryLine (category, subCategory), gold, 12.0f, false, { cx + 4, lowerLineY, 108, 13 });
         text (text3, gold, 12.0f, false, { cx + 4, cy - 14, 130, 14 });
         text (text4, gold, 12.0f, false, { cx, lowerLineY, 204, 14 }, juce::Justification::centredRight);
+    }
+    else if (mode == effectChain)
+    {
+        // The chain's title (channel and slot) in the picture's free band above the name: a
+        // long one is narrowed a little rather than cut, so the slot's name stays whole.
+        g.setColour (gold);
+        g.setFont (juce::Font ("Arial", 12.0f, juce::Font::plain));
+        g.drawFittedText (text3, { cx + text3X, cy + 2, pictureWidth - text3X - 2, 14 },
+                          juce::Justification::centredLeft, 1, 0.8f);
     }
 
     text (name, juce::Colour (0xffeeeeee), 17.0f, true, { cx + 50, cy + 32, 200, 12 });

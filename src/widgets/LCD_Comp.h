@@ -44,6 +44,10 @@ public:
     // where it has one ("PIANO: Japanese", "STRINGS/PAD: Pad").
     static juce::String categoryLine (int category, int subCategory);
 
+    // The height of the line of texts under the picture of a favourite slot, which keeps that
+    // strip of the slot for itself.
+    static constexpr int favouriteLineHeight = 14;
+
     bool showEntry = false;
     juce::String entryText;
     bool favouriteMode = false;
@@ -57,6 +61,8 @@ public:
     juce::String name, numberText, text2, text3, text4;
     juce::Image image1;
     int contentX = 0, contentY = 0;
+    // Where the third text line starts: the compact strip's, or the effect chain layout's title.
+    int text3X = 180;
 
 private:
     void makeNumberText();

@@ -73,20 +73,79 @@ namespace
         return (float) (juce::jmin (layoutWidth / 2, widest - iconAndEdges) - margin);
     }
 
+    // The left column the alert box keeps free of its text, which the icon keeps to.
+    constexpr int iconColumn = 80;
+
+    // JUCE's alert box draws its warning triangle 130 pixels wide from beyond its top-left
+    // corner, far into the column of the text, whose first lines then stand on it. Here the
+    // triangle keeps to the column beside the text; the rest is drawn as JUCE draws it, in the
+    // program's fonts.
+    class NoticeLook final : public juce::LookAndFeel_V4
+    {
+    public:
+        juce::Typeface::Ptr getTypefaceForFont (const juce::Font& font) override
+        {
+            return juce::LookAndFeel::getDefaultLookAndFeel().getTypefaceForFont (font);
+        }
+
+        void drawAlertBox (juce::Graphics& g, juce::AlertWindow& alert, const juce::Rectangle<int>&,
+                           juce::TextLayout& textLayout) override
+        {
+            constexpr float cornerSize = 4.0f;
+            g.setColour (alert.findColour (juce::AlertWindow::outlineColourId));
+            g.drawRoundedRectangle (alert.getLocalBounds().toFloat(), cornerSize, 2.0f);
+            const auto bounds = alert.getLocalBounds().reduced (1);
+            g.reduceClipRegion (bounds);
+            g.setColour (alert.findColour (juce::AlertWindow::backgroundColourId));
+            g.fillRoundedRectangle (bounds.toFloat(), cornerSize);
+
+            // Level with the title, inside the column.
+            const juce::Rectangle<float> icon (14.0f, 24.0f, 52.0f, 46.0f);
+            juce::Path triangle;
+            triangle.addTriangle (icon.getCentreX(), icon.getY(), icon.getRight(), icon.getBottom(), icon.getX(),
+                                  icon.getBottom());
+            triangle = triangle.createPathWithRoundedCorners (4.0f);
+            juce::GlyphArrangement mark;
+            mark.addFittedText ({ icon.getHeight() * 0.75f, juce::Font::bold }, "!", icon.getX(), icon.getY() + 6.0f,
+                                icon.getWidth(), icon.getHeight() - 6.0f, juce::Justification::centred, 1);
+            mark.createPath (triangle);
+            triangle.setUsingNonZeroWinding (false);
+            g.setColour (juce::Colour (0x99ff2a00));
+            g.fillPath (triangle);
+
+            g.setColour (alert.findColour (juce::AlertWindow::textColourId));
+            textLayout.draw (g, juce::Rectangle<int> (bounds.getX() + iconColumn, 30, bounds.getWidth(),
+                                                      bounds.getHeight() - getAlertWindowButtonHeight() - 20)
+                                    .toFloat());
+        }
+    };
+
+    // The room a box over associated has in height: its window's, where the box is centred; the
+    // screen's for a box over no window.
+    juce::Rectangle<int> heightLimit (juce::Component* associated, juce::Rectangle<int> screen)
+    {
+        if (associated == nullptr)
+            return screen;
+        return associated->getTopLevelComponent()->getScreenBounds().getIntersection (screen);
+    }
+
     class NoticeWindow final : public juce::AlertWindow
     {
     public:
         NoticeWindow (const juce::String& title, const juce::String& message, juce::Component* associated)
             : juce::AlertWindow (title, {}, juce::MessageBoxIconType::WarningIcon, associated)
         {
+            setLookAndFeel (&look);
             addButton ("OK", 1, juce::KeyPress (juce::KeyPress::returnKey), juce::KeyPress (juce::KeyPress::escapeKey));
             const auto font = getLookAndFeel().getAlertWindowMessageFont();
             const auto screen = getParentMonitorArea();
-            // The lines the screen has room for below the title, beside the gaps and the button
-            // row: JUCE's box grows no taller than the screen less 50 pixels.
-            const auto lineRoom = (int) ((float) (screen.getHeight() - 50 - 150) / (font.getHeight() * 1.2f));
+            // The lines there is room for below the title, beside the gaps and the button row,
+            // in the height of the window the box is centred over, so that none of it stands
+            // past the window's edges: JUCE's box itself grows as tall as the screen less 50.
+            const auto limit = heightLimit (associated, screen);
+            const auto lineRoom = (int) ((float) (limit.getHeight() - 50 - 150) / (font.getHeight() * 1.2f));
             auto shown = message;
-            // Fewer lines for each long word until the whole message fits the screen and JUCE's
+            // Fewer lines for each long word until the whole message fits that room and JUCE's
             // limit; the width is worked out again as the text it depends on gets shorter.
             for (int maxLines = 8; maxLines >= 1; --maxLines)
             {
@@ -109,6 +168,11 @@ namespace
             setMessage (shown);
             setDescription (title + ". " + message);
         }
+
+        ~NoticeWindow() override { setLookAndFeel (nullptr); }
+
+    private:
+        NoticeLook look;
 
         JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (NoticeWindow)
     };

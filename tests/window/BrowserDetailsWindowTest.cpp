@@ -22,6 +22,7 @@ namespace
         bool categoryValues; // the buttons of the category values 0 to 20, ids 100 to 120
         bool openerButtons;  // the id-25 and "ALL" buttons that each opener but the algorithms' adds
         juce::Point<int> parking;
+        juce::Point<int> displayAt; // in the content block
     };
 
     const BrowserKind browserKinds[] = {
@@ -30,37 +31,43 @@ namespace
           [] (MainComp& m) -> ObjectBrowser* { return m.getSongSelector(); },
           false,
           true,
-          { -3300, -3000 } },
+          { -3300, -3000 },
+          { 116, 30 } },
         { "algorithms",
           ScreenCode::algorithms,
           [] (MainComp& m) -> ObjectBrowser* { return m.getAlgorithmSelector(); },
           false,
           false,
-          { -3100, -3000 } },
+          { -3100, -3000 },
+          { 160, 44 } },
         { "key maps",
           ScreenCode::keyMaps,
           [] (MainComp& m) -> ObjectBrowser* { return m.getKeymapSelector(); },
           true,
           true,
-          { -3300, -3000 } },
+          { -3300, -3000 },
+          { 160, 44 } },
         { "intonation tables",
           ScreenCode::intonationTables,
           [] (MainComp& m) -> ObjectBrowser* { return m.getIntonationSelector(); },
           false,
           true,
-          { -3400, -3000 } },
+          { -3400, -3000 },
+          { 160, 44 } },
         { "shift patterns",
           ScreenCode::shiftPatterns,
           [] (MainComp& m) -> ObjectBrowser* { return m.getShiftPatternSelector(); },
           false,
           true,
-          { -3900, -3000 } },
+          { -3900, -3000 },
+          { 160, 44 } },
         { "velocity patterns",
           ScreenCode::velocityPatterns,
           [] (MainComp& m) -> ObjectBrowser* { return m.getVelocityPatternSelector(); },
           true,
           true,
-          { -3500, -3000 } },
+          { -3500, -3000 },
+          { 160, 44 } },
     };
 
     // The ids of the category buttons in list order after one opening.
@@ -127,7 +134,9 @@ TEST_F (BrowserDetailsInTheWindow, EveryBrowserShowsTheNumberTypedOnItsKeypad)
         EXPECT_TRUE (browser.display.isShowing()) << "the typed number is seen";
         // On the black backdrop beside the grid, where the content block puts it.
         EXPECT_EQ (browser.display.getBounds().toString(),
-                   juce::Rectangle<int> (browser.contentBlock.getX() + 160, 44, 216, 48).toString());
+                   juce::Rectangle<int> (216, 48)
+                       .withPosition (kind.displayAt.translated (browser.contentBlock.getX(), 0))
+                       .toString());
         EXPECT_EQ (main().getComponentAt (
                        main().getLocalPoint (&browser.display, browser.display.getLocalBounds().getCentre())),
                    &browser.display)

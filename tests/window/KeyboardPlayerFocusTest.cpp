@@ -12,8 +12,17 @@ class KeyboardPlayerFocus : public WindowFlow
 protected:
     // The window system's late focus events (the window taken into focus as it maps, the
     // start-up panel's grab) arrive while the loop runs: a test that pressed its keys at once
-    // could slip in before them.
-    void letTheFocusSettle() { app.pumpFor (300); }
+    // could slip in before them. Then the report that the window is focused, which comes late
+    // and at no fixed moment, as a window system with a window manager delivers it: after the
+    // player already has the keys, handed on by the window's peer as it hands on a focus-in
+    // event. It must leave the keys with the player.
+    void letTheFocusSettle()
+    {
+        app.pumpFor (300);
+        if (auto* peer = app.window().getPeer())
+            peer->handleFocusGain();
+        app.pumpFor (50);
+    }
 
     // Z S X D C V G B H N J M pressed and let go one after another, through the window as the
     // window system delivers them; each must reach the instrument as a note-on.

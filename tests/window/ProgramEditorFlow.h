@@ -7,6 +7,7 @@
 #include "panels/MixerStrips.h"
 #include "program_editor/ProgramEdit.h"
 #include "program_editor/ProgramVuxEdit.h"
+#include "selectors/SelectorKeypad.h"
 #include "selectors/iPrgSelClass.h"
 
 // The player's way to a program editor: a channel chosen on the mixer band over the program
@@ -63,6 +64,31 @@ protected:
     void pickProgram (int channel, int program)
     {
         clickGridRow (app.mainComp().getProgramSelector()->grid, program);
+        ASSERT_TRUE (app.pumpUntil (
+            [&] {
+                return app.engine().controlMap.value (ControlMap::stripRow (channel, StripPosition::program)) ==
+                       program;
+            }));
+    }
+
+    // The program's number typed on the selector's keypad, then Enter: the selector lists every
+    // program again (one put in the bank since, too) and the channel plays the one typed.
+    void typeProgram (int channel, int program)
+    {
+        auto& selector = *app.mainComp().getProgramSelector();
+        const auto key = [&] (int id) -> StsBut*
+        {
+            for (int place = 0; place < iPrgSelClass::keypadButtonCount; ++place)
+                if (auto* b = selector.keypadButton (place); b != nullptr && b->getButtonId() == id)
+                    return b;
+            return nullptr;
+        };
+        for (const int id : { KeypadId::clear, KeypadId::enter })
+            ASSERT_NE (key (id), nullptr) << id;
+        app.click (*key (KeypadId::clear));
+        for (const auto digit : juce::String (program))
+            app.click (*key ((int) (digit - '0')));
+        app.click (*key (KeypadId::enter));
         ASSERT_TRUE (app.pumpUntil (
             [&] {
                 return app.engine().controlMap.value (ControlMap::stripRow (channel, StripPosition::program)) ==

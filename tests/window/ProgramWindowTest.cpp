@@ -1,23 +1,15 @@
 // The program window in the real window against the simulated instrument: opened with
 // PARAMETERS, its quick-edit controls reach the instrument and follow it, and program changes on
 // the instrument reload it once per burst.
-#include "WindowFlow.h"
+#include "ProgramEditorFlow.h"
 
-#include "controlmap/ControlMap.h"
-#include "model/BankClasses.h"
 #include "selectors/PrgSelClass.h"
 #include "support/TestPrograms.h"
 
-class ProgramWindowOnTheInstrument : public WindowFlow
+class ProgramWindowOnTheInstrument : public ProgramEditorFlow
 {
 protected:
     static constexpr int channel = 2;
-
-    void SetUp() override
-    {
-        startInProgramMode();
-        ASSERT_TRUE (waitUntilInputListens());
-    }
 
     // A program of the window's channel in an empty slot of the program's bank.
     int install (int id, int category, bool organ, std::vector<TestPrograms::TableRow> table,
@@ -29,16 +21,30 @@ protected:
         return id;
     }
 
-    // PARAMETERS on the program selector for the current channel.
+    // As the player opens the window: the channel chosen on the mixer band, the program typed on
+    // the selector's keypad, then PARAMETERS.
     PrgSelClass& openWith (int program)
     {
-        auto& main = app.mainComp();
-        app.engine().currentChannel = channel + 1;
-        main.selectProgram (channel, program, true);
-        main.programSelectorEvent (ControlEvent::make (SelectorEventKind::parameters, 0, 11, channel, 0));
-        auto* window = main.getProgramWindow();
-        EXPECT_TRUE (app.pumpUntil ([&] { return window->isShowing() && window->program == program; }));
+        chooseChannel (channel);
+        typeProgram (channel, program);
+        pressParameters();
+        PrgSelClass* window = nullptr;
+        EXPECT_TRUE (app.pumpUntil (
+            [&]
+            {
+                window = app.mainComp().getProgramWindow();
+                return window != nullptr && window->isShowing() && window->program == program;
+            }));
+        if (window == nullptr)
+            throw std::runtime_error ("no program window");
         return *window;
+    }
+
+    void pressParameters()
+    {
+        auto* parameters = app.mainComp().getProgramSelector()->actionButton (iPrgSelClass::parametersAction);
+        ASSERT_TRUE (parameters != nullptr && parameters->isShowing());
+        app.click (*parameters);
     }
 
     StsCont& control (int i) { return *app.mainComp().getProgramWindow()->quickControls[i]; }
@@ -123,8 +129,8 @@ TEST_F (ProgramWindowOnTheInstrument, ProgramChangesOnTheInstrumentReloadTheWind
     app.click (window.programDisplay);
     EXPECT_TRUE (app.pumpUntil ([&] { return !window.isVisible(); }));
     EXPECT_TRUE (app.mainComp().isOpen (ScreenCode::programWindow));
-    app.mainComp().openScreen (ScreenCode::programWindow, { 0, channel, burst[2] });
-    EXPECT_TRUE (app.pumpUntil ([&] { return window.isShowing(); }));
+    pressParameters();
+    EXPECT_TRUE (app.pumpUntil ([&] { return window.isShowing() && window.program == burst[2]; }));
 }
 
 TEST_F (ProgramWindowOnTheInstrument, AFullPanelAndAWideWindow)
