@@ -51,7 +51,6 @@ cmake --build "$release" -j "$jobs"
 # The program as it ships, without the sanitizers: its start, its ends, its files and the whole
 # window (every test labelled so, the application's own runs among them).
 stage "Release tests"
-unset ASAN_OPTIONS UBSAN_OPTIONS
 ctest --test-dir "$release" --output-on-failure -j "$jobs" -L 'startup|exit|file|window'
 
 # ThreadSanitizer over the MIDI input paths (the tests labelled "midi"): the simulated instrument
