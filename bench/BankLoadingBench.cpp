@@ -97,7 +97,6 @@ namespace
         QorClass qor;
         qor.createModelObjects();
         qor.loadStartUpBanks (std::make_unique<StartUpBankReads>());
-        qor.settleStartUpBanks();
         benchmark::DoNotOptimize (qor.programBank->store.getImageSize());
     }
 

@@ -42,12 +42,16 @@ ctest --test-dir "$build" --output-on-failure -j "$jobs"
 generated="$PWD/$build/resources"
 
 # The Release configuration with the default options (tests and plug-ins on) must build too:
-# the optimiser warns where a debug build does not, and our warnings are errors. It is built,
-# not run: the sanitized folders above and below run the same tests.
+# the optimiser warns where a debug build does not, and our warnings are errors.
 stage "Release build"
 release=build/release
 cmake -S . -B "$release" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZERVA_GENERATED_FROM="$generated"
 cmake --build "$release" -j "$jobs"
+
+# The program as it ships, without the sanitizers: its start, its ends, its files and the whole
+# window (every test labelled so, the application's own runs among them).
+stage "Release tests"
+ctest --test-dir "$release" --output-on-failure -j "$jobs" -L 'startup|exit|file|window'
 
 # ThreadSanitizer over the MIDI input paths (the tests labelled "midi"): the simulated instrument
 # sends on the input thread while the message thread edits the same model.

@@ -19,7 +19,7 @@ namespace
     // True once the program has been changed (or cannot be: a program without a record).
     bool changeWhenReady (MainComp& main, int program)
     {
-        auto* bank = main.getProcessor().getEngine().qor.programBank.get();
+        auto* bank = main.getProcessor().getEngine().qor.programBank;
         if (bank == nullptr || !bank->store.hasSlot (program))
             return false;
 

@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "../format/ObjTypeCode.h"
 #include "../midi/MidiDevices.h"
 #include "../model/BankLoading.h"
 #include "../model/MessagePump.h"
@@ -62,28 +61,20 @@ AppSession::AppSession (std::ostream& errorOutput, const std::function<void (Mai
     // editor's making (the start-up panel's web link shows this hand), where each trip waited
     // behind the first paint's picture. JUCE shares a standard cursor while one of it lives.
     pointingHand = juce::MouseCursor (juce::MouseCursor::PointingHandCursor);
-    // The threads of the start-up work (the banks, the font list, the MIDI configuration, the
-    // first screens' pictures) are made now, while nothing else runs: made once that work
-    // begins, on the message thread, they took it tens of milliseconds. The pictures made ahead
-    // for Program mode take those the work has left idle.
     // The MIDI configuration (on Linux, the sound library's files) is read at once, while the
     // window is made: the processor's first listing of the devices read it on this thread, a
     // millisecond of its making.
-    threadsAhead = std::make_unique<ThreadsAhead> (StartUpBankReads::threadCount() + 3);
     midiConfigurationRead = ThreadsAhead::start ([] { JuceMidiBackend::readSystemConfiguration(); });
     inputWake = std::make_unique<StrandedInputWake>();
     // The start-up picture needs no font; the editor's first text needs the font list. Read from
     // now on, beside the banks and the window's making, it is ready before the editor's making
-    // asks for it: begun at the first paint, it held that making up by some 10 ms (traced).
+    // asks for it.
     juce::LookAndFeel::setDefaultLookAndFeel (&lookAndFeel);
     fontList = std::make_unique<FontListPrefetch>();
-    // The banks are read from here on, while the window is made and shown: the processor, made
-    // as soon as the start-up picture is painted (some milliseconds after the window's making),
-    // finds them read. Large ones are read once the editor is painted, the program bank's first
-    // (read meanwhile, they slowed the first paint, the editor's making more): the program and
-    // setup banks arrive at their first use, neither the processor nor the start-up panel needs
-    // them.
-    banksBeingRead = std::make_unique<StartUpBankReads> (StartUpBankReads::LargeFiles::heldUntilAsked);
+    // The banks are read from here on, on threads of their own, while the window is made and
+    // shows the start-up picture; the processor, made once that picture is painted, waits for
+    // whatever is still being read, and the editor's screens then find every bank in place.
+    banksBeingRead = std::make_unique<StartUpBankReads>();
     // Made before the window, so that the session can save from then on; its message boxes go
     // over whatever window there is when one is shown.
     notice = std::make_unique<FileProblemNotice> (
@@ -106,8 +97,8 @@ AppSession::~AppSession() { shutDown(); }
 void AppSession::paintStartUpPictureOnceShown()
 {
     // The display server shows the window as soon as it is made, unless a window manager takes
-    // its time over it; JUCE would paint it only from its frame ticks, 20-30 ms later here, and
-    // the whole start waits for that paint. The events the window's making read (its exposure, its
+    // its time over it; JUCE would paint it only from its next frame tick, and the whole start
+    // waits for that paint. The events the window's making read (its exposure, its
     // place) are handled first, so that the paint leaves nothing to paint again.
     inputWake->handleWaitingInput();
     if (closing || !windowIsViewable (*mainWindow))
@@ -120,6 +111,8 @@ void AppSession::buildEditor()
 {
     if (processor != nullptr || ended || closing || mainWindow == nullptr)
         return;
+    // The start's one wait for its banks: every one is in before the processor opens its MIDI
+    // ports and before the editor, whose first screens list them, is made.
     processor = std::make_unique<DraxonAudioProcessor> (std::move (banksBeingRead));
     // The session writes the files itself, where it can tell the user what could not be written.
     processor->savesFilesWhenDestroyed = false;
@@ -140,7 +133,7 @@ void AppSession::showEditor()
     // Program mode's first paint, the answer to the player's first click, takes two pictures that
     // other threads can make meanwhile. When the click came while the processor was made, the
     // editor opens on Program mode: they are made beside the editor's making and its opening of
-    // the mode, and its first paint comes 3-5 ms sooner; when it came while the editor was made,
+    // the mode, and its first paint comes sooner; when it came while the editor was made,
     // beside the mode's opening. Otherwise the click is still to come on the start-up panel: they
     // are made once the editor shows, while this thread waits on the display server for the
     // editor's first picture (begun beside the making of an editor that paints its start-up panel
@@ -175,34 +168,7 @@ void AppSession::finishStartUp()
         return;
     startUpFinished = true;
     paintFallback = nullptr;
-    // Large banks are read from now on, the program bank's first (Program mode, which a click
-    // opens, waits for it): read while the editor was made and first painted, they slowed both.
-    // The banks still arriving are settled once they are read, from the message loop, unless a
-    // use came first.
-    auto& model = processor->getEngine().model();
-    auto reads = model.readStartUpBanks();
-    startUpBanksRead = ThreadsAhead::start (
-        [reads, session = juce::WeakReference<AppSession> (this)]
-        {
-            for (const auto& read : reads)
-                read.wait();
-            juce::MessageManager::callAsync (
-                [session]
-                {
-                    if (session != nullptr)
-                        session->settleStartUpBanks();
-                });
-        });
-}
-
-void AppSession::settleStartUpBanks()
-{
-    if (ended || closing || processor == nullptr)
-        return;
-    processor->getEngine().model().settleStartUpBanks();
-    // The start-up work is over: the threads made for it end now rather than with the process.
-    threadsAhead->retire();
-    // One box tells every file of the start that could not be read, that bank's among them.
+    // One box tells every file of the start that could not be read.
     notice->tellUnread (processor->getEngine().getFileProblems().atStart());
 }
 
@@ -279,9 +245,6 @@ bool AppSession::shutDown()
         runWaitingMessages();
         processor = nullptr;
     }
-    // Its read ended as the processor went, if not before.
-    if (startUpBanksRead.valid())
-        startUpBanksRead.wait();
     if (midiConfigurationRead.valid())
         midiConfigurationRead.wait();
     notice = nullptr;
@@ -303,7 +266,7 @@ bool AppSession::endWithTheProcess()
 void AppSession::hideWindowNow()
 {
     // Hidden, not taken apart: JUCE takes a window apart with round trips that wait for the
-    // window system to have done so (3-6 ms, most of the exit's own work); the end of the process
+    // window system to have done so, most of the exit's own work; the end of the process
     // takes it apart anyway, with the connection to the window system. Sent on at once, rather
     // than with the next round trip.
     if (mainWindow != nullptr && mainWindow->isVisible())

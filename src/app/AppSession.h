@@ -14,7 +14,6 @@
 class DraxonAudioProcessor;
 class MainWindow;
 class FileProblemNotice;
-class ThreadsAhead;
 class StrandedInputWake;
 class StartUpBankReads;
 
@@ -29,12 +28,10 @@ public:
     // showing the start-up picture, and the reading of the banks begins on other threads. The
     // processor (which takes the banks read) and the main editor are built once that picture
     // has first been painted (or after a short wait, for a window nobody paints),
-    // behind it; the setup bank, which Program mode does not show, a large program bank, which
-    // the start-up panel does not show, and the notice of files left unread follow the
-    // editor's first paint. windowMade runs on the new window before anything is told
-    // over it (the start-up benchmark hooks the first paint there). canSave runs as soon as saveFiles works, before the
-    // window is made: from the moment the window shows, an end that bypasses the message loop (the display lost) can
-    // still save.
+    // behind it; the notice of files left unread follows the editor's first paint. windowMade runs on the new window
+    // before anything is told over it (the start-up benchmark hooks the first paint there). canSave runs as soon as
+    // saveFiles works, before the window is made: from the moment the window shows, an end that bypasses the message
+    // loop (the display lost) can still save.
     explicit AppSession (std::ostream& errorOutput, const std::function<void (MainWindow&)>& windowMade = nullptr,
                          const std::function<void (AppSession&)>& canSave = nullptr);
     // Ends as shutDown does when nobody ended the session before.
@@ -92,38 +89,24 @@ private:
     // after the start-up picture's first paint, or when the fallback's wait is over.
     void buildEditor();
     void showEditor();
-    // Once the editor has first been painted (or after the same short wait): the large start-up
-    // banks held back are read, and the banks still arriving settled once they are
-    // (settleStartUpBanks, on this thread); the files that could not be read are told then, once.
+    // Once the editor has first been painted (or after the same short wait): the files that
+    // could not be read are told, once.
     void finishStartUp();
-    void settleStartUpBanks();
 
     // Declared first so that it outlives every window that draws with it.
     ZervaLookAndFeel lookAndFeel;
-    // The threads of the start-up work, made before the window: everything that hands work to
-    // them waits for it before they go.
-    std::unique_ptr<ThreadsAhead> threadsAhead;
-    // The system's MIDI configuration, read on one of them while the window is made: the
+    // The system's MIDI configuration, read on another thread while the window is made: the
     // processor's first listing of the devices read it on this thread.
     std::future<void> midiConfigurationRead;
-    // The start's raw pictures read ahead on one of them, from before the window's making, and
-    // Program mode's from when its pictures are made ahead, so that each first paint finds their
-    // pages in the process's map.
-    // The heap's free top made ready on one of them while the processor is made, for the blocks
-    // the editor's making and first paint cut from it next; the rest Program mode's first paint
-    // takes once the editor is painted.
     // Input that an X call took into the X library's queue still reaches the window at once.
     std::unique_ptr<StrandedInputWake> inputWake;
     // The banks' reads, from before the window's making until the processor takes them over; ended
     // before the processor was made, the session waits for them here and uses none.
     std::unique_ptr<StartUpBankReads> banksBeingRead;
     std::unique_ptr<DraxonAudioProcessor> processor;
-    // Waits for the read of the banks the first screen does not show, then has them settled.
-    std::future<void> startUpBanksRead;
     std::unique_ptr<MainWindow> mainWindow;
     std::unique_ptr<FileProblemNotice> notice;
-    // Reads the system's font list while the window is made and shown (once the program bank is
-    // read, when a large one is read at the start); joined once the editor is built, whose first
+    // Reads the system's font list while the window is made and shown; joined once the editor is built, whose first
     // text needs the list.
     std::unique_ptr<FontListPrefetch> fontList;
     std::unique_ptr<PaintFallback> paintFallback;

@@ -5,7 +5,6 @@
 #include "DraxonAudioProcessor.h"
 #include "MainComp.h"
 #include "StartUpCover.h"
-#include "../format/ObjTypeCode.h"
 
 MainWindow::MainWindow (std::function<void()> firstPainted)
     : juce::DocumentWindow (
@@ -40,19 +39,17 @@ void MainWindow::showEditor (DraxonAudioProcessor& processor, std::function<void
     auto* editor = new MainComp (processor);
     // A click on the picture that came while the editor was made opens its screen at once too,
     // rather than after the start-up panel has been shown (and after the round trips with which
-    // the window system then delivers it, which wait for that picture's drawing). That screen,
-    // Program mode, lists the program bank, which arrives once it is read: until then the
-    // start-up panel is shown first, and the click is answered after it.
-    const auto clickedByNow = [this, &handleInputMeanwhile, &processor]
+    // the window system then delivers it, which wait for that picture's drawing).
+    const auto clickedByNow = [this, &handleInputMeanwhile]
     {
         if (handleInputMeanwhile != nullptr)
             handleInputMeanwhile();
-        return startUpPictureClicked() && processor.getEngine().model().startUpBankReady (ObjTypeCode::program);
+        return startUpPictureClicked();
     };
     bool coverClicked = clickedByNow();
     // Unless a click is to change its screen at once, the editor is painted now, while the
-    // display server is still taking the start-up picture (10-15 ms after its paint, in which
-    // the window cannot be painted again): its first paint in the window then copies that. A
+    // display server is still taking the start-up picture (in which time the window cannot be
+    // painted again): its first paint in the window then copies that. A
     // click that comes while it is painted drops that picture.
     if (!coverClicked)
     {
@@ -63,26 +60,17 @@ void MainWindow::showEditor (DraxonAudioProcessor& processor, std::function<void
             editor->setBufferedToImage (false);
         }
     }
-    const bool clickWaits = !coverClicked && startUpPictureClicked();
     // The cover goes here; the editor takes its place at the window's size.
     setContentOwned (editor, false);
     editor->setMainWindow (this);
     // The player clicked the start-up picture while the processor or the editor was made: the
     // start-up panel now in its place takes that click as its own, at once, so that the editor's
-    // first paint already shows the screen the click opens; or, when that screen waits for its
-    // bank, once the panel has been shown.
+    // first paint already shows the screen the click opens.
     if (coverClicked)
         passClickToStartUpPanel (*editor);
     // The start-up picture has stood in for the editor long enough: it shows now, not a frame
     // or two later.
     paintWindowNow (*this);
-    if (clickWaits)
-        juce::MessageManager::callAsync (
-            [editorShown = juce::Component::SafePointer<MainComp> (editor)]
-            {
-                if (editorShown != nullptr)
-                    passClickToStartUpPanel (*editorShown);
-            });
 }
 
 void MainWindow::passClickToStartUpPanel (MainComp& editor)

@@ -18,7 +18,7 @@ Lib_Manager_Comp::Lib_Manager_Comp (juce::AudioProcessor& p, EngineServices& e)
     programLookup = [&bank = engine.model()] (int program)
     {
         LibPreview::ProgramFacts facts;
-        if (const auto* programs = bank.programBank.get(); programs != nullptr)
+        if (const auto* programs = bank.programBank; programs != nullptr)
         {
             // The store answers empty and 0 for a number it holds no whole program for.
             facts.name = programs->programName (program);

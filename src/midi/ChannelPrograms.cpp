@@ -128,8 +128,6 @@ void MidiCntrState::selectChannelProgram (int program, int channel)
     if (program < 1 || !juce::isPositiveAndBelow (channel, qor.editBuffers.size()))
         return;
 
-    // The bank is reached before the lock: its arrival chooses the channels' programs under it.
-    const auto& store = qor.programBank->store;
     const juce::ScopedLock sl (channelProgramLock);
     if (lastSelectedProgram.get (channel) == program)
         return;
@@ -138,6 +136,7 @@ void MidiCntrState::selectChannelProgram (int program, int channel)
     // A program this bank does not hold empties the buffer: showing the previous program's
     // bytes under the new number would let the editors change the wrong program.
     auto& buffer = *qor.editBuffers[channel];
+    const auto& store = qor.programBank->store;
     buffer.setProgramData (store.objectSize (program) >= 21 ? store.extractObject (program) : juce::MemoryBlock());
 
     const auto data = buffer.getProgramData();
@@ -151,24 +150,6 @@ void MidiCntrState::selectChannelProgram (int program, int channel)
     applyChannelFxChains (channel, controlMap.value (ControlMap::stripRow (channel, StripPosition::insertChain)),
                           controlMap.value (ControlMap::stripRow (channel, StripPosition::aux1Chain)),
                           controlMap.value (ControlMap::stripRow (channel, StripPosition::aux2Chain)));
-}
-
-void MidiCntrState::selectStartingPrograms()
-{
-    // A channel whose program was chosen before the bank arrived keeps it. Chosen once the
-    // engine has started (the bank arrived at its first use), the rows are told as any change
-    // of a channel's program is, so that the screens made meanwhile show them.
-    for (int channel = 0; channel < QorClass::channelCount; ++channel)
-    {
-        {
-            const juce::ScopedLock sl (channelProgramLock);
-            if (lastSelectedProgram.get (channel) >= 1)
-                continue;
-            selectChannelProgram (1, channel);
-        }
-        if (started.load (std::memory_order_acquire))
-            postRowEvent (ControlMap::stripRow (channel, StripPosition::program), 1);
-    }
 }
 
 void MidiCntrState::applyChannelFxChains (int channel, int insert, int aux1, int aux2)

@@ -117,11 +117,11 @@ void MidiCntrState::initialise (std::unique_ptr<StartUpBankReads> banksBeingRead
 
     controlMap.build();
 
-    // Program 1 goes to every channel as the program bank arrives: at once, or, when its large
-    // file waits to be read until the application has shown its start-up panel, at the bank's
-    // first use. The setup bank, and with it setup 1 in the setup edit buffer, arrives later.
-    qor.loadStartUpBanks (std::move (banksBeingRead), [this] { selectStartingPrograms(); });
-    started.store (true, std::memory_order_release);
+    // Every bank is in before a port opens: the input thread, which selects programs and writes
+    // setup replies into the edit buffer, never meets one still being read.
+    qor.loadStartUpBanks (std::move (banksBeingRead));
+    for (int channel = 0; channel < QorClass::channelCount; ++channel)
+        selectChannelProgram (1, channel);
 
     portHolder = std::make_unique<MidiPortHolder> (MidiDeviceBackend::current());
     loadOrSavePorts (0);

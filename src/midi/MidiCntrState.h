@@ -68,9 +68,6 @@ public:
     // channel's edit buffer, its strip values to the control map, and its parameter lists are
     // rebuilt. Selecting the channel's current program again does nothing. Sends nothing.
     void selectChannelProgram (int program, int channel);
-    // Program 1 on every channel that has none yet: the start's choice, made as the program bank
-    // arrives.
-    void selectStartingPrograms();
 
     // Rebuilds a channel's parameter lists from its program and the FX chains of its three
     // slots (0 for none), and names its controller rows after the program's parameters.
@@ -248,8 +245,6 @@ public:
     mutable juce::CriticalSection listenerLock;
 
 private:
-    // Set once initialise has loaded the banks: what changes after that is told to the screens.
-    std::atomic<bool> started{ false };
     std::optional<FileProblem> writeSettingsFile();
     void handleIdentityReply (const std::vector<uint8_t>& message);
     void storeDataReply (const SysexDispatch::DataReply& reply);

@@ -1,7 +1,6 @@
 #include "BankLoading.h"
 
 #include "FactoryImages.h"
-#include "ThreadsAhead.h"
 #include "UserBankFiles.h"
 
 #include <algorithm>
@@ -112,88 +111,40 @@ PreparedBank prepareBank (int typeCode)
 }
 
 //==============================================================================
-namespace
+StartUpBankReads::StartUpBankReads()
 {
-    // More than the factory program bank: a user's setup bank, or a program bank grown far past
-    // the factory one.
-    constexpr juce::int64 largeFileBytes = 8 << 20;
-
-    bool userFileIsLarge (int typeCode)
-    {
-        const auto* entry = UserBankFiles::entryFor (typeCode);
-        return entry != nullptr && entry->location().getSize() > largeFileBytes;
-    }
-
-    // Keeps its promise as it goes, whichever way the work it watches ends.
-    struct PromiseKeptOnExit
-    {
-        std::shared_ptr<std::promise<void>> promise;
-        ~PromiseKeptOnExit() { promise->set_value(); }
-    };
-} // namespace
-
-StartUpBankReads::StartUpBankReads (LargeFiles large)
-    : largeFilesHeld (large == LargeFiles::heldUntilAsked)
-{
-    // Held reads begin one after another, in the order of the types: the first is the program
-    // bank's, which the screen a click on the start-up panel opens waits for.
-    std::shared_future<void> nextHeldMayBegin;
-    if (largeFilesHeld)
-        nextHeldMayBegin = largeFilesMayBeRead.get_future().share();
     std::vector<int> small;
     for (const int type : typeCodes())
     {
-        const bool isLarge = userFileIsLarge (type);
-        if (!readAlone (type))
-        {
+        if (readAlone (type))
+            reads.emplace_back (type, std::async (std::launch::async, [type] { return prepareBank (type); }));
+        else
             small.push_back (type);
-            continue;
-        }
-        std::shared_future<void> mayBegin;
-        auto ended = std::make_shared<std::promise<void>>();
-        ends.emplace_back (type, ended->get_future().share());
-        if (largeFilesHeld && isLarge)
-        {
-            heldTypes.push_back (type);
-            mayBegin = std::exchange (nextHeldMayBegin, ends.back().second);
-        }
-        reads.emplace_back (type, ThreadsAhead::start (
-                                      [type, mayBegin, ended]
-                                      {
-                                          const PromiseKeptOnExit endOfRead{ ended };
-                                          if (mayBegin.valid())
-                                              mayBegin.wait();
-                                          return prepareBank (type);
-                                      }));
     }
     if (small.empty())
         return;
     auto promises = std::make_shared<std::vector<std::promise<PreparedBank>>> (small.size());
     for (size_t i = 0; i < small.size(); ++i)
         reads.emplace_back (small[i], (*promises)[i].get_future());
-    // The small banks' reads end together: each has the end of the last.
-    smallBanks = ThreadsAhead::start (
-        [promises, small]
-        {
-            for (size_t i = 0; i < small.size(); ++i)
-            {
-                try
-                {
-                    (*promises)[i].set_value (prepareBank (small[i]));
-                }
-                catch (...)
-                {
-                    (*promises)[i].set_exception (std::current_exception());
-                }
-            }
-        });
-    for (const int type : small)
-        ends.emplace_back (type, smallBanks);
+    smallBanks = std::async (std::launch::async,
+                             [promises, small]
+                             {
+                                 for (size_t i = 0; i < small.size(); ++i)
+                                 {
+                                     try
+                                     {
+                                         (*promises)[i].set_value (prepareBank (small[i]));
+                                     }
+                                     catch (...)
+                                     {
+                                         (*promises)[i].set_exception (std::current_exception());
+                                     }
+                                 }
+                             });
 }
 
 StartUpBankReads::~StartUpBankReads()
 {
-    readLargeFiles();
     for (auto& read : reads)
         if (read.second.valid())
             read.second.wait();
@@ -207,13 +158,6 @@ bool StartUpBankReads::readAlone (int typeCode)
     return typeCode == ObjTypeCode::program || typeCode == ObjTypeCode::setup;
 }
 
-int StartUpBankReads::threadCount()
-{
-    const auto types = typeCodes();
-    const auto alone = (int) std::count_if (types.begin(), types.end(), readAlone);
-    return alone + (alone < (int) types.size() ? 1 : 0);
-}
-
 std::vector<int> StartUpBankReads::typeCodes()
 {
     std::vector<int> types;
@@ -223,40 +167,10 @@ std::vector<int> StartUpBankReads::typeCodes()
     return types;
 }
 
-void StartUpBankReads::readLargeFiles()
-{
-    if (!largeFilesHeld)
-        return;
-    largeFilesHeld = false;
-    largeFilesMayBeRead.set_value();
-}
-
-bool StartUpBankReads::heldBack (int typeCode) const
-{
-    return std::find (heldTypes.begin(), heldTypes.end(), typeCode) != heldTypes.end();
-}
-
 PreparedBank StartUpBankReads::take (int typeCode)
 {
-    if (heldBack (typeCode))
-        readLargeFiles();
     for (auto& read : reads)
         if (read.first == typeCode && read.second.valid())
             return read.second.get();
     return prepareBank (typeCode);
-}
-
-std::shared_future<void> StartUpBankReads::readEnded (int typeCode) const
-{
-    for (const auto& end : ends)
-        if (end.first == typeCode)
-            return end.second;
-    return noRead();
-}
-
-std::shared_future<void> StartUpBankReads::noRead()
-{
-    std::promise<void> none;
-    none.set_value();
-    return none.get_future().share();
 }

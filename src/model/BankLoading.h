@@ -34,62 +34,30 @@ struct PreparedBank
 // of which some objects could not be read is used without them, and says which.
 PreparedBank prepareBank (int typeCode);
 
-// The banks read at start, read and indexed on other threads (made ahead, when the application
-// made some) from the moment this is made (a large user file held back, when asked, until
-// readLargeFiles or its own take), so that the reading of the files overlaps the rest of
-// start-up (the display's opening, the skin) and the banks one another: the two large banks
-// each on a thread of its own, the small ones one after another on one more. More threads
-// would only share the same processors, with the message thread and the display server among
-// them, on a machine that has fewer real ones than it shows. Whoever takes a bank waits for it
-// alone.
+// The banks read at start, read and indexed on threads of their own from the moment this is made,
+// so that the reading of the files overlaps the rest of the start (the display's opening, the
+// window's first paint) and the banks one another: the program and setup banks, which run to tens
+// of megabytes, each on a thread of its own, the small ones one after another on one more. Whoever
+// takes a bank waits for it alone.
 class StartUpBankReads final
 {
 public:
-    // The application begins the reads while its window is first shown, which reading a user
-    // file of tens of megabytes at the same time slowed by a third, and its making of the
-    // editor, by more: those wait until asked, and are then read one after another (read side
-    // by side, each slowed the other as much as it gained).
-    enum class LargeFiles
-    {
-        readAtOnce,
-        heldUntilAsked
-    };
-
-    explicit StartUpBankReads (LargeFiles large = LargeFiles::readAtOnce);
-    // Waits for the reads nobody took (any held read begins).
+    StartUpBankReads();
+    // Waits for the reads nobody took.
     ~StartUpBankReads();
-
-    // Held reads of large files begin; taking a held bank lets them begin as well (taking
-    // another does not).
-    void readLargeFiles();
-    // Whether the read of a type's bank was held back until asked.
-    bool heldBack (int typeCode) const;
 
     // The types read at start, in the order their banks are taken.
     static std::vector<int> typeCodes();
-    // The threads the reads keep busy at once.
-    static int threadCount();
 
     // The bank of a type, waited for; a type not among the reads, or taken before, is prepared
     // here and now.
     PreparedBank take (int typeCode);
-    // Ready once the read of a type's bank has ended, so that taking it waits for nothing (a held
-    // read ends only once it was let begin); at once for a type not among the reads. Any thread
-    // may wait for it, while this lives or after.
-    std::shared_future<void> readEnded (int typeCode) const;
-    // The end of a read that never was, ready at once.
-    static std::shared_future<void> noRead();
 
 private:
     static bool readAlone (int typeCode);
 
     std::vector<std::pair<int, std::future<PreparedBank>>> reads;
-    // The end of each read, by type: a bank read alone has its own; the small ones share one.
-    std::vector<std::pair<int, std::shared_future<void>>> ends;
-    std::shared_future<void> smallBanks;
-    std::promise<void> largeFilesMayBeRead;
-    std::vector<int> heldTypes;
-    bool largeFilesHeld = false;
+    std::future<void> smallBanks;
 
     JUCE_DECLARE_NON_COPYABLE (StartUpBankReads)
 };

@@ -2,8 +2,6 @@
 
 #include "UserBankFiles.h"
 
-#include <algorithm>
-#include <chrono>
 #include <utility>
 
 QorClass::~QorClass()
@@ -62,116 +60,16 @@ const ObjBankClass* QorClass::bankFor (int typeCode) const
 
 void QorClass::loadBank (int typeCode) { installBank (prepareBank (typeCode)); }
 
-void QorClass::loadStartUpBanks (std::unique_ptr<StartUpBankReads> reads, std::function<void()> whenProgramsArrive)
+void QorClass::loadStartUpBanks (std::unique_ptr<StartUpBankReads> reads)
 {
-    // The setup bank always arrives later; the program bank only when its read waits to be
-    // asked for (a large file, while the application shows its start-up panel).
-    const auto arrivesLater = [&reads] (int type)
-    { return type == ObjTypeCode::setup || (type == ObjTypeCode::program && reads->heldBack (type)); };
     for (const int type : StartUpBankReads::typeCodes())
-        if (!arrivesLater (type))
-            installBank (reads->take (type));
-    {
-        const std::lock_guard<std::recursive_mutex> hold (settling);
-        for (auto& arrival : arrivals)
-            if (arrivesLater (arrival.typeCode))
-            {
-                arrival.readEnded = reads->readEnded (arrival.typeCode);
-                arrival.arrived.store (false, std::memory_order_release);
-            }
-        banksArriving = std::move (reads);
-        if (!arrivalOf (ObjTypeCode::program)->arrived.load (std::memory_order_relaxed))
-            programBankArrived = std::exchange (whenProgramsArrive, nullptr);
-    }
-    if (whenProgramsArrive)
-        whenProgramsArrive();
-}
-
-std::vector<std::shared_future<void>> QorClass::readStartUpBanks()
-{
-    const std::lock_guard<std::recursive_mutex> hold (settling);
-    std::vector<std::shared_future<void>> ends;
-    if (banksArriving == nullptr)
-        return ends;
-    banksArriving->readLargeFiles();
-    for (const auto& arrival : arrivals)
-        if (!arrival.arrived.load (std::memory_order_acquire))
-            ends.push_back (arrival.readEnded);
-    return ends;
-}
-
-void QorClass::settleStartUpBank (int typeCode)
-{
-    auto* arrival = arrivalOf (typeCode);
-    if (arrival == nullptr || arrival->arrived.load (std::memory_order_acquire))
-        return;
-    std::function<void()> told;
-    {
-        const std::lock_guard<std::recursive_mutex> hold (settling);
-        // Settled by another thread meanwhile.
-        if (arrival->arrived.load (std::memory_order_relaxed))
-            return;
-        arrive (*arrival);
-        if (typeCode == ObjTypeCode::program)
-            told = std::exchange (programBankArrived, nullptr);
-    }
-    // Told outside the lock: what it does takes locks of its own (the channels' programs are
-    // chosen under theirs), which a thread holding one while it uses the bank would otherwise
-    // make a wait in a circle.
-    if (told)
-        told();
-}
-
-void QorClass::settleStartUpBanks()
-{
-    for (const auto& arrival : arrivals)
-        settleStartUpBank (arrival.typeCode);
-}
-
-bool QorClass::startUpBankReady (int typeCode) const
-{
-    return startUpReadEnded (typeCode).wait_for (std::chrono::seconds (0)) == std::future_status::ready;
-}
-
-std::shared_future<void> QorClass::startUpReadEnded (int typeCode) const
-{
-    const auto* arrival = arrivalOf (typeCode);
-    if (arrival == nullptr || arrival->arrived.load (std::memory_order_acquire))
-        return StartUpBankReads::noRead();
-    return arrival->readEnded;
-}
-
-QorClass::Arrival* QorClass::arrivalOf (int typeCode)
-{
-    return const_cast<Arrival*> (static_cast<const QorClass&> (*this).arrivalOf (typeCode));
-}
-
-const QorClass::Arrival* QorClass::arrivalOf (int typeCode) const
-{
-    for (const auto& arrival : arrivals)
-        if (arrival.typeCode == typeCode)
-            return &arrival;
-    return nullptr;
-}
-
-void QorClass::arrive (Arrival& arrival)
-{
-    installBank (banksArriving->take (arrival.typeCode));
-    if (arrival.typeCode == ObjTypeCode::setup)
-        ownedSetupBank->loadSetup (1, *ownedSetupEditBuffer);
-    arrival.arrived.store (true, std::memory_order_release);
-    if (std::all_of (arrivals.begin(), arrivals.end(),
-                     [] (const Arrival& a) { return a.arrived.load (std::memory_order_relaxed); }))
-        banksArriving = nullptr;
+        installBank (reads->take (type));
+    setupBank->loadSetup (1, *setupEditBuffer);
 }
 
 void QorClass::installBank (PreparedBank prepared)
 {
-    // The banks that arrive are reached through the ones owned here: their settled pointers
-    // would settle them again.
-    auto* bank = prepared.typeCode == ObjTypeCode::program ? ownedProgramBank.get()
-                 : prepared.typeCode == ObjTypeCode::setup ? ownedSetupBank.get()
-                                                           : bankFor (prepared.typeCode);
+    auto* bank = bankFor (prepared.typeCode);
     const auto* format = findBankFormat (prepared.typeCode);
     if (bank == nullptr || format == nullptr || !prepared.hasImage)
         return;

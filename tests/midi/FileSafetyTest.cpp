@@ -116,9 +116,6 @@ TEST_F (FileSafety, AFileThatCannotBeReadWholeIsLeftAsItWasAndNamed)
             const ScopedFileSystemCalls faults (fs);
             engine->initialise();
             engine->loadFavorites();
-            // The setup bank arrives after the first screen, as the application has it once the
-            // editor is painted: read, like every other file, through the failing calls.
-            engine->model().settleStartUpBanks();
         }
 
         const auto unread = engine->getFileProblems().unread();

@@ -3,7 +3,6 @@
 #include "midi/MidiCntrState.h"
 #include "model/FileLocations.h"
 #include "model/SettingsFile.h"
-#include "support/BankImageBuilder.h"
 #include "support/TempHome.h"
 #include "support/TimerClock.h"
 
@@ -48,31 +47,6 @@ TEST_F (EngineStart, AFreshStartHasProgramOneOnEveryChannel)
     EXPECT_EQ (engine.qor.master->masterBlocks[3].getSize(), 200u);
     EXPECT_EQ (engine.controlMap.size(), 2314);
     EXPECT_EQ (engine.controlMap.value (ControlMap::globalRow (0)), 1) << "setup 1 is chosen at start";
-}
-
-// The application holds a large program bank's read back until its editor shows: the channels
-// are given program 1 as the bank arrives, at its first use, except one given a program before.
-TEST_F (EngineStart, AProgramBankHeldBackGivesProgramOneAsItArrivesToChannelsWithoutOne)
-{
-    const auto programs = BankImageBuilder::largeProgramBank();
-    programFolder().createDirectory();
-    ASSERT_TRUE (programDataFile().replaceWithData (programs.getData(), programs.getSize()));
-    engine.initialise (std::make_unique<StartUpBankReads> (StartUpBankReads::LargeFiles::heldUntilAsked));
-    EXPECT_FALSE (engine.qor.startUpBankReady (ObjTypeCode::program));
-
-    engine.selectChannelProgram (7, 3);
-    const auto programOne = engine.qor.programBank->store.extractObject (1);
-    ASSERT_FALSE (programOne.isEmpty());
-    for (int channel = 0; channel < 16; ++channel)
-    {
-        const int expected = channel == 3 ? 7 : 1;
-        EXPECT_EQ (engine.lastSelectedProgram.get (channel), expected) << channel;
-        EXPECT_EQ (engine.qor.editBuffers[channel]->getProgramData(),
-                   engine.qor.programBank->store.extractObject (expected))
-            << channel;
-        EXPECT_EQ (engine.controlMap.value (ControlMap::stripRow (channel, StripPosition::program)), expected)
-            << channel;
-    }
 }
 
 TEST_F (EngineStart, TheSavedChannelIsCheckedButTheProgramStartsOnChannelOne)

@@ -231,139 +231,39 @@ TEST (BanksReadAtStart, ReadsNobodyTookEndWithTheirOwner)
         StartUpBankReads reads; // waits for its threads: nothing reads a bank after it has gone
 }
 
-// The application begins the reads as its window first shows, and holds a large setup file back
-// until its editor has been painted: the file is read only once asked for, or once its own bank
-// is taken (taking the others leaves it waiting), its read's end can be waited for on any
-// thread, and reads that nobody asked for still end with their owner.
-TEST (BanksReadAtStart, ALargeFileHeldBackIsReadOnceAskedForAndNeverLeftWaiting)
-{
-    TempHome home;
-    programFolder().createDirectory();
-    const auto setups = FactoryImages::image (155); // 18 MB, a large file
-    const auto writeSetups = [&]
-    { ASSERT_TRUE (setupDataFile().replaceWithData (setups.getData(), setups.getSize())); };
-    writeSetups();
-
-    const struct
-    {
-        const char* name;
-        bool othersTakenFirst, askFirst;
-    } ways[] = { { "asked for, then taken", false, true },
-                 { "taken without being asked for", false, false },
-                 { "the other banks taken, then asked for", true, true } };
-    for (const auto& way : ways)
-    {
-        SCOPED_TRACE (way.name);
-        StartUpBankReads reads (StartUpBankReads::LargeFiles::heldUntilAsked);
-        // Put in place of the file after the reads began: a held read finds the new one.
-        writeSetups();
-        const auto placedSince = currentStamp (setupDataFile());
-        if (way.othersTakenFirst)
-        {
-            for (const int type : StartUpBankReads::typeCodes())
-                if (type != 155)
-                    reads.take (type);
-            EXPECT_EQ (reads.readEnded (155).wait_for (std::chrono::milliseconds (20)), std::future_status::timeout)
-                << "still held";
-        }
-        if (way.askFirst)
-        {
-            reads.readLargeFiles();
-            // Waited for on another thread, as the application does.
-            std::async (std::launch::async, [ended = reads.readEnded (155)] { ended.wait(); }).wait();
-        }
-        const auto bank = reads.take (155);
-        EXPECT_TRUE (bank.fromUserFile);
-        EXPECT_TRUE (bank.image.fileAsRead.sameFileAs (placedSince));
-        EXPECT_EQ (bank.image.size, setups.getSize());
-    }
-
-    for (int i = 0; i < 2; ++i)
-        StartUpBankReads reads (StartUpBankReads::LargeFiles::heldUntilAsked); // never asked: ends all the same
-}
-
-// Large files held back wait until asked, and are then read one after another, the program
-// bank's first: the screen a click on the start-up panel opens waits for that one alone, even
-// when the setup bank is taken first.
-TEST (BanksReadAtStart, LargeFilesHeldBackAreReadOneAfterAnotherTheProgramBanksFirst)
+// The player's own large program and setup banks are in place, whole, once loading ends: nothing
+// of them is left to arrive at a later use, and setup 1 of the player's setups is in the setup
+// edit buffer.
+TEST (BanksReadAtStart, LargeBanksAreInPlaceOnceLoadingEnds)
 {
     TempHome home;
     programFolder().createDirectory();
     const auto programs = BankImageBuilder::largeProgramBank();
     ASSERT_GT (programs.getSize(), (size_t) 8 << 20);
     ASSERT_TRUE (programDataFile().replaceWithData (programs.getData(), programs.getSize()));
-    const auto setups = FactoryImages::image (ObjTypeCode::setup); // 18 MB
+    ObjStore own;
+    own.parseImage (ObjTypeCode::setup, FactoryImages::image (ObjTypeCode::setup),
+                    findBankFormat (ObjTypeCode::setup)->maximumId);
+    // Setup 1 of the player's own is another's record: the factory's setup 1 would not tell them apart.
+    juce::MemoryBlock otherSetup;
+    for (const int id : own.listIds (4, 0))
+        if (id != 1 && own.extractObject (id) != own.extractObject (1))
+        {
+            otherSetup = own.extractObject (id);
+            break;
+        }
+    ASSERT_FALSE (otherSetup.isEmpty());
+    own.replaceObject (1, otherSetup);
+    juce::MemoryBlock setups;
+    own.withImage ([&] (const ByteView& bytes) { setups.append (bytes.getData(), (size_t) bytes.getSize()); });
     ASSERT_TRUE (setupDataFile().replaceWithData (setups.getData(), setups.getSize()));
 
-    StartUpBankReads reads (StartUpBankReads::LargeFiles::heldUntilAsked);
-    EXPECT_TRUE (reads.heldBack (ObjTypeCode::program));
-    EXPECT_TRUE (reads.heldBack (ObjTypeCode::setup));
-    EXPECT_FALSE (reads.heldBack (ObjTypeCode::fxChain));
-    EXPECT_EQ (reads.readEnded (ObjTypeCode::program).wait_for (std::chrono::milliseconds (20)),
-               std::future_status::timeout)
-        << "held until asked";
-    EXPECT_TRUE (reads.take (ObjTypeCode::setup).fromUserFile);
-    EXPECT_EQ (reads.readEnded (ObjTypeCode::program).wait_for (std::chrono::seconds (0)), std::future_status::ready)
-        << "the program bank's file read before the setup bank's";
-    const auto bank = reads.take (ObjTypeCode::program);
-    EXPECT_TRUE (bank.fromUserFile);
-    EXPECT_EQ (bank.image.size, programs.getSize());
-
-    StartUpBankReads atOnce;
-    EXPECT_FALSE (atOnce.heldBack (ObjTypeCode::program));
-    EXPECT_FALSE (atOnce.heldBack (ObjTypeCode::setup));
-}
-
-// A program bank whose read was held back arrives at its first use, and what the start does with
-// it follows it there, once, with the bank in place; one read at once, or small, is in place as
-// loading ends, as any other bank.
-TEST (BanksReadAtStart, AProgramBankHeldBackArrivesAtItsFirstUse)
-{
-    using Large = StartUpBankReads::LargeFiles;
-    const struct
-    {
-        const char* name;
-        bool largeFile;
-        Large mode;
-        bool arrivesLater;
-    } cases[] = { { "a large file, held back", true, Large::heldUntilAsked, true },
-                  { "a large file, read at once", true, Large::readAtOnce, false },
-                  { "a small file", false, Large::heldUntilAsked, false } };
-    for (const auto& c : cases)
-    {
-        SCOPED_TRACE (c.name);
-        TempHome home;
-        programFolder().createDirectory();
-        const auto programs = c.largeFile ? BankImageBuilder::largeProgramBank()
-                                          : BankImageBuilder (ObjTypeCode::program).namedObject (2, "Two", 300).build();
-        ASSERT_TRUE (programDataFile().replaceWithData (programs.getData(), programs.getSize()));
-
-        QorClass qor;
-        qor.createModelObjects();
-        int told = 0;
-        juce::String nameWhenTold;
-        qor.loadStartUpBanks (std::make_unique<StartUpBankReads> (c.mode),
-                              [&]
-                              {
-                                  ++told;
-                                  nameWhenTold = qor.programBank->store.objectName (2).trim();
-                              });
-        const auto readEnded = [&]
-        {
-            return qor.startUpReadEnded (ObjTypeCode::program).wait_for (std::chrono::seconds (0)) ==
-                   std::future_status::ready;
-        };
-        EXPECT_EQ (told, c.arrivesLater ? 0 : 1);
-        EXPECT_EQ (qor.startUpBankReady (ObjTypeCode::program), !c.arrivesLater);
-        EXPECT_EQ (readEnded(), !c.arrivesLater) << "a held read ends only once asked for";
-
-        EXPECT_TRUE (imageOf (qor.programBank->store) == programs) << "the player's own bank at its first use";
-        EXPECT_EQ (told, 1);
-        EXPECT_EQ (nameWhenTold, c.largeFile ? "Program 2" : "Two");
-        EXPECT_TRUE (qor.startUpBankReady (ObjTypeCode::program));
-        EXPECT_TRUE (readEnded());
-        qor.settleStartUpBanks();
-        EXPECT_EQ (told, 1) << "told once";
-        EXPECT_FALSE (qor.programBank->store.isChanged());
-    }
+    QorClass qor;
+    qor.createModelObjects();
+    qor.loadStartUpBanks (std::make_unique<StartUpBankReads>());
+    EXPECT_TRUE (imageOf (qor.programBank->store) == programs);
+    EXPECT_TRUE (imageOf (qor.setupBank->store) == setups);
+    EXPECT_EQ (qor.setupEditBuffer->getSetupData(), otherSetup);
+    EXPECT_FALSE (qor.programBank->store.isChanged());
+    EXPECT_FALSE (qor.setupBank->store.isChanged());
 }

@@ -159,13 +159,10 @@ namespace
     class DamagedBankFiles : public ::testing::Test
     {
     protected:
-        // A start as the application makes it: the banks that arrive later are settled before
-        // the player is told.
         static std::unique_ptr<MidiCntrState> start()
         {
             auto engine = std::make_unique<MidiCntrState>();
             engine->initialise();
-            engine->model().settleStartUpBanks();
             return engine;
         }
 

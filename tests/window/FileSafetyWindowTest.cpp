@@ -271,8 +271,7 @@ TEST_F (FileSafetyWindow, ADamagedSettingsFileIsSetAsideAndToldAtStart)
     EXPECT_EQ (aside.loadFileAsString(), written);
 }
 
-// The setup bank is read while the first screen is built and arrives after its first paint: a
-// setup bank that cannot be read is still told in the start's one box, with the others.
+// A program bank and a setup bank that cannot be read are told together in the start's one box.
 TEST_F (FileSafetyWindow, AnUnreadableSetupBankIsToldAtStartWithTheOtherFiles)
 {
     ASSERT_TRUE (programFolder().createDirectory());

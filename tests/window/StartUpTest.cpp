@@ -336,10 +336,10 @@ namespace
 
 // The picture is the start-up panel as far as the player can tell: a click on it while the
 // editor is still being built behind it is the panel's click, not lost on a picture. The editor
-// then opens on the screen that click opens: with the factory banks, the panel is never painted
-// after the click; with a large program bank of the player's own, read only once the editor
-// shows, the panel shows while it is read, then Program mode opens on the player's programs, and
-// an exit that changed nothing leaves the file byte for byte.
+// then opens on the screen that click opens, the panel never painted after the click: with a
+// large program bank of the player's own too, which is in place before the editor is made, so
+// that Program mode opens at once on the player's programs; an exit that changed nothing leaves
+// that file byte for byte.
 TEST_F (StartUp, AClickOnTheStartUpPictureClosesThePanelOnceTheEditorIsBuilt)
 {
     const struct
@@ -377,13 +377,11 @@ TEST_F (StartUp, AClickOnTheStartUpPictureClosesThePanelOnceTheEditorIsBuilt)
                 << "into Program mode, as a click on the panel does";
             app.pumpFor (100);
             EXPECT_TRUE (app.pumpUntil ([&] { return watch.editorPaints > 0; })) << "the editor painted";
+            EXPECT_EQ (watch.panelPaints, 0) << "the start-up panel painted again after the player clicked it";
             if (c.largeProgramBank)
             {
-                EXPECT_GT (watch.panelPaints, 0) << "the start-up panel shown while the program bank was read";
                 EXPECT_EQ (main->getProcessor().getEngine().qor.programBank->programName (2).trim(), "Program 2")
                     << "the player's programs, not the factory's";
-                // Program 1 came to every channel after the editor was made: the channels' row
-                // shows it all the same.
                 EXPECT_TRUE (app.pumpUntil (
                     [&]
                     {
@@ -394,8 +392,6 @@ TEST_F (StartUp, AClickOnTheStartUpPictureClosesThePanelOnceTheEditorIsBuilt)
                     }))
                     << "a channel shows no program";
             }
-            else
-                EXPECT_EQ (watch.panelPaints, 0) << "the start-up panel painted again after the player clicked it";
             WholeWindowHarness::contactSheet().add (
                 "start-up",
                 c.largeProgramBank ? "Program mode after a click on the start-up picture, with a large program bank"
@@ -450,11 +446,9 @@ TEST_F (StartUp, AClickWhileTheEditorIsMadeOpensProgramModeWithoutThePanelShownF
     EXPECT_TRUE (session.shutDown());
 }
 
-// The player's own setup bank, 18 MB, is read only once the editor has been painted, beside the
-// first screen rather than before it: it arrives whole all the same (Setup mode lists the
-// player's setups, not the factory's), and an exit that changed nothing leaves its file byte for
-// byte.
-TEST_F (StartUp, ALargeSetupBankReadOnceTheEditorShowsArrivesWholeAndIsLeftAsItWas)
+// The player's own setup bank, 18 MB, arrives whole (Setup mode lists the player's setups, not
+// the factory's), and an exit that changed nothing leaves its file byte for byte.
+TEST_F (StartUp, ALargeSetupBankArrivesWholeAndIsLeftAsItWas)
 {
     ObjStore own;
     own.parseImage (ObjTypeCode::setup, FactoryImages::image (ObjTypeCode::setup),
@@ -465,7 +459,7 @@ TEST_F (StartUp, ALargeSetupBankReadOnceTheEditorShowsArrivesWholeAndIsLeftAsItW
     own.replaceObject (removed, {});
     juce::MemoryBlock image;
     own.withImage ([&] (const ByteView& bytes) { image.append (bytes.getData(), (size_t) bytes.getSize()); });
-    ASSERT_GT (image.getSize(), (size_t) 8 << 20) << "a file large enough to be held back";
+    ASSERT_GT (image.getSize(), (size_t) 8 << 20) << "a large file";
     ASSERT_TRUE (setupDataFile().getParentDirectory().createDirectory());
     ASSERT_TRUE (setupDataFile().replaceWithData (image.getData(), image.getSize()));
 
@@ -477,7 +471,7 @@ TEST_F (StartUp, ALargeSetupBankReadOnceTheEditorShowsArrivesWholeAndIsLeftAsItW
     ASSERT_TRUE (app.pumpUntil ([&] { return selector->bankButton (StpSelClass::allBanks)->isLit(); }));
     EXPECT_TRUE (selector->grid.ids.contains (factoryIds[0]));
     EXPECT_FALSE (selector->grid.ids.contains (removed)) << "the factory's setups, not the player's";
-    app.screenshot ("start-up", "Setup mode with the player's large setup bank, read once the editor showed");
+    app.screenshot ("start-up", "Setup mode with the player's large setup bank");
 
     app.closeWindow();
     ASSERT_TRUE (app.quitAsTheApplicationDoes());

@@ -130,7 +130,7 @@ void ModeBlock::setMode (int newMode, bool requestZone)
 
 void ModeBlock::updateFromZone (int newZone)
 {
-    auto* setup = device != nullptr ? device->model().setupEditBuffer.get() : nullptr;
+    auto* setup = device != nullptr ? device->model().setupEditBuffer : nullptr;
     if (setup == nullptr || !juce::isPositiveAndBelow (newZone, setup->zones.size()))
         return;
     const auto& zoneData = *setup->zones.getUnchecked (newZone);
