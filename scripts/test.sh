@@ -48,10 +48,10 @@ release=build/release
 cmake -S . -B "$release" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZERVA_GENERATED_FROM="$generated"
 cmake --build "$release" -j "$jobs"
 
-# The program as it ships, without the sanitizers: its start, its ends, its files and the whole
-# window (every test labelled so, the application's own runs among them).
+# The program as it ships, without the sanitizers: the whole suite again, the application's own
+# start and ends, its files and the whole window among it.
 stage "Release tests"
-ctest --test-dir "$release" --output-on-failure -j "$jobs" -L 'startup|exit|file|window'
+ctest --test-dir "$release" --output-on-failure -j "$jobs"
 
 # ThreadSanitizer over the MIDI input paths (the tests labelled "midi"): the simulated instrument
 # sends on the input thread while the message thread edits the same model.
