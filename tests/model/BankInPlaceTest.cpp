@@ -7,6 +7,7 @@
 #include "model/UserBankFiles.h"
 #include "support/BankImageBuilder.h"
 #include "support/TempHome.h"
+#include "support/ThreadWithDeadline.h"
 
 // Banks are read where they lie (the images compiled into the program, the one read of each
 // user file) and copied only when an object is stored in them.
@@ -270,7 +271,10 @@ TEST (BanksReadAtStart, ALargeFileHeldBackIsReadOnceAskedForAndNeverLeftWaiting)
         {
             reads.readLargeFiles();
             // Waited for on another thread, as the application does.
-            std::async (std::launch::async, [ended = reads.readEnded (155)] { ended.wait(); }).wait();
+            auto ended = reads.readEnded (155);
+            ThreadWithDeadline waiter ([&ended] { ended.wait_for (ThreadWithDeadline::defaultLimit); });
+            ASSERT_TRUE (waiter.endsWithin());
+            ASSERT_EQ (ended.wait_for (std::chrono::seconds (0)), std::future_status::ready) << "the read never ended";
         }
         const auto bank = reads.take (155);
         EXPECT_TRUE (bank.fromUserFile);
