@@ -12,6 +12,16 @@ namespace
 {
     constexpr int zoneNumberByte = 3;
     constexpr int zoneMessageSubCommand = 2;
+    constexpr uint8_t headerSubCommand = 0, commonSubCommand = 1;
+
+    // The setup's header or common part, whose answer overwrites the common bytes the pages edit.
+    bool asksForSetupCommonBytes (const std::vector<uint8_t>& m)
+    {
+        using namespace InstrumentSysex;
+        return m.size() == Wire::payload + 1 && m[Wire::command] == SysexCommand::setupData &&
+               m[Wire::operation] == Operation::request &&
+               (m[Wire::subCommand] == headerSubCommand || m[Wire::subCommand] == commonSubCommand);
+    }
 } // namespace
 
 juce::MemoryBlock makeProgramRequest (int channel) { return blockOf (InstrumentSysex::makeProgramRequest (channel)); }
@@ -26,8 +36,11 @@ void MidiCntrState::sendSysex (const void* data, int size)
 
     const auto message = InstrumentSysex::frameFromPlaceholder (static_cast<const uint8_t*> (data), (size_t) size,
                                                                 portHolder->sysexDeviceId);
-    if (message)
-        portHolder->sendRaw (message->data(), (int) message->size());
+    if (!message)
+        return;
+    if (asksForSetupCommonBytes (*message) && outputOpen())
+        setupRepliesBehindEdits.requestSent();
+    portHolder->sendRaw (message->data(), (int) message->size());
 }
 
 void MidiCntrState::selectCurrentChannel (int channel)

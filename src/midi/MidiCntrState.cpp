@@ -413,6 +413,7 @@ std::optional<FileProblem> MidiCntrState::writePortsFile()
 
 void MidiCntrState::closePorts()
 {
+    setupRepliesBehindEdits.forgetRequests();
     if (portHolder == nullptr)
         return;
     portHolder->closeDevice (true, portHolder->inputIndex);
@@ -516,6 +517,8 @@ void MidiCntrState::sendParameter (int selector, int sendMode, int channel, int 
 
 void MidiCntrState::sendParamValue (const ParamBinding& binding, int value)
 {
+    if (const auto offset = SetupParamAccess::commonByteOf (binding.address); offset && outputOpen())
+        setupRepliesBehindEdits.edited (*offset, value);
     for (const auto& a : paramSends (binding))
         sendParameter (a.selector, a.sendMode, a.channel, a.part, a.kind, a.block, a.field, value);
 }

@@ -24,6 +24,7 @@
 #include "../format/SysexDispatch.h"
 #include "OneShotTimer.h"
 #include "RequestTemplates.h"
+#include "SetupRepliesBehindEdits.h"
 
 // The MIDI engine and root of the object model: one per processor. Screens reach the model, the
 // parameter port and the few senders they use through its EngineServices face only.
@@ -255,6 +256,10 @@ private:
 
     juce::String deviceName;
     mutable juce::SpinLock deviceNameLock;
+
+    // The setup's common bytes the player edited while the instrument owed the editor its
+    // header or common part: the answer, older than the edit, takes the player's value.
+    SetupRepliesBehindEdits setupRepliesBehindEdits;
 
     // Input thread only; the lock keeps a direct call from another thread (tests, fuzzing)
     // from meeting the input's own use.

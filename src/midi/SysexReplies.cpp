@@ -119,18 +119,21 @@ void MidiCntrState::storeDataReply (const SysexDispatch::DataReply& reply)
                 return;
             setup.zones[reply.index]->setZoneData (blockOf (reply.payload));
         }
-        else if (reply.payloadFits)
+        else
         {
-            if (reply.target == ReplyTarget::setupHeader)
+            const int first =
+                reply.target == ReplyTarget::setupHeader ? SysexDispatch::headerFirst : SysexDispatch::commonBlockFirst;
+            // Every answer closes its request, one that does not fit too.
+            const int written = reply.payloadFits ? (int) reply.payload.size() : 0;
+            if (reply.payloadFits)
             {
-                SysexDispatch::writeIntoCommon (common, SysexDispatch::headerFirst, reply.payload);
-                SysexDispatch::writeIntoCommon (common, 0, reply.name);
+                SysexDispatch::writeIntoCommon (common, first, reply.payload);
+                if (reply.target == ReplyTarget::setupHeader)
+                    SysexDispatch::writeIntoCommon (common, 0, reply.name);
             }
-            else
-            {
-                SysexDispatch::writeIntoCommon (common, SysexDispatch::commonBlockFirst, reply.payload);
-            }
-            setup.common.setCommonData (blockOf (common));
+            setupRepliesBehindEdits.putRight (common, first, written);
+            if (reply.payloadFits)
+                setup.common.setCommonData (blockOf (common));
         }
         setup.noteReply (reply.code);
     }

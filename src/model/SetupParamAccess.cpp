@@ -179,3 +179,13 @@ void SetupParamAccess::write (ObjMultiClass& setup, const ParamAddress& address,
         case Where::nowhere: break;
     }
 }
+
+std::optional<int> SetupParamAccess::commonByteOf (const ParamAddress& address)
+{
+    if (address.group != 3)
+        return std::nullopt;
+    for (const auto& row : ribbonBytes)
+        if (row.subIndex == address.subIndex)
+            return row.offset;
+    return std::nullopt;
+}

@@ -17,4 +17,7 @@ namespace SetupParamAccess
     std::optional<int> read (const ObjMultiClass& setup, const ParamAddress& address, int zone);
     // Stores value where read finds it, if that place takes writes.
     void write (ObjMultiClass& setup, const ParamAddress& address, int zone, int value);
+    // The common-part byte a control of single common bytes (group 3) shows; nothing for any
+    // other control.
+    std::optional<int> commonByteOf (const ParamAddress& address);
 } // namespace SetupParamAccess

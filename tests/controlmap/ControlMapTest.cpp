@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "controlmap/ControlMap.h"
+#include "support/ThreadWithDeadline.h"
 
 class ControlMapRows : public ::testing::Test
 {
@@ -270,9 +271,9 @@ TEST_F (ControlMapRows, ValuesAndNamesCanBeWrittenFromTwoThreads)
         }
     };
 
-    std::thread midiThread (writer, 0);
+    ThreadWithDeadline midiThread ([&] { writer (0); });
     writer (1);
-    midiThread.join();
+    ASSERT_TRUE (midiThread.endsWithin()) << "the other writer never finished";
 
     for (int channel = 0; channel < 2; ++channel)
     {

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "format/BytePairScan.h"
+#include "../support/ThreadWithDeadline.h"
 
 namespace
 {
@@ -76,11 +77,12 @@ TEST (BytePairScan, PairsFoundStretchByStretchInAnyOrderAreThePairsOfTheWhole)
         std::shuffle (stretches.begin(), stretches.end(), random);
 
         BytePairScan::StretchedFind find (1, 2);
-        std::vector<std::thread> readers;
+        std::vector<std::unique_ptr<ThreadWithDeadline>> readers;
         for (const auto& [begin, end] : stretches)
-            readers.emplace_back ([&, begin = begin, end = end] { find.look (data.data(), begin, end); });
+            readers.push_back (std::make_unique<ThreadWithDeadline> ([&, begin = begin, end = end]
+                                                                     { find.look (data.data(), begin, end); }));
         for (auto& reader : readers)
-            reader.join();
+            ASSERT_TRUE (reader->endsWithin()) << "a stretch's look never ended";
         EXPECT_EQ (find.all (data.data(), data.size()), withEdgePairs) << edges.size() << " edges";
     }
 }

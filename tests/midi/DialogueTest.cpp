@@ -2,6 +2,7 @@
 
 #include "support/PumpMessages.h"
 #include "model/ObjectDataMessage.h"
+#include "support/ThreadWithDeadline.h"
 
 // The engine and the simulated instrument talking through the loopback devices.
 class Dialogue : public MidiEngineFixture
@@ -333,7 +334,7 @@ TEST_F (Dialogue, InputAndEditingRunSideBySide)
 {
     engine->transferFlag = false;
     std::atomic<bool> done{ false };
-    std::thread player (
+    ThreadWithDeadline player (
         [&]
         {
             for (int round = 0; round < 20; ++round)
@@ -347,7 +348,8 @@ TEST_F (Dialogue, InputAndEditingRunSideBySide)
             done = true;
         });
     int edits = 0;
-    while (!done || edits < 50)
+    const auto deadline = std::chrono::steady_clock::now() + ThreadWithDeadline::defaultLimit;
+    while ((!done || edits < 50) && std::chrono::steady_clock::now() < deadline)
     {
         engine->setRowValue (ControlMap::stripRow (edits % 16, StripPosition::program), 1 + edits % 3, true);
         engine->setRowValue (ControlMap::controllerRow (edits % 16, 20), edits % 128, false);
@@ -358,7 +360,7 @@ TEST_F (Dialogue, InputAndEditingRunSideBySide)
         pumpMessagesFor (1);
         ++edits;
     }
-    player.join();
+    ASSERT_TRUE (player.endsWithin()) << "the instrument's player never finished";
     zerva.playController (5, 9, 77);
     EXPECT_TRUE (pumpUntil ([&] { return engine->controlMap.value (ControlMap::controllerRow (5, 9)) == 77; }));
 }

@@ -234,3 +234,62 @@ TEST_F (FileSafety, AStartRemovesWhatAnInterruptedSaveLeftBehind)
     EXPECT_FALSE (leftover.exists());
     EXPECT_TRUE (usersOwn.existsAsFile());
 }
+
+// A write of a settings-kind file that the disk refuses is a problem the session keeps for the
+// player, never a save that went well; the file keeps what it held.
+TEST_F (FileSafety, AFailedWriteOfEachSettingsKindFileIsRecordedAsAProblem)
+{
+    struct Case
+    {
+        const char* name;
+        juce::File (*file)();
+        void (*change) (MidiCntrState&);
+        // Saves the way the program does; true when the save reported success.
+        bool (*save) (MidiCntrState&);
+    };
+    const Case cases[] = {
+        { "settings", settingsFile, [] (MidiCntrState& e) { SettingsFile::setEntry (e.settings, 6, "1200"); },
+          [] (MidiCntrState& e) { return e.saveFilesAtShutdown().isEmpty(); } },
+        { "favourites", favoritesFile,
+          [] (MidiCntrState& e)
+          {
+              e.loadFavorites();
+              e.favouriteSlots()[0] = 5;
+          },
+          [] (MidiCntrState& e) { return e.saveFavorites(); } },
+        { "ports", portsFile, [] (MidiCntrState& e) { e.portNames.set (0, "Another In"); },
+          [] (MidiCntrState& e) { return !e.writePortsFile().has_value(); } },
+    };
+
+    {
+        // A first run writes no favourites until a slot is filled: each file has a previous version.
+        auto engine = start();
+        engine->loadFavorites();
+        ASSERT_TRUE (engine->saveFavorites());
+    }
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        const auto file = c.file();
+        ASSERT_TRUE (file.existsAsFile());
+        const auto before = bytesOf (file);
+        auto engine = start();
+        c.change (*engine);
+        {
+            FaultyFileSystem fs;
+            // The write goes to a temporary file beside the target, named after it.
+            fs.affects = [stem = file.getFileNameWithoutExtension()] (const juce::String& n)
+            { return n.startsWith (stem); };
+            fs.spaceLeft = 0;
+            const ScopedFileSystemCalls fullDisk (fs);
+            EXPECT_FALSE (c.save (*engine)) << "reported as saved";
+        }
+        const auto problems = engine->qor.fileProblems.all();
+        EXPECT_TRUE (std::any_of (problems.begin(), problems.end(),
+                                  [&] (const FileProblem& p)
+                                  { return p.kind == FileProblem::Kind::notWritten && p.file == file; }))
+            << "not recorded";
+        EXPECT_EQ (bytesOf (file), before);
+        EXPECT_EQ (programFolder().getNumberOfChildFiles (juce::File::findFiles, "*_temp*"), 0);
+    }
+}

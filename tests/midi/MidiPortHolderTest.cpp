@@ -3,6 +3,7 @@
 #include "midi/MidiPortHolder.h"
 #include "support/LoopbackMidi.h"
 #include "support/SimulatedZerva.h"
+#include "support/ThreadWithDeadline.h"
 
 namespace
 {
@@ -143,9 +144,8 @@ TEST_F (PortHolder, BlocksLeaveInOrderFromAnyThread)
             holder.sendBlock (block);
         }
     };
-    std::thread a (sender, 1), b (sender, 2);
-    a.join();
-    b.join();
+    ThreadWithDeadline a ([&] { sender (1); }), b ([&] { sender (2); });
+    ASSERT_TRUE (a.endsWithin() && b.endsWithin()) << "a send never returned";
 
     ASSERT_TRUE (zerva.waitForReceived (2 * perThread));
     int lastValue[2] = { -1, -1 };

@@ -1,5 +1,6 @@
 #include "MidiEngineFixture.h"
 #include "midi/PortsFile.h"
+#include "support/ThreadWithDeadline.h"
 
 namespace
 {
@@ -128,7 +129,7 @@ TEST_F (PortSelection, TheEngineClosesItsPortsBeforeItGoes)
     start();
     // The instrument keeps playing while the engine is destroyed: no callback may reach it.
     std::atomic<bool> playing{ true };
-    std::thread player (
+    ThreadWithDeadline player (
         [&]
         {
             while (playing)
@@ -136,7 +137,7 @@ TEST_F (PortSelection, TheEngineClosesItsPortsBeforeItGoes)
         });
     engine = nullptr;
     playing = false;
-    player.join();
+    ASSERT_TRUE (player.endsWithin()) << "a send to the closed engine never returned";
     EXPECT_EQ (devices.openInputCount (zerva.inputId), 0);
     EXPECT_EQ (devices.openOutputCount (zerva.outputId), 0);
 }

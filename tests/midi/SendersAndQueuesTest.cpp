@@ -1,4 +1,5 @@
 #include "MidiEngineFixture.h"
+#include "support/ThreadWithDeadline.h"
 
 namespace
 {
@@ -178,14 +179,14 @@ TEST_F (EventQueues, EventsQueuedOnAnotherThreadReachTheMessageThreadInOrder)
     e.addStateListener (&drainer);
 
     constexpr uint32_t count = 3000;
-    std::thread producer (
+    ThreadWithDeadline producer (
         [&]
         {
             for (uint32_t i = 0; i < count; ++i)
                 e.postMidiEvent (i);
         });
     EXPECT_TRUE (pumpUntil ([&] { return drainer.seen.size() == count; }, 10000));
-    producer.join();
+    ASSERT_TRUE (producer.endsWithin()) << "a post never returned";
     e.removeStateListener (&drainer);
 
     for (uint32_t i = 0; i < drainer.seen.size(); ++i)

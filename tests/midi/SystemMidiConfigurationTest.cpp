@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "midi/MidiDevices.h"
+#include "support/ThreadWithDeadline.h"
 
 namespace
 {
@@ -26,10 +27,10 @@ TEST (SystemMidiConfiguration, ReadOnAnotherThreadWhileTheDevicesAreListedChange
 
     for (int round = 0; round < 3; ++round)
     {
-        std::thread reader ([] { JuceMidiBackend::readSystemConfiguration(); });
+        ThreadWithDeadline reader ([] { JuceMidiBackend::readSystemConfiguration(); });
         const auto inputs = identifiers (system.availableInputs());
         const auto outputs = identifiers (system.availableOutputs());
-        reader.join();
+        ASSERT_TRUE (reader.endsWithin()) << "the configuration's read never ended";
         EXPECT_EQ (inputs, inputsAlone);
         EXPECT_EQ (outputs, outputsAlone);
     }

@@ -9,6 +9,7 @@
 #include "model/UserBankFiles.h"
 #include "support/BankImageBuilder.h"
 #include "support/TempHome.h"
+#include "support/ThreadWithDeadline.h"
 
 namespace
 {
@@ -115,7 +116,11 @@ TEST_F (BankFiles, TheSetupBankHasArrivedAtItsFirstUse)
         { "the edit buffer", [] (QorClass& q) { q.setupEditBuffer->getSetupData(); } },
         { "the bank", [] (QorClass& q) { q.setupBank->setupName (2); } },
         { "the edit buffer from another thread",
-          [] (QorClass& q) { std::thread ([&q] { q.setupEditBuffer->getSetupData(); }).join(); } },
+          [] (QorClass& q)
+          {
+              ThreadWithDeadline use ([&q] { q.setupEditBuffer->getSetupData(); });
+              ASSERT_TRUE (use.endsWithin()) << "the bank's first use on another thread never returned";
+          } },
         { "the bank by its type", [] (QorClass& q) { q.bankFor (155); } },
     };
     for (const auto& c : cases)

@@ -118,7 +118,10 @@ void SimulatedZerva::receive (const juce::MidiMessage& message)
     if (command)
         applyZoneCommand (command->first, command->second);
     if (run)
+    {
         applyZoneParameter (*run);
+        applyCommonParameter (*run);
+    }
     arrived.notify_all();
 
     if (quiet)
@@ -480,6 +483,11 @@ void SimulatedZerva::sendReply (const Bytes& reply)
     int delay = 0;
     {
         const std::lock_guard<std::mutex> lock (mutex);
+        if (repliesHeld)
+        {
+            heldReplies.push_back (reply);
+            return;
+        }
         how = misbehaviour;
         delay = replyDelayMs;
     }

@@ -132,6 +132,9 @@ public:
     void sendStrayBlocks (bool stray);     // before each data block, one of another number and one at another offset
     void duplicateBlocks (bool twice);     // every data block arrives twice
     void setReplyDelay (int milliseconds); // every answer leaves this much later
+    // While held, every answer waits, in order, however long the test takes meanwhile; the
+    // release sends them all: a reply the program takes in after what it sent since its request.
+    void holdReplies (bool hold);
 
     // Replies as the instrument sends them.
     Bytes objectInfoReply (int type, int number, int size, const Bytes& name) const;
@@ -236,6 +239,9 @@ private:
     std::optional<ParameterRun> completedRun; // the run the last message completed
     // A zone parameter change (address 5, zone, kind, 0, field) goes into the current setup.
     void applyZoneParameter (const ParameterRun& run);
+    // A common parameter change (address 4, part 0, kind, block, field) goes into the current
+    // setup's common bytes.
+    void applyCommonParameter (const ParameterRun& run);
     // The model's zone accessor that writes those fields. A zone object is a component, so it
     // is made and destroyed with the instrument on the test's thread, never on the MIDI thread
     // that uses it; zoneEditLock keeps one zone edit at a time.
@@ -261,6 +267,8 @@ private:
     bool strayBlocks = false;
     bool doubledBlocks = false;
     int replyDelayMs = 0;
+    bool repliesHeld = false;
+    std::vector<Bytes> heldReplies;
 };
 
 // Frames a payload as one of the instrument's data messages: F0 07 46 03 00 command 00 00

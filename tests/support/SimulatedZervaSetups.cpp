@@ -35,7 +35,38 @@ namespace
         { 1, 2, 34 },  { 1, 3, 35 },  { 1, 4, 36 },  { 1, 5, 37 },  { 1, 6, 38 },
     };
     constexpr int zoneAddress = 5;
+
+    // The common parameters a change addresses by kind, block and field, as bytes of the
+    // common part: the ribbon's sections (kind 1, block = section) and the setup's own bytes.
+    struct CommonField
+    {
+        int kind, block, field, offset;
+    };
+    constexpr CommonField commonFields[] = {
+        { 0, 0, 2, 38 }, { 0, 0, 9, 46 }, { 0, 0, 10, 48 }, { 1, 0, 0, 26 }, { 1, 0, 1, 27 }, { 1, 0, 2, 28 },
+        { 1, 1, 0, 30 }, { 1, 1, 1, 31 }, { 1, 1, 2, 32 },  { 1, 2, 0, 34 }, { 1, 2, 1, 35 }, { 1, 2, 2, 36 },
+    };
+    constexpr int commonAddress = 4;
 } // namespace
+
+void SimulatedZerva::applyCommonParameter (const ParameterRun& run)
+{
+    const auto& b = run.bytes;
+    if (b[0] != commonAddress || b[1] != 0)
+        return;
+    const auto row =
+        std::find_if (std::begin (commonFields), std::end (commonFields),
+                      [&] (const CommonField& f) { return f.kind == b[2] && f.block == b[3] && f.field == b[4]; });
+    if (row == std::end (commonFields))
+        return;
+
+    auto data = setupBytes();
+    if (data.getSize() <= (size_t) row->offset)
+        return;
+    data[row->offset] = (char) ((b[5] * 128 + b[6] - 8192) & 0xFF);
+    const std::lock_guard<std::mutex> lock (mutex);
+    setupEdits[setup] = data;
+}
 
 void SimulatedZerva::applyZoneParameter (const ParameterRun& run)
 {

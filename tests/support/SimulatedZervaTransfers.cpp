@@ -103,6 +103,19 @@ void SimulatedZerva::setReplyDelay (int milliseconds)
     replyDelayMs = milliseconds;
 }
 
+void SimulatedZerva::holdReplies (bool hold)
+{
+    std::vector<Bytes> waiting;
+    {
+        const std::lock_guard<std::mutex> lock (mutex);
+        repliesHeld = hold;
+        if (!hold)
+            waiting.swap (heldReplies);
+    }
+    for (const auto& reply : waiting)
+        sendReply (reply);
+}
+
 //==============================================================================
 Bytes SimulatedZerva::objectInfoReply (int type, int number, int size, const Bytes& name) const
 {

@@ -71,7 +71,8 @@ TEST (PicturesMadeAhead, NothingIsMadeWithoutASetAndASetGoneLeavesNothing)
             PicturesMadeAhead::make ("held",
                                      [&, opened = gate.get_future().share()]
                                      {
-                                         opened.wait();
+                                         // Bounded, so that a test whose gate never opens ends.
+                                         opened.wait_for (std::chrono::seconds (30));
                                          finished = true;
                                          return filled (juce::Colours::red);
                                      });
