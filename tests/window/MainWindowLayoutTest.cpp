@@ -405,3 +405,69 @@ TEST_F (MainWindowLayout, AResizeLeavesTheProgramEditorAndItsWriteDialogInPlaceA
     EXPECT_TRUE (seenInFront (dialog)) << "the program editor came over its write dialog";
     app.screenshot ("main window", "the write dialog still over the program editor after a resize");
 }
+
+TEST_F (MainWindowLayout, EveryScreenEndsAboveTheFootersRow)
+{
+    const auto openBy = [&] (int code) { return [this, code] { main().openScreen (code, { 0, 0, 1 }); }; };
+    const auto click = [&] (const char* text)
+    {
+        return [this, text]
+        {
+            auto* b = button (text);
+            ASSERT_NE (b, nullptr) << text;
+            app.click (*b);
+        };
+    };
+    struct Case
+    {
+        const char* name;
+        std::function<void()> open;
+        std::function<juce::Component*()> get;
+    };
+    // No control of the window opens a browser: their openers are the editors' controls.
+    const Case cases[] = {
+        { "algorithms", openBy (ScreenCode::algorithms),
+          [&] { return (juce::Component*) main().getAlgorithmSelector(); } },
+        { "key maps", openBy (ScreenCode::keyMaps), [&] { return (juce::Component*) main().getKeymapSelector(); } },
+        { "intonation tables", openBy (ScreenCode::intonationTables),
+          [&] { return (juce::Component*) main().getIntonationSelector(); } },
+        { "shift patterns", openBy (ScreenCode::shiftPatterns),
+          [&] { return (juce::Component*) main().getShiftPatternSelector(); } },
+        { "velocity patterns", openBy (ScreenCode::velocityPatterns),
+          [&] { return (juce::Component*) main().getVelocityPatternSelector(); } },
+        { "songs", openBy (ScreenCode::songs), [&] { return (juce::Component*) main().getSongSelector(); } },
+        { "FX chains", [&] { main().handleAppBarCommand (AppBarCommand::fxChains); },
+          [&] { return (juce::Component*) main().getFxChainSelector(); } },
+        { "program window", click ("PARAMETERS"), [&] { return (juce::Component*) main().getProgramWindow(); } },
+        { "parameter table", click ("INFO"), [&] { return (juce::Component*) main().getVptViewer(); } },
+    };
+
+    startInProgramMode();
+    ASSERT_TRUE (app.pumpUntil ([&] { return footerText().endsWith ("ON-LINE"); }));
+    const int footerTop = main().getFooter().getY();
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        backToProgramMode();
+        c.open();
+        ASSERT_TRUE (app.pumpUntil ([&] { return c.get() != nullptr && c.get()->isShowing(); }));
+        auto& screen = *c.get();
+        app.pumpFor (50);
+        const auto expectAboveFooter = [&] (const char* when)
+        {
+            EXPECT_LE (screen.getBottom(), footerTop) << when;
+            EXPECT_TRUE (footerTextSeen()) << when << ": the screen covers ON-LINE";
+            // A browser's grid stays inside its framed panel.
+            if (auto* browser = dynamic_cast<ObjectBrowser*> (&screen); browser != nullptr && browser->grid != nullptr)
+            {
+                EXPECT_LE (browser->grid->getBottom(), browser->contentBlock.getBottom()) << when;
+            }
+        };
+        expectAboveFooter ("opened");
+        app.screenshot ("main window", juce::String (c.name) + ": ON-LINE in sight under the screen");
+
+        resizeWindowBy (40, 20);
+        expectAboveFooter ("laid out again");
+        resizeWindowBy (-40, -20);
+    }
+}
