@@ -471,3 +471,23 @@ TEST_F (MainWindowLayout, EveryScreenEndsAboveTheFootersRow)
         resizeWindowBy (-40, -20);
     }
 }
+
+TEST_F (MainWindowLayout, TheWindowIsNeverMadeSmallerThanItsLayoutNeeds)
+{
+    startInProgramMode();
+    ASSERT_TRUE (app.pumpUntil ([&] { return footerText().endsWith ("ON-LINE"); }));
+    resizeWindowBy (60, 40);
+    auto& w = app.window();
+    const int grownHeight = w.getHeight();
+
+    // Dragged well inside the size the editor is drawn for.
+    app.drag (w, { w.getWidth() - 2, w.getHeight() - 2 }, { w.getWidth() - 262, w.getHeight() - 202 });
+    ASSERT_TRUE (app.pumpUntil ([&] { return w.getHeight() != grownHeight; }));
+    app.pumpFor (200);
+    EXPECT_GE (main().getWidth(), 1024);
+    EXPECT_GE (main().getHeight(), 768);
+    EXPECT_LE (main().getFooter().getBottom(), main().getHeight()) << "the footer ends off the editor's bottom";
+    EXPECT_TRUE (footerTextSeen());
+    EXPECT_EQ (app.engine().settings[7], juce::String (main().getHeight()));
+    app.screenshot ("main window", "dragged smaller: the editor keeps its least size, the footer in sight");
+}
