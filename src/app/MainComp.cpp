@@ -130,9 +130,14 @@ void MainComp::layoutScreens()
     appBar->setBounds (16, 0, w, 64);
     appBar->windowTools.setBounds (2, 1, 54, 22);
 
+    // A screen placed again brings itself to the front as it does when it opens; a new layout
+    // must not, or the selector would come over the program window, the parameter table or a
+    // browser opened over it, and an editor over its write dialog, until the player opened that
+    // screen again. The order they stood in goes back once every screen is placed.
+    const auto order = frontOrder();
+
     // The selectors come before the screens that open over them (the browsers, the FX chain
-    // selector, the editors): each of those is brought to the front again as it is placed, so a
-    // new layout keeps the screen the player is looking at in front, and its code current.
+    // selector, the editors), so that the last code recorded is that of the screen in front.
     constexpr int layoutOrder[] = { ScreenCode::mixer,
                                     ScreenCode::controllers,
                                     ScreenCode::programSelector,
@@ -152,10 +157,32 @@ void MainComp::layoutScreens()
         if (auto* screen = host.find (code); screen != nullptr && isOpen (code))
             screen->layoutScreen (stage());
 
+    restoreFrontOrder (order);
+
     footer->setBounds (16, footerTop, 1028, 20);
     if (keyStrip->isVisible())
         keyStrip->setBounds (16, keyStrip->getY(), juce::jmax (w, 1024) - 32, 460);
     // The value entry panel does not outlive a new layout.
     if (getValueEntry() != nullptr)
         closeScreen (ScreenCode::valueEntry);
+}
+
+std::vector<juce::Component::SafePointer<juce::Component>> MainComp::frontOrder()
+{
+    // Only the children kept in front of the others: a screen brings itself forward by turning
+    // that on, and the surface below them never moves.
+    std::vector<juce::Component::SafePointer<juce::Component>> order;
+    for (auto* child : getChildren())
+        if (child->isAlwaysOnTop())
+            order.emplace_back (child);
+    return order;
+}
+
+void MainComp::restoreFrontOrder (const std::vector<juce::Component::SafePointer<juce::Component>>& order)
+{
+    // Each brought forward in its old order, the back one first, ends where it stood. A screen
+    // the layout closed is no longer a child.
+    for (const auto& child : order)
+        if (child != nullptr && child->getParentComponent() == this && child->isAlwaysOnTop())
+            child->toFront (false);
 }

@@ -202,6 +202,11 @@ public:
     static void makeFirstClickPicturesAhead (FeelAndLook& skin, int editorWidth);
 
 private:
+    // The children kept in front, from the back one to the front one, and that order put back
+    // after a layout (MainComp.cpp).
+    std::vector<juce::Component::SafePointer<juce::Component>> frontOrder();
+    void restoreFrontOrder (const std::vector<juce::Component::SafePointer<juce::Component>>& order);
+
     // Surface (MainCompSurface.cpp)
     void buildSurface();
     void placeSidePanels();

@@ -25,6 +25,10 @@ MainWindow::MainWindow (std::function<void()> firstPainted)
     // around that, so the window grows by its border instead of cutting the editor.
     const auto border = getContentComponentBorder();
     setBounds (100, 0, editorWidth + border.getLeftAndRight(), editorHeight + border.getTopAndBottom());
+    // Never smaller than that either: the footer keeps its row at the same place whatever the
+    // height, and a shorter editor would cut it off with the panels' lower edges.
+    setResizeLimits (editorWidth + border.getLeftAndRight(), editorHeight + border.getTopAndBottom(), largestSide,
+                     largestSide);
     setVisible (true);
 }
 

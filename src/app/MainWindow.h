@@ -35,6 +35,8 @@ public:
 
     // The size the window opens its inside at: the start-up picture's and the editor's.
     static constexpr int editorWidth = 1024, editorHeight = 768;
+    // No upper bound of the layout's own: only as large as a window may be.
+    static constexpr int largestSide = 16384;
 
 private:
     // Paints the editor, not yet in the window, into a picture of its own that its first paint

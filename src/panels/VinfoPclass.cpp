@@ -213,7 +213,8 @@ void VinfoPclass::showTablePositionOnScrollBar()
 
 void VinfoPclass::openScreen (const ScreenArgs& args, const ScreenStage& stage)
 {
-    showFor (args.channel, stage.content);
+    // Over the content area down to the footer's row, whose connection text stays in sight.
+    showFor (args.channel, stage.content.withBottom (stage.selectorBottom));
 }
 
 void VinfoPclass::closeScreen()

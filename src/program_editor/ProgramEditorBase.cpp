@@ -271,7 +271,17 @@ void ProgramEditorBase::closeScreen()
         close->setVisible (true);
 }
 
-void ProgramEditorBase::layoutScreen (const ScreenStage& stage) { openScreen ({ 0, channel }, stage); }
+void ProgramEditorBase::layoutScreen (const ScreenStage& stage)
+{
+    // Only placed: a new layout asks the instrument for nothing, and an editor that stepped
+    // aside for a panel or the FX chain selector stays aside until that closes.
+    if (!isOpen)
+        return;
+    const auto area = stage.content;
+    contentBlock = { (area.getWidth() - blockWidth) / 2, 0, blockWidth, blockHeight };
+    setBounds (area);
+    repaint();
+}
 
 void ProgramEditorBase::stepAside (bool toFirstPage)
 {

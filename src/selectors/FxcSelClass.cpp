@@ -144,8 +144,7 @@ void FxcSelClass::openScreen (const ScreenArgs& args, const ScreenStage& stage)
     newGrid.loadObjectList (4, 0);
     newGrid.selectObject (args.number, false);
     slotTypeCode = args.type;
-    showAt (args.channel, args.type, stage.content.getX(), stage.content.getY(), stage.content.getWidth(),
-            stage.content.getHeight() - 20, args.number);
+    layoutAt (args.channel, args.type, stage, args.number);
 }
 
 void FxcSelClass::closeScreen()
@@ -154,10 +153,13 @@ void FxcSelClass::closeScreen()
     setBounds (-3200, -3000, 50, 50);
 }
 
-void FxcSelClass::layoutScreen (const ScreenStage& stage)
+void FxcSelClass::layoutScreen (const ScreenStage& stage) { layoutAt (channel, slot, stage, chainId); }
+
+void FxcSelClass::layoutAt (int ch, int s, const ScreenStage& stage, int chain)
 {
-    showAt (channel, slot, stage.content.getX(), stage.content.getY(), stage.content.getWidth(),
-            stage.content.getHeight() - 20, chainId);
+    // Above the footer's row, so that its connection text stays in sight.
+    const auto area = stage.content;
+    showAt (ch, s, area.getX(), area.getY(), area.getWidth(), stage.selectorBottom - area.getY(), chain);
 }
 
 void FxcSelClass::showAt (int ch, int s, int x, int y, int width, int height, int chain)

@@ -55,6 +55,9 @@ public:
     StsBut* selectNoneButton = nullptr;
 
 private:
+    // showAt over the stage's content area, ending above the footer's row.
+    void layoutAt (int channel, int slot, const ScreenStage& stage, int chain);
+
     ScreenHistory& screens;
     FilterChoice filterChoice;
 

@@ -152,7 +152,8 @@ void ObjectBrowser::openScreen (const ScreenArgs& args, const ScreenStage& stage
 
     newGrid.applyStandardConfiguration (typeCode, args.channel);
     newGrid.setVisible (true);
-    newGrid.homeRectangle = { 0, 0, 274, 476 };
+    // Whole rows that end inside the framed panel, as far below as the grid stands from its side.
+    newGrid.homeRectangle = { 0, 0, 274, gridHeight };
     newGrid.setBounds (newGrid.homeRectangle);
 
     // The browser builds its display hidden; every opening shows it, so that a typed number
@@ -173,14 +174,15 @@ void ObjectBrowser::openScreen (const ScreenArgs& args, const ScreenStage& stage
     newGrid.loadObjectList (4, 0);
     newGrid.selectObject (args.number, false);
     shown = true;
-    showAt (stage.content.getX(), 126, stage.content.getWidth(), stage.editor.getHeight() - 126);
+    layoutScreen (stage);
 }
 
 void ObjectBrowser::closeScreen() { park (hosting.parking); }
 
 void ObjectBrowser::layoutScreen (const ScreenStage& stage)
 {
-    showAt (stage.content.getX(), 126, stage.content.getWidth(), stage.editor.getHeight() - 146);
+    // Above the footer's row, so that its connection text stays in sight.
+    showAt (stage.content.getX(), screenTop, stage.content.getWidth(), stage.selectorBottom - screenTop);
 }
 
 void ObjectBrowser::park (juce::Point<int> parking)

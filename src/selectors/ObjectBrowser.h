@@ -16,6 +16,10 @@ public:
     int getScreenCode() const override { return screenCode; }
     static constexpr int contentWidth = 950;
     static constexpr int contentHeight = 598;
+    // Below the caption bar and the channel strips above the content block.
+    static constexpr int screenTop = 126;
+    // Thirteen rows of 34 pixels.
+    static constexpr int gridHeight = 442;
     // The filter buttons a browser builds: ids 0 to 19, 25, 32, 33 and "ALL"; the key-map and
     // velocity-pattern browsers add a button for each category value (ids 100 to 120) before
     // "ALL".

@@ -312,7 +312,10 @@ void PrgSelClass::openScreen (const ScreenArgs& args, const ScreenStage& stage)
     if (history != nullptr)
         history->record (ScreenCode::programSelector);
     windowWidth = area.getWidth();
-    setBounds (area.getX(), area.getY() + bandHeight, area.getWidth(), area.getHeight() - bandHeight);
+    // Down to the footer's row only, as the selector it stands for, so that the connection
+    // text stays in sight.
+    const int top = area.getY() + bandHeight;
+    setBounds (area.getX(), top, area.getWidth(), stage.selectorBottom - top);
     loadProgram (args.channel, args.number);
     if (listPanelShown)
     {

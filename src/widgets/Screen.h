@@ -28,7 +28,8 @@ struct ScreenStage
     juce::Rectangle<int> content;
     // The whole editor.
     juce::Rectangle<int> editor;
-    // Where the program and setup selectors end: above the footer's row.
+    // Where the selectors, the browsers, the program window and the parameter table end: above
+    // the footer's row, whose connection text stays in sight under them.
     int selectorBottom = 0;
 };
 

@@ -306,7 +306,8 @@ TEST_F (MainCompScreens, ProgramWindowOpensBelowTheBandAndClosesToTheMixerInProg
     main.openScreen (ScreenCode::programWindow, { 0, 2, 5 });
     auto* window = main.getProgramWindow();
     ASSERT_NE (window, nullptr);
-    EXPECT_EQ (window->getBounds(), juce::Rectangle<int> (16, 126, 992, 642));
+    // Down to the footer's row, as the program selector.
+    EXPECT_EQ (window->getBounds(), juce::Rectangle<int> (16, 126, 992, 614));
     EXPECT_EQ (windowSession().screens.current, ScreenCode::programSelector);
     EXPECT_EQ (window->programDisplay.getBounds(), juce::Rectangle<int> (10, 10, 280, 150));
     EXPECT_EQ (window->programDisplay.number, 5);

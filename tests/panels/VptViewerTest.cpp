@@ -164,7 +164,8 @@ TEST_F (VptViewer, TheMainEditorKeepsOneViewerAndShowsItForTheLatestChannel)
     main.openScreen (ScreenCode::vptViewer, { 0, 9 });
     EXPECT_EQ (main.getVptViewer(), viewer);
     EXPECT_EQ (viewer->grid.channel, 9);
-    EXPECT_EQ (viewer->getBounds(), juce::Rectangle<int> (16, 64, 992, 704));
+    // The content area down to the footer's row.
+    EXPECT_EQ (viewer->getBounds(), juce::Rectangle<int> (16, 64, 992, 676));
     EXPECT_EQ (viewer->grid.getBounds(), juce::Rectangle<int> (84, 56, 774, 540));
     EXPECT_FALSE (viewer->parameterControl.isVisible());
 

@@ -83,10 +83,11 @@ TEST_F (BrowsersInTheWindow, EachObjectBrowserOpensFiltersAndTakesANumberWithout
         SCOPED_TRACE (c.family);
         auto& browser = openOn (c, 1);
         ASSERT_NE (browser.grid, nullptr);
-        // Below the caption bar, with the grid on the content block centred in the width.
-        const auto placed = juce::Rectangle<int> (16, 126, main().getWidth() - 32, main().getHeight() - 126);
+        // Below the caption bar down to the footer's row, with the grid on the content block
+        // centred in the width.
+        const auto placed = juce::Rectangle<int> (16, 126, main().getWidth() - 32, main().getFooter().getY() - 126);
         EXPECT_EQ (browser.getBounds(), placed);
-        EXPECT_EQ (browser.grid->getBounds(), juce::Rectangle<int> ((placed.getWidth() - 950) / 2 + 30, 132, 274, 476));
+        EXPECT_EQ (browser.grid->getBounds(), juce::Rectangle<int> ((placed.getWidth() - 950) / 2 + 30, 132, 274, 442));
         EXPECT_EQ (browser.grid->typeCode, c.typeCode);
         EXPECT_EQ (app.windowSession().screens.current, c.screenCode);
         const auto listed = browser.grid->ids;

@@ -1,7 +1,8 @@
 // The main window's size and what stays in sight as the player moves between modes and
-// screens: the editor gets the 1024 x 768 its panels are drawn for, the footer's ON-LINE shows
-// under both selectors, a browser stays in front when the window is resized, and leaving the
-// setup editor for another screen puts the instrument back into Multi mode.
+// screens: the editor gets the 1024 x 768 its panels are drawn for and never less, the footer's
+// ON-LINE shows under every screen, the screen in use stays in front through every new layout
+// (which sends the instrument nothing), and leaving the setup editor for another screen puts the
+// instrument back into Multi mode.
 #include <atomic>
 #include <chrono>
 #include <thread>
@@ -10,12 +11,24 @@
 
 #include "app/DraxonAudioProcessor.h"
 #include "events/ScreenCode.h"
+#include "midi_dialogs/WriteSnd.h"
 #include "panels/ChMixerComp.h"
+#include "panels/VinfoPclass.h"
 #include "panels/kontrols.h"
+#include "program_editor/ProgramEdit.h"
+#include "program_editor/ProgramVuxEdit.h"
+#include "selectors/AlgSelClass.h"
+#include "selectors/FxcSelClass.h"
+#include "selectors/KmpSelClass.h"
 #include "selectors/PatInSelClass.h"
+#include "selectors/PatShSelClass.h"
+#include "selectors/PatVlSelClass.h"
+#include "selectors/PrgSelClass.h"
+#include "selectors/SngSelClass.h"
 #include "selectors/StpSelClass.h"
 #include "selectors/iPrgSelClass.h"
 #include "setup_editor/SetupEdit.h"
+#include "widgets/KeyBrd.h"
 
 namespace
 {
@@ -81,6 +94,49 @@ protected:
             if (!seenAt (footer, p))
                 return false;
         return true;
+    }
+
+    // Seen at its middle and near each corner of its part between the side panels: nothing of
+    // the editor's lies over it.
+    bool seenInFront (juce::Component& target)
+    {
+        const auto part = target.getBoundsInParent().getIntersection (main().getLocalBounds().reduced (16, 0));
+        const auto inside = part.reduced (30) - target.getPosition();
+        for (const auto p : { inside.getCentre(), inside.getTopLeft(), inside.getTopRight(), inside.getBottomLeft(),
+                              inside.getBottomRight() })
+            if (!seenAt (target, p))
+                return false;
+        return true;
+    }
+
+    // Program mode afresh: every other screen closed, the program selector showing.
+    void backToProgramMode()
+    {
+        clickTab (AppBar::programTab);
+        ASSERT_TRUE (app.pumpUntil (
+            [&] { return main().getProgramSelector() != nullptr && main().getProgramSelector()->isShowing(); }));
+        app.pumpFor (50);
+    }
+
+    // KEYS shows the keyboard strip, and again hides it: each lays the screens out anew.
+    void pressKeysTwice()
+    {
+        auto& strip = main().getKeyStrip();
+        clickTab (AppBar::keysTab);
+        ASSERT_TRUE (app.pumpUntil ([&] { return strip.isShowing(); }));
+        clickTab (AppBar::keysTab);
+        ASSERT_TRUE (app.pumpUntil ([&] { return !strip.isShowing(); }));
+        app.pumpFor (50);
+    }
+
+    // The program editor on show, the ordinary or the organ one; none when neither shows.
+    ProgramEditorBase* shownEditor()
+    {
+        ProgramEditorBase* editors[] = { main().getProgramEditor(), main().getOrganEditor() };
+        for (auto* editor : editors)
+            if (editor != nullptr && editor->isOpen && editor->isShowing())
+                return editor;
+        return nullptr;
     }
 
     // The window's bottom right corner dragged by the player, as the window system reports it.
@@ -256,4 +312,182 @@ TEST_F (MainWindowLayout, LeavingTheSetupEditorForAnotherScreenReturnsToMultiMod
         app.screenshot ("main window", juce::String (c.leftBy) + " over the setup editor");
         ASSERT_TRUE (waitUntilInputListens());
     }
+}
+
+TEST_F (MainWindowLayout, TheScreenInUseStaysInFrontThroughEveryNewLayout)
+{
+    struct Opened
+    {
+        const char* name;
+        const char* button; // on the program selector
+        std::function<juce::Component*()> get;
+    };
+    const Opened screens[] = {
+        { "the program window", "PARAMETERS", [&] { return (juce::Component*) main().getProgramWindow(); } },
+        { "the parameter table", "INFO", [&] { return (juce::Component*) main().getVptViewer(); } },
+    };
+    struct Layout
+    {
+        const char* name;
+        std::function<void()> run;
+    };
+    const Layout layouts[] = {
+        { "KEYS pressed twice", [&] { pressKeysTwice(); } },
+        { "a window resize",
+          [&]
+          {
+              resizeWindowBy (60, 30);
+              resizeWindowBy (-60, -30);
+          } },
+    };
+
+    startInProgramMode();
+    ASSERT_TRUE (waitUntilInputListens());
+    for (const auto& screen : screens)
+        for (const auto& layout : layouts)
+        {
+            const auto trace = juce::String (screen.name) + " after " + layout.name;
+            SCOPED_TRACE (trace);
+            backToProgramMode();
+            ASSERT_TRUE (app.pumpUntil ([&] { return screen.get() == nullptr || !screen.get()->isShowing(); }));
+            auto* open = button (screen.button);
+            ASSERT_NE (open, nullptr);
+            app.click (*open);
+            ASSERT_TRUE (app.pumpUntil ([&] { return screen.get() != nullptr && screen.get()->isShowing(); }));
+            auto& shown = *screen.get();
+            ASSERT_TRUE (seenInFront (shown)) << "in front once opened";
+
+            const auto from = mark();
+            layout.run();
+            EXPECT_TRUE (shown.isShowing());
+            EXPECT_TRUE (seenInFront (shown)) << "the program selector came over it";
+            app.pumpFor (200);
+            EXPECT_TRUE (sentSince (from).isEmpty()) << sentSince (from).joinIntoString (" ");
+            app.screenshot ("main window", trace + ": still in front");
+        }
+}
+
+TEST_F (MainWindowLayout, AResizeLeavesTheProgramEditorAndItsWriteDialogInPlaceAndSendsNothing)
+{
+    startInProgramMode();
+    ASSERT_TRUE (waitUntilInputListens());
+    auto* edit = button ("EDIT");
+    ASSERT_NE (edit, nullptr);
+    app.click (*edit);
+    ASSERT_TRUE (app.pumpUntil ([&] { return shownEditor() != nullptr; }, 8000));
+    auto& editor = *shownEditor();
+    // The editor's own request for the program is answered before the player drags.
+    ASSERT_TRUE (app.pumpUntil ([&] { return app.instrument().programRequestsFor (editor.channel) > 0; }));
+    app.pumpFor (500);
+
+    // A corner drag lays the editor out at every step: it is placed, and asks for nothing.
+    auto from = mark();
+    resizeWindowBy (60, 30);
+    app.pumpFor (300);
+    EXPECT_TRUE (sentSince (from).isEmpty()) << sentSince (from).joinIntoString (" ");
+    EXPECT_EQ (editor.getBounds(), juce::Rectangle<int> (16, 64, main().getWidth() - 32, main().getHeight() - 64));
+    EXPECT_TRUE (seenInFront (editor));
+    app.screenshot ("main window", "the program editor after a resize");
+
+    auto* write = button ("WRITE");
+    ASSERT_NE (write, nullptr);
+    app.click (*write);
+    ASSERT_TRUE (
+        app.pumpUntil ([&] { return main().getWriteDialog() != nullptr && main().getWriteDialog()->isShowing(); }));
+    auto& dialog = *main().getWriteDialog();
+    ASSERT_TRUE (seenInFront (dialog));
+
+    from = mark();
+    resizeWindowBy (-60, -30);
+    app.pumpFor (300);
+    EXPECT_TRUE (sentSince (from).isEmpty()) << sentSince (from).joinIntoString (" ");
+    EXPECT_TRUE (dialog.isShowing());
+    EXPECT_TRUE (seenInFront (dialog)) << "the program editor came over its write dialog";
+    app.screenshot ("main window", "the write dialog still over the program editor after a resize");
+}
+
+TEST_F (MainWindowLayout, EveryScreenEndsAboveTheFootersRow)
+{
+    const auto openBy = [&] (int code) { return [this, code] { main().openScreen (code, { 0, 0, 1 }); }; };
+    const auto click = [&] (const char* text)
+    {
+        return [this, text]
+        {
+            auto* b = button (text);
+            ASSERT_NE (b, nullptr) << text;
+            app.click (*b);
+        };
+    };
+    struct Case
+    {
+        const char* name;
+        std::function<void()> open;
+        std::function<juce::Component*()> get;
+    };
+    // No control of the window opens a browser: their openers are the editors' controls.
+    const Case cases[] = {
+        { "algorithms", openBy (ScreenCode::algorithms),
+          [&] { return (juce::Component*) main().getAlgorithmSelector(); } },
+        { "key maps", openBy (ScreenCode::keyMaps), [&] { return (juce::Component*) main().getKeymapSelector(); } },
+        { "intonation tables", openBy (ScreenCode::intonationTables),
+          [&] { return (juce::Component*) main().getIntonationSelector(); } },
+        { "shift patterns", openBy (ScreenCode::shiftPatterns),
+          [&] { return (juce::Component*) main().getShiftPatternSelector(); } },
+        { "velocity patterns", openBy (ScreenCode::velocityPatterns),
+          [&] { return (juce::Component*) main().getVelocityPatternSelector(); } },
+        { "songs", openBy (ScreenCode::songs), [&] { return (juce::Component*) main().getSongSelector(); } },
+        { "FX chains", [&] { main().handleAppBarCommand (AppBarCommand::fxChains); },
+          [&] { return (juce::Component*) main().getFxChainSelector(); } },
+        { "program window", click ("PARAMETERS"), [&] { return (juce::Component*) main().getProgramWindow(); } },
+        { "parameter table", click ("INFO"), [&] { return (juce::Component*) main().getVptViewer(); } },
+    };
+
+    startInProgramMode();
+    ASSERT_TRUE (app.pumpUntil ([&] { return footerText().endsWith ("ON-LINE"); }));
+    const int footerTop = main().getFooter().getY();
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        backToProgramMode();
+        c.open();
+        ASSERT_TRUE (app.pumpUntil ([&] { return c.get() != nullptr && c.get()->isShowing(); }));
+        auto& screen = *c.get();
+        app.pumpFor (50);
+        const auto expectAboveFooter = [&] (const char* when)
+        {
+            EXPECT_LE (screen.getBottom(), footerTop) << when;
+            EXPECT_TRUE (footerTextSeen()) << when << ": the screen covers ON-LINE";
+            // A browser's grid stays inside its framed panel.
+            if (auto* browser = dynamic_cast<ObjectBrowser*> (&screen); browser != nullptr && browser->grid != nullptr)
+            {
+                EXPECT_LE (browser->grid->getBottom(), browser->contentBlock.getBottom()) << when;
+            }
+        };
+        expectAboveFooter ("opened");
+        app.screenshot ("main window", juce::String (c.name) + ": ON-LINE in sight under the screen");
+
+        resizeWindowBy (40, 20);
+        expectAboveFooter ("laid out again");
+        resizeWindowBy (-40, -20);
+    }
+}
+
+TEST_F (MainWindowLayout, TheWindowIsNeverMadeSmallerThanItsLayoutNeeds)
+{
+    startInProgramMode();
+    ASSERT_TRUE (app.pumpUntil ([&] { return footerText().endsWith ("ON-LINE"); }));
+    resizeWindowBy (60, 40);
+    auto& w = app.window();
+    const int grownHeight = w.getHeight();
+
+    // Dragged well inside the size the editor is drawn for.
+    app.drag (w, { w.getWidth() - 2, w.getHeight() - 2 }, { w.getWidth() - 262, w.getHeight() - 202 });
+    ASSERT_TRUE (app.pumpUntil ([&] { return w.getHeight() != grownHeight; }));
+    app.pumpFor (200);
+    EXPECT_GE (main().getWidth(), 1024);
+    EXPECT_GE (main().getHeight(), 768);
+    EXPECT_LE (main().getFooter().getBottom(), main().getHeight()) << "the footer ends off the editor's bottom";
+    EXPECT_TRUE (footerTextSeen());
+    EXPECT_EQ (app.engine().settings[7], juce::String (main().getHeight()));
+    app.screenshot ("main window", "dragged smaller: the editor keeps its least size, the footer in sight");
 }

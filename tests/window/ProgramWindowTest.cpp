@@ -55,7 +55,7 @@ TEST_F (ProgramWindowOnTheInstrument, AKnobSendsItsRowAndFollowsTheInstrumentsCo
     auto& window = openWith (
         install (4020, 2, false, { { 1, 1, 0, 74 }, { 1, 2, 0, 64 }, { 2, 3, 0, 91 } }, { { 1, 0, "Brightness" } }));
     const auto& main = app.mainComp();
-    EXPECT_EQ (window.getBounds(), juce::Rectangle<int> (16, 126, main.getWidth() - 32, main.getHeight() - 126));
+    EXPECT_EQ (window.getBounds(), juce::Rectangle<int> (16, 126, main.getWidth() - 32, MainComp::footerTop - 126));
     EXPECT_EQ (app.windowSession().screens.current, 122);
     app.screenshot ("program window", "an ordinary program with three controllers");
 
