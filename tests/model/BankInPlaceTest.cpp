@@ -7,7 +7,6 @@
 #include "model/UserBankFiles.h"
 #include "support/BankImageBuilder.h"
 #include "support/TempHome.h"
-#include "support/ThreadWithDeadline.h"
 
 // Banks are read where they lie (the images compiled into the program, the one read of each
 // user file) and copied only when an object is stored in them.
