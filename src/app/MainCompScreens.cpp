@@ -1,84 +1,41 @@
 #include "MainCompIncludes.h"
 
-void MainComp::showScreen (int screenCode, bool show, int type, int channel, int extra)
+int MainComp::screenForObjectType (int type) noexcept
 {
-    if (screenCode == ScreenCode::midiSetup)
-        return show ? openScreen (ScreenCode::midiSetup) : closeScreen (ScreenCode::midiSetup);
-
-    if (screenCode == ScreenCode::keyboardStrip)
-    {
-        getSession().keyStripShown = show;
-        if (show)
-        {
-            // Its place follows the editor's height, which may have changed while it was hidden.
-            keyStrip->setBounds (keyStripRestBounds());
-            layoutScreens();
-            updateChannelLabel();
-        }
-        else
-        {
-            keyStrip->setBounds (keyStripRestBounds());
-            layoutScreens();
-            keyStrip->setVisible (false);
-        }
-        repaint();
-        return;
-    }
-
-    if (screenCode == ScreenCode::about)
-    {
-        host.setOpen (ScreenCode::about, show);
-        if (show)
-        {
-            auto& panel = host.make<AboutPanel> (ScreenCode::about, { 0, 0, extra, 0 });
-            panel.setBounds (getLocalBounds());
-            panel.setAlwaysOnTop (true);
-            panel.showModal();
-        }
-        else if (getAboutPanel() != nullptr)
-        {
-            getAboutPanel()->disarm();
-            getAboutPanel()->setVisible (false);
-            getAboutPanel()->exitModalState (0);
-            getAboutPanel()->removeChangeListener (this);
-            // Its own click or change message is usually the caller.
-            retireScreen (ScreenCode::about);
-            placeSidePanels();
-        }
-        return;
-    }
-
-    closeAllScreens();
-    switch (screenCode)
-    {
-        case ScreenCode::none:
-        case ScreenCode::programEditor: return;
-        case ScreenCode::controllers:
-        case ScreenCode::mixer: return show ? openScreen (screenCode) : closeScreen (screenCode);
-        case ScreenCode::setupEditor: return show ? openScreen (screenCode, { 0, 0, extra }) : closeScreen (screenCode);
-        default: break;
-    }
-
-    const auto toggle = [&] (int code) { show ? openScreen (code, { type, channel, extra }) : closeScreen (code); };
     switch (type)
     {
         case SelectorTypeCode::fxInsert:
         case SelectorTypeCode::fxAux1:
-        case SelectorTypeCode::fxAux2: return toggle (ScreenCode::fxChains);
-        case SelectorTypeCode::programs:
-            return show ? openScreen (ScreenCode::programSelector, { 0, channel, extra })
-                        : closeScreen (ScreenCode::programSelector);
-        case SelectorTypeCode::intonationTables: return toggle (ScreenCode::intonationTables);
-        case SelectorTypeCode::songs: return toggle (ScreenCode::songs);
-        case SelectorTypeCode::setups:
-            return show ? openScreen (ScreenCode::setupSelector, { 0, channel, extra })
-                        : closeScreen (ScreenCode::setupSelector);
-        case SelectorTypeCode::keyMaps: return toggle (ScreenCode::keyMaps);
-        case SelectorTypeCode::shiftPatterns: return toggle (ScreenCode::shiftPatterns);
-        case SelectorTypeCode::velocityPatterns: return toggle (ScreenCode::velocityPatterns);
-        case SelectorTypeCode::algorithms: return toggle (ScreenCode::algorithms);
-        default: return;
+        case SelectorTypeCode::fxAux2: return ScreenCode::fxChains;
+        case SelectorTypeCode::programs: return ScreenCode::programSelector;
+        case SelectorTypeCode::intonationTables: return ScreenCode::intonationTables;
+        case SelectorTypeCode::songs: return ScreenCode::songs;
+        case SelectorTypeCode::setups: return ScreenCode::setupSelector;
+        case SelectorTypeCode::keyMaps: return ScreenCode::keyMaps;
+        case SelectorTypeCode::shiftPatterns: return ScreenCode::shiftPatterns;
+        case SelectorTypeCode::velocityPatterns: return ScreenCode::velocityPatterns;
+        case SelectorTypeCode::algorithms: return ScreenCode::algorithms;
+        default: return ScreenCode::none;
     }
+}
+
+void MainComp::showKeyStrip (bool show)
+{
+    getSession().keyStripShown = show;
+    if (show)
+    {
+        // Its place follows the editor's height, which may have changed while it was hidden.
+        keyStrip->setBounds (keyStripRestBounds());
+        layoutScreens();
+        updateChannelLabel();
+    }
+    else
+    {
+        keyStrip->setBounds (keyStripRestBounds());
+        layoutScreens();
+        keyStrip->setVisible (false);
+    }
+    repaint();
 }
 
 void MainComp::closeAllScreens()

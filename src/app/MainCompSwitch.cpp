@@ -209,6 +209,20 @@ void MainComp::afterClosing (int screenCode, const ScreenArgs& args)
                 editor->open (args.channel, contentArea());
             }
             break;
+        case ScreenCode::about:
+            if (auto* panel = host.find<AboutPanel> (ScreenCode::about))
+            {
+                panel->removeChangeListener (this);
+                // Its own click or change message is usually the caller.
+                retireScreen (ScreenCode::about);
+                placeSidePanels();
+            }
+            break;
+        case ScreenCode::library:
+            // Its pages save as they go: at once, as the content's close request is answered
+            // on a later message than the one that made it.
+            host.take (ScreenCode::library);
+            break;
         case ScreenCode::mixer: refreshMixerPrograms(); break;
         case ScreenCode::controllers: closeProgramEditorsForPanel(); break;
         case ScreenCode::programSelector:

@@ -15,6 +15,7 @@
 #include "model/BankClasses.h"
 #include "model/ObjStore.h"
 #include "model/QorClass.h"
+#include "program_editor/FxEditClass.h"
 #include "program_editor/ProgramEdit.h"
 #include "widgets/KeyBrd.h"
 #include "widgets/StsGrid.h"
@@ -38,11 +39,11 @@ TEST_F (MainCompScreens, MixerRecordsItsCodeAndParksWhenClosed)
     EXPECT_EQ (mixer.homeRectangle, juce::Rectangle<int> (16, 64, 992, 704));
 }
 
-TEST_F (MainCompScreens, ProgramEditorCodeClosesEverythingAndOpensNothing)
+TEST_F (MainCompScreens, ClosingAllScreensOpensNothing)
 {
     auto& main = makeEditor();
     main.openScreen (ScreenCode::mixer);
-    main.showScreen (ScreenCode::programEditor, true, 0, 0, 0);
+    main.closeAllScreens();
     EXPECT_FALSE (main.isOpen (ScreenCode::mixer));
     EXPECT_FALSE (main.getMixer()->isVisible());
     EXPECT_FALSE (main.isOpen (ScreenCode::programEditor));
@@ -69,7 +70,9 @@ TEST_F (MainCompScreens, ScreensOpenByObjectType)
     };
     for (const auto& c : cases)
     {
-        main.showScreen (ScreenCode::byObjectType, true, c.type, 2, 1);
+        ASSERT_EQ (MainComp::screenForObjectType (c.type), c.screenCode) << c.type;
+        main.closeAllScreens();
+        main.openScreen (c.screenCode, { c.type, 2, 1 });
         EXPECT_TRUE (main.isOpen (c.screenCode)) << c.type;
         settle();
     }
@@ -225,11 +228,11 @@ TEST_F (MainCompScreens, KeyboardStripShowsWithItsChannelAndHidesAtRest)
 {
     auto& main = makeEditor();
     engine().currentChannel = 5;
-    main.showScreen (ScreenCode::keyboardStrip, true, 0, 0, 0);
+    main.showKeyStrip (true);
     EXPECT_TRUE (windowSession().keyStripShown);
     EXPECT_TRUE (main.getKeyStrip().isVisible());
     EXPECT_EQ (main.getKeyStrip().channelLabel->text, "Channel  5");
-    main.showScreen (ScreenCode::keyboardStrip, false, 0, 0, 0);
+    main.showKeyStrip (false);
     EXPECT_FALSE (windowSession().keyStripShown);
     EXPECT_FALSE (main.getKeyStrip().isVisible());
     EXPECT_EQ (main.getKeyStrip().getBounds(), main.keyStripRestBounds());
@@ -241,7 +244,9 @@ TEST_F (MainCompScreens, FxEditPopupCloseClosesTheFxChainSelectorToo)
     main.openScreen (ScreenCode::fxChains, { 0, 0, 1 });
     main.openScreen (ScreenCode::fxEditPopup, { 0, 0, 1 });
     EXPECT_EQ (windowSession().screens.current, ScreenCode::fxEditPopup);
-    main.showScreen (ScreenCode::fxEditPopup, false, 0, 0, 0);
+    auto& popup = *main.getFxEditPopup();
+    popup.stsbutClicked (&popup.closeButton, 0);
+    ASSERT_TRUE (pumpUntil ([&] { return !main.isOpen (ScreenCode::fxEditPopup); }, 2000));
     EXPECT_FALSE (main.isOpen (ScreenCode::fxChains));
     EXPECT_EQ (main.getFxChainSelector(), nullptr);
 }
@@ -320,7 +325,7 @@ TEST_F (MainCompScreens, ProgramWindowOpensBelowTheBandAndClosesToTheMixerInProg
     {
         main.closeScreen (ScreenCode::mixer);
         engine().cachedPlayingMode = c.mode;
-        main.showScreen (ScreenCode::keyboardStrip, true, 0, 0, 0);
+        main.showKeyStrip (true);
         main.openScreen (ScreenCode::programWindow, { 0, 2, 5 });
         EXPECT_EQ (main.getProgramWindow(), window) << "the same window again";
         const auto& children = main.getChildren();
