@@ -214,9 +214,6 @@ void MainComp::routeFxChainSelectorEvents()
         }
         else if (kind == SelectorEventKind::edit && getFxChainSelector() != nullptr)
         {
-            getFxChainSelector()->shown = false;
-            getFxChainSelector()->setVisible (false);
-            getFxChainSelector()->setBounds (-3200, -3000, 50, 50);
             openScreen (ScreenCode::fxEditPopup, { g, c, v });
         }
         else if (kind == SelectorEventKind::commit || kind == SelectorEventKind::select)

@@ -56,31 +56,19 @@ void MainComp::closeAllScreens()
         host.setOpen (ScreenCode::vptViewer, false);
         retireScreen (ScreenCode::vptViewer);
     }
-    if (isOpen (ScreenCode::fxEditPopup) && getFxEditPopup() != nullptr && getFxEditPopup()->shown)
-        closeScreen (ScreenCode::fxEditPopup);
-    if (isOpen (ScreenCode::algorithms) && getAlgorithmSelector() != nullptr && getAlgorithmSelector()->shown)
-        closeScreen (ScreenCode::algorithms);
-    if (isOpen (ScreenCode::fxChains) && getFxChainSelector() != nullptr && getFxChainSelector()->shown)
-        closeScreen (ScreenCode::fxChains);
-    if (isOpen (ScreenCode::keyMaps) && getKeymapSelector() != nullptr && getKeymapSelector()->shown)
-        closeScreen (ScreenCode::keyMaps);
-    if (isOpen (ScreenCode::intonationTables) && getIntonationSelector() != nullptr && getIntonationSelector()->shown)
-        closeScreen (ScreenCode::intonationTables);
-    if (isOpen (ScreenCode::shiftPatterns) && getShiftPatternSelector() != nullptr && getShiftPatternSelector()->shown)
-        closeScreen (ScreenCode::shiftPatterns);
-    if (isOpen (ScreenCode::velocityPatterns) && getVelocityPatternSelector() != nullptr &&
-        getVelocityPatternSelector()->shown)
-        closeScreen (ScreenCode::velocityPatterns);
-    if (isOpen (ScreenCode::programSelector))
+    // The browsers, the FX screens and the selectors close when open; one marked open but
+    // not built yet only loses its mark.
+    for (const int code : { ScreenCode::fxEditPopup, ScreenCode::algorithms, ScreenCode::fxChains, ScreenCode::keyMaps,
+                            ScreenCode::intonationTables, ScreenCode::shiftPatterns, ScreenCode::velocityPatterns,
+                            ScreenCode::programSelector, ScreenCode::setupSelector, ScreenCode::songs })
     {
-        if (getProgramSelector() != nullptr && getProgramSelector()->shown)
-            closeScreen (ScreenCode::programSelector);
-        host.setOpen (ScreenCode::programSelector, false);
+        if (!isOpen (code))
+            continue;
+        if (host.find (code) != nullptr)
+            closeScreen (code);
+        else if (code == ScreenCode::programSelector)
+            host.setOpen (code, false);
     }
-    if (isOpen (ScreenCode::setupSelector) && getSetupSelector() != nullptr && getSetupSelector()->shown)
-        closeScreen (ScreenCode::setupSelector);
-    if (isOpen (ScreenCode::songs) && getSongSelector() != nullptr && getSongSelector()->shown)
-        closeScreen (ScreenCode::songs);
 
     getSession().keyStripShown = false;
     keyStrip->setBounds (keyStripRestBounds());
@@ -96,7 +84,6 @@ void MainComp::layoutBrowsers (int screenCode)
         const auto r = browser.homeRectangle;
         browser.setBounds (r);
         browser.showAt (r.getX(), r.getY(), r.getWidth(), r.getHeight());
-        browser.setVisible (browser.shown);
     };
 
     switch (screenCode)
@@ -147,8 +134,6 @@ void MainComp::layoutBrowsers (int screenCode)
         if (auto* browser = host.find<ObjectBrowser> (code); code == screenCode && browser != nullptr)
         {
             host.setOpen (code, true);
-            if (code == ScreenCode::songs)
-                browser->shown = true;
             showBrowser (*browser);
         }
 }

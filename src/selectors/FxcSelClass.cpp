@@ -153,6 +153,13 @@ void FxcSelClass::closeScreen()
     setBounds (-3200, -3000, 50, 50);
 }
 
+void FxcSelClass::stepAside()
+{
+    shown = false;
+    setVisible (false);
+    setBounds (-3200, -3000, 50, 50);
+}
+
 void FxcSelClass::layoutScreen (const ScreenStage& stage)
 {
     showAt (channel, slot, stage.content.getX(), stage.content.getY(), stage.content.getWidth(),

@@ -102,7 +102,6 @@ TEST_F (MainCompScreens, HidingABrowserLaidOutAgainKeepsItHidden)
 
     main.closeScreen (ScreenCode::keyMaps);
     EXPECT_FALSE (main.getKeymapSelector()->isVisible());
-    EXPECT_FALSE (main.getKeymapSelector()->shown);
     EXPECT_FALSE (main.isOpen (ScreenCode::keyMaps));
 }
 
@@ -249,6 +248,24 @@ TEST_F (MainCompScreens, FxEditPopupCloseClosesTheFxChainSelectorToo)
     ASSERT_TRUE (pumpUntil ([&] { return !main.isOpen (ScreenCode::fxEditPopup); }, 2000));
     EXPECT_FALSE (main.isOpen (ScreenCode::fxChains));
     EXPECT_EQ (main.getFxChainSelector(), nullptr);
+}
+
+// The selector's EDIT puts the popup over it; the selector no longer counts as open, so a new
+// layout leaves it parked under the popup instead of bringing it back in front.
+TEST_F (MainCompScreens, FxSelectorUnderItsEditPopupStaysAsideThroughALayout)
+{
+    auto& main = makeEditor();
+    main.openScreen (ScreenCode::fxChains, { 0, 2, 1 });
+    auto& selector = *main.getFxChainSelector();
+    selector.events.add (ControlEvent::make (SelectorEventKind::edit, 0, 0, 2, 1));
+    selector.sendChangeMessage();
+    ASSERT_TRUE (pumpUntil ([&] { return main.isOpen (ScreenCode::fxEditPopup); }, 2000));
+    EXPECT_FALSE (main.isOpen (ScreenCode::fxChains));
+
+    main.layoutScreens();
+    EXPECT_FALSE (selector.isVisible());
+    EXPECT_TRUE (main.getFxEditPopup()->isVisible());
+    EXPECT_EQ (windowSession().screens.current, ScreenCode::fxEditPopup);
 }
 
 TEST_F (MainCompScreens, FxSelectorFromTheProgramEditorGivesTheEditorBackOnClose)
