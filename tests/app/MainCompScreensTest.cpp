@@ -6,6 +6,7 @@
 
 #include "panels/ChMixerComp.h"
 #include "panels/kontrols.h"
+#include "selectors/FxcSelClass.h"
 #include "selectors/KmpSelClass.h"
 #include "selectors/PrgSelClass.h"
 #include "selectors/StpSelClass.h"
