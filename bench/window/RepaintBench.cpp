@@ -26,7 +26,7 @@ namespace
             juce::LookAndFeel::setDefaultLookAndFeel (&lookAndFeel);
             editor.setSize (1024, 768);
             // As a click on the start-up panel does: the panel goes and Program mode opens.
-            editor.showScreen (ScreenCode::about, false, 0, 0, 0);
+            editor.closeScreen (ScreenCode::about);
             editor.setMode (1);
             // ZERVA_REPAINT_SHOT=<file.png> keeps one painted frame, to see what is measured.
             if (const char* shot = std::getenv ("ZERVA_REPAINT_SHOT"))

@@ -57,6 +57,28 @@ void AboutPanel::disarm()
     timerArmed = false;
 }
 
+void AboutPanel::openScreen (const ScreenArgs& args, const ScreenStage& stage)
+{
+    if (args.mode == startUp)
+    {
+        startUpPanel = true;
+        setBounds (0, 0, 1024, 768);
+    }
+    else
+    {
+        setBounds (stage.editor);
+    }
+    setAlwaysOnTop (true);
+    showModal();
+}
+
+void AboutPanel::closeScreen()
+{
+    disarm();
+    setVisible (false);
+    exitModalState (0);
+}
+
 void AboutPanel::showModal()
 {
     modalWanted = true;

@@ -30,6 +30,14 @@ public:
     void resized() override;
     void changeListenerCallback (juce::ChangeBroadcaster* source) override;
 
+    // Over the whole editor, modal and on top: args.mode startUp makes it the start-up panel,
+    // at the window's first size (the editor has none yet) and with its click opening Program
+    // mode.
+    void openScreen (const ScreenArgs& args, const ScreenStage& stage) override;
+    // Its check stops and it leaves the modal state; the host deletes it.
+    void closeScreen() override;
+    static constexpr int startUp = 1;
+
     // The connection check; the timer runs it, a test may run it at once.
     void runConnectionCheck();
     // Stops a check that has not run yet.

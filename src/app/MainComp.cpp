@@ -27,7 +27,6 @@ MainComp::~MainComp()
     // Screens first, in the table's order, while the engine still listens to nobody's calls.
     host.deleteAll();
     keyStrip = nullptr;
-    libraryWindow = nullptr;
     leftSide = nullptr;
     rightSide = nullptr;
     appBar = nullptr;

@@ -127,14 +127,15 @@ public:
     // Where screens go now.
     ScreenStage stage() const;
 
-    // Screen switching (MainCompScreens.cpp)
-    void showScreen (int screenCode, bool show, int type, int channel, int extra);
+    // The screen that shows objects of this selector type (SelectorTypeCode), or
+    // ScreenCode::none (MainCompScreens.cpp).
+    static int screenForObjectType (int type) noexcept;
+    // The keyboard strip over the screens, or at rest out of sight; not a hosted screen.
+    void showKeyStrip (bool show);
     void closeAllScreens();
     void layoutBrowsers (int screenCode);
     void updateChannelLabel();
 
-    // The library manager window (MainCompLibrary.cpp)
-    void openLibraryManager (bool show);
     // The library manager window while it is open, else null.
     Lib_Manager_Win* getLibraryWindow() noexcept;
 
@@ -250,6 +251,8 @@ private:
     void keepKeyStripInFront();
     // The host's table: one line per screen (MainCompHost.cpp).
     void buildScreenTable();
+    // The library manager's window with its content, over the editor (MainCompLibrary.cpp).
+    std::unique_ptr<Screen> makeLibraryWindow();
     // The screen leaves the host and is deleted on the next message: it may be the caller.
     void retireScreen (int screenCode);
     void muteInputAndSendMode (int mode);
@@ -270,9 +273,6 @@ private:
     std::unique_ptr<AppBar> appBar;
     std::unique_ptr<AppFoot> footer;
     std::unique_ptr<PlayerFocusKeeper> playerFocusKeeper;
-    // The library manager: a window of its own, always on top, not modal, outside the content
-    // area; deleted on its content's close request.
-    std::unique_ptr<juce::Component> libraryWindow;
     // Screens closed from inside their own callbacks wait here for the next message.
     std::vector<std::unique_ptr<Screen>> retiredScreens;
 

@@ -16,7 +16,7 @@ void MainComp::handleAppBarCommand (int code)
     {
         case AppBarCommand::midiSetup: openScreen (ScreenCode::midiSetup); break;
         case AppBarCommand::moveWindow: windowToolCommand (WindowToolCode::moveWindow); break;
-        case AppBarCommand::library: openLibraryManager (true); break;
+        case AppBarCommand::library: openScreen (ScreenCode::library); break;
         case AppBarCommand::programMode: setMode (1); break;
         case AppBarCommand::multiMode: setMode (2); break;
         case AppBarCommand::mixer:
@@ -27,10 +27,10 @@ void MainComp::handleAppBarCommand (int code)
             closeAllScreens();
             openScreen (ScreenCode::controllers);
             break;
-        case AppBarCommand::about: showScreen (ScreenCode::about, !isOpen (ScreenCode::about), 0, 0, 0); break;
-        case AppBarCommand::keyboardStrip:
-            showScreen (ScreenCode::keyboardStrip, !getSession().keyStripShown, 0, 0, 0);
+        case AppBarCommand::about:
+            isOpen (ScreenCode::about) ? closeScreen (ScreenCode::about) : openScreen (ScreenCode::about);
             break;
+        case AppBarCommand::keyboardStrip: showKeyStrip (!getSession().keyStripShown); break;
         case AppBarCommand::arrangementMenu: arrangementMenu(); break;
         case AppBarCommand::arrangementFileMenu: arrangementFileMenu(); break;
         case AppBarCommand::fxChains:
@@ -64,7 +64,7 @@ void MainComp::arrangementMenu()
              [this] (int chosen)
              {
                  if (chosen == 3)
-                     showScreen (ScreenCode::about, !isOpen (ScreenCode::about), 0, 0, 0);
+                     isOpen (ScreenCode::about) ? closeScreen (ScreenCode::about) : openScreen (ScreenCode::about);
              });
 }
 

@@ -119,6 +119,7 @@ void MainComp::buildScreenTable()
               { return told (std::make_unique<Prg_Copy> (engine, a.channel, a.number), true); });
     host.add (ScreenCode::fxEditPopup,
               [=] (const ScreenArgs&) { return told (std::make_unique<FxEditClass> (engine), true); });
+    host.add (ScreenCode::library, [this] (const ScreenArgs&) { return makeLibraryWindow(); });
 }
 
 void MainComp::retireScreen (int screenCode)

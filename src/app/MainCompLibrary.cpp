@@ -1,14 +1,7 @@
 #include "MainCompIncludes.h"
 
-void MainComp::openLibraryManager (bool)
+std::unique_ptr<Screen> MainComp::makeLibraryWindow()
 {
-    if (auto* shown = dynamic_cast<Lib_Manager_Win*> (libraryWindow.get()))
-    {
-        shown->toFront (true);
-        shown->setVisible (false);
-        shown->setVisible (true);
-        return;
-    }
     auto window = std::make_unique<Lib_Manager_Win>();
     auto content = std::make_unique<Lib_Manager_Comp> (audioProcessor, audioProcessor.getEngine());
     content->addChangeListener (this);
@@ -17,10 +10,10 @@ void MainComp::openLibraryManager (bool)
     auto* top = getTopLevelComponent();
     window->open (std::move (content),
                   mainWindow != nullptr || top == nullptr ? getScreenBounds() : top->getScreenBounds());
-    libraryWindow = std::move (window);
+    return window;
 }
 
-Lib_Manager_Win* MainComp::getLibraryWindow() noexcept { return dynamic_cast<Lib_Manager_Win*> (libraryWindow.get()); }
+Lib_Manager_Win* MainComp::getLibraryWindow() noexcept { return host.find<Lib_Manager_Win> (ScreenCode::library); }
 
 void MainComp::routeLibraryWindow()
 {
@@ -28,5 +21,5 @@ void MainComp::routeLibraryWindow()
     // change message, later on the message thread.
     if (auto* window = getLibraryWindow(); window != nullptr && window->getContent() != nullptr &&
                                            window->getContent()->eventCode == Lib_Manager_Comp::closeRequest)
-        libraryWindow = nullptr;
+        closeScreen (ScreenCode::library);
 }

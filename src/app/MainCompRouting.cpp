@@ -156,7 +156,7 @@ void MainComp::routeWheel (bool modulation, int value)
 void MainComp::routeAboutPanel()
 {
     const bool startUp = getAboutPanel()->startUpPanel;
-    showScreen (ScreenCode::about, false, 0, 0, 0);
+    closeScreen (ScreenCode::about);
     // The first click of the start: the player waits on the screen it opens.
     if (startUp)
     {
@@ -190,7 +190,12 @@ void MainComp::routeMixerEvents()
         }
         else
         {
-            showScreen (0, true, g, c, 1);
+            // The strip's other fields open the screen of their object type, channel c's.
+            const int code = screenForObjectType (g);
+            closeAllScreens();
+            if (code != ScreenCode::none)
+                openScreen (code,
+                            { code == ScreenCode::programSelector || code == ScreenCode::setupSelector ? 0 : g, c, 1 });
         }
     }
 }
@@ -209,9 +214,6 @@ void MainComp::routeFxChainSelectorEvents()
         }
         else if (kind == SelectorEventKind::edit && getFxChainSelector() != nullptr)
         {
-            getFxChainSelector()->shown = false;
-            getFxChainSelector()->setVisible (false);
-            getFxChainSelector()->setBounds (-3200, -3000, 50, 50);
             openScreen (ScreenCode::fxEditPopup, { g, c, v });
         }
         else if (kind == SelectorEventKind::commit || kind == SelectorEventKind::select)
@@ -267,10 +269,16 @@ void MainComp::applyChainChoice (ControlEvent::Word event)
 
 void MainComp::routeFxEditPopupEvents()
 {
+    // The popup's CLOSE leaves the screens it was opened over too: the FX chain selector of
+    // its slot.
     for (const auto event : takeEvents (getFxEditPopup()->events))
         if (ControlEvent::kind (event) == closeKind)
-            showScreen (ScreenCode::fxEditPopup, false, ControlEvent::group (event), ControlEvent::channel (event),
-                        ControlEvent::value (event));
+        {
+            const int code = screenForObjectType (ControlEvent::group (event));
+            closeAllScreens();
+            if (code != ScreenCode::none)
+                closeScreen (code);
+        }
 }
 
 void MainComp::routeEditorEvents (ProgramEditorBase* editor, bool fromSetupEditor)

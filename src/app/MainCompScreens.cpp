@@ -1,84 +1,41 @@
 #include "MainCompIncludes.h"
 
-void MainComp::showScreen (int screenCode, bool show, int type, int channel, int extra)
+int MainComp::screenForObjectType (int type) noexcept
 {
-    if (screenCode == ScreenCode::midiSetup)
-        return show ? openScreen (ScreenCode::midiSetup) : closeScreen (ScreenCode::midiSetup);
-
-    if (screenCode == ScreenCode::keyboardStrip)
-    {
-        getSession().keyStripShown = show;
-        if (show)
-        {
-            // Its place follows the editor's height, which may have changed while it was hidden.
-            keyStrip->setBounds (keyStripRestBounds());
-            layoutScreens();
-            updateChannelLabel();
-        }
-        else
-        {
-            keyStrip->setBounds (keyStripRestBounds());
-            layoutScreens();
-            keyStrip->setVisible (false);
-        }
-        repaint();
-        return;
-    }
-
-    if (screenCode == ScreenCode::about)
-    {
-        host.setOpen (ScreenCode::about, show);
-        if (show)
-        {
-            auto& panel = host.make<AboutPanel> (ScreenCode::about, { 0, 0, extra, 0 });
-            panel.setBounds (getLocalBounds());
-            panel.setAlwaysOnTop (true);
-            panel.showModal();
-        }
-        else if (getAboutPanel() != nullptr)
-        {
-            getAboutPanel()->disarm();
-            getAboutPanel()->setVisible (false);
-            getAboutPanel()->exitModalState (0);
-            getAboutPanel()->removeChangeListener (this);
-            // Its own click or change message is usually the caller.
-            retireScreen (ScreenCode::about);
-            placeSidePanels();
-        }
-        return;
-    }
-
-    closeAllScreens();
-    switch (screenCode)
-    {
-        case ScreenCode::none:
-        case ScreenCode::programEditor: return;
-        case ScreenCode::controllers:
-        case ScreenCode::mixer: return show ? openScreen (screenCode) : closeScreen (screenCode);
-        case ScreenCode::setupEditor: return show ? openScreen (screenCode, { 0, 0, extra }) : closeScreen (screenCode);
-        default: break;
-    }
-
-    const auto toggle = [&] (int code) { show ? openScreen (code, { type, channel, extra }) : closeScreen (code); };
     switch (type)
     {
         case SelectorTypeCode::fxInsert:
         case SelectorTypeCode::fxAux1:
-        case SelectorTypeCode::fxAux2: return toggle (ScreenCode::fxChains);
-        case SelectorTypeCode::programs:
-            return show ? openScreen (ScreenCode::programSelector, { 0, channel, extra })
-                        : closeScreen (ScreenCode::programSelector);
-        case SelectorTypeCode::intonationTables: return toggle (ScreenCode::intonationTables);
-        case SelectorTypeCode::songs: return toggle (ScreenCode::songs);
-        case SelectorTypeCode::setups:
-            return show ? openScreen (ScreenCode::setupSelector, { 0, channel, extra })
-                        : closeScreen (ScreenCode::setupSelector);
-        case SelectorTypeCode::keyMaps: return toggle (ScreenCode::keyMaps);
-        case SelectorTypeCode::shiftPatterns: return toggle (ScreenCode::shiftPatterns);
-        case SelectorTypeCode::velocityPatterns: return toggle (ScreenCode::velocityPatterns);
-        case SelectorTypeCode::algorithms: return toggle (ScreenCode::algorithms);
-        default: return;
+        case SelectorTypeCode::fxAux2: return ScreenCode::fxChains;
+        case SelectorTypeCode::programs: return ScreenCode::programSelector;
+        case SelectorTypeCode::intonationTables: return ScreenCode::intonationTables;
+        case SelectorTypeCode::songs: return ScreenCode::songs;
+        case SelectorTypeCode::setups: return ScreenCode::setupSelector;
+        case SelectorTypeCode::keyMaps: return ScreenCode::keyMaps;
+        case SelectorTypeCode::shiftPatterns: return ScreenCode::shiftPatterns;
+        case SelectorTypeCode::velocityPatterns: return ScreenCode::velocityPatterns;
+        case SelectorTypeCode::algorithms: return ScreenCode::algorithms;
+        default: return ScreenCode::none;
     }
+}
+
+void MainComp::showKeyStrip (bool show)
+{
+    getSession().keyStripShown = show;
+    if (show)
+    {
+        // Its place follows the editor's height, which may have changed while it was hidden.
+        keyStrip->setBounds (keyStripRestBounds());
+        layoutScreens();
+        updateChannelLabel();
+    }
+    else
+    {
+        keyStrip->setBounds (keyStripRestBounds());
+        layoutScreens();
+        keyStrip->setVisible (false);
+    }
+    repaint();
 }
 
 void MainComp::closeAllScreens()
@@ -99,31 +56,19 @@ void MainComp::closeAllScreens()
         host.setOpen (ScreenCode::vptViewer, false);
         retireScreen (ScreenCode::vptViewer);
     }
-    if (isOpen (ScreenCode::fxEditPopup) && getFxEditPopup() != nullptr && getFxEditPopup()->shown)
-        closeScreen (ScreenCode::fxEditPopup);
-    if (isOpen (ScreenCode::algorithms) && getAlgorithmSelector() != nullptr && getAlgorithmSelector()->shown)
-        closeScreen (ScreenCode::algorithms);
-    if (isOpen (ScreenCode::fxChains) && getFxChainSelector() != nullptr && getFxChainSelector()->shown)
-        closeScreen (ScreenCode::fxChains);
-    if (isOpen (ScreenCode::keyMaps) && getKeymapSelector() != nullptr && getKeymapSelector()->shown)
-        closeScreen (ScreenCode::keyMaps);
-    if (isOpen (ScreenCode::intonationTables) && getIntonationSelector() != nullptr && getIntonationSelector()->shown)
-        closeScreen (ScreenCode::intonationTables);
-    if (isOpen (ScreenCode::shiftPatterns) && getShiftPatternSelector() != nullptr && getShiftPatternSelector()->shown)
-        closeScreen (ScreenCode::shiftPatterns);
-    if (isOpen (ScreenCode::velocityPatterns) && getVelocityPatternSelector() != nullptr &&
-        getVelocityPatternSelector()->shown)
-        closeScreen (ScreenCode::velocityPatterns);
-    if (isOpen (ScreenCode::programSelector))
+    // The browsers, the FX screens and the selectors close when open; one marked open but
+    // not built yet only loses its mark.
+    for (const int code : { ScreenCode::fxEditPopup, ScreenCode::algorithms, ScreenCode::fxChains, ScreenCode::keyMaps,
+                            ScreenCode::intonationTables, ScreenCode::shiftPatterns, ScreenCode::velocityPatterns,
+                            ScreenCode::programSelector, ScreenCode::setupSelector, ScreenCode::songs })
     {
-        if (getProgramSelector() != nullptr && getProgramSelector()->shown)
-            closeScreen (ScreenCode::programSelector);
-        host.setOpen (ScreenCode::programSelector, false);
+        if (!isOpen (code))
+            continue;
+        if (host.find (code) != nullptr)
+            closeScreen (code);
+        else if (code == ScreenCode::programSelector)
+            host.setOpen (code, false);
     }
-    if (isOpen (ScreenCode::setupSelector) && getSetupSelector() != nullptr && getSetupSelector()->shown)
-        closeScreen (ScreenCode::setupSelector);
-    if (isOpen (ScreenCode::songs) && getSongSelector() != nullptr && getSongSelector()->shown)
-        closeScreen (ScreenCode::songs);
 
     getSession().keyStripShown = false;
     keyStrip->setBounds (keyStripRestBounds());
@@ -139,7 +84,6 @@ void MainComp::layoutBrowsers (int screenCode)
         const auto r = browser.homeRectangle;
         browser.setBounds (r);
         browser.showAt (r.getX(), r.getY(), r.getWidth(), r.getHeight());
-        browser.setVisible (browser.shown);
     };
 
     switch (screenCode)
@@ -190,8 +134,6 @@ void MainComp::layoutBrowsers (int screenCode)
         if (auto* browser = host.find<ObjectBrowser> (code); code == screenCode && browser != nullptr)
         {
             host.setOpen (code, true);
-            if (code == ScreenCode::songs)
-                browser->shown = true;
             showBrowser (*browser);
         }
 }

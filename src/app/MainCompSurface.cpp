@@ -49,12 +49,7 @@ void MainComp::buildSurface()
 
     if (!getSession().aboutShown)
     {
-        host.setOpen (ScreenCode::about, true);
-        auto& panel = host.make<AboutPanel> (ScreenCode::about, { 0, 0, 1000, 0 });
-        panel.startUpPanel = true;
-        panel.setBounds (0, 0, 1024, 768);
-        panel.setAlwaysOnTop (true);
-        panel.showModal();
+        openScreen (ScreenCode::about, { 0, 0, 1000, AboutPanel::startUp });
     }
     getSession().aboutShown = true;
 

@@ -65,6 +65,16 @@ void MainComp::beforeOpening (int screenCode, const ScreenArgs& args)
                     closeOneEditor (*getOrganEditor(), false);
             }
             break;
+        case ScreenCode::fxEditPopup:
+            // Over the FX chain selector it was opened from, which steps aside and no longer
+            // counts as open: the popup's CLOSE closes it for good.
+            if (auto* selector = host.find<FxcSelClass> (ScreenCode::fxChains);
+                selector != nullptr && isOpen (ScreenCode::fxChains))
+            {
+                host.setOpen (ScreenCode::fxChains, false);
+                selector->stepAside();
+            }
+            break;
         case ScreenCode::midiSetup:
             // A new panel each time, with the ports as they are now.
             host.take (ScreenCode::midiSetup);
@@ -209,6 +219,20 @@ void MainComp::afterClosing (int screenCode, const ScreenArgs& args)
                 editor->open (args.channel, contentArea());
             }
             break;
+        case ScreenCode::about:
+            if (auto* panel = host.find<AboutPanel> (ScreenCode::about))
+            {
+                panel->removeChangeListener (this);
+                // Its own click or change message is usually the caller.
+                retireScreen (ScreenCode::about);
+                placeSidePanels();
+            }
+            break;
+        case ScreenCode::library:
+            // Its pages save as they go: at once, as the content's close request is answered
+            // on a later message than the one that made it.
+            host.take (ScreenCode::library);
+            break;
         case ScreenCode::mixer: refreshMixerPrograms(); break;
         case ScreenCode::controllers: closeProgramEditorsForPanel(); break;
         case ScreenCode::programSelector:
@@ -324,8 +348,7 @@ void MainComp::followProgramKind (int channel)
     auto follow = [&] (int code)
     {
         auto* editor = host.find<ProgramEditorBase> (code);
-        if (!isOpen (code) || editor == nullptr || !editor->isOpen || editor->channel != channel ||
-            editor->organ == organ)
+        if (!isOpen (code) || editor == nullptr || !editor->showsChannel (channel) || editor->organ == organ)
             return false;
         closeOneEditor (*editor, true);
         openScreen (ScreenCode::programEditor, { 0, channel });

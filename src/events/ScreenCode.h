@@ -34,4 +34,6 @@ namespace ScreenCode
     constexpr int valueEntry = 1305;
     constexpr int zoneCopy = 1306;
     constexpr int layerCopy = 1307;
+    // The library manager: a window of its own over the editor, not a child of it.
+    constexpr int library = 1308;
 } // namespace ScreenCode

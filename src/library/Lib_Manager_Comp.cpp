@@ -1,5 +1,7 @@
 #include "Lib_Manager_Comp.h"
 
+#include <utility>
+
 #include "../midi/EngineServices.h"
 #include "../model/BankClasses.h"
 #include "../model/FileLocations.h"
@@ -177,6 +179,16 @@ Lib_Manager_Win::Lib_Manager_Win()
 }
 
 Lib_Manager_Win::~Lib_Manager_Win() { clearContentComponent(); }
+
+void Lib_Manager_Win::openScreen (const ScreenArgs&, const ScreenStage&)
+{
+    if (std::exchange (openedBefore, true))
+    {
+        toFront (true);
+        setVisible (false);
+        setVisible (true);
+    }
+}
 
 void Lib_Manager_Win::open (std::unique_ptr<Lib_Manager_Comp> newContent, juce::Rectangle<int> mainWindowBounds)
 {

@@ -2,6 +2,8 @@
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
+#include "../events/ScreenCode.h"
+#include "../widgets/Screen.h"
 #include "../widgets/WinMovCan.h"
 #include "LibBut.h"
 #include "LibClass.h"
@@ -70,11 +72,18 @@ private:
 };
 
 // The library manager's own top-level window: no title bar, always on top, not modal.
-class Lib_Manager_Win final : public juce::DocumentWindow
+// The main editor hosts it as a screen, though it is no child of the editor.
+class Lib_Manager_Win final : public juce::DocumentWindow,
+                              public Screen
 {
 public:
     Lib_Manager_Win();
     ~Lib_Manager_Win() override;
+
+    int getScreenCode() const override { return ScreenCode::library; }
+    // Opened once it is made; opened again while it lives, it comes back up on top of the
+    // other windows.
+    void openScreen (const ScreenArgs& args, const ScreenStage& stage) override;
 
     // Takes the content, sits at the top of the screen with the main window's x and size, and
     // shows itself on top of the other windows.
@@ -87,6 +96,7 @@ public:
 
 private:
     Lib_Manager_Comp* content = nullptr;
+    bool openedBefore = false;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Lib_Manager_Win)
 };

@@ -65,7 +65,6 @@ public:
 
     EngineServices* device;
     ScreenHistory* history;
-    bool shown = false;
     // The bounds the owner keeps while the mixer is hidden.
     juce::Rectangle<int> homeRectangle;
     juce::Array<ControlEvent::Word> events;
@@ -74,6 +73,7 @@ public:
     int stripOriginX = 0;
 
 private:
+    bool shown = false;
     static juce::Image drawPanelImage (EngineServices* device);
     // The background, drawn when a strip is first painted: the mixer is built with the main
     // window but often never opened, and its background is a large picture to draw.

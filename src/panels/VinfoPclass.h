@@ -38,7 +38,6 @@ public:
 
     EngineServices* device;
     int channel = 0;
-    bool shown = false;
     juce::Rectangle<int> homeRectangle;
     juce::Array<ControlEvent::Word> events;
     float fontScale = 1.0f;
@@ -50,6 +49,7 @@ public:
     MarvolenCont* heldControl = &parameterControl;
 
 private:
+    bool shown = false;
     void requestEdit();
     void takeParameterEvents();
     void writeChosenValue();

@@ -106,7 +106,6 @@ public:
     EngineServices* device;
     ScreenHistory* history;
     int shownChannel = 0;
-    bool shown = false;
     // Hidden: they hold the shown channel's wheel positions and send nothing.
     WheelCnt pitchWheel{ 64, true };
     WheelCnt modulationWheel{ 0, false };
@@ -120,6 +119,7 @@ public:
     juce::Array<ControlEvent::Word> events;
 
 private:
+    bool shown = false;
     int rowOf (int entry, int channel) const noexcept;
     int valueOf (int row) const;
     juce::String textOf (int row, int value) const;

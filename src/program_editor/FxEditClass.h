@@ -38,12 +38,14 @@ public:
     int channel = 0;
     int slot = 0; // 0 Insert, 3 AUX 1, 6 AUX 2
     int chainNumber = 0;
-    bool shown = false;
     juce::Array<ControlEvent::Word> events;
     LCD_Comp display{ -1, 212, 103 };
     StsBut closeButton{ "CLOSE", 0, false, 20, 12.0f };
     int closeIndex = 0;
     juce::Array<StsBut*> buttons;
+
+private:
+    bool shown = false;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (FxEditClass)
 };

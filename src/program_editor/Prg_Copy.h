@@ -51,7 +51,6 @@ public:
     EngineServices* device;
     const int channel;
     const int targetLayer;
-    bool shown = false;
     bool sourceChosen = false;
     int sourceProgram = -1;
     juce::String sourceName;
@@ -65,6 +64,7 @@ public:
     juce::Rectangle<int> contentBlock, gridBounds;
 
 private:
+    bool shown = false;
     void chooseSource (int program);
     void copySelectedLayer();
 

@@ -78,7 +78,7 @@ void ProgramEditorBase::open (int ch, const juce::Array<int>& area)
     if (!juce::isPositiveAndBelow (ch, channelCount) || isOrganProgram (*device, ch) != organ)
         return;
     channel = ch;
-    isOpen = true;
+    showing = true;
     setAlwaysOnTop (false);
     setAlwaysOnTop (true);
     screens.record (screenCode);
@@ -162,7 +162,7 @@ void ProgramEditorBase::passValueEntry (juce::Array<ControlEvent::Word>& pageEve
 
 void ProgramEditorBase::paint (juce::Graphics& g)
 {
-    if (!isOpen)
+    if (!showing)
         return;
     g.fillAll (juce::Colour (0xff191919));
     g.setColour (juce::Colour (0x6c000000));
@@ -289,7 +289,7 @@ void ProgramEditorBase::stepAside (bool toFirstPage)
     if (toFirstPage)
         showFirstPage();
     homeRectangle = getBounds();
-    isOpen = false;
+    showing = false;
     setVisible (false);
     setBounds (-4000, -3000, 50, 50);
 }

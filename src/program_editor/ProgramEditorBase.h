@@ -56,6 +56,8 @@ public:
     // Hidden and parked, its bounds kept for its return; at its first page unless a panel opened
     // from the page it shows steps it aside (toFirstPage false), to come back there.
     void stepAside (bool toFirstPage = true);
+    // Whether it shows channel ch's program now: not while it stands aside.
+    bool showsChannel (int ch) const noexcept { return showing && channel == ch; }
     // Reloads the window from the channel's edit buffer and asks the instrument for the
     // program; nothing unless ch is the window's channel.
     void refresh (int ch);
@@ -76,7 +78,6 @@ public:
     const bool organ;
     const int screenCode;
     int channel = 0;
-    bool isOpen = false;
     juce::Rectangle<int> homeRectangle;
     juce::Rectangle<int> contentBlock{ 0, 0, blockWidth, blockHeight };
     juce::Array<ControlEvent::Word> events;
@@ -111,6 +112,8 @@ protected:
     void passValueEntry (juce::Array<ControlEvent::Word>& pageEvents, MarvolenCont* control);
 
 private:
+    // Opened and not stepped aside.
+    bool showing = false;
     void loadDisplay();
     void openArpPage();
     void closeArpPage();

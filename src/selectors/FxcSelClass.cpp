@@ -153,6 +153,13 @@ void FxcSelClass::closeScreen()
     setBounds (-3200, -3000, 50, 50);
 }
 
+void FxcSelClass::stepAside()
+{
+    shown = false;
+    setVisible (false);
+    setBounds (-3200, -3000, 50, 50);
+}
+
 void FxcSelClass::layoutScreen (const ScreenStage& stage) { layoutAt (channel, slot, stage, chainId); }
 
 void FxcSelClass::layoutAt (int ch, int s, const ScreenStage& stage, int chain)

@@ -25,6 +25,8 @@ public:
     void openScreen (const ScreenArgs& args, const ScreenStage& stage) override;
     // Out of sight; the editor deletes it once closed.
     void closeScreen() override;
+    // Hidden and parked while a popup opened from it shows.
+    void stepAside();
     void layoutScreen (const ScreenStage& stage) override;
 
     // Records channel, slot and chain and the screen code, places the children on the content

@@ -34,7 +34,6 @@ public:
     void changeListenerCallback (juce::ChangeBroadcaster* source) override;
 
     EngineServices* device;
-    bool shown = false;
     juce::Array<ControlEvent::Word> events;
     std::unique_ptr<StsGrid> grid;
     BigKnob knob;
@@ -42,6 +41,8 @@ public:
     juce::OwnedArray<StsBut> keypad;
 
 protected:
+    // Whether it shows itself; the main editor asks its host instead.
+    bool shown = false;
     // Acts on a press of one of the keypad's buttons; false for any other button.
     bool pressKeypad (StsBut* source);
     // Queues the close request, every other field 0, and tells the main editor.

@@ -78,7 +78,6 @@ public:
     int litBankPlace() const noexcept { return litBank; }
 
     EngineServices* const device;
-    bool shown = false;
     StsGrid grid;
     LCD_Comp display{ LCD_Comp::setup, displayBoxWidth, displayBoxHeight };
     BigKnob knob;
@@ -90,6 +89,7 @@ public:
     juce::Rectangle<int> homeRectangle;
 
 private:
+    bool shown = false;
     void buildButtons();
     void report (ControlEvent::Word word);
     void reportComposed (int kind, int item, int value = 0);

@@ -93,13 +93,13 @@ public:
     BigKnob knob;
     // The channel (0 to 15) whose program the screen selects; written by the main editor.
     int channel = 0;
-    bool shown = false;
     // The bounds the main editor stores when it hides the screen.
     juce::Rectangle<int> homeRectangle;
     // What the grid was last asked to list.
     Listing lastListing;
 
 private:
+    bool shown = false;
     void buildButtons();
     void buildKnob();
     void report (ControlEvent::Word word);

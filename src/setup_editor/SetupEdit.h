@@ -73,7 +73,6 @@ public:
 
     EngineServices* device;
     ScreenHistory& screens;
-    bool isOpen = false;
     int currentZone = 0;
     int currentPageId = 0;
     bool receiving = false;
@@ -94,6 +93,7 @@ public:
     std::unique_ptr<progBarSM> progressBar;
 
 private:
+    bool isOpen = false;
     void retireArpPage();
     void showZoneButtons (int count, int zone);
     void queue (ControlEvent::Word word);

@@ -46,7 +46,6 @@ public:
 
     EngineServices* device;
     int targetZone;
-    bool shown = false;
     int sourceSetup = -1;
     juce::String sourceName;
     bool sourceShown = false;
@@ -61,6 +60,7 @@ public:
     int boxLeft = 0;
 
 private:
+    bool shown = false;
     void chooseSource (int setupNumber);
     void copySelectedZone();
 

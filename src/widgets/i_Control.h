@@ -53,7 +53,6 @@ public:
     static int leadingInteger (const juce::String& text);
 
     EngineServices* device;
-    bool shown = false;
     int sliderMode = 0;
     std::unique_ptr<iScrollClass> slider;
     // The control may go away while picks are still queued (its screen closing): held safely.
@@ -65,6 +64,7 @@ public:
     std::unique_ptr<ContainerClass> container;
 
 private:
+    bool shown = false;
     int layoutWidth() const noexcept { return juce::jmax (getWidth(), 1024); }
     void layOut();
     void applyValue (int value);

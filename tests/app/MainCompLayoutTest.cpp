@@ -115,7 +115,7 @@ TEST_F (MainCompLayout, ShortSettingsArePaddedBeforeTheSizeIsStored)
 TEST_F (MainCompLayout, ResizeHidesAShownKeyboardStrip)
 {
     auto& main = makeEditor();
-    main.showScreen (ScreenCode::keyboardStrip, true, 0, 0, 0);
+    main.showKeyStrip (true);
     ASSERT_TRUE (main.getKeyStrip().isVisible());
     main.setSize (1030, 770);
     EXPECT_FALSE (windowSession().keyStripShown);
@@ -126,7 +126,7 @@ TEST_F (MainCompLayout, NarrowEditorStillGetsAFullWidthKeyboardStrip)
 {
     auto& main = makeEditor();
     main.setSize (800, 700);
-    main.showScreen (ScreenCode::keyboardStrip, true, 0, 0, 0);
+    main.showKeyStrip (true);
     // Raised so that its keys end at the editor's bottom.
     EXPECT_EQ (main.getKeyStrip().getBounds(), juce::Rectangle<int> (16, 240, 992, 460));
 }

@@ -33,7 +33,7 @@ TEST_F (MainCompRouting, FooterSlideShowsTheStripFrom171PixelsUp)
     for (const auto c : { Case{ -170, false }, Case{ -171, true }, Case{ -300, true }, Case{ 0, false } })
     {
         SCOPED_TRACE (c.dragY);
-        main.showScreen (ScreenCode::keyboardStrip, false, 0, 0, 0);
+        main.showKeyStrip (false);
         footerGesture (WindowToolCode::slidePress);
         EXPECT_EQ (main.getKeyStrip().getY(), 740);
         EXPECT_TRUE (main.getKeyStrip().isVisible());
@@ -51,7 +51,7 @@ TEST_F (MainCompRouting, FooterGesturesWhosePressWasMergedAwayStillShowTheStrip)
     auto& main = makeEditor();
     footerGesture (WindowToolCode::slideDrag, -100);
     EXPECT_TRUE (main.getKeyStrip().isVisible());
-    main.showScreen (ScreenCode::keyboardStrip, false, 0, 0, 0);
+    main.showKeyStrip (false);
 
     footerGesture (WindowToolCode::slideRelease, -250);
     EXPECT_TRUE (windowSession().keyStripShown);
@@ -61,7 +61,7 @@ TEST_F (MainCompRouting, FooterGesturesWhosePressWasMergedAwayStillShowTheStrip)
 TEST_F (MainCompRouting, FooterSlidesNothingWhileTheStripIsShown)
 {
     auto& main = makeEditor();
-    main.showScreen (ScreenCode::keyboardStrip, true, 0, 0, 0);
+    main.showKeyStrip (true);
     footerGesture (WindowToolCode::slideRelease, 0);
     EXPECT_TRUE (windowSession().keyStripShown);
     EXPECT_TRUE (main.getKeyStrip().isVisible());
@@ -74,7 +74,7 @@ TEST_F (MainCompRouting, StripLetGoAt449StaysAndAt450Hides)
     for (const auto& [top, stays] : { std::pair{ 449, true }, std::pair{ 450, false }, std::pair{ 200, true } })
     {
         SCOPED_TRACE (top);
-        main.showScreen (ScreenCode::keyboardStrip, true, 0, 0, 0);
+        main.showKeyStrip (true);
         strip.setTopLeftPosition (16, top);
         strip.code = KeyBrd::slideReleased;
         main.changeListenerCallback (&strip);
@@ -93,7 +93,7 @@ TEST_F (MainCompRouting, WheelsSendOnlyWhileTheStripIsShown)
     auto& wheel = *main.getKeyStrip().modulationWheel;
     wheel.value = 90.0f;
     EXPECT_EQ (sentAfter ([&] { main.changeListenerCallback (&wheel); }), "");
-    main.showScreen (ScreenCode::keyboardStrip, true, 0, 0, 0);
+    main.showKeyStrip (true);
     EXPECT_EQ (sentAfter ([&] { main.changeListenerCallback (&wheel); }), "B2015A");
 }
 

@@ -6,6 +6,7 @@
 
 #include "panels/ChMixerComp.h"
 #include "panels/kontrols.h"
+#include "selectors/FxcSelClass.h"
 #include "selectors/KmpSelClass.h"
 #include "selectors/PrgSelClass.h"
 #include "selectors/StpSelClass.h"
@@ -15,6 +16,7 @@
 #include "model/BankClasses.h"
 #include "model/ObjStore.h"
 #include "model/QorClass.h"
+#include "program_editor/FxEditClass.h"
 #include "program_editor/ProgramEdit.h"
 #include "widgets/KeyBrd.h"
 #include "widgets/StsGrid.h"
@@ -38,11 +40,11 @@ TEST_F (MainCompScreens, MixerRecordsItsCodeAndParksWhenClosed)
     EXPECT_EQ (mixer.homeRectangle, juce::Rectangle<int> (16, 64, 992, 704));
 }
 
-TEST_F (MainCompScreens, ProgramEditorCodeClosesEverythingAndOpensNothing)
+TEST_F (MainCompScreens, ClosingAllScreensOpensNothing)
 {
     auto& main = makeEditor();
     main.openScreen (ScreenCode::mixer);
-    main.showScreen (ScreenCode::programEditor, true, 0, 0, 0);
+    main.closeAllScreens();
     EXPECT_FALSE (main.isOpen (ScreenCode::mixer));
     EXPECT_FALSE (main.getMixer()->isVisible());
     EXPECT_FALSE (main.isOpen (ScreenCode::programEditor));
@@ -69,7 +71,9 @@ TEST_F (MainCompScreens, ScreensOpenByObjectType)
     };
     for (const auto& c : cases)
     {
-        main.showScreen (ScreenCode::byObjectType, true, c.type, 2, 1);
+        ASSERT_EQ (MainComp::screenForObjectType (c.type), c.screenCode) << c.type;
+        main.closeAllScreens();
+        main.openScreen (c.screenCode, { c.type, 2, 1 });
         EXPECT_TRUE (main.isOpen (c.screenCode)) << c.type;
         settle();
     }
@@ -99,7 +103,6 @@ TEST_F (MainCompScreens, HidingABrowserLaidOutAgainKeepsItHidden)
 
     main.closeScreen (ScreenCode::keyMaps);
     EXPECT_FALSE (main.getKeymapSelector()->isVisible());
-    EXPECT_FALSE (main.getKeymapSelector()->shown);
     EXPECT_FALSE (main.isOpen (ScreenCode::keyMaps));
 }
 
@@ -225,11 +228,11 @@ TEST_F (MainCompScreens, KeyboardStripShowsWithItsChannelAndHidesAtRest)
 {
     auto& main = makeEditor();
     engine().currentChannel = 5;
-    main.showScreen (ScreenCode::keyboardStrip, true, 0, 0, 0);
+    main.showKeyStrip (true);
     EXPECT_TRUE (windowSession().keyStripShown);
     EXPECT_TRUE (main.getKeyStrip().isVisible());
     EXPECT_EQ (main.getKeyStrip().channelLabel->text, "Channel  5");
-    main.showScreen (ScreenCode::keyboardStrip, false, 0, 0, 0);
+    main.showKeyStrip (false);
     EXPECT_FALSE (windowSession().keyStripShown);
     EXPECT_FALSE (main.getKeyStrip().isVisible());
     EXPECT_EQ (main.getKeyStrip().getBounds(), main.keyStripRestBounds());
@@ -241,9 +244,29 @@ TEST_F (MainCompScreens, FxEditPopupCloseClosesTheFxChainSelectorToo)
     main.openScreen (ScreenCode::fxChains, { 0, 0, 1 });
     main.openScreen (ScreenCode::fxEditPopup, { 0, 0, 1 });
     EXPECT_EQ (windowSession().screens.current, ScreenCode::fxEditPopup);
-    main.showScreen (ScreenCode::fxEditPopup, false, 0, 0, 0);
+    auto& popup = *main.getFxEditPopup();
+    popup.stsbutClicked (&popup.closeButton, 0);
+    ASSERT_TRUE (pumpUntil ([&] { return !main.isOpen (ScreenCode::fxEditPopup); }, 2000));
     EXPECT_FALSE (main.isOpen (ScreenCode::fxChains));
     EXPECT_EQ (main.getFxChainSelector(), nullptr);
+}
+
+// The selector's EDIT puts the popup over it; the selector no longer counts as open, so a new
+// layout leaves it parked under the popup instead of bringing it back in front.
+TEST_F (MainCompScreens, FxSelectorUnderItsEditPopupStaysAsideThroughALayout)
+{
+    auto& main = makeEditor();
+    main.openScreen (ScreenCode::fxChains, { 0, 2, 1 });
+    auto& selector = *main.getFxChainSelector();
+    selector.events.add (ControlEvent::make (SelectorEventKind::edit, 0, 0, 2, 1));
+    selector.sendChangeMessage();
+    ASSERT_TRUE (pumpUntil ([&] { return main.isOpen (ScreenCode::fxEditPopup); }, 2000));
+    EXPECT_FALSE (main.isOpen (ScreenCode::fxChains));
+
+    main.layoutScreens();
+    EXPECT_FALSE (selector.isVisible());
+    EXPECT_TRUE (main.getFxEditPopup()->isVisible());
+    EXPECT_EQ (windowSession().screens.current, ScreenCode::fxEditPopup);
 }
 
 TEST_F (MainCompScreens, FxSelectorFromTheProgramEditorGivesTheEditorBackOnClose)
@@ -321,7 +344,7 @@ TEST_F (MainCompScreens, ProgramWindowOpensBelowTheBandAndClosesToTheMixerInProg
     {
         main.closeScreen (ScreenCode::mixer);
         engine().cachedPlayingMode = c.mode;
-        main.showScreen (ScreenCode::keyboardStrip, true, 0, 0, 0);
+        main.showKeyStrip (true);
         main.openScreen (ScreenCode::programWindow, { 0, 2, 5 });
         EXPECT_EQ (main.getProgramWindow(), window) << "the same window again";
         const auto& children = main.getChildren();

@@ -148,7 +148,7 @@ TEST_F (ProgramEditorWindows, OrganEditorReadsEveryTableEntryForItsDrawbars)
     load (5, organProgram ({ { 40, 12 }, { 200, 22 }, { 90, 12 }, { 70, 0 }, { 50, 13 } }));
     ProgramVuxEdit organ (&engine(), screens);
     organ.open (5, contentArea());
-    ASSERT_TRUE (organ.isOpen);
+    ASSERT_TRUE (organ.isVisible());
     const int expected[] = { 40, 50, 127, 0, 0, 0, 0, 0, 0 };
     for (int k = 0; k < B3drawers::drawbarCount; ++k)
     {
@@ -160,7 +160,7 @@ TEST_F (ProgramEditorWindows, OrganEditorReadsEveryTableEntryForItsDrawbars)
 
     ProgramEdit plain (&engine(), screens);
     plain.open (5, contentArea());
-    EXPECT_FALSE (plain.isOpen) << "an organ program opens in the organ editor only";
+    EXPECT_FALSE (plain.isVisible()) << "an organ program opens in the organ editor only";
 }
 
 TEST_F (ProgramEditorWindows, DrawbarsFollowOnlyTheirOwnChannelsRows)

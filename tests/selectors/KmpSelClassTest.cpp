@@ -205,7 +205,6 @@ TEST_F (KeyMapBrowser, ParkingKeepsTheBoundsForTheReturn)
 {
     browser.park ({ -3300, -3000 });
     EXPECT_FALSE (browser.isVisible());
-    EXPECT_FALSE (browser.shown);
     EXPECT_EQ (browser.getBounds(), juce::Rectangle<int> (-3300, -3000, 50, 50));
     EXPECT_EQ (browser.homeRectangle, juce::Rectangle<int> (16, 126, 992, 642));
 

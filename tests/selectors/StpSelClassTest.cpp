@@ -197,7 +197,7 @@ TEST_F (SetupSelector, AHoldOnAHiddenSelectorAsksForNoValueEntry)
     press (selector.actionButton (StpSelClass::favouritesAction));
     auto* favourites = selector.getFavorites();
     ASSERT_NE (favourites, nullptr);
-    selector.shown = false;
+    selector.closeScreen();
     favourites->slot (3).eventCode = LcdEventCode::held;
     favourites->slot (3).sendChangeMessage();
     settle();

@@ -199,7 +199,10 @@ TEST_F (ProgramSelector, NothingIsPaintedUntilShown)
 {
     for (bool shown : { false, true })
     {
-        selector.shown = shown;
+        if (shown)
+            selector.layoutScreen ({ { 16, 64, 992, 704 }, { 0, 0, 1024, 798 }, 740 });
+        else
+            selector.closeScreen();
         juce::Image image (juce::Image::ARGB, 200, 200, true);
         juce::Graphics g (image);
         selector.paint (g);

@@ -87,7 +87,7 @@ TEST_F (ValueEntry, OpensOnTheControlsCurrentValueWithEveryValueListed)
 {
     auto control = makeControl (-64, 64, 0);
     panel->openFor (control.get());
-    EXPECT_TRUE (panel->shown);
+    EXPECT_TRUE (panel->isVisible());
     EXPECT_TRUE (panel->isVisible());
     EXPECT_EQ (panel->grid->rowCount, 129);
     EXPECT_EQ (panel->grid->selected, 64);
@@ -222,7 +222,7 @@ TEST_F (ValueEntry, AClickAppliesADoubleClickAppliesAndClosesTheVeilClosesWithou
     MouseDriver::click (grid, 50, 3 * 30 + 5);
     deliver();
     EXPECT_EQ (control->value, 3);
-    EXPECT_TRUE (panel->shown);
+    EXPECT_TRUE (panel->isVisible());
 
     // Picking the same value again still applies and sends it.
     MouseDriver::click (grid, 50, 3 * 30 + 5);
@@ -233,7 +233,7 @@ TEST_F (ValueEntry, AClickAppliesADoubleClickAppliesAndClosesTheVeilClosesWithou
     MouseDriver::doubleClick (grid, 50, 4 * 30 + 5);
     deliver();
     EXPECT_EQ (control->value, 4);
-    EXPECT_FALSE (panel->shown);
+    EXPECT_FALSE (panel->isVisible());
     EXPECT_FALSE (panel->isVisible());
     EXPECT_EQ (panel->getBounds(), juce::Rectangle<int> (-500, -500, 50, 50));
     EXPECT_EQ (sentValues (4), "3 3 4 4");
@@ -241,11 +241,11 @@ TEST_F (ValueEntry, AClickAppliesADoubleClickAppliesAndClosesTheVeilClosesWithou
     panel->setBounds (0, 0, 1024, 768);
     panel->openFor (control.get());
     MouseDriver::press (*panel, 800, 745); // inside the column, on no child
-    EXPECT_TRUE (panel->shown);
+    EXPECT_TRUE (panel->isVisible());
     panel->focusLost (juce::Component::focusChangedDirectly);
-    EXPECT_TRUE (panel->shown);
+    EXPECT_TRUE (panel->isVisible());
     MouseDriver::press (*panel, 300, 300);
-    EXPECT_FALSE (panel->shown);
+    EXPECT_FALSE (panel->isVisible());
     deliver();
     EXPECT_EQ (kinds (*control), "17=3 17=3 17=4 17=4");
 }
@@ -289,7 +289,7 @@ TEST_F (ValueEntry, PicksQueuedForAControlThatWentAwayAreDropped)
     MouseDriver::doubleClick (*panel->grid, 50, 35);
     control = nullptr;
     deliver();
-    EXPECT_FALSE (panel->shown);
+    EXPECT_FALSE (panel->isVisible());
     EXPECT_TRUE (panel->grid->events.isEmpty());
 
     // A slider move with no control, and an index beyond the list, are harmless too.

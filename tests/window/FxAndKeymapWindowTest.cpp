@@ -37,7 +37,8 @@ TEST_F (FxAndKeymapInTheWindow, ChainCommittedInAux1OfChannel3ReachesTheEditBuff
         << "the channel's program never arrived";
     ASSERT_GE (app.engine().qor.fxChainBank->store.objectSize (chain), 21) << "the factory bank lacks chain 45";
 
-    main.showScreen (ScreenCode::byObjectType, true, aux1, channel, 1);
+    main.closeAllScreens();
+    main.openScreen (ScreenCode::fxChains, { aux1, channel, 1 });
     auto* selector = main.getFxChainSelector();
     ASSERT_NE (selector, nullptr);
     ASSERT_TRUE (app.pumpUntil ([&] { return selector->isShowing() && selector->display.number == 1; }));

@@ -70,7 +70,7 @@ protected:
     i_Control* shownEntry()
     {
         auto* entry = app.mainComp().getValueEntry();
-        return entry != nullptr && entry->isShowing() && entry->shown ? entry : nullptr;
+        return entry != nullptr && entry->isShowing() ? entry : nullptr;
     }
 };
 

@@ -114,7 +114,7 @@ protected:
         auto& main = app.mainComp();
         ProgramEditorBase* editors[] = { main.getProgramEditor(), main.getOrganEditor() };
         for (auto* editor : editors)
-            if (editor != nullptr && editor->isOpen && editor->isShowing())
+            if (editor != nullptr && editor->isShowing())
                 return editor;
         return nullptr;
     }

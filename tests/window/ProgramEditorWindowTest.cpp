@@ -59,7 +59,7 @@ protected:
         main.openScreen (ScreenCode::programEditor, { 0, channel });
         EXPECT_TRUE (app.pumpUntil ([&] { return app.instrument().answeredCount() > answered; }));
         app.pumpFor (200);
-        if (main.getOrganEditor() != nullptr && main.getOrganEditor()->isOpen)
+        if (main.getOrganEditor() != nullptr && main.getOrganEditor()->isVisible())
             return *main.getOrganEditor();
         return *main.getProgramEditor();
     }
@@ -187,7 +187,7 @@ TEST_F (ProgramEditorInTheWindow, EditsSendOnTheChannelAndSurviveAReopen)
     EXPECT_EQ ((int8_t) instrumentLayerByte (1, 208), -12);
 
     app.click (*editor.commandButtons[0]);
-    ASSERT_TRUE (app.pumpUntil ([&] { return !editor.isOpen; }));
+    ASSERT_TRUE (app.pumpUntil ([&] { return !editor.isVisible(); }));
     auto& reopened = openPlainEditor();
     EXPECT_EQ (reopened.commonPage.controls[ProgComm_CommonCont::outGain]->value, 7);
     EXPECT_EQ (reopened.commonPage.controls[ProgComm_CommonCont::bendDown]->value, -25);
@@ -251,7 +251,7 @@ TEST_F (ProgramEditorInTheWindow, ACopyIntoLayerTwoWritesOneLayerAndTheEditorSho
     EXPECT_EQ (layerWrites, 1);
 
     app.click (panel.closeButton);
-    ASSERT_TRUE (app.pumpUntil ([&] { return editor.isOpen && editor.isShowing(); }));
+    ASSERT_TRUE (app.pumpUntil ([&] { return editor.isShowing(); }));
     const auto copied = Prg_Copy::layerBlock (app.engine().qor.programBank->store.extractObject (source), 0);
     EXPECT_TRUE (app.pumpUntil (
         [&]
@@ -332,7 +332,7 @@ protected:
     i_Control* shownEntry()
     {
         auto* entry = app.mainComp().getValueEntry();
-        return entry != nullptr && entry->isShowing() && entry->shown ? entry : nullptr;
+        return entry != nullptr && entry->isShowing() ? entry : nullptr;
     }
 
     // Opens the panel with the gesture, then picks the next listed value with its "I" key and
