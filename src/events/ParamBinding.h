@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "../format/ByteSource.h"
+
 // Where one instrument parameter lives, in the order the editor tables write it: the edit
 // buffer's place (subIndex within group), the local handling the engine applies before a send
 // (selector, 0 for none), and the address its controller messages carry (send mode, kind,
@@ -20,12 +22,41 @@ struct ParamAddress
     int part = 0;
 };
 
+// An address with only its wire part, for the engine's own sends that no control makes.
+constexpr ParamAddress paramAddressAt (int channel, int sendMode, int part, int kind, int block, int field) noexcept
+{
+    ParamAddress a;
+    a.channel = channel;
+    a.sendMode = sendMode;
+    a.part = part;
+    a.kind = kind;
+    a.block = block;
+    a.field = field;
+    return a;
+}
+
 // How many controller runs one value change makes.
 enum class ParamFanOut
 {
     single,     // one run at the address
     everyPart,  // one run for each of the sixteen parts
     secondField // the run, then one more for the partner field of a two-field block
+};
+
+// Which record of a channel's edit buffer keeps a control's value.
+enum class EditRecord
+{
+    none,    // the edit buffer keeps no copy
+    program, // the channel's program
+    layer    // the layer of the address's part
+};
+
+// Where the edit buffer keeps the value, so that the engine writes each sent edit there once
+// and a reload before the instrument's answer shows it.
+struct KeptValue
+{
+    EditRecord record = EditRecord::none;
+    ByteSource source;
 };
 
 // One parameter control's binding: its address, its range, the value it starts at and the
@@ -38,6 +69,7 @@ struct ParamBinding
     int initial = 0;
     int formatCode = 0;
     ParamFanOut fanOut = ParamFanOut::single;
+    KeptValue kept{};
 
     int clamp (int v) const noexcept { return v > max ? max : (v < min ? min : v); }
 };

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "RecordFields.h"
+
 // The arpeggiator record of one target (a channel's program or a setup zone): a 4-byte header,
 // then the settings. Offsets below count from the end of the header; multi-byte values are
 // big-endian. Every read past the record's end gives 0, so a short record reads as zeros.
@@ -19,6 +21,15 @@ namespace ArpRecord
         constexpr int limitOption = 23, shiftMode = 26, durationMode = 37, durationPattern = 39;
         constexpr int mode = 41, shiftPattern = 45, stepCount = 51, firstNote = 52;
     } // namespace Byte
+
+    // An arpeggiator preset object: a 20-byte name, then the settings with no header of their
+    // own, at the same offsets.
+    namespace PresetObject
+    {
+        constexpr int settings = 20;
+        constexpr RecordField mode = u8Field ("mode", settings + Byte::mode);
+        constexpr RecordField stepCount = s8Field ("step count", settings + Byte::stepCount);
+    } // namespace PresetObject
 
     // The settings after the header.
     class View

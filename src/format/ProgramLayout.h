@@ -14,14 +14,36 @@ namespace ProgramLayout
     constexpr RecordField category = s8Field ("category", 30);
     constexpr int categoryCount = 11; // 1 "PIANO" to 11 "FM"
     constexpr RecordField secondCategory = s8Field ("second category", 31);
+    constexpr RecordField song = s16Field ("song", 32);
     constexpr RecordField layerCount = s8Field ("layer count", 60);
+    // The play flags share one byte, a bit each.
+    constexpr RecordField playFlags = u8Field ("play flags", 61);
+    namespace PlayFlag
+    {
+        constexpr int monophonic = 0, portamento = 1, globals = 2, attack = 3, legato = 4;
+    } // namespace PlayFlag
+    constexpr RecordField bendUp = s8Field ("pitch bend range up", 62);
+    constexpr RecordField rate = u8Field ("portamento rate", 63);
+    constexpr RecordField drumRemap = u8Field ("drum remap", 65);
+    constexpr RecordField bendDown = s8Field ("pitch bend range down", 78); // kept negative
     constexpr RecordField level = s8Field ("level", 80);
+    constexpr RecordField panMode = u8Field ("pan mode", 82);
     constexpr RecordField pan = s8Field ("pan", 83);
-    constexpr RecordField insertOut = u8Field ("insert out", 108);
+    // The insert output and the two sends' types share one byte, a bit each.
+    constexpr RecordField insertOut = u8Field ("insert out and send types", 108);
+    namespace OutputBit
+    {
+        constexpr int insertOut = 0, aux1Type = 1, aux2Type = 2;
+    } // namespace OutputBit
     constexpr RecordField insertChain = u16Field ("insert FX chain", 109);
     constexpr RecordField aux1 = u8Field ("aux 1 level and out", 111); // level bits 0-6, out bit 7
     constexpr RecordField aux2 = u8Field ("aux 2 level and out", 112);
+    constexpr int auxOutBit = 7;
+    constexpr RecordField aux1Modulation = u8Field ("aux 1 modulation", 115);
+    constexpr RecordField aux2Modulation = u8Field ("aux 2 modulation", 116);
+    constexpr RecordField aux1Output = u8Field ("aux 1 output", 120); // main or secondary, bit 0
     constexpr RecordField aux1Chain = u16Field ("aux 1 FX chain", 121);
+    constexpr RecordField aux2Output = u8Field ("aux 2 output", 132);
     constexpr RecordField aux2Chain = u16Field ("aux 2 FX chain", 133);
     constexpr RecordField organMark = u8Field ("organ-mode mark", 157);
     constexpr uint8_t organMarkCharacter = 'x';

@@ -31,6 +31,15 @@ namespace ProgramVpt
         return position;
     }
 
+    int64_t listLengthWithin (const ByteView& list) noexcept
+    {
+        const int count = list.read (0, PL::Vpt::entryCount);
+        int64_t length = PL::Vpt::firstEntry;
+        for (int i = 0; i < count && length <= list.getSize(); ++i)
+            length += entryLength (list, length);
+        return length;
+    }
+
     int tableSize (const ByteView& program) noexcept
     {
         const auto table = blockStart (program) + namedListLength (program);

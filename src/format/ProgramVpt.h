@@ -22,6 +22,11 @@ namespace ProgramVpt
     // Length of the named-controller list (4 for an empty list).
     int64_t namedListLength (const ByteView& program) noexcept;
 
+    // Length of a named-controller list that starts at the view's first byte, as an FX chain
+    // carries one: 4 plus 8 + n for each entry, the walk ending at the first entry that starts
+    // beyond the bytes, so that a cut list asks for no more than its bytes and one entry.
+    int64_t listLengthWithin (const ByteView& list) noexcept;
+
     // Byte length 4 + 4 x rows of the parameter table that follows the list.
     int tableSize (const ByteView& program) noexcept;
 

@@ -8,6 +8,8 @@
 namespace ZoneLayout
 {
     constexpr int headSize = 40;
+    // The zone's own number in its setup.
+    constexpr RecordField zoneNumber = u8Field ("zone number", 3);
     // Shorter zone data gets no block index.
     constexpr int minimumIndexedSize = 1000;
     constexpr RecordField entryCount = s32Field ("entry count", 40);

@@ -4,6 +4,7 @@
 
 #include "MidiCntrState.h"
 
+#include "../format/ProgramLayout.h"
 #include "../format/ProgramVpt.h"
 #include "../format/RecordFields.h"
 #include "../model/BlockFields.h"
@@ -28,12 +29,18 @@ namespace
         Take take;
     };
 
+    namespace PL = ProgramLayout;
     constexpr StripSource stripSources[] = {
-        { StripPosition::insertChain, 109, Take::word }, { StripPosition::insertOut, 108, Take::bit0 },
-        { StripPosition::aux1Chain, 121, Take::word },   { StripPosition::aux1Level, 111, Take::low7 },
-        { StripPosition::aux1Out, 111, Take::bit7 },     { StripPosition::aux2Chain, 133, Take::word },
-        { StripPosition::aux2Level, 112, Take::low7 },   { StripPosition::aux2Out, 112, Take::bit7 },
-        { StripPosition::pan, 83, Take::unsignedByte },  { StripPosition::level, 80, Take::signedByte },
+        { StripPosition::insertChain, PL::insertChain.offset, Take::word },
+        { StripPosition::insertOut, PL::insertOut.offset, Take::bit0 },
+        { StripPosition::aux1Chain, PL::aux1Chain.offset, Take::word },
+        { StripPosition::aux1Level, PL::aux1.offset, Take::low7 },
+        { StripPosition::aux1Out, PL::aux1.offset, Take::bit7 },
+        { StripPosition::aux2Chain, PL::aux2Chain.offset, Take::word },
+        { StripPosition::aux2Level, PL::aux2.offset, Take::low7 },
+        { StripPosition::aux2Out, PL::aux2.offset, Take::bit7 },
+        { StripPosition::pan, PL::pan.offset, Take::unsignedByte },
+        { StripPosition::level, PL::level.offset, Take::signedByte },
     };
 
     int takeValue (const ByteView& program, const StripSource& source)
@@ -50,35 +57,25 @@ namespace
         return 0;
     }
 
-    // Length of a named-controller list: 4 plus 8 + n for each of its entries, the count and
-    // the text lengths read from the low bytes of their words.
-    int64_t namedListLength (const ByteView& list)
-    {
-        int64_t length = 4;
-        const int count = list.byte (3);
-        for (int i = 0; i < count && length <= list.getSize(); ++i)
-            length += 8 + list.byte (length + 7);
-        return length;
-    }
-
     // Fills a parameter group from a named-controller list: ids, values (128 and more mean
     // none) and texts of its entries; names past the count are emptied. The group has 39
     // slots: a damaged count larger than that fills them all and no more.
     void fillGroup (FxParamGroup& group, const juce::MemoryBlock& list)
     {
+        namespace Entry = PL::VptEntry;
         const auto view = ByteView::of (list);
-        const int count = juce::jmin (view.byte (3), FxParamGroup::initialSize);
+        const int count = juce::jmin (view.read (0, PL::Vpt::entryCount), FxParamGroup::initialSize);
 
         group.count = count;
-        int64_t entry = 4;
+        int64_t entry = PL::Vpt::firstEntry;
         for (int i = 0; i < count; ++i)
         {
-            const int length = view.byte (entry + 7);
-            const int value = view.number (entry + 4, 2, false);
-            group.ids.set (i, view.number (entry + 2, 2, false));
+            const int length = view.read (entry, Entry::textLength);
+            const int value = view.read (entry, Entry::value);
+            group.ids.set (i, view.read (entry, Entry::id));
             group.values.set (i, value >= 128 ? -1 : value);
-            group.names.set (i, blockText (list, (int) (entry + 8), length));
-            entry += 8 + length;
+            group.names.set (i, blockText (list, (int) (entry + Entry::text), length));
+            entry += Entry::fixedSize + length;
         }
         for (int i = count; i < FxParamGroup::initialSize; ++i)
             group.names.set (i, {});
@@ -88,23 +85,18 @@ namespace
     // only from a record that holds the chain's list marker near its start.
     std::optional<juce::MemoryBlock> chainParameterList (const ObjStore& chains, int chainId)
     {
-        if (chainId <= 0 || chains.objectSize (chainId) < 21 || chains.rawSpan (chainId) < 50)
+        if (chainId <= 0 || chains.rawSpan (chainId) < 50)
             return std::nullopt;
 
+        // The decoder finds the list marker, in a record long enough to hold a chain.
         const auto record = chains.extractObject (chainId);
         const auto view = ByteView::of (record);
-        bool marked = false;
-        for (int p = 20; p <= 59 && !marked; ++p)
-            marked = view.byte (p - 2) == 0 && view.byte (p - 1) == 0 && view.byte (p) == 20;
-        if (!marked)
-            return std::nullopt;
-
         const auto effects = decodeFxChainRecord (view, chains.objectSize (chainId));
         if (!effects.hasList)
             return std::nullopt;
 
         const auto start = effects.listEnd;
-        const auto length = namedListLength (view.from (start));
+        const auto length = ProgramVpt::listLengthWithin (view.from (start));
         auto list = chains.readObjectBytes (chainId, start, (int) length);
         if (list.isEmpty())
             return std::nullopt;

@@ -2,6 +2,8 @@
 
 #include <tuple>
 
+#include "../format/ProgramLayout.h"
+
 namespace
 {
     constexpr int paramControllers[] = { 110, 111, 112, 113, 114, 118, 119 };
@@ -21,9 +23,13 @@ namespace
         return byte & 0xFF;
     }
 
-    bool matches (const ControllerMessages::Address& a, int sendMode, int kind, int block, int field)
+    // Address bytes go out as bytes: the local handling compares what the instrument will read.
+    int wire (int addressByte) { return addressByte & 0xFF; }
+
+    bool matches (const ParamAddress& a, int sendMode, int kind, int block, int field)
     {
-        return a[0] == sendMode && a[2] == kind && a[3] == block && a[4] == field;
+        return wire (a.sendMode) == sendMode && wire (a.kind) == kind && wire (a.block) == block &&
+               wire (a.field) == field;
     }
 } // namespace
 
@@ -31,10 +37,12 @@ namespace ControllerMessages
 {
     int offsetValue (int value) { return juce::jlimit (-8192, 8191, value) + 8192; }
 
-    std::array<uint8_t, 21> buildParamCcMessage (int channel, const Address& address, int value)
+    std::array<uint8_t, 21> buildParamCcMessage (const ParamAddress& address, int value)
     {
         const int sent = offsetValue (value);
-        const int data[] = { address[0], address[1], address[2], address[3], address[4], sent / 128, sent % 128 };
+        const int channel = address.channel;
+        const int data[] = { wire (address.sendMode), wire (address.part), wire (address.kind), wire (address.block),
+                             wire (address.field),    sent / 128,          sent % 128 };
 
         std::array<uint8_t, 21> bytes{};
         for (size_t i = 0; i < 7; ++i)
@@ -46,10 +54,10 @@ namespace ControllerMessages
         return bytes;
     }
 
-    juce::MidiBuffer paramCcBlock (int channel, const Address& address, int value)
+    juce::MidiBuffer paramCcBlock (const ParamAddress& address, int value)
     {
-        const auto bytes = buildParamCcMessage (channel, address, value);
-        const int status = 0xB0 + juce::jlimit (0, 15, channel);
+        const auto bytes = buildParamCcMessage (address, value);
+        const int status = 0xB0 + juce::jlimit (0, 15, address.channel);
         juce::MidiBuffer block;
         for (size_t i = 0; i < 7; ++i)
             block.addEvent (juce::MidiMessage (status, bytes[i * 3 + 1] & 0x7F, bytes[i * 3 + 2] & 0x7F), 0);
@@ -76,12 +84,13 @@ namespace ControllerMessages
         return block;
     }
 
-    int applyLocalHandling (int selector, const Address& a, int value, juce::MemoryBlock& data, int masterTempo)
+    int applyLocalHandling (const ParamAddress& a, int value, juce::MemoryBlock& data, int masterTempo)
     {
+        const int selector = a.selector;
         if (selector == 0)
             return value;
 
-        const int part = a[1];
+        const int part = wire (a.part);
 
         if (matches (a, 5, 5, 0, 24) && part == 0) // tempo: 0 asks for the instrument's own
             return value == 0 ? (masterTempo >= 100 ? masterTempo / 100 : 120) : 0;
@@ -89,10 +98,12 @@ namespace ControllerMessages
         if (matches (a, 1, 1, 0, 19) && part == 0 && selector == 6)
             return -value;
 
-        // Output switches (bits 0-2 of byte 108) and the flags of byte 61 (bits 0-4): a 1 sets its
+        // The output switches (three bits) and the play flags (five bits): a 1 sets its
         // flag and the whole byte goes out. Any other value, 0 included, is no flag change: it is
         // sent as it stands and the byte keeps what it holds.
-        for (const auto& [kind, field, index, selectors] : { std::tuple{ 5, 0, 108, 3 }, std::tuple{ 1, 2, 61, 5 } })
+        namespace PL = ProgramLayout;
+        for (const auto& [kind, field, index, selectors] :
+             { std::tuple{ 5, 0, PL::insertOut.offset, 3 }, std::tuple{ 1, 2, PL::playFlags.offset, 5 } })
         {
             if (!matches (a, 1, kind, 0, field) || part != 0 || value != 1)
                 continue;
@@ -102,13 +113,14 @@ namespace ControllerMessages
             return storePacked (data, index, byte | (1 << (selector - 1)));
         }
 
-        for (const auto& [field, index] : { std::pair{ 2, 111 }, std::pair{ 3, 112 } }) // AUX level + switch
+        // A send's level and its out switch share a byte.
+        for (const auto& [field, index] : { std::pair{ 2, PL::aux1.offset }, std::pair{ 3, PL::aux2.offset } })
         {
             if (!matches (a, 1, 5, 0, field))
                 continue;
             const int byte = byteAt (data, index);
             if (selector == 2)
-                return storePacked (data, index, (byte & 0x7F) | ((value & 1) << 7));
+                return storePacked (data, index, (byte & 0x7F) | ((value & 1) << PL::auxOutBit));
             if (selector == 1)
                 return storePacked (data, index, (value + (byte & 0x80)) % 256);
             return storePacked (data, index, byte);

@@ -4,23 +4,23 @@
 
 #include <juce_audio_basics/juce_audio_basics.h>
 
+#include "../events/ParamBinding.h"
+
 // The two kinds of orders the instrument takes as runs of controller messages: a parameter
 // change (five address bytes on controllers 110-114, the value on 118/119) and a remote
 // command on controller 115.
 namespace ControllerMessages
 {
-    // The parameter address: sendMode, part, kind, block, field.
-    using Address = std::array<int, 5>;
-
     // The value as sent: clamped to -8192..8191, then offset by 8192.
     int offsetValue (int value);
 
-    // The 21 bytes of the seven (channel, controller, data) triples of a parameter change.
-    std::array<uint8_t, 21> buildParamCcMessage (int channel, const Address& address, int value);
+    // The 21 bytes of the seven (channel, controller, data) triples of a parameter change: the
+    // address's channel, then its send mode, part, kind, block and field, then the value.
+    std::array<uint8_t, 21> buildParamCcMessage (const ParamAddress& address, int value);
 
-    // The seven controller messages of a parameter change on channel 0-15 (15 and above use
-    // channel 16), as one block.
-    juce::MidiBuffer paramCcBlock (int channel, const Address& address, int value);
+    // The seven controller messages of a parameter change on the address's channel 0-15 (15 and
+    // above use channel 16), as one block.
+    juce::MidiBuffer paramCcBlock (const ParamAddress& address, int value);
 
     // The nine controller messages of a remote command, on channel 1.
     juce::MidiBuffer commandCcBlock (int command, int value);
@@ -33,8 +33,8 @@ namespace ControllerMessages
     };
 
     // Program data bytes that hold several parameters packed together, and the master tempo:
-    // what sendParameter does locally before it sends. Returns the value to send; programData
-    // may be changed in place. masterTempo is the 16-bit tempo word of master block 3.
-    int applyLocalHandling (int selector, const Address& address, int value, juce::MemoryBlock& programData,
-                            int masterTempo);
+    // what sendParameter does locally before it sends, by the address's selector. Returns the
+    // value to send; programData may be changed in place. masterTempo is the 16-bit tempo word
+    // of master block 3.
+    int applyLocalHandling (const ParamAddress& address, int value, juce::MemoryBlock& programData, int masterTempo);
 } // namespace ControllerMessages

@@ -6,11 +6,11 @@
 #include "../model/ObjectDataMessage.h"
 #include "ControllerMessages.h"
 #include "../format/InstrumentSysex.h"
+#include "../format/ZoneLayout.h"
 #include "../model/BlockFields.h"
 
 namespace
 {
-    constexpr int zoneNumberByte = 3;
     constexpr int zoneMessageSubCommand = 2;
     constexpr uint8_t headerSubCommand = 0, commonSubCommand = 1;
 
@@ -97,7 +97,7 @@ void MidiCntrState::sendCategoryParameter (int channel, int element, int value)
 {
     if (!juce::isPositiveAndBelow (channel, 16) || !juce::isPositiveAndBelow (element, 128) || portHolder == nullptr)
         return;
-    portHolder->sendBlock (ControllerMessages::paramCcBlock (channel, { 1, 0, 0, 0, element }, value));
+    portHolder->sendBlock (ControllerMessages::paramCcBlock (paramAddressAt (channel, 1, 0, 0, 0, element), value));
 }
 
 bool MidiCntrState::storeZone (const juce::MemoryBlock& zone, int zoneIndex)
@@ -114,13 +114,13 @@ bool MidiCntrState::storeZone (const juce::MemoryBlock& zone, int zoneIndex)
         if (zoneIndex < 0 || zoneIndex >= zones || zoneIndex >= ObjMultiClass::zoneCount)
             return false;
 
-        // Byte 3 is the zone's own number in this setup: the edit buffer's zone keeps it,
-        // whatever the block carries. It is in place before anyone hears of the change.
+        // The zone's own number in this setup: the edit buffer's zone keeps it, whatever the
+        // block carries. It is in place before anyone hears of the change.
         auto& target = *setup.zones[zoneIndex];
         const auto previous = target.getZoneData();
         stored = zone;
-        if (stored.getSize() > (size_t) zoneNumberByte)
-            stored[zoneNumberByte] = previous.getSize() > (size_t) zoneNumberByte ? previous[zoneNumberByte] : 0;
+        writeField (static_cast<uint8_t*> (stored.getData()), (int64_t) stored.getSize(), 0, ZoneLayout::zoneNumber,
+                    ByteView::of (previous).read (0, ZoneLayout::zoneNumber));
         target.setZoneData (stored);
         setup.noteReply (zoneIndex);
     }

@@ -493,12 +493,11 @@ void MidiCntrState::sendIdentityRequest()
         portHolder->sendRaw (request, (int) sizeof (request));
 }
 
-void MidiCntrState::sendParameter (int selector, int sendMode, int channel, int part, int kind, int block, int field,
-                                   int value)
-{
-    const ControllerMessages::Address address{ sendMode & 0xFF, part & 0xFF, kind & 0xFF, block & 0xFF, field & 0xFF };
+void MidiCntrState::sendParameter (const ParamAddress& address, int value) { sendParameter (address, value, true); }
 
-    if (selector != 0 && juce::isPositiveAndBelow (channel, qor.editBuffers.size()))
+void MidiCntrState::sendParameter (const ParamAddress& address, int value, bool storePackedBytes)
+{
+    if (address.selector != 0 && juce::isPositiveAndBelow (address.channel, qor.editBuffers.size()))
     {
         int masterTempo = 0;
         {
@@ -506,21 +505,46 @@ void MidiCntrState::sendParameter (int selector, int sendMode, int channel, int 
             const auto tempoBlock = ByteView::of (qor.master->masterBlocks[2]);
             masterTempo = tempoBlock.number (23, 2, false);
         }
-        value = qor.editBuffers[channel]->editProgramData (
-            [&] (juce::MemoryBlock& data)
-            { return ControllerMessages::applyLocalHandling (selector, address, value, data, masterTempo); });
+        auto& buffer = *qor.editBuffers[address.channel];
+        if (storePackedBytes)
+            value = buffer.editProgramData (
+                [&] (juce::MemoryBlock& data)
+                { return ControllerMessages::applyLocalHandling (address, value, data, masterTempo); });
+        else
+        {
+            auto data = buffer.getProgramData();
+            value = ControllerMessages::applyLocalHandling (address, value, data, masterTempo);
+        }
     }
 
     if (portHolder != nullptr)
-        portHolder->sendBlock (ControllerMessages::paramCcBlock (channel, address, value));
+        portHolder->sendBlock (ControllerMessages::paramCcBlock (address, value));
 }
 
 void MidiCntrState::sendParamValue (const ParamBinding& binding, int value)
 {
     if (const auto offset = SetupParamAccess::commonByteOf (binding.address); offset && outputOpen())
         setupRepliesBehindEdits.edited (*offset, value);
+    // A binding that names its field has the edit written there below, once; the packed bytes
+    // its sends read stay as they are until then.
+    const bool kept = binding.kept.record != EditRecord::none;
     for (const auto& a : paramSends (binding))
-        sendParameter (a.selector, a.sendMode, a.channel, a.part, a.kind, a.block, a.field, value);
+        sendParameter (a, value, !kept);
+    if (kept && binding.address.sendMode != 0)
+        keepEdit (binding, value);
+}
+
+void MidiCntrState::keepEdit (const ParamBinding& binding, int value)
+{
+    const auto& a = binding.address;
+    auto* buffer = qor.editBuffers[a.channel];
+    if (buffer == nullptr)
+        return;
+    const auto& source = binding.kept.source;
+    if (binding.kept.record == EditRecord::program)
+        buffer->editProgramData ([&] (juce::MemoryBlock& data) { return source.write (data, value); });
+    else
+        buffer->editLayerData (a.part, [&] (juce::MemoryBlock& layer) { source.write (layer, value); });
 }
 
 std::optional<int> MidiCntrState::readSetupParam (const ParamAddress& address, int zone)

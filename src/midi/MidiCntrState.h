@@ -170,13 +170,15 @@ public:
     void sendPitchBend (int channel, int value);
     void sendIdentityRequest();
 
-    // A parameter change on channel 0-15 as seven controller messages. With a selector other
-    // than 0, the few parameters the program keeps packed several to a byte are updated in the
-    // channel's edit buffer first, and the tempo parameter can ask for the instrument's tempo.
-    void sendParameter (int selector, int sendMode, int channel, int part, int kind, int block, int field, int value);
+    // A parameter change on the address's channel 0-15 as seven controller messages. With a
+    // selector other than 0, the few parameters the program keeps packed several to a byte are
+    // updated in the channel's edit buffer first, and the tempo parameter can ask for the
+    // instrument's tempo.
+    void sendParameter (const ParamAddress& address, int value);
 
     // The parameter controls' port: sends through sendParameter, reads and writes the setup
-    // edit buffer, and formats values with the bank engine's value texts.
+    // edit buffer, and formats values with the bank engine's value texts. A binding that names
+    // where the edit buffer keeps its value has the edit written there, once, after the sends.
     void sendParamValue (const ParamBinding& binding, int value) override;
     std::optional<int> readSetupParam (const ParamAddress& address, int zone) override;
     void writeSetupParam (const ParamAddress& address, int zone, int value) override;
@@ -253,6 +255,9 @@ private:
     void handleProgramChange (int channel, int programNumber);
     void gatherSysex (const juce::uint8* bytes, int size, bool starts);
     void sendSysexBody (const std::vector<uint8_t>& body);
+    // storePackedBytes false: the packed bytes are read for the value to send, not written.
+    void sendParameter (const ParamAddress& address, int value, bool storePackedBytes);
+    void keepEdit (const ParamBinding& binding, int value);
 
     juce::String deviceName;
     mutable juce::SpinLock deviceNameLock;

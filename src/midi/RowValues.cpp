@@ -42,17 +42,21 @@ namespace
     struct StripAddress
     {
         int k;
-        ControllerMessages::Address address;
+        ParamAddress address; // on channel 0: the row's channel is given at the send
     };
 
     constexpr StripAddress stripAddresses[] = {
-        { StripPosition::insertChain, { 1, 0, 5, 0, 1 } }, { StripPosition::insertOut, { 1, 0, 5, 0, 0 } },
-        { StripPosition::aux1Chain, { 1, 0, 5, 1, 1 } },   { StripPosition::aux1Level, { 1, 0, 5, 0, 2 } },
-        { StripPosition::aux2Chain, { 1, 0, 5, 2, 1 } },   { StripPosition::aux2Level, { 1, 0, 5, 0, 3 } },
-        { StripPosition::pan, { 1, 0, 1, 0, 22 } },        { StripPosition::level, { 1, 0, 1, 0, 20 } },
+        { StripPosition::insertChain, paramAddressAt (0, 1, 0, 5, 0, 1) },
+        { StripPosition::insertOut, paramAddressAt (0, 1, 0, 5, 0, 0) },
+        { StripPosition::aux1Chain, paramAddressAt (0, 1, 0, 5, 1, 1) },
+        { StripPosition::aux1Level, paramAddressAt (0, 1, 0, 5, 0, 2) },
+        { StripPosition::aux2Chain, paramAddressAt (0, 1, 0, 5, 2, 1) },
+        { StripPosition::aux2Level, paramAddressAt (0, 1, 0, 5, 0, 3) },
+        { StripPosition::pan, paramAddressAt (0, 1, 0, 1, 0, 22) },
+        { StripPosition::level, paramAddressAt (0, 1, 0, 1, 0, 20) },
     };
 
-    const ControllerMessages::Address* stripAddressFor (int k)
+    const ParamAddress* stripAddressFor (int k)
     {
         for (const auto& entry : stripAddresses)
             if (entry.k == k)
@@ -128,8 +132,12 @@ void MidiCntrState::transmitRow (int row, int value)
     switch (transmitRuleFor (type))
     {
         case RowTransmit::parameter:
-            if (const auto* address = stripAddressFor (k))
-                appendBlock (block, ControllerMessages::paramCcBlock (channel, *address, value));
+            if (const auto* stripAddress = stripAddressFor (k))
+            {
+                auto address = *stripAddress;
+                address.channel = channel;
+                appendBlock (block, ControllerMessages::paramCcBlock (address, value));
+            }
             break;
 
         case RowTransmit::programSelect:
@@ -150,7 +158,7 @@ void MidiCntrState::transmitRow (int row, int value)
 
         case RowTransmit::playingMode:
             if (value == 1 || value == 2)
-                sendParameter (0, 12, 0, 0, 0, 0, 11, value);
+                sendParameter (paramAddressAt (0, 12, 0, 0, 0, 11), value);
             return;
 
         case RowTransmit::nothing: break;

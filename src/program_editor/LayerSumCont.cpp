@@ -10,6 +10,7 @@
 namespace
 {
     using L = ByteSource;
+    namespace Layer = ProgramLayout::Layer;
     namespace Look = MarvolenContLook;
 
     // The five controls of every row; the refresh gives them the channel and the row's layer.
@@ -19,31 +20,30 @@ namespace
             Look::bareText,
             { 246, 0, 150, 20 },
             false },
-          { L::bigEndian16, 142 } },
+          { L::bigEndian16, Layer::firstKeyMap } },
         { { "Key Map 2",
             { { 1, 355, 0, 2, 10, 0, 7 }, 0, 8191, 0, 2700 },
             Look::bareText,
             { 246, 16, 150, 20 },
             false },
-          { L::bigEndian16, 138 } },
+          { L::bigEndian16, Layer::secondKeyMap } },
         { { "Level", { { 76, 367, 0, 2, 11, 0, 1 }, -96, 24, -96, 784 }, Look::valueBox, { 422, 16, 50, 20 }, false },
-          { L::signedByte, 208 } },
+          { L::signedByte, Layer::level } },
         { { "Key Zone Low",
             { { 106, 367, 0, 2, 1, 0, 3 }, 0, 127, 0, 777 },
             Look::listBox,
             { 499, 16, 40, 20 },
             false },
-          { L::signedByte, 2 } },
+          { L::signedByte, Layer::keyZoneLow } },
         { { "Key Zone High",
             { { 107, 367, 0, 2, 1, 0, 4 }, 1, 127, 1, 777 },
             Look::listBox,
             { 850, 16, 40, 20 },
             false },
-          { L::signedByte, 3 } },
+          { L::signedByte, Layer::keyZoneHigh } },
     };
     static_assert (std::size (rowControls) == ButtonLayerClass::controlCount);
 
-    constexpr int flagsByte = 7, secondKeyMapFlag = 0x20;
     constexpr int nameLength = ProgramLayout::Layer::name.size;
     const juce::Rectangle<int> nameArea{ 66, 10, 170, 26 };
     const juce::Rectangle<int> stripArea{ 544, 20, 301, 14 };
@@ -57,7 +57,7 @@ ButtonLayerClass::ButtonLayerClass (EngineServices* d, int index)
     keyStripImage = ZERVA_SKIN (layer_keys_301_png);
     displayImage = ZERVA_SKIN (lcd_strip_png);
     for (const auto& def : rowControls)
-        addRowControl (*this, controls, parameterPortOf (device), def.control);
+        addProgramControl (*this, controls, parameterPortOf (device), def, EditRecord::layer);
     keyMap1 = controls[keyMap1Index];
     keyMap2 = controls[keyMap2Index];
     level = controls[levelIndex];
@@ -91,7 +91,7 @@ void ButtonLayerClass::load (int channel, const juce::MemoryBlock& layer)
         control->binding.address.part = layerIndex;
         control->setParamValue (rowControls[i].source.read (layer));
     }
-    keyMap2->setVisible ((ByteView::of (layer).byte (flagsByte) & secondKeyMapFlag) != 0);
+    keyMap2->setVisible ((ByteView::of (layer).read (0, Layer::flags) & Layer::secondKeyMapFlag) != 0);
 
     layerName = layerNameOf (layer);
     if (layerName == "LayerNameHere0123456" || layerName == juce::String::repeatedString (" ", nameLength))
@@ -157,11 +157,8 @@ void ButtonLayerClass::changeListenerCallback (juce::ChangeBroadcaster* source)
         }
         if (kind != MarvolenContEventKind::valueChanged)
             continue;
-        // The layer's bytes take what was sent, so that a reload before the instrument's
-        // answer (another layer's reply) does not show the old value.
-        if (auto* buffer = device->model().editBuffers[control->binding.address.channel])
-            buffer->editLayerData (layerIndex, [&] (juce::MemoryBlock& layer)
-                                   { rowControls[index].source.write (layer, control->value); });
+        // The engine has put what was sent into the layer's bytes with the send (the binding
+        // names the field), so a reload before the instrument's answer shows the edit.
         // The partner only shows the new bound: the instrument orders the zone itself.
         if (control == keyZoneLow && keyZoneLow->value >= keyZoneHigh->value)
             keyZoneHigh->setParamValue (keyZoneLow->value);
@@ -212,7 +209,7 @@ void LayerSumCont::load (int channel)
 {
     auto* buffer = device->model().editBuffers[channel];
     const auto data = buffer != nullptr ? buffer->getProgramData() : juce::MemoryBlock();
-    const int count = juce::jlimit (0, rowCount, ByteView::of (data).signedByte (60));
+    const int count = juce::jlimit (0, rowCount, ByteView::of (data).read (0, ProgramLayout::layerCount));
     for (int i = 0; i < count; ++i)
         rows.getUnchecked (i)->load (channel, buffer->getLayerData (i));
     showRows (count);

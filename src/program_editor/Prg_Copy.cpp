@@ -12,16 +12,9 @@ namespace
 {
     namespace PL = ProgramLayout;
 
-    // Bytes of a layer record the rows show.
-    constexpr int keyLowByte = 2, keyHighByte = 3, keyMapByte = 142, levelByte = 208;
     constexpr int shortestProgram = 21;
     constexpr int rowsInView = 15;
     const juce::Rectangle<int> listArea{ 342, 84, 556, 600 };
-
-    int byteAt (const juce::MemoryBlock& data, int index)
-    {
-        return juce::isPositiveAndBelow (index, (int) data.getSize()) ? (int) (uint8_t) data[(size_t) index] : 0;
-    }
 
     // Printable text of a name field: control bytes and bytes from 0x7F up left out.
     juce::String printableName (const juce::MemoryBlock& data, const RecordField& field)
@@ -102,7 +95,7 @@ int Prg_Copy::layersHeld (const juce::MemoryBlock& program)
     const int size = (int) program.getSize();
     if (size <= PL::layerCount.offset)
         return 0;
-    const int counted = (int) (int8_t) program[(size_t) PL::layerCount.offset];
+    const int counted = ByteView::of (program).read (0, PL::layerCount);
     const int started = size > PL::firstLayer ? (size - PL::firstLayer + PL::layerSize - 1) / PL::layerSize : 0;
     return juce::jlimit (0, juce::jmin (PL::maxLayers, started), counted);
 }
@@ -114,6 +107,15 @@ juce::MemoryBlock Prg_Copy::layerBlock (const juce::MemoryBlock& program, int la
     if (layer < 0 || end <= start)
         return {};
     return juce::MemoryBlock (static_cast<const char*> (program.getData()) + start, (size_t) (end - start));
+}
+
+Prg_Copy::LayerShown Prg_Copy::layerShown (const juce::MemoryBlock& layer)
+{
+    const auto view = ByteView::of (layer);
+    // The key zone bytes are shown as they stand: a damaged byte above 127 stays high.
+    return { view.read (0, PL::Layer::level), view.byte (PL::Layer::keyZoneLow.offset),
+             view.byte (PL::Layer::keyZoneHigh.offset), view.read (0, PL::Layer::firstKeyMap),
+             printableName (layer, PL::Layer::name) };
 }
 
 void Prg_Copy::paint (juce::Graphics& g)
@@ -190,12 +192,12 @@ void Prg_Copy::chooseSource (int program)
         row->setVisible (i < layers);
         if (i >= layers)
             continue;
-        const auto layer = layerBlock (sourceData, i);
-        row->level->setParamValue ((int) (int8_t) byteAt (layer, levelByte));
-        row->keyZoneLow->setParamValue (byteAt (layer, keyLowByte));
-        row->keyZoneHigh->setParamValue (byteAt (layer, keyHighByte));
-        row->keyMap1->setParamValue (byteAt (layer, keyMapByte) * 256 + byteAt (layer, keyMapByte + 1));
-        auto name = printableName (layer, PL::Layer::name);
+        const auto layer = layerShown (layerBlock (sourceData, i));
+        row->level->setParamValue (layer.level);
+        row->keyZoneLow->setParamValue (layer.keyZoneLow);
+        row->keyZoneHigh->setParamValue (layer.keyZoneHigh);
+        row->keyMap1->setParamValue (layer.keyMap);
+        auto name = layer.name;
         if (name == "LayerNameHere0123456" || name.trim().isEmpty())
             name = device->model().formatValue (row->keyMap1->binding.formatCode, row->keyMap1->value);
         row->layerName = name;

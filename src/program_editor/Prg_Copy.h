@@ -48,6 +48,14 @@ public:
     // Layer i of a program record, cut short where the record ends.
     static juce::MemoryBlock layerBlock (const juce::MemoryBlock& program, int layer);
 
+    // What a row shows of one layer record.
+    struct LayerShown
+    {
+        int level, keyZoneLow, keyZoneHigh, keyMap;
+        juce::String name; // printable characters only
+    };
+    static LayerShown layerShown (const juce::MemoryBlock& layer);
+
     EngineServices* device;
     const int channel;
     const int targetLayer;

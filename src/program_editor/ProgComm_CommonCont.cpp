@@ -1,11 +1,14 @@
 #include "ProgComm_CommonCont.h"
 
+#include "../format/ProgramLayout.h"
 #include "../midi/EngineServices.h"
 #include "ProgramControlTable.h"
 
 namespace
 {
     using L = ByteSource;
+    namespace PL = ProgramLayout;
+    namespace Flag = ProgramLayout::PlayFlag;
     namespace Look = MarvolenContLook;
 
     // Mono Sample Xfade shows bit 3, Attack's bit: the instrument keeps no flag of its own for
@@ -16,41 +19,41 @@ namespace
             Look::valueBox,
             { 810, 27, 60, 20 },
             false },
-          { L::signedByte, 62 } },
+          { L::signedByte, PL::bendUp } },
         { { "Pitch Bend Range Dn",
             { { 53, 122, 6, 1, 1, 0, 19 }, -123, 123, -123, 104 },
             Look::valueBox,
             { 810, 72, 60, 20 },
             false },
-          { L::negatedByte, 78 } },
+          { L::negatedByte, PL::bendDown } },
         { { "Rate", { { 38, 110, 0, 1, 1, 0, 4 }, 0, 127, 0, 103 }, Look::valueBox, { 664, 55, 90, 20 }, false },
-          { L::unsignedByte, 63 } },
+          { L::unsignedByte, PL::rate } },
         { { "Out Gain", { { 55, 122, 0, 1, 1, 0, 20 }, -96, 24, -96, 784 }, Look::knob, { 310, 10, 60, 80 }, true },
-          { L::signedByte, 80 } },
+          { L::signedByte, PL::level } },
         { { "Out Pan Mode", { { 57, 122, 0, 1, 1, 0, 21 }, 0, 1, 0, 106 }, Look::valueBox, { 470, 27, 60, 20 }, false },
-          { L::unsignedByte, 82 } },
+          { L::unsignedByte, PL::panMode } },
         { { "Out Pan", { { 58, 122, 0, 1, 1, 0, 22 }, -64, 64, -64, 107 }, Look::knob, { 390, 10, 60, 80 }, true },
-          { L::signedByte, 83 } },
+          { L::signedByte, PL::pan } },
         { { "Globals", { { 100, 100, 3, 1, 1, 0, 2 }, 0, 1, 0, 778 }, Look::ledButton, { -230, 41, 70, 34 }, true },
-          { L::bit, 61, 2 } },
+          { L::bit, PL::playFlags, Flag::globals } },
         { { "Monophonic", { { 102, 110, 1, 1, 1, 0, 24 }, 0, 1, 0, 778 }, Look::ledToggle, { 564, 7, 100, 20 }, true },
-          { L::bit, 61, 0 } },
+          { L::bit, PL::playFlags, Flag::monophonic } },
         { { "Legato Play", { { 103, 110, 5, 1, 1, 0, 27 }, 0, 1, 0, 778 }, Look::ledToggle, { 664, 7, 100, 20 }, true },
-          { L::bit, 61, 4 } },
+          { L::bit, PL::playFlags, Flag::legato } },
         { { "Portamento", { { 104, 110, 2, 1, 1, 0, 25 }, 0, 1, 0, 778 }, Look::ledToggle, { 564, 55, 100, 20 }, true },
-          { L::bit, 61, 1 } },
+          { L::bit, PL::playFlags, Flag::portamento } },
         { { "Attack", { { 105, 110, 4, 1, 1, 0, 26 }, 0, 1, 0, 778 }, Look::ledToggle, { 564, 76, 63, 20 }, true },
-          { L::bit, 61, 3 } },
+          { L::bit, PL::playFlags, Flag::attack } },
         { { "Drum Remap", { { 40, 110, 0, 1, 1, 0, 6 }, 0, 2, 0, 109 }, Look::valueBox, { 470, 72, 60, 20 }, false },
-          { L::unsignedByte, 65 } },
+          { L::unsignedByte, PL::drumRemap } },
         { { "Song", { { 8, 122, 0, 1, 0, 0, 2 }, 1, 8191, 1, 2300 }, Look::wideBox, { 570, 10, 170, 38 }, true },
-          { L::bigEndian16, 32 } },
+          { L::bigEndian16, PL::song } },
         { { "Mono Sample Xfade",
             { { 103, 110, 5, 1, 1, 0, 28 }, 0, 1, 0, 778 },
             Look::ledToggle,
             { 564, 31, 140, 20 },
             true },
-          { L::mirrorBit, 61, 3 } },
+          { L::mirrorBit, PL::playFlags, Flag::attack } },
     };
     static_assert (std::size (commonControls) == ProgComm_CommonCont::controlCount);
 
@@ -65,7 +68,7 @@ ProgComm_CommonCont::ProgComm_CommonCont (EngineServices* d)
     setOpaque (true);
     setSize (pageWidth, pageHeight);
     for (const auto& def : commonControls)
-        addRowControl (*this, controls, parameterPortOf (device), def.control);
+        addProgramControl (*this, controls, parameterPortOf (device), def, EditRecord::program);
     useChainBoxLook (*controls[song]);
     showPageControls (controls, *this, renderBackground());
     // The song is kept in step with the program but never shown.
@@ -140,12 +143,8 @@ void ProgComm_CommonCont::changeListenerCallback (juce::ChangeBroadcaster* sourc
         return;
     }
 
-    // The control has sent its value; the edit buffer takes it too, so that a reload (a layer
-    // reply, a return from another screen) shows the edit rather than the old program.
-    if (report == ControlReport::edited)
-        if (auto* buffer = device->model().editBuffers[channel])
-            buffer->editProgramData ([&] (juce::MemoryBlock& data)
-                                     { return commonControls[index].source.write (data, control->value); });
+    // The edit buffer took the value with the send, the binding naming its field: a reload (a
+    // layer reply, a return from another screen) shows the edit rather than the old program.
     if (index == monophonic || index == portamento)
         updateVisibility();
 }

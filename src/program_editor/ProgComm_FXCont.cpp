@@ -1,64 +1,67 @@
 #include "ProgComm_FXCont.h"
 
+#include "../format/ProgramLayout.h"
 #include "../midi/EngineServices.h"
 #include "ProgramControlTable.h"
 
 namespace
 {
     using L = ByteSource;
+    namespace PL = ProgramLayout;
+    namespace Out = ProgramLayout::OutputBit;
     namespace Look = MarvolenContLook;
 
     // The AUX 2 modulation amount has no address the instrument is known to take: it sends
     // nothing and is only shown.
     const ProgramParamRow fxControls[] = {
         { { "Insert FX", { { 84, 122, 0, 1, 5, 0, 1 }, 0, 8192, 0, 2200 }, Look::wideBox, { 60, 30, 160, 38 }, true },
-          { L::bigEndian16, 109 } },
+          { L::bigEndian16, PL::insertChain } },
         { { "Send", { { 86, 122, 1, 1, 5, 0, 2 }, 0, 120, 0, 119 }, Look::knob, { 310, 10, 60, 80 }, true },
-          { L::lowSevenBits, 111 } },
+          { L::lowSevenBits, PL::aux1 } },
         { { "Send", { { 87, 122, 1, 1, 5, 0, 3 }, 0, 120, 0, 118 }, Look::knob, { 620, 10, 60, 80 }, true },
-          { L::lowSevenBits, 112 } },
+          { L::lowSevenBits, PL::aux2 } },
         { { "Mod:", { { 90, 122, 0, 1, 5, 0, 6 }, 0, 1000, 0, 381 }, Look::valueBox, { 425, 50, 110, 38 }, true },
-          { L::unsignedByte, 115 } },
+          { L::unsignedByte, PL::aux1Modulation } },
         { { "Mod:", { { 91, 0, 0, 0, 0, 0, 0 }, 0, 1000, 0, 381 }, Look::valueBox, { 735, 50, 110, 38 }, true },
-          { L::unsignedByte, 116 } },
+          { L::unsignedByte, PL::aux2Modulation } },
         { { "Aux 1", { { 96, 122, 0, 1, 5, 1, 1 }, 0, 8192, 0, 2200 }, Look::wideBox, { 375, 10, 160, 38 }, true },
-          { L::bigEndian16, 121 } },
+          { L::bigEndian16, PL::aux1Chain } },
         { { "Aux 2", { { 108, 122, 0, 1, 5, 2, 1 }, 0, 8192, 0, 2200 }, Look::wideBox, { 685, 10, 160, 38 }, true },
-          { L::bigEndian16, 133 } },
+          { L::bigEndian16, PL::aux2Chain } },
         { { "Type", { { 176, 122, 2, 1, 5, 0, 0 }, 0, 1, 0, 126 }, Look::listBox, { 375, 50, 40, 38 }, true },
-          { L::bit, 108, 1 } },
+          { L::bit, PL::insertOut, Out::aux1Type } },
         { { "Type", { { 177, 122, 3, 1, 5, 0, 0 }, 0, 1, 0, 126 }, Look::listBox, { 685, 50, 40, 38 }, true },
-          { L::bit, 108, 2 } },
+          { L::bit, PL::insertOut, Out::aux2Type } },
         { { "Insert Output Main/Sec.",
             { { 83, 122, 0, 1, 5, 0, 0 }, 0, 1, 0, 121 },
             Look::abSwitch,
             { -200, 50, 34, 11 },
             true },
-          { L::bit, 108, 0 } },
+          { L::bit, PL::insertOut, Out::insertOut } },
         { { "Aux 1 Output Main/Sec.",
             { { 95, 122, 0, 1, 5, 1, 0 }, 0, 1, 0, 121 },
             Look::abSwitch,
             { -1000, 30, 34, 11 },
             true },
-          { L::bit, 120, 0 } },
+          { L::bit, PL::aux1Output, 0 } },
         { { "Aux 2 Output Main/Sec.",
             { { 107, 122, 0, 1, 5, 2, 0 }, 0, 1, 0, 121 },
             Look::abSwitch,
             { -1000, 30, 34, 11 },
             true },
-          { L::bit, 132, 0 } },
+          { L::bit, PL::aux2Output, 0 } },
         { { "Aux 1 Output Pre/Post",
             { { 186, 122, 2, 1, 5, 0, 2 }, 0, 1, 0, 120 },
             Look::prePostSwitch,
             { 545, 50, 34, 11 },
             true },
-          { L::bit, 111, 7 } },
+          { L::bit, PL::aux1, PL::auxOutBit } },
         { { "Aux 2 Output Pre/Post",
             { { 187, 122, 2, 1, 5, 0, 3 }, 0, 1, 0, 120 },
             Look::prePostSwitch,
             { 855, 50, 34, 11 },
             true },
-          { L::bit, 112, 7 } },
+          { L::bit, PL::aux2, PL::auxOutBit } },
     };
     static_assert (std::size (fxControls) == ProgComm_FXCont::controlCount);
 
@@ -84,7 +87,7 @@ ProgComm_FXCont::ProgComm_FXCont (EngineServices* d)
     setOpaque (true);
     setSize (pageWidth, pageHeight);
     for (const auto& def : fxControls)
-        addRowControl (*this, controls, parameterPortOf (device), def.control);
+        addProgramControl (*this, controls, parameterPortOf (device), def, EditRecord::program);
     for (const auto index : { insertChain, aux1Chain, aux2Chain })
         useChainBoxLook (*controls[index]);
 
@@ -157,10 +160,7 @@ void ProgComm_FXCont::changeListenerCallback (juce::ChangeBroadcaster* source)
     if (report != ControlReport::edited || control->binding.address.sendMode == 0)
         return;
 
-    // What was sent goes into the edit buffer as well, so that reloads show it.
-    if (auto* buffer = device->model().editBuffers[channel])
-        buffer->editProgramData ([&] (juce::MemoryBlock& data)
-                                 { return fxControls[index].source.write (data, control->value); });
+    // The edit buffer took the value with the send; the send's range follows the type kept there.
     for (int slot = 0; slot < 2; ++slot)
         if (sendSlots[slot].type == index)
             configureSend (slot, control->value, programData());

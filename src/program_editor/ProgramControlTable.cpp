@@ -2,56 +2,14 @@
 
 #include <optional>
 
-#include "../format/RecordFields.h"
 #include "../skin/SkinImage.h"
 
-namespace
+MarvolenCont& addProgramControl (juce::Component& owner, juce::OwnedArray<MarvolenCont>& list, ParameterPort* port,
+                                 const ProgramParamRow& row, EditRecord record)
 {
-    bool holds (const juce::MemoryBlock& bytes, int offset, int count) noexcept
-    {
-        return offset >= 0 && (size_t) (offset + count) <= bytes.getSize();
-    }
-} // namespace
-
-int ByteSource::read (const juce::MemoryBlock& bytes) const noexcept
-{
-    const auto view = ByteView::of (bytes);
-    switch (reading)
-    {
-        case signedByte: return view.signedByte (offset);
-        case unsignedByte: return view.byte (offset);
-        case negatedByte: return -view.signedByte (offset);
-        case bit:
-        case mirrorBit: return (view.byte (offset) >> bitIndex) & 1;
-        case lowSevenBits: return view.byte (offset) & 0x7F;
-        case bigEndian16: return view.number (offset, 2, true);
-        case none: break;
-    }
-    return 0;
-}
-
-bool ByteSource::write (juce::MemoryBlock& bytes, int value) const noexcept
-{
-    const int count = reading == bigEndian16 ? 2 : 1;
-    if (reading == none || reading == mirrorBit || !holds (bytes, offset, count))
-        return false;
-
-    auto* data = static_cast<uint8_t*> (bytes.getData()) + offset;
-    switch (reading)
-    {
-        case signedByte:
-        case unsignedByte: data[0] = (uint8_t) value; break;
-        case negatedByte: data[0] = (uint8_t) -value; break;
-        case bit: data[0] = (uint8_t) ((data[0] & ~(1 << bitIndex)) | ((value & 1) << bitIndex)); break;
-        case lowSevenBits: data[0] = (uint8_t) ((data[0] & 0x80) | (value & 0x7F)); break;
-        case bigEndian16:
-            data[0] = (uint8_t) ((value >> 8) & 0xFF);
-            data[1] = (uint8_t) (value & 0xFF);
-            break;
-        case none:
-        case mirrorBit: break;
-    }
-    return true;
+    auto& control = addRowControl (owner, list, port, row.control);
+    control.binding.kept = { record, row.source };
+    return control;
 }
 
 void showPageControls (juce::OwnedArray<MarvolenCont>& controls, juce::ChangeListener& page,

@@ -1,6 +1,7 @@
 #include "ProgramEdit.h"
 
 #include "../events/ScreenCode.h"
+#include "../format/ProgramLayout.h"
 #include "../midi/EngineServices.h"
 #include "../widgets/ChoiceMenu.h"
 
@@ -64,7 +65,7 @@ int ProgramEdit::importTargets() const
 {
     auto* buffer = device->model().editBuffers[channel];
     const auto data = buffer != nullptr ? buffer->getProgramData() : juce::MemoryBlock();
-    return juce::jlimit (0, LayerSumCont::rowCount, ByteView::of (data).signedByte (60));
+    return juce::jlimit (0, LayerSumCont::rowCount, ByteView::of (data).read (0, ProgramLayout::layerCount));
 }
 
 void ProgramEdit::ownButtonClicked (int buttonId)

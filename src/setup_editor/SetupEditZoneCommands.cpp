@@ -2,6 +2,7 @@
 // re-read of the zones that follows a delete or the building of the mix page.
 #include "SetupEdit.h"
 
+#include "../format/ZoneLayout.h"
 #include "../midi/EngineServices.h"
 #include "../midi/RequestTemplates.h"
 #include "../model/BankClasses.h"
@@ -14,14 +15,12 @@ namespace
     constexpr int deleteWaitMs = 1200;
     constexpr int duplicateWaitMs = 2000;
     constexpr int receivingWaitMs = 500;
-    constexpr int zoneNumberByte = 3;
     constexpr int fewestZones = 4;
 
     void copyZone (ObjMultiClass& setup, int from, int to)
     {
         auto bytes = setup.zones[from]->getZoneData();
-        if (bytes.getSize() > (size_t) zoneNumberByte)
-            bytes[zoneNumberByte] = (char) to;
+        writeField (static_cast<uint8_t*> (bytes.getData()), (int64_t) bytes.getSize(), 0, ZoneLayout::zoneNumber, to);
         setup.zones[to]->setZoneData (bytes);
     }
 } // namespace

@@ -257,19 +257,28 @@ protected:
     }
 };
 
+namespace
+{
+    ParamAddress withSelector (int selector, ParamAddress address)
+    {
+        address.selector = selector;
+        return address;
+    }
+} // namespace
+
 TEST_F (ParameterSender, UpdatesPackedBytesOfTheChannelsProgramAndSends)
 {
     engine->qor.editBuffers[2]->editProgramData ([] (juce::MemoryBlock& d) { d[111] = (char) 0x05; });
-    engine->sendParameter (2, 1, 2, 0, 5, 0, 2, 1);
+    engine->sendParameter (withSelector (2, paramAddressAt (2, 1, 0, 5, 0, 2)), 1);
     EXPECT_EQ (lastTwo(), "B27641 B27705");
     EXPECT_EQ ((uint8_t) engine->qor.editBuffers[2]->getProgramData()[111], 0x85);
 
     // The tempo asks for the master tempo, from the instrument's global data.
     engine->qor.master->masterBlocks[2][23] = (char) (12000 >> 8);
     engine->qor.master->masterBlocks[2][24] = (char) (12000 & 0xFF);
-    engine->sendParameter (1, 5, 0, 0, 5, 0, 24, 0);
+    engine->sendParameter (withSelector (1, paramAddressAt (0, 5, 0, 5, 0, 24)), 0);
     EXPECT_EQ (lastTwo(), "B07640 B07778");
 
-    engine->sendParameter (0, 1, 2, 0, 5, 0, 20, -96);
+    engine->sendParameter (withSelector (0, paramAddressAt (2, 1, 0, 5, 0, 20)), -96);
     EXPECT_EQ (lastTwo(), "B2763F B27720");
 }

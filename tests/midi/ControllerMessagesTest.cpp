@@ -12,20 +12,31 @@ namespace
         return messages.joinIntoString (", ");
     }
 
+    // sendMode, part, kind, block, field
+    using Wire = std::array<int, 5>;
+
+    ParamAddress at (int channel, const Wire& w, int selector = 0)
+    {
+        auto a = paramAddressAt (channel, w[0], w[1], w[2], w[3], w[4]);
+        a.selector = selector;
+        return a;
+    }
+
     juce::String valueBytes (int value)
     {
-        const auto b = ControllerMessages::buildParamCcMessage (0, { 1, 0, 0, 0, 0 }, value);
+        const auto b = ControllerMessages::buildParamCcMessage (at (0, { 1, 0, 0, 0, 0 }), value);
         return juce::String (b[17]) + " " + juce::String (b[20]);
     }
 } // namespace
 
 TEST (ControllerMessages, AParameterChangeIsSevenControllers)
 {
-    EXPECT_EQ (wire (ControllerMessages::paramCcBlock (2, { 1, 0, 5, 0, 20 }, -96)),
+    EXPECT_EQ (wire (ControllerMessages::paramCcBlock (at (2, { 1, 0, 5, 0, 20 }), -96)),
                "B2 6E 01, B2 6F 00, B2 70 05, B2 71 00, B2 72 14, B2 76 3F, B2 77 20");
-    EXPECT_TRUE (wire (ControllerMessages::paramCcBlock (15, { 1, 0, 5, 0, 20 }, 0)).startsWith ("BF 6E 01"));
-    EXPECT_TRUE (wire (ControllerMessages::paramCcBlock (40, { 1, 0, 5, 0, 20 }, 0)).startsWith ("BF 6E 01"));
-    EXPECT_EQ (wire (ControllerMessages::paramCcBlock (0, { 0x81, 0, 0, 0, 0xFF }, 0)).substring (0, 8), "B0 6E 01")
+    EXPECT_TRUE (wire (ControllerMessages::paramCcBlock (at (15, { 1, 0, 5, 0, 20 }), 0)).startsWith ("BF 6E 01"));
+    EXPECT_TRUE (wire (ControllerMessages::paramCcBlock (at (40, { 1, 0, 5, 0, 20 }), 0)).startsWith ("BF 6E 01"));
+    EXPECT_EQ (wire (ControllerMessages::paramCcBlock (at (0, { 0x81, 0, 0, 0, 0xFF }), 0)).substring (0, 8),
+               "B0 6E 01")
         << "address bytes are masked to 7 bits";
 }
 
@@ -53,7 +64,7 @@ TEST (ControllerMessages, PackedProgramBytesAndTheTempoAreHandledLocally)
     {
         const char* what;
         int selector;
-        ControllerMessages::Address address;
+        Wire address;
         int value;
         int byteIndex, byteBefore; // -1: no program byte involved
         int masterTempo;
@@ -87,7 +98,8 @@ TEST (ControllerMessages, PackedProgramBytesAndTheTempoAreHandledLocally)
         juce::MemoryBlock data (200, true);
         if (c.byteIndex >= 0)
             data[(size_t) c.byteIndex] = (char) c.byteBefore;
-        EXPECT_EQ (ControllerMessages::applyLocalHandling (c.selector, c.address, c.value, data, c.masterTempo), c.sent)
+        EXPECT_EQ (ControllerMessages::applyLocalHandling (at (0, c.address, c.selector), c.value, data, c.masterTempo),
+                   c.sent)
             << c.what;
         if (c.byteIndex >= 0)
         {
@@ -96,7 +108,7 @@ TEST (ControllerMessages, PackedProgramBytesAndTheTempoAreHandledLocally)
     }
 
     juce::MemoryBlock tooShort (50, true);
-    EXPECT_EQ (ControllerMessages::applyLocalHandling (1, { 1, 0, 5, 0, 2 }, 100, tooShort, 0), 0)
+    EXPECT_EQ (ControllerMessages::applyLocalHandling (at (0, { 1, 0, 5, 0, 2 }, 1), 100, tooShort, 0), 0)
         << "a byte the program data does not hold sends 0";
     EXPECT_EQ (tooShort.getSize(), 50u);
 }

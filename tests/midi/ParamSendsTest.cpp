@@ -1,5 +1,7 @@
 #include "MidiEngineFixture.h"
 
+#include <algorithm>
+
 #include "events/ParamBinding.h"
 #include "midi/ControllerMessages.h"
 
@@ -17,12 +19,14 @@ namespace
         return b;
     }
 
+    // sendMode, part, kind, block, field
+    using Wire = std::array<int, 5>;
+
     // The address bytes a send carries: the data bytes of controllers 110-114.
-    ControllerMessages::Address wireAddress (const ParamAddress& a, int value)
+    Wire wireAddress (const ParamAddress& a, int value)
     {
-        const auto bytes = ControllerMessages::buildParamCcMessage (
-            a.channel, { a.sendMode, a.part, a.kind, a.block, a.field }, value);
-        ControllerMessages::Address carried{};
+        const auto bytes = ControllerMessages::buildParamCcMessage (a, value);
+        Wire carried{};
         for (size_t i = 0; i < carried.size(); ++i)
             carried[i] = bytes[3 * i + 2];
         return carried;
@@ -36,7 +40,7 @@ TEST (ParamSends, FanOutNamesEveryAddressInSendingOrder)
     {
         const char* what;
         ParamBinding binding;
-        std::vector<ControllerMessages::Address> expected; // sendMode, part, kind, block, field
+        std::vector<Wire> expected; // sendMode, part, kind, block, field
     };
     const Case cases[] = {
         { "one send at the address", bindingAt (5, 3, 2, 7, 9, ParamFanOut::single), { { 5, 3, 2, 7, 9 } } },
@@ -54,16 +58,30 @@ TEST (ParamSends, FanOutNamesEveryAddressInSendingOrder)
     for (const auto& c : cases)
     {
         SCOPED_TRACE (c.what);
-        std::vector<ControllerMessages::Address> sent;
+        std::vector<Wire> sent;
         for (const auto& a : paramSends (c.binding))
             sent.push_back (wireAddress (a, 0));
         EXPECT_EQ (sent, c.expected);
     }
 
+    // Every block of kind 3: the two-field ones send field 0, then field 1; the others field 0
+    // twice.
+    const int twoFieldBlocks[] = { 3, 4, 5, 6, 7, 8, 12, 13, 14, 15, 16 };
+    for (int block = 0; block < 128; ++block)
+    {
+        SCOPED_TRACE (block);
+        const bool twoFields =
+            std::find (std::begin (twoFieldBlocks), std::end (twoFieldBlocks), block) != std::end (twoFieldBlocks);
+        std::vector<Wire> sent;
+        for (const auto& a : paramSends (bindingAt (5, 0, 3, block, 0, ParamFanOut::secondField)))
+            sent.push_back (wireAddress (a, 0));
+        EXPECT_EQ (sent, (std::vector<Wire>{ { 5, 0, 3, block, 0 }, { 5, 0, 3, block, twoFields ? 1 : 0 } }));
+    }
+
     const auto everyPart = paramSends (bindingAt (5, 9, 2, 2, 5, ParamFanOut::everyPart));
     ASSERT_EQ (everyPart.count, 16);
     for (int p = 0; p < 16; ++p)
-        EXPECT_EQ (wireAddress (everyPart.addresses[(size_t) p], 0), (ControllerMessages::Address{ 5, p, 2, 2, 5 }));
+        EXPECT_EQ (wireAddress (everyPart.addresses[(size_t) p], 0), (Wire{ 5, p, 2, 2, 5 }));
 }
 
 // The engine as the controls' port: a binding's whole fan-out reaches the instrument.

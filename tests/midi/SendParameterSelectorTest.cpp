@@ -25,6 +25,13 @@ protected:
         return high * 128 + low - 8192;
     }
 
+    static ParamAddress addressOf (int selector, const std::array<int, 5>& a)
+    {
+        auto address = paramAddressAt (channel, a[0], a[1], a[2], a[3], a[4]);
+        address.selector = selector;
+        return address;
+    }
+
     int programByte (int index) const
     {
         const auto data = engine->qor.editBuffers[channel]->getProgramData();
@@ -89,8 +96,7 @@ TEST_F (SendParameterSelector, PackedBytesTakeOnlyTheCasesTheirAddressesName)
         buffer.setProgramData (data);
 
         const auto& a = c.address;
-        const auto sent =
-            sentAfter ([&] { engine->sendParameter (c.selector, a[0], channel, a[1], a[2], a[3], a[4], c.value); });
+        const auto sent = sentAfter ([&] { engine->sendParameter (addressOf (c.selector, a), c.value); });
         EXPECT_TRUE (sent.startsWith ("B26E") &&
                      sent.contains ("B270" + juce::String::toHexString (a[2]).paddedLeft ('0', 2)))
             << sent;

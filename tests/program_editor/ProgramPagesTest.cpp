@@ -1,6 +1,7 @@
 // The common page, the FX page and the layer list of the program editor: what they show of a
 // program, what an edit sends and keeps in the edit buffer, and the requests they pass on.
 #include "ProgramEditorFixture.h"
+#include "program_editor/Prg_Copy.h"
 
 using Common = ProgComm_CommonCont;
 using Fx = ProgComm_FXCont;
@@ -185,4 +186,127 @@ TEST_F (ProgramPages, LayerRowShowsItsLayerAndKeepsItsZoneOrdered)
     settle();
     EXPECT_EQ (row.keyZoneLow->value, 30);
     EXPECT_EQ ((int) (int8_t) engine().qor.editBuffers[5]->getLayerData (0)[3], 30) << "the layer keeps the edit";
+}
+
+// Every control of every program page is bound to the layout's named field: the byte, the width
+// and the bit the instrument keeps it in, in the program or in the row's layer.
+TEST_F (ProgramPages, EveryControlIsBoundToItsNamedFieldAtTheInstrumentsByte)
+{
+    namespace PL = ProgramLayout;
+    Common common (&engine());
+    Fx fx (&engine());
+    LayerSumCont layers (&engine());
+    const juce::OwnedArray<MarvolenCont>* pages[] = { &common.controls, &fx.controls, &layers.rows[0]->controls };
+    enum Page
+    {
+        commonPage,
+        fxPage,
+        layerRow
+    };
+    struct Case
+    {
+        Page page;
+        int control;
+        RecordField field; // the layout's
+        int offset, size, bit;
+    };
+    using Row = ButtonLayerClass;
+    const Case cases[] = {
+        { commonPage, Common::bendUp, PL::bendUp, 62, 1, 0 },
+        { commonPage, Common::bendDown, PL::bendDown, 78, 1, 0 },
+        { commonPage, Common::rate, PL::rate, 63, 1, 0 },
+        { commonPage, Common::outGain, PL::level, 80, 1, 0 },
+        { commonPage, Common::outPanMode, PL::panMode, 82, 1, 0 },
+        { commonPage, Common::outPan, PL::pan, 83, 1, 0 },
+        { commonPage, Common::globals, PL::playFlags, 61, 1, 2 },
+        { commonPage, Common::monophonic, PL::playFlags, 61, 1, 0 },
+        { commonPage, Common::legatoPlay, PL::playFlags, 61, 1, 4 },
+        { commonPage, Common::portamento, PL::playFlags, 61, 1, 1 },
+        { commonPage, Common::attack, PL::playFlags, 61, 1, 3 },
+        { commonPage, Common::drumRemap, PL::drumRemap, 65, 1, 0 },
+        { commonPage, Common::song, PL::song, 32, 2, 0 },
+        { commonPage, Common::monoSampleXfade, PL::playFlags, 61, 1, 3 },
+        { fxPage, Fx::insertChain, PL::insertChain, 109, 2, 0 },
+        { fxPage, Fx::aux1Send, PL::aux1, 111, 1, 0 },
+        { fxPage, Fx::aux2Send, PL::aux2, 112, 1, 0 },
+        { fxPage, Fx::aux1Modulation, PL::aux1Modulation, 115, 1, 0 },
+        { fxPage, Fx::aux2Modulation, PL::aux2Modulation, 116, 1, 0 },
+        { fxPage, Fx::aux1Chain, PL::aux1Chain, 121, 2, 0 },
+        { fxPage, Fx::aux2Chain, PL::aux2Chain, 133, 2, 0 },
+        { fxPage, Fx::aux1SendType, PL::insertOut, 108, 1, 1 },
+        { fxPage, Fx::aux2SendType, PL::insertOut, 108, 1, 2 },
+        { fxPage, Fx::insertOutput, PL::insertOut, 108, 1, 0 },
+        { fxPage, Fx::aux1Output, PL::aux1Output, 120, 1, 0 },
+        { fxPage, Fx::aux2Output, PL::aux2Output, 132, 1, 0 },
+        { fxPage, Fx::aux1PrePost, PL::aux1, 111, 1, 7 },
+        { fxPage, Fx::aux2PrePost, PL::aux2, 112, 1, 7 },
+        { layerRow, Row::keyMap1Index, PL::Layer::firstKeyMap, 142, 2, 0 },
+        { layerRow, Row::keyMap2Index, PL::Layer::secondKeyMap, 138, 2, 0 },
+        { layerRow, Row::levelIndex, PL::Layer::level, 208, 1, 0 },
+        { layerRow, Row::keyZoneLowIndex, PL::Layer::keyZoneLow, 2, 1, 0 },
+        { layerRow, Row::keyZoneHighIndex, PL::Layer::keyZoneHigh, 3, 1, 0 },
+    };
+
+    int covered[3] = {};
+    for (const auto& c : cases)
+    {
+        const auto& control = *(*pages[c.page])[c.control];
+        SCOPED_TRACE ((control.label + " (" + c.field.name + ")").toStdString());
+        ++covered[c.page];
+        const auto& kept = control.binding.kept;
+        EXPECT_EQ (kept.record, c.page == layerRow ? EditRecord::layer : EditRecord::program);
+        EXPECT_STREQ (kept.source.field.name, c.field.name);
+        EXPECT_EQ (kept.source.field.offset, c.offset);
+        EXPECT_EQ (kept.source.field.size, c.size);
+        EXPECT_EQ (c.field.offset, c.offset) << "the layout's field";
+        EXPECT_EQ (c.field.size, c.size) << "the layout's field";
+        EXPECT_EQ (kept.source.read (juce::MemoryBlock()), 0);
+        EXPECT_EQ (kept.source.reading == ByteSource::bigEndian16 ? 2 : 1, c.size);
+        if (kept.source.reading == ByteSource::bit || kept.source.reading == ByteSource::mirrorBit)
+        {
+            EXPECT_EQ (kept.source.bitIndex, c.bit);
+        }
+        else
+        {
+            EXPECT_EQ (c.bit, 0);
+        }
+    }
+    for (int page = 0; page < 3; ++page)
+        EXPECT_EQ (covered[page], pages[page]->size()) << "every control of page " << page;
+}
+
+// The layer copy panel shows a source layer's level, key zone, key map and name from the layer
+// layout's fields, and copies the whole layer record where the layout puts it.
+TEST_F (ProgramPages, TheLayerCopyPanelShowsAndCopiesTheLayoutsFields)
+{
+    auto program = programBytes (3);
+    // Every byte of layer 1 differs from its neighbours, so that a field read one byte off shows.
+    for (int k = 0; k < ProgramLayout::layerSize; ++k)
+        setLayerBytes (program, 1, { { k, (k * 37 + 11) & 0xFF } });
+    const char name[] = "Copied Layer Name 01";
+    for (int k = 0; k < 20; ++k)
+        setLayerBytes (program, 1, { { 290 + k, name[k] } });
+    const auto layerByte = [] (int k) { return (k * 37 + 11) & 0xFF; };
+
+    ASSERT_EQ (Prg_Copy::layersHeld (program), 3);
+    const auto block = Prg_Copy::layerBlock (program, 1);
+    ASSERT_EQ ((int) block.getSize(), 318);
+    EXPECT_EQ (0, memcmp (block.getData(), static_cast<const char*> (program.getData()) + 249 + 318, 318))
+        << "the copied record is layer 2's 318 bytes";
+
+    const auto shown = Prg_Copy::layerShown (block);
+    struct Case
+    {
+        const char* what;
+        int shown, expected;
+    };
+    const Case cases[] = {
+        { "level, signed, byte 208", shown.level, (int) (int8_t) layerByte (208) },
+        { "key zone low, byte 2", shown.keyZoneLow, layerByte (2) },
+        { "key zone high, byte 3", shown.keyZoneHigh, layerByte (3) },
+        { "first key map, bytes 142-143", shown.keyMap, layerByte (142) * 256 + layerByte (143) },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ (c.shown, c.expected) << c.what;
+    EXPECT_EQ (shown.name, name) << "bytes 290-309";
 }

@@ -1,5 +1,6 @@
 #include "ArpPresetChooser.h"
 
+#include "../../format/ArpRecord.h"
 #include "../../midi/EngineServices.h"
 #include "../../skin/SkinImage.h"
 
@@ -10,7 +11,6 @@ namespace
     constexpr int rowWidth = 324;      // the first three column widths (40, 160, 120) plus 4
     constexpr int markWidth = 322;
     constexpr int thumbX = 332;
-    constexpr int modeByte = 61, stepCountByte = 71;
 
     ObjStore& presetStore (EngineServices& device) { return device.model().arpPresets.store; }
 } // namespace
@@ -28,8 +28,8 @@ namespace ArpPresetText
         store.withImage (
             [&] (ByteView image)
             {
-                mode = image.byte ((int64_t) start + modeByte);
-                steps = image.signedByte ((int64_t) start + stepCountByte);
+                mode = image.read (start, ArpRecord::PresetObject::mode);
+                steps = image.read (start, ArpRecord::PresetObject::stepCount);
             });
         if (mode == 0)
             return "CLASSIC";
