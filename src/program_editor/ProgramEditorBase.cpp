@@ -275,7 +275,7 @@ void ProgramEditorBase::layoutScreen (const ScreenStage& stage)
 {
     // Only placed: a new layout asks the instrument for nothing, and an editor that stepped
     // aside for a panel or the FX chain selector stays aside until that closes.
-    if (!isOpen)
+    if (!showing)
         return;
     const auto area = stage.content;
     contentBlock = { (area.getWidth() - blockWidth) / 2, 0, blockWidth, blockHeight };
