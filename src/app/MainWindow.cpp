@@ -43,27 +43,11 @@ void MainWindow::showEditor (DraxonAudioProcessor& processor, std::function<void
     // the window system then delivers it, which wait for that picture's drawing). That screen,
     // Program mode, lists the program bank, which arrives once it is read: until then the
     // start-up panel is shown first, and the click is answered after it.
-    const auto clickedByNow = [this, &handleInputMeanwhile, &processor]
-    {
-        if (handleInputMeanwhile != nullptr)
-            handleInputMeanwhile();
-        return startUpPictureClicked() && processor.getEngine().model().startUpBankReady (ObjTypeCode::program);
-    };
-    bool coverClicked = clickedByNow();
-    // Unless a click is to change its screen at once, the editor is painted now, while the
-    // display server is still taking the start-up picture (10-15 ms after its paint, in which
-    // the window cannot be painted again): its first paint in the window then copies that. A
-    // click that comes while it is painted drops that picture.
-    if (!coverClicked)
-    {
-        paintAhead (*editor);
-        if (clickedByNow())
-        {
-            coverClicked = true;
-            editor->setBufferedToImage (false);
-        }
-    }
-    const bool clickWaits = !coverClicked && startUpPictureClicked();
+    if (handleInputMeanwhile != nullptr)
+        handleInputMeanwhile();
+    const bool clicked = startUpPictureClicked();
+    const bool coverClicked = clicked && processor.getEngine().model().startUpBankReady (ObjTypeCode::program);
+    const bool clickWaits = clicked && !coverClicked;
     // The cover goes here; the editor takes its place at the window's size.
     setContentOwned (editor, false);
     editor->setMainWindow (this);
@@ -91,28 +75,12 @@ void MainWindow::passClickToStartUpPanel (MainComp& editor)
         panel->sendSynchronousChangeMessage();
 }
 
-void MainWindow::paintAhead (juce::Component& editor)
-{
-    // At the size and visible as it will be in the window: a change of either would have the
-    // whole picture painted again.
-    editor.setSize (editorWidth, editorHeight);
-    editor.setVisible (true);
-    editor.setBufferedToImage (true);
-    // The picture is made by drawing the editor anywhere: here, a pixel of scratch.
-    juce::Image scratch (juce::Image::RGB, 1, 1, false);
-    juce::Graphics g (scratch);
-    editor.getCachedComponentImage()->paint (g);
-}
-
 void MainWindow::paintOverChildren (juce::Graphics&)
 {
-    // Painted over the editor's children: the whole editor has been painted once. The picture
-    // painted ahead has served; from now on the editor paints in the window as it changes.
-    auto* editor = getMainComp();
-    if (!editorFirstPaintDue || editor == nullptr)
+    // Painted over the editor's children: the whole editor has been painted once.
+    if (!editorFirstPaintDue || getMainComp() == nullptr)
         return;
     editorFirstPaintDue = false;
-    editor->setBufferedToImage (false);
     // Told from the message loop, once this paint has gone to the screen.
     if (editorPainted == nullptr)
         return;
