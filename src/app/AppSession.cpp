@@ -4,17 +4,14 @@
 #include "DisplayOutput.h"
 #include "DraxonAudioProcessor.h"
 #include "FileProblemNotice.h"
-#include "MainComp.h"
 #include "MainWindow.h"
 #include "StrandedInputWake.h"
 
 #include <algorithm>
 #include <utility>
 
-#include "../midi/MidiDevices.h"
 #include "../model/BankLoading.h"
 #include "../model/MessagePump.h"
-#include "../model/ThreadsAhead.h"
 
 namespace
 {
@@ -54,35 +51,21 @@ AppSession::AppSession (std::ostream& errorOutput, const std::function<void (Mai
     // The desktop first, before the session starts any thread: making it opens the display and
     // starts a child process (JUCE asks for the desktop's theme), which copies the whole
     // process. Copied while other threads allocate, the child can find an allocator's lock held
-    // for ever; copied while they fill memory, it takes many times longer.
+    // for ever.
     juce::Desktop::getInstance();
-    // The first cursor other than the window's own loads the cursor theme through several round
-    // trips to the display: made now, while the display answers at once, rather than in the
-    // editor's making (the start-up panel's web link shows this hand), where each trip waited
-    // behind the first paint's picture. JUCE shares a standard cursor while one of it lives.
-    pointingHand = juce::MouseCursor (juce::MouseCursor::PointingHandCursor);
-    // The MIDI configuration (on Linux, the sound library's files) is read at once, while the
-    // window is made: the processor's first listing of the devices read it on this thread, a
-    // millisecond of its making.
-    midiConfigurationRead = ThreadsAhead::start ([] { JuceMidiBackend::readSystemConfiguration(); });
+    if (canSave)
+        canSave (*this);
     inputWake = std::make_unique<StrandedInputWake>();
-    // The start-up picture needs no font; the editor's first text needs the font list. Read from
-    // now on, beside the banks and the window's making, it is ready before the editor's making
-    // asks for it.
     juce::LookAndFeel::setDefaultLookAndFeel (&lookAndFeel);
-    fontList = std::make_unique<FontListPrefetch>();
     // The banks are read from here on, on threads of their own, while the window is made and
     // shows the start-up picture; the processor, made once that picture is painted, waits for
     // whatever is still being read, and the editor's screens then find every bank in place.
     banksBeingRead = std::make_unique<StartUpBankReads>();
-    // Made before the window, so that the session can save from then on; its message boxes go
-    // over whatever window there is when one is shown.
+    // Its message boxes go over whatever window there is when one is shown.
     notice = std::make_unique<FileProblemNotice> (
         [this] (const juce::String& title, const juce::String& message, std::function<void()> dismissed)
         { FileProblemNotice::messageBoxOver (mainWindow.get()) (title, message, std::move (dismissed)); },
         errorOutput);
-    if (canSave)
-        canSave (*this);
     // The window is the session's own: it and with it the cover's message go before the
     // session does.
     mainWindow = std::make_unique<MainWindow> ([this] { buildEditor(); });
@@ -130,36 +113,9 @@ void AppSession::showEditor()
     if (editorShown || processor == nullptr || ended || closing || mainWindow == nullptr)
         return;
     editorShown = true;
-    // Program mode's first paint, the answer to the player's first click, takes two pictures that
-    // other threads can make meanwhile. When the click came while the processor was made, the
-    // editor opens on Program mode: they are made beside the editor's making and its opening of
-    // the mode, and its first paint comes sooner; when it came while the editor was made,
-    // beside the mode's opening. Otherwise the click is still to come on the start-up panel: they
-    // are made once the editor shows, while this thread waits on the display server for the
-    // editor's first picture (begun beside the making of an editor that paints its start-up panel
-    // first, they slowed that making).
-    bool picturesBegun = false;
-    const auto makeProgramModePicturesAhead = [this, &picturesBegun]
-    {
-        if (std::exchange (picturesBegun, true))
-            return;
-        MainComp::makeFirstClickPicturesAhead (processor->getEngine().panelLook(), MainWindow::editorWidth);
-    };
-    const bool clickedBefore = mainWindow->startUpPictureClicked();
-    if (clickedBefore)
-        makeProgramModePicturesAhead();
     mainWindow->showEditor (
-        *processor, [this] { finishStartUp(); },
-        [this, &makeProgramModePicturesAhead]
-        {
-            inputWake->handleWaitingInput();
-            // A click that came while the editor was made: Program mode opens next.
-            if (mainWindow->startUpPictureClicked())
-                makeProgramModePicturesAhead();
-        });
-    makeProgramModePicturesAhead();
+        *processor, [this] { finishStartUp(); }, [this] { inputWake->handleWaitingInput(); });
     paintFallback = std::make_unique<PaintFallback> (*this, &AppSession::finishStartUp);
-    fontList = nullptr;
 }
 
 void AppSession::finishStartUp()
@@ -225,7 +181,6 @@ bool AppSession::shutDown()
 {
     ended = true;
     paintFallback = nullptr;
-    fontList = nullptr;
     // Off the screen first: a window taken apart while it shows repaints and hands its focus on
     // as each part goes, which costs the end many times what the window system takes to hide it.
     if (mainWindow != nullptr)
@@ -236,7 +191,7 @@ bool AppSession::shutDown()
     // close that wrote everything leaves nothing to write.
     if (processor != nullptr)
     {
-        if (!filesWritten && !endedWithTheProcess)
+        if (!filesWritten)
             saved = saveFiles (false);
         // Messages that the window and its screens posted on their way out must find the
         // processor gone only after they have run. After the program's loop has ended none of
@@ -245,30 +200,17 @@ bool AppSession::shutDown()
         runWaitingMessages();
         processor = nullptr;
     }
-    if (midiConfigurationRead.valid())
-        midiConfigurationRead.wait();
     notice = nullptr;
     inputWake = nullptr;
     juce::LookAndFeel::setDefaultLookAndFeel (nullptr);
     return saved;
 }
 
-bool AppSession::endWithTheProcess()
-{
-    ended = true;
-    paintFallback = nullptr;
-    hideWindowNow();
-    const bool saved = processor == nullptr || filesWritten || endedWithTheProcess || saveFiles (false);
-    endedWithTheProcess = true;
-    return saved;
-}
-
 void AppSession::hideWindowNow()
 {
-    // Hidden, not taken apart: JUCE takes a window apart with round trips that wait for the
-    // window system to have done so, most of the exit's own work; the end of the process
-    // takes it apart anyway, with the connection to the window system. Sent on at once, rather
-    // than with the next round trip.
+    // Hidden, not taken apart: the files are written next, and the box that tells what could
+    // not be written brings the window back. Sent on at once, rather than with the next round
+    // trip.
     if (mainWindow != nullptr && mainWindow->isVisible())
     {
         mainWindow->setVisible (false);

@@ -7,8 +7,6 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
-#include "../skin/FontListPrefetch.h"
-#include "../skin/PicturesMadeAhead.h"
 #include "../skin/ZervaLookAndFeel.h"
 
 class DraxonAudioProcessor;
@@ -28,10 +26,11 @@ public:
     // showing the start-up picture, and the reading of the banks begins on other threads. The
     // processor (which takes the banks read) and the main editor are built once that picture
     // has first been painted (or after a short wait, for a window nobody paints),
-    // behind it; the notice of files left unread follows the editor's first paint. windowMade runs on the new window
-    // before anything is told over it (the start-up benchmark hooks the first paint there). canSave runs as soon as
-    // saveFiles works, before the window is made: from the moment the window shows, an end that bypasses the message
-    // loop (the display lost) can still save.
+    // behind it; the notice of files left unread follows the editor's first paint. windowMade
+    // runs on the new window before anything is told over it (the start-up benchmark hooks the
+    // first paint there). canSave runs as soon as the display is open, before anything else is
+    // made: an end that bypasses the message loop (the display lost) can save from then on
+    // (before the processor is made, there is nothing to write).
     explicit AppSession (std::ostream& errorOutput, const std::function<void (MainWindow&)>& windowMade = nullptr,
                          const std::function<void (AppSession&)>& canSave = nullptr);
     // Ends as shutDown does when nobody ended the session before.
@@ -65,17 +64,10 @@ public:
 
     // The window with its main editor goes first (closing the ports as it goes); then the
     // settings and banks are written, unless a close wrote them all already (what it could not
-    // write is tried once more) or endWithTheProcess came first; then the processor, the notice
-    // and the look and feel. Returns whether the last save wrote all.
+    // write is tried once more); then the processor, the notice and the look and feel. Returns
+    // whether the last save wrote all.
     // Ended before its processor was made, the session builds nothing more and writes nothing.
     bool shutDown();
-
-    // The application's last step before its process ends: the window leaves the screen at once,
-    // hidden without waiting for the window system, and the settings and banks are written as
-    // shutDown writes them (once: shutDown, if it follows, writes nothing more). What is left
-    // (the window, the editor, the processor, the threads) goes with the process. Returns
-    // whether the save wrote all.
-    bool endWithTheProcess();
 
 private:
     class PaintFallback;
@@ -95,9 +87,6 @@ private:
 
     // Declared first so that it outlives every window that draws with it.
     ZervaLookAndFeel lookAndFeel;
-    // The system's MIDI configuration, read on another thread while the window is made: the
-    // processor's first listing of the devices read it on this thread.
-    std::future<void> midiConfigurationRead;
     // Input that an X call took into the X library's queue still reaches the window at once.
     std::unique_ptr<StrandedInputWake> inputWake;
     // The banks' reads, from before the window's making until the processor takes them over; ended
@@ -106,19 +95,10 @@ private:
     std::unique_ptr<DraxonAudioProcessor> processor;
     std::unique_ptr<MainWindow> mainWindow;
     std::unique_ptr<FileProblemNotice> notice;
-    // Reads the system's font list while the window is made and shown; joined once the editor is built, whose first
-    // text needs the list.
-    std::unique_ptr<FontListPrefetch> fontList;
     std::unique_ptr<PaintFallback> paintFallback;
-    // The pictures Program mode's first paint takes, made ahead once the editor shows.
-    PicturesMadeAhead picturesAhead;
-    // The hand over the editor's links and wheels, made once the display is open.
-    juce::MouseCursor pointingHand;
     bool ended = false, closing = false, editorShown = false, startUpFinished = false;
     // Everything was written since the editor was built: the end writes it no second time.
     bool filesWritten = false;
-    // The process's end has written what there was to write: shutDown writes nothing more.
-    bool endedWithTheProcess = false;
 
     JUCE_DECLARE_WEAK_REFERENCEABLE (AppSession)
     JUCE_DECLARE_NON_COPYABLE (AppSession)

@@ -4,11 +4,6 @@
 
 #include "DisplayOutput.h"
 
-#include <fstream>
-#include <sstream>
-#include <string>
-#include <sys/shm.h>
-
 void sendQueuedOutputToDisplay()
 {
     auto* windowSystem = juce::XWindowSystem::getInstanceWithoutCreating();
@@ -42,22 +37,4 @@ bool windowIsViewable (juce::Component& component)
     return juce::X11Symbols::getInstance()->xGetWindowAttributes (display, (::Window) peer->getNativeHandle(),
                                                                   &attributes) != 0 &&
            attributes.map_state == IsViewable;
-}
-
-void releaseSharedPicturesAtExit()
-{
-    // Each line of the map: range, permissions, offset, device, inode, path. A System V segment's
-    // path is "/SYSV" and its key; its inode is the segment's id.
-    std::ifstream maps ("/proc/self/maps");
-    std::string line;
-    while (std::getline (maps, line))
-    {
-        if (line.find (" /SYSV") == std::string::npos)
-            continue;
-        std::istringstream fields (line);
-        std::string range, permissions, offset, device;
-        long long segment = -1;
-        if (fields >> range >> permissions >> offset >> device >> segment && segment >= 0)
-            shmctl ((int) segment, IPC_RMID, nullptr);
-    }
 }

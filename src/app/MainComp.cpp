@@ -1,7 +1,5 @@
 #include "MainCompIncludes.h"
 
-#include "../widgets/StsGrid_Prg.h"
-
 namespace
 {
     const juce::Colour captionShade (0xff000000);
@@ -48,12 +46,6 @@ MainComp::~MainComp()
             engine.saveFilesAtShutdown();
         engine.closePorts();
     }
-}
-
-void MainComp::makeFirstClickPicturesAhead (FeelAndLook& skin, int editorWidth)
-{
-    skin.makePanelAhead (editorWidth, captionHeight, captionShade);
-    StsGrid::makeBackgroundAhead (StsGrid_Prg::programSelectorWidth, StsGrid_Prg::programSelectorHeight);
 }
 
 void MainComp::paint (juce::Graphics& g)

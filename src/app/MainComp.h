@@ -14,7 +14,6 @@
 #include "../widgets/WinMovCan.h"
 
 class DraxonAudioProcessor;
-class FeelAndLook;
 struct WindowSession;
 class AboutPanel;
 class AppBar;
@@ -195,12 +194,6 @@ public:
     static constexpr int footerSlideShowDistance = 171;
     // The caption bar's framed panel, across the editor's top.
     static constexpr int captionHeight = 64;
-
-    // Has the pictures that the first paint of Program mode, the screen the start-up panel's
-    // click opens, would make for itself (the caption bar's panel, the program grid's stretched
-    // background) made ahead on other threads, for an editor of that width about to open on
-    // Program mode or just shown with its start-up panel.
-    static void makeFirstClickPicturesAhead (FeelAndLook& skin, int editorWidth);
 
 private:
     // The children kept in front, from the back one to the front one, and that order put back

@@ -44,26 +44,9 @@ void MainWindow::showEditor (DraxonAudioProcessor& processor, std::function<void
     // A click on the picture that came while the editor was made opens its screen at once too,
     // rather than after the start-up panel has been shown (and after the round trips with which
     // the window system then delivers it, which wait for that picture's drawing).
-    const auto clickedByNow = [this, &handleInputMeanwhile]
-    {
-        if (handleInputMeanwhile != nullptr)
-            handleInputMeanwhile();
-        return startUpPictureClicked();
-    };
-    bool coverClicked = clickedByNow();
-    // Unless a click is to change its screen at once, the editor is painted now, while the
-    // display server is still taking the start-up picture (in which time the window cannot be
-    // painted again): its first paint in the window then copies that. A
-    // click that comes while it is painted drops that picture.
-    if (!coverClicked)
-    {
-        paintAhead (*editor);
-        if (clickedByNow())
-        {
-            coverClicked = true;
-            editor->setBufferedToImage (false);
-        }
-    }
+    if (handleInputMeanwhile != nullptr)
+        handleInputMeanwhile();
+    const bool coverClicked = startUpPictureClicked();
     // The cover goes here; the editor takes its place at the window's size.
     setContentOwned (editor, false);
     editor->setMainWindow (this);
@@ -83,28 +66,12 @@ void MainWindow::passClickToStartUpPanel (MainComp& editor)
         panel->sendSynchronousChangeMessage();
 }
 
-void MainWindow::paintAhead (juce::Component& editor)
-{
-    // At the size and visible as it will be in the window: a change of either would have the
-    // whole picture painted again.
-    editor.setSize (editorWidth, editorHeight);
-    editor.setVisible (true);
-    editor.setBufferedToImage (true);
-    // The picture is made by drawing the editor anywhere: here, a pixel of scratch.
-    juce::Image scratch (juce::Image::RGB, 1, 1, false);
-    juce::Graphics g (scratch);
-    editor.getCachedComponentImage()->paint (g);
-}
-
 void MainWindow::paintOverChildren (juce::Graphics&)
 {
-    // Painted over the editor's children: the whole editor has been painted once. The picture
-    // painted ahead has served; from now on the editor paints in the window as it changes.
-    auto* editor = getMainComp();
-    if (!editorFirstPaintDue || editor == nullptr)
+    // Painted over the editor's children: the whole editor has been painted once.
+    if (!editorFirstPaintDue || getMainComp() == nullptr)
         return;
     editorFirstPaintDue = false;
-    editor->setBufferedToImage (false);
     // Told from the message loop, once this paint has gone to the screen.
     if (editorPainted == nullptr)
         return;

@@ -20,8 +20,8 @@ public:
     // Replaces the start-up picture by the main editor of this processor (which the
     // application keeps). Once only. editorPainted runs once, from the message loop, after the
     // editor's first paint (not at all if the window goes first). handleInputMeanwhile hands on
-    // the input that came while the editor was made, and again after its paint ahead, before the
-    // editor takes the picture's place.
+    // the input that came while the editor was made, before the editor takes the
+    // picture's place.
     void showEditor (DraxonAudioProcessor& processor, std::function<void()> editorPainted = nullptr,
                      const std::function<void()>& handleInputMeanwhile = nullptr);
 
@@ -39,9 +39,6 @@ public:
     static constexpr int largestSide = 16384;
 
 private:
-    // Paints the editor, not yet in the window, into a picture of its own that its first paint
-    // in the window copies (JUCE's buffering of a component, dropped after that paint).
-    static void paintAhead (juce::Component& editor);
     // The click on the start-up picture, handed to the start-up panel in its place, if it
     // still shows.
     static void passClickToStartUpPanel (MainComp& editor);

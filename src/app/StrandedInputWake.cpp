@@ -8,36 +8,29 @@
 
 #include <atomic>
 #include <dlfcn.h>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <X11/Xproto.h> // the wire event, last: its macros reach nothing of JUCE
 
 namespace
 {
-    // The wire-event converters of the core event types (KeyPress .. the last core type); the
-    // conversion of each is how the X library takes an event off the wire into its queue.
+    // The X library takes each event off the wire through a converter per event type: the core
+    // types, KeyPress (2) to the last, are wrapped here.
     constexpr int firstEventType = 2;
     using WireToEvent = Bool (*) (Display*, XEvent*, xEvent*);
     using SetWireToEvent = WireToEvent (*) (Display*, int, WireToEvent);
 
-    // Set while a hook is in place; read by the converters, which run inside the X library on
-    // whichever thread reads the connection (the message thread, in practice).
-    std::atomic<int> wakeWriteEnd{ -1 };
-    std::atomic<bool> wakePending{ false };
-    WireToEvent previousConverters[LASTEvent] = {};
+    Display* hookedDisplay = nullptr;
+    WireToEvent librarysOwn[LASTEvent] = {};
+    std::atomic<bool> dispatchAsked{ false };
 
     Bool convertAndWake (Display* display, XEvent* event, xEvent* wire)
     {
         const int type = wire->u.u.type & 0x7f;
-        const auto previous = type < LASTEvent ? previousConverters[type] : nullptr;
-        const Bool kept = previous != nullptr ? previous (display, event, wire) : False;
-        // One byte per batch: the wake empties the whole queue.
-        if (kept && !wakePending.exchange (true))
-        {
-            const char byte = 1;
-            [[maybe_unused]] const auto written = ::write (wakeWriteEnd.load(), &byte, 1);
-        }
+        const auto own = type < LASTEvent ? librarysOwn[type] : nullptr;
+        const Bool kept = own != nullptr ? own (display, event, wire) : False;
+        // One message per batch: the dispatch empties the whole queue. Posting wakes the loop.
+        if (kept && !dispatchAsked.exchange (true))
+            juce::MessageManager::callAsync (StrandedInputWake::handleWaitingInput);
         return kept;
     }
 
@@ -51,77 +44,43 @@ namespace
         dlclose (x11); // the library stays: JUCE holds it
         return set;
     }
+
+    Display* openDisplay()
+    {
+        auto* windowSystem = juce::XWindowSystem::getInstanceWithoutCreating();
+        return windowSystem != nullptr ? windowSystem->getDisplay() : nullptr;
+    }
 } // namespace
 
-struct StrandedInputWake::Hook
-{
-    Display* display = nullptr;
-    SetWireToEvent setWireToEvent = nullptr;
-    int pipeEnds[2] = { -1, -1 };
-    int connection = -1;
-
-    bool install()
-    {
-        if (wakeWriteEnd.load() >= 0)
-            return false; // another one is in place
-        auto* windowSystem = juce::XWindowSystem::getInstanceWithoutCreating();
-        display = windowSystem != nullptr ? windowSystem->getDisplay() : nullptr;
-        setWireToEvent = findSetWireToEvent();
-        if (display == nullptr || setWireToEvent == nullptr || pipe2 (pipeEnds, O_CLOEXEC | O_NONBLOCK) != 0)
-            return false;
-        connection = juce::X11Symbols::getInstance()->xConnectionNumber (display);
-        wakeWriteEnd = pipeEnds[1];
-
-        juce::LinuxEventLoop::registerFdCallback (pipeEnds[0],
-                                                  [connection = connection] (int fd)
-                                                  {
-                                                      char bytes[16];
-                                                      while (::read (fd, bytes, sizeof (bytes)) > 0)
-                                                      {
-                                                      }
-                                                      // Cleared before the queue is emptied: an
-                                                      // event taken meanwhile wakes again.
-                                                      wakePending = false;
-                                                      juce::LinuxEventLoopInternal::invokeEventLoopCallbackForFd (
-                                                          connection);
-                                                  });
-        juce::XWindowSystemUtilities::ScopedXLock lock;
-        for (int type = firstEventType; type < LASTEvent; ++type)
-            previousConverters[type] = setWireToEvent (display, type, convertAndWake);
-        return true;
-    }
-
-    ~Hook()
-    {
-        if (pipeEnds[0] < 0)
-            return;
-        if (connection >= 0)
-        {
-            juce::XWindowSystemUtilities::ScopedXLock lock;
-            for (int type = firstEventType; type < LASTEvent; ++type)
-                setWireToEvent (display, type, previousConverters[type]);
-        }
-        juce::LinuxEventLoop::unregisterFdCallback (pipeEnds[0]);
-        wakeWriteEnd = -1;
-        wakePending = false;
-        ::close (pipeEnds[0]);
-        ::close (pipeEnds[1]);
-    }
-};
-
 StrandedInputWake::StrandedInputWake()
-    : hook (std::make_unique<Hook>())
 {
-    if (!hook->install())
-        hook = nullptr;
+    auto* display = openDisplay();
+    const auto setWireToEvent = findSetWireToEvent();
+    if (display == nullptr || setWireToEvent == nullptr || hookedDisplay != nullptr)
+        return;
+    juce::XWindowSystemUtilities::ScopedXLock lock;
+    for (int type = firstEventType; type < LASTEvent; ++type)
+        librarysOwn[type] = setWireToEvent (display, type, convertAndWake);
+    hookedDisplay = display;
+    hooked = true;
 }
 
-StrandedInputWake::~StrandedInputWake() = default;
+StrandedInputWake::~StrandedInputWake()
+{
+    if (!hooked)
+        return;
+    const auto setWireToEvent = findSetWireToEvent();
+    juce::XWindowSystemUtilities::ScopedXLock lock;
+    for (int type = firstEventType; type < LASTEvent; ++type)
+        setWireToEvent (hookedDisplay, type, librarysOwn[type]);
+    hookedDisplay = nullptr;
+}
 
 void StrandedInputWake::handleWaitingInput()
 {
-    if (hook != nullptr)
-        juce::LinuxEventLoopInternal::invokeEventLoopCallbackForFd (hook->connection);
+    // Cleared before the queue is emptied: an event taken meanwhile asks again.
+    dispatchAsked = false;
+    if (auto* display = openDisplay())
+        juce::LinuxEventLoopInternal::invokeEventLoopCallbackForFd (
+            juce::X11Symbols::getInstance()->xConnectionNumber (display));
 }
-
-bool StrandedInputWake::isActive() const noexcept { return hook != nullptr; }

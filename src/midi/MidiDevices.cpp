@@ -1,9 +1,5 @@
 #include "MidiDevices.h"
 
-#if JUCE_LINUX && JUCE_ALSA
-#include <alsa/asoundlib.h>
-#endif
-
 namespace
 {
     class JuceInputPort final : public MidiInputPort
@@ -54,15 +50,6 @@ MidiDeviceBackend::ScopedOverride::ScopedOverride (MidiDeviceBackend& replacemen
 }
 
 MidiDeviceBackend::ScopedOverride::~ScopedOverride() { overrideBackend = previous; }
-
-void JuceMidiBackend::readSystemConfiguration()
-{
-#if JUCE_LINUX && JUCE_ALSA
-    // The library keeps the configuration it read, under its own lock, for every sequencer
-    // opened later: JUCE opens one for every listing of the devices.
-    snd_config_update();
-#endif
-}
 
 juce::Array<juce::MidiDeviceInfo> JuceMidiBackend::availableInputs() { return juce::MidiInput::getAvailableDevices(); }
 juce::Array<juce::MidiDeviceInfo> JuceMidiBackend::availableOutputs()

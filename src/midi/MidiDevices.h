@@ -65,9 +65,4 @@ public:
     std::unique_ptr<MidiInputPort> openInput (const juce::String& identifier,
                                               juce::MidiInputCallback* callback) override;
     std::unique_ptr<MidiOutputPort> openOutput (const juce::String& identifier) override;
-
-    // Reads the system's MIDI configuration (on Linux, the sound library's configuration files),
-    // which the first listing of the devices would otherwise read on the thread that asks, the
-    // message thread at the start. Any thread may call it, at any time: it is read once.
-    static void readSystemConfiguration();
 };

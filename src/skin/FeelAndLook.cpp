@@ -1,6 +1,5 @@
 #include "FeelAndLook.h"
 
-#include "PicturesMadeAhead.h"
 #include "SkinImage.h"
 
 #include <algorithm>
@@ -14,11 +13,6 @@ namespace
     // (8 MB).
     constexpr long long composedPixelLimit = 2 * 1024 * 1024;
     const juce::Colour plainPanelFill (0xff161616);
-
-    juce::String madeAheadName (int w, int h, juce::Colour shade)
-    {
-        return "framed panel " + juce::String (w) + "x" + juce::String (h) + " " + shade.toString();
-    }
 } // namespace
 
 void FeelAndLook::loadPanelSet()
@@ -119,17 +113,6 @@ juce::Image FeelAndLook::putTogether (const PanelImages& images, int w, int h, j
     return panel;
 }
 
-void FeelAndLook::makePanelAhead (int w, int h, juce::Colour shade)
-{
-    if (w <= 0 || h <= 0)
-        return;
-    // The pieces are taken here, on this thread, which shares them through the image cache.
-    if (!panelSetLoaded)
-        loadPanelSet();
-    PicturesMadeAhead::make (madeAheadName (w, h, shade),
-                             [images = panelImages, w, h, shade] { return putTogether (images, w, h, shade); });
-}
-
 const juce::Image& FeelAndLook::composedPanel (int w, int h, juce::Colour shade)
 {
     const auto kept = std::find_if (composedPanels.begin(), composedPanels.end(),
@@ -141,13 +124,9 @@ const juce::Image& FeelAndLook::composedPanel (int w, int h, juce::Colour shade)
         return composedPanels.back().image;
     }
 
-    auto panel = PicturesMadeAhead::take (madeAheadName (w, h, shade));
-    if (!panel.isValid())
-    {
-        if (!panelSetLoaded)
-            loadPanelSet();
-        panel = putTogether (panelImages, w, h, shade);
-    }
+    if (!panelSetLoaded)
+        loadPanelSet();
+    auto panel = putTogether (panelImages, w, h, shade);
 
     const auto pixelsOf = [] (const ComposedPanel& p) { return (long long) p.width * p.height; };
     long long keptPixels = (long long) w * h;

@@ -30,9 +30,6 @@ public:
     void drawFramedPanelAt (juce::Graphics& g, int x, int y, int width, int height);
     // A thin frame running 2 to 6 pixels outside the box.
     void drawThinFrame (juce::Graphics& g, int x, int y, int width, int height);
-    // Has the framed panel of that size and shade put together ahead on another thread, for a
-    // screen about to be first painted (PicturesMadeAhead): its first drawFramedPanel takes it.
-    void makePanelAhead (int width, int height, juce::Colour shade);
 
     PanelImages panelImages;
     FrameImages frameImages;
@@ -52,7 +49,7 @@ private:
     void loadPanelSet();
     void loadFrameSet();
     static void drawEdgesAndCorners (juce::Graphics& g, const PanelImages& images, int w, int h);
-    // The framed panel put together from its pieces; touches nothing but what it is given.
+    // The framed panel put together from its pieces.
     static juce::Image putTogether (const PanelImages& images, int w, int h, juce::Colour shade);
 
     // A panel is put together from ten pictures, most of them stretched: done on every paint it

@@ -13,14 +13,10 @@ namespace
 
 juce::String ZervaLookAndFeel::resolveTypefaceName (const juce::String& requested)
 {
-    // The font list does not change while the program runs: look once. Every typeface the
-    // program makes asks here first, whatever its name, so the one look also keeps any other
-    // use of the font list waiting until a look begun on another thread has ended.
+    // The font list does not change while the program runs: look once.
     static const juce::String arialStandIn = findArialStandIn();
     return requested == "Arial" ? arialStandIn : requested;
 }
-
-void ZervaLookAndFeel::prepareFontList() { resolveTypefaceName ("Arial"); }
 
 juce::Typeface::Ptr ZervaLookAndFeel::getTypefaceForFont (const juce::Font& font)
 {

@@ -15,9 +15,5 @@ public:
     // The face name actually used for a requested one.
     static juce::String resolveTypefaceName (const juce::String& requested);
 
-    // Reads the system's font list, which the first text drawn would otherwise wait for. Any
-    // thread may call it, before or while the message thread draws: the list is read once.
-    static void prepareFontList();
-
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ZervaLookAndFeel)
 };

@@ -2,14 +2,10 @@
 
 #include "../model/ObjStore.h"
 #include "ContextPress.h"
-#include "../skin/PicturesMadeAhead.h"
 #include "../skin/SkinImage.h"
 
 namespace
 {
-    juce::String madeAheadName (int w, int h) { return "grid background " + juce::String (w) + "x" + juce::String (h); }
-    juce::String dimmedAheadName (int w, int h) { return "dimmed " + madeAheadName (w, h); }
-
     // How much of the background shows under the rows, over black, and over them, as a veil.
     constexpr float underRows = 0xe6 / 255.0f, overRows = 0x33 / 255.0f;
 } // namespace
@@ -242,12 +238,8 @@ const StsGrid::SizedBackground& StsGrid::backgroundAtSize()
     if (sized.stretched.getWidth() != width || sized.stretched.getHeight() != height || sizedFrom != backgroundImage)
     {
         sizedFrom = backgroundImage;
-        sized.stretched = PicturesMadeAhead::take (madeAheadName (width, height));
-        sized.dimmed = PicturesMadeAhead::take (dimmedAheadName (width, height));
-        if (!sized.stretched.isValid())
-            sized.stretched = stretched (backgroundImage, width, height);
-        if (!sized.dimmed.isValid())
-            sized.dimmed = dimmed (sized.stretched);
+        sized.stretched = stretched (backgroundImage, width, height);
+        sized.dimmed = dimmed (sized.stretched);
     }
     return sized;
 }
@@ -277,14 +269,6 @@ juce::Image StsGrid::dimmed (const juce::Image& stretchedBackground)
         g.drawImageAt (stretchedBackground, 0, 0);
     }
     return picture;
-}
-
-void StsGrid::makeBackgroundAhead (int w, int h)
-{
-    const auto background = ZERVA_SKIN (grid_background_rgb);
-    PicturesMadeAhead::make (madeAheadName (w, h), [background, w, h] { return stretched (background, w, h); });
-    PicturesMadeAhead::make (dimmedAheadName (w, h),
-                             [background, w, h] { return dimmed (stretched (background, w, h)); });
 }
 
 void StsGrid::paint (juce::Graphics& g)

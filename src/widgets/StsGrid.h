@@ -52,10 +52,6 @@ public:
     // The standard configuration every owner gives its grid (size aside).
     void applyStandardConfiguration (int typeCode, int channel);
 
-    // Has the background of a grid of that size stretched, and dimmed, ahead on other threads,
-    // for a grid about to be first painted (PicturesMadeAhead): its first paint takes them.
-    static void makeBackgroundAhead (int width, int height);
-
     int visibleRows() const noexcept { return rowHeight > 0 ? height / rowHeight : 0; }
     int maximumFirstRow() const noexcept { return rowCount - visibleRows(); }
 

@@ -5,7 +5,7 @@
 #include "midi/PortsFile.h"
 #include "model/FileLocations.h"
 
-// Stands in for the application object, which lives in the program's main source file: the
+// Stands in for the application object (OskelEditorApplication, not built into the tests): the
 // window asks it to quit, and the harness ends the way the application then does, outside the
 // callback that asked.
 class WholeWindowHarness::StandInApplication final : public juce::JUCEApplication
@@ -100,9 +100,7 @@ void WholeWindowHarness::shutDown()
 {
     if (session == nullptr)
         return;
-    // As the application ends (Main.cpp): the files written with the window off the screen,
-    // then, as under the sanitizers, the rest taken apart.
-    session->endWithTheProcess();
+    // As the application ends (OskelEditorApplication::shutdown).
     session->shutDown();
     session = nullptr;
 }
