@@ -134,7 +134,7 @@ protected:
     {
         ProgramEditorBase* editors[] = { main().getProgramEditor(), main().getOrganEditor() };
         for (auto* editor : editors)
-            if (editor != nullptr && editor->isOpen && editor->isShowing())
+            if (editor != nullptr && editor->isShowing())
                 return editor;
         return nullptr;
     }
