@@ -1,6 +1,7 @@
 // The favourites popup, the program window's program list and the FX chain selector at the
 // window's default size, as a player meets them: every slot within reach, a list that opens on
 // named programs in full view, and a selector whose frame stays on the screen.
+#include "PlayerFiles.h"
 #include "WindowFlow.h"
 
 #include "model/BankClasses.h"
@@ -42,15 +43,7 @@ TEST_F (FavouritesAndListsWindow, EveryFavouriteSlotShowsAndTheLastOneRecallsIts
     // 32 program favourites, as a player who has filled them all left them.
     const auto ids = app.engine().qor.programBank->store.listIds (4, 0);
     ASSERT_GE (ids.size(), 64);
-    juce::MemoryBlock favourites (96, true);
-    for (int i = 0; i < FavoriteCont::slotCount; ++i)
-    {
-        const int program = ids[2 * i + 1];
-        favourites[(size_t) (3 * i + 1)] = (char) (program >> 8);
-        favourites[(size_t) (3 * i + 2)] = (char) (program & 0xff);
-    }
-    favoritesFile().getParentDirectory().createDirectory();
-    ASSERT_TRUE (favoritesFile().replaceWithData (favourites.getData(), favourites.getSize()));
+    ASSERT_TRUE (PlayerFiles::writeProgramFavourites (ids));
 
     app.click (action (iPrgSelClass::favouritesAction));
     ASSERT_TRUE (

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "PlayerFiles.h"
 #include "app/AboutPanel.h"
 #include "model/FileLocations.h"
 #include "support/FaultyFileSystem.h"
@@ -11,16 +12,6 @@
 // where it needs them, and keeps every paragraph of its message.
 namespace
 {
-    // A home folder path of about 200 characters without a blank in it, made of folder names a
-    // player might have: nothing where the box would break its line.
-    juce::File longHomeIn (const juce::File& base)
-    {
-        auto folder = base;
-        for (int i = 0; folder.getFullPathName().length() < 200; ++i)
-            folder = folder.getChildFile ("Production-Sessions-" + juce::String (2020 + i) + "-archived");
-        return folder;
-    }
-
     // What the box shows below its title: the text its hidden accessible label carries, which
     // is its title, ". " and the message as the box took it.
     juce::String shownMessage (juce::AlertWindow& box)
@@ -37,7 +28,7 @@ namespace
 TEST (LongPathNotice, AHomeFolderWithALongPathIsToldWithEveryLineInsideTheBox)
 {
     WholeWindowHarness app;
-    const auto home = longHomeIn (app.home().home());
+    const auto home = PlayerFiles::longHomeIn (app.home().home());
     ASSERT_TRUE (home.createDirectory());
     setenv ("HOME", home.getFullPathName().toRawUTF8(), 1); // restored by the harness's home
 

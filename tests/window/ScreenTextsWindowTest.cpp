@@ -4,6 +4,7 @@
 // could not read, inside the window with its warning sign beside the text.
 #include <sys/stat.h>
 
+#include "PlayerFiles.h"
 #include "ProgramEditorFlow.h"
 
 #include "model/FileLocations.h"
@@ -83,15 +84,7 @@ TEST_F (ScreenTexts, AFavouritesCategoryLineStandsUnderItsShortenedPicture)
     // 32 program favourites, every slot filled.
     const auto ids = app.engine().qor.programBank->store.listIds (4, 0);
     ASSERT_GE (ids.size(), 64);
-    juce::MemoryBlock favourites (96, true);
-    for (int i = 0; i < FavoriteCont::slotCount; ++i)
-    {
-        const int program = ids[2 * i + 1];
-        favourites[(size_t) (3 * i + 1)] = (char) (program >> 8);
-        favourites[(size_t) (3 * i + 2)] = (char) (program & 0xff);
-    }
-    favoritesFile().getParentDirectory().createDirectory();
-    ASSERT_TRUE (favoritesFile().replaceWithData (favourites.getData(), favourites.getSize()));
+    ASSERT_TRUE (PlayerFiles::writeProgramFavourites (ids));
 
     auto& selector = *app.mainComp().getProgramSelector();
     app.click (*selector.actionButton (iPrgSelClass::favouritesAction));
@@ -151,22 +144,11 @@ TEST_F (ScreenTexts, AControllerTheProgramSetsToNoneSaysSoInTheProgramWindow)
 }
 
 //==============================================================================
-namespace
-{
-    // A home folder path of about 200 characters without a blank in it.
-    juce::File longHomeIn (const juce::File& base)
-    {
-        auto folder = base;
-        for (int i = 0; folder.getFullPathName().length() < 200; ++i)
-            folder = folder.getChildFile ("Production-Sessions-" + juce::String (2020 + i) + "-archived");
-        return folder;
-    }
-} // namespace
 
 TEST (StartNotice, ALongListOfUnreadFilesStaysInsideTheWindowWithItsSignBesideTheText)
 {
     WholeWindowHarness app;
-    const auto home = longHomeIn (app.home().home());
+    const auto home = PlayerFiles::longHomeIn (app.home().home());
     ASSERT_TRUE (home.createDirectory());
     setenv ("HOME", home.getFullPathName().toRawUTF8(), 1); // restored by the harness's home
 
