@@ -95,7 +95,7 @@ void ButtonLayerClass::load (int channel, const juce::MemoryBlock& layer)
 
     layerName = layerNameOf (layer);
     if (layerName == "LayerNameHere0123456" || layerName == juce::String::repeatedString (" ", nameLength))
-        layerName = device->model().formatValue (keyMap1->binding.formatCode, keyMap1->value);
+        layerName = device->parameters().paramValueText (keyMap1->binding.formatCode, keyMap1->value);
     repaint (nameArea);
     repaint (stripArea);
 }
@@ -159,9 +159,9 @@ void ButtonLayerClass::changeListenerCallback (juce::ChangeBroadcaster* source)
             continue;
         // The layer's bytes take what was sent, so that a reload before the instrument's
         // answer (another layer's reply) does not show the old value.
-        if (auto* buffer = device->model().editBuffers[control->binding.address.channel])
-            buffer->editLayerData (layerIndex, [&] (juce::MemoryBlock& layer)
-                                   { rowControls[index].source.write (layer, control->value); });
+        device->programBuffers().editLayer (control->binding.address.channel, layerIndex,
+                                            [&] (juce::MemoryBlock& layer)
+                                            { rowControls[index].source.write (layer, control->value); });
         // The partner only shows the new bound: the instrument orders the zone itself.
         if (control == keyZoneLow && keyZoneLow->value >= keyZoneHigh->value)
             keyZoneHigh->setParamValue (keyZoneLow->value);
@@ -210,11 +210,10 @@ void LayerSumCont::placeRows()
 
 void LayerSumCont::load (int channel)
 {
-    auto* buffer = device->model().editBuffers[channel];
-    const auto data = buffer != nullptr ? buffer->getProgramData() : juce::MemoryBlock();
+    const auto data = device->programBuffers().programData (channel);
     const int count = juce::jlimit (0, rowCount, ByteView::of (data).signedByte (60));
     for (int i = 0; i < count; ++i)
-        rows.getUnchecked (i)->load (channel, buffer->getLayerData (i));
+        rows.getUnchecked (i)->load (channel, device->programBuffers().layerData (channel, i));
     showRows (count);
 }
 

@@ -81,8 +81,7 @@ ProgComm_CommonCont::~ProgComm_CommonCont()
 void ProgComm_CommonCont::refresh (int ch)
 {
     channel = ch;
-    auto* buffer = device->model().editBuffers[ch];
-    const auto data = buffer != nullptr ? buffer->getProgramData() : juce::MemoryBlock();
+    const auto data = device->programBuffers().programData (ch);
     for (int i = 0; i < controls.size(); ++i)
     {
         auto* control = controls.getUnchecked (i);
@@ -143,9 +142,8 @@ void ProgComm_CommonCont::changeListenerCallback (juce::ChangeBroadcaster* sourc
     // The control has sent its value; the edit buffer takes it too, so that a reload (a layer
     // reply, a return from another screen) shows the edit rather than the old program.
     if (report == ControlReport::edited)
-        if (auto* buffer = device->model().editBuffers[channel])
-            buffer->editProgramData ([&] (juce::MemoryBlock& data)
-                                     { return commonControls[index].source.write (data, control->value); });
+        device->programBuffers().editProgram (channel, [&] (juce::MemoryBlock& data)
+                                              { commonControls[index].source.write (data, control->value); });
     if (index == monophonic || index == portamento)
         updateVisibility();
 }

@@ -97,11 +97,7 @@ ProgComm_FXCont::~ProgComm_FXCont()
         control->removeChangeListener (this);
 }
 
-juce::MemoryBlock ProgComm_FXCont::programData() const
-{
-    auto* buffer = device->model().editBuffers[channel];
-    return buffer != nullptr ? buffer->getProgramData() : juce::MemoryBlock();
-}
+juce::MemoryBlock ProgComm_FXCont::programData() const { return device->programBuffers().programData (channel); }
 
 void ProgComm_FXCont::configureSend (int slot, int sendType, const juce::MemoryBlock& data)
 {
@@ -158,9 +154,8 @@ void ProgComm_FXCont::changeListenerCallback (juce::ChangeBroadcaster* source)
         return;
 
     // What was sent goes into the edit buffer as well, so that reloads show it.
-    if (auto* buffer = device->model().editBuffers[channel])
-        buffer->editProgramData ([&] (juce::MemoryBlock& data)
-                                 { return fxControls[index].source.write (data, control->value); });
+    device->programBuffers().editProgram (channel, [&] (juce::MemoryBlock& data)
+                                          { fxControls[index].source.write (data, control->value); });
     for (int slot = 0; slot < 2; ++slot)
         if (sendSlots[slot].type == index)
             configureSend (slot, control->value, programData());

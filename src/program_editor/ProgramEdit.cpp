@@ -3,6 +3,7 @@
 #include "../events/ScreenCode.h"
 #include "../midi/EngineServices.h"
 #include "../widgets/ChoiceMenu.h"
+#include "../format/RecordFields.h"
 
 namespace
 {
@@ -62,8 +63,7 @@ bool ProgramEdit::passOwnValueEntry (juce::ChangeBroadcaster* source)
 
 int ProgramEdit::importTargets() const
 {
-    auto* buffer = device->model().editBuffers[channel];
-    const auto data = buffer != nullptr ? buffer->getProgramData() : juce::MemoryBlock();
+    const auto data = device->programBuffers().programData (channel);
     return juce::jlimit (0, LayerSumCont::rowCount, ByteView::of (data).signedByte (60));
 }
 

@@ -2,6 +2,8 @@
 
 #include "../../midi/EngineServices.h"
 #include "../../skin/SkinImage.h"
+#include "../../format/RecordFields.h"
+#include "../../model/ObjStore.h"
 
 namespace
 {
@@ -12,7 +14,7 @@ namespace
     constexpr int thumbX = 332;
     constexpr int modeByte = 61, stepCountByte = 71;
 
-    ObjStore& presetStore (EngineServices& device) { return device.model().arpPresets.store; }
+    const ObjStore& presetStore (EngineServices& device) { return device.listings().arpPresets(); }
 } // namespace
 
 namespace ArpPresetText
