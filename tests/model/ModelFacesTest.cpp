@@ -114,7 +114,8 @@ TEST (ProgramBuffersFace, ATableEntryEditWritesTheBytesAndTheListTheViewerShows)
 {
     Model m;
     auto& buffer = *m.qor.editBuffers[5];
-    buffer.setProgramData (programWithTable ({ { 1, 10, 20, 30 }, { 2, 11, 21, 31 }, { 3, 12, 22, 32 }, { 4, 13, 23, 33 } }));
+    buffer.setProgramData (
+        programWithTable ({ { 1, 10, 20, 30 }, { 2, 11, 21, 31 }, { 3, 12, 22, 32 }, { 4, 13, 23, 33 } }));
 
     ASSERT_TRUE (m.programs.writeTableEntry (5, 1, true, 0x85));
     ASSERT_TRUE (m.programs.writeTableEntry (5, 2, false, 64));
@@ -143,7 +144,13 @@ TEST (SetupBufferFace, EveryEditHoldsTheSetupsLockAndItsMessageComesThroughTheFa
         [&] (ObjMultiClass& setup)
         {
             // The input thread stores replies under this lock: it must wait for the edit.
-            std::thread other ([&] { lockedMeanwhile = !setup.lock.tryEnter(); if (!lockedMeanwhile) setup.lock.exit(); });
+            std::thread other (
+                [&]
+                {
+                    lockedMeanwhile = !setup.lock.tryEnter();
+                    if (!lockedMeanwhile)
+                        setup.lock.exit();
+                });
             other.join();
         });
     EXPECT_TRUE (lockedMeanwhile);
