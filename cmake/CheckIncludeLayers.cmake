@@ -28,6 +28,10 @@ set(layer_panels 4)
 set(layer_library 4)
 set(layer_app 5)
 
+# The insides of the engine that no control or screen (layers 2 to 4) includes: they reach the
+# model only through the faces EngineServices gives them (midi/EngineServices.h).
+set(engine_insides model/QorClass.h model/FIFO_Class.h midi/MidiCntrState.h)
+
 file(GLOB_RECURSE sources RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/*.h" "${SOURCE_DIR}/*.cpp")
 set(violations "")
 # Includes between two folders of one layer: the folders that include from each folder
@@ -64,6 +68,10 @@ foreach(source IN LISTS sources)
       continue()
     endif()
     file(RELATIVE_PATH relative "${SOURCE_DIR}" "${resolved}")
+    if(own_layer GREATER 1 AND own_layer LESS 5 AND relative IN_LIST engine_insides)
+      list(APPEND violations "${source}: includes ${relative}, which screens reach only through EngineServices")
+      continue()
+    endif()
     string(REGEX MATCH "^[^/]+" target_folder "${relative}")
     if(NOT DEFINED layer_${target_folder})
       continue()

@@ -17,16 +17,14 @@ Lib_Manager_Comp::Lib_Manager_Comp (juce::AudioProcessor& p, EngineServices& e)
     : processor (p)
     , engine (e)
 {
-    programLookup = [&bank = engine.model()] (int program)
+    programLookup = [&listings = engine.listings()] (int program)
     {
         LibPreview::ProgramFacts facts;
-        if (const auto* programs = bank.programBank; programs != nullptr)
-        {
-            // The store answers empty and 0 for a number it holds no whole program for.
-            facts.name = programs->programName (program);
-            facts.category = programs->store.categoryByte (program) & 0xFF;
-            facts.variant = programs->store.secondCategoryByte (program) & 0xFF;
-        }
+        // The store answers empty and 0 for a number it holds no whole program for.
+        const auto& programs = listings.programs();
+        facts.name = programs.bankName (program);
+        facts.category = programs.categoryByte (program) & 0xFF;
+        facts.variant = programs.secondCategoryByte (program) & 0xFF;
         return facts;
     };
 
@@ -109,7 +107,7 @@ void Lib_Manager_Comp::buildLibraryPage()
     if (libraryPageView == nullptr)
     {
         libraryPageView = std::make_unique<LibClass> (processor, defaultLibraryFile().getFullPathName(), programLookup,
-                                                      &engine.model().fileProblems);
+                                                      &engine.fileProblems());
         addAndMakeVisible (*libraryPageView);
         pageName = "LIBRARY";
         repaint();
@@ -123,7 +121,7 @@ void Lib_Manager_Comp::buildPresetBankPage()
     if (presetBankView == nullptr)
     {
         presetBankView = std::make_unique<Plugin_Bank> (processor, defaultLibraryFile().getFullPathName(),
-                                                        programLookup, &engine.model().fileProblems);
+                                                        programLookup, &engine.fileProblems());
         addAndMakeVisible (*presetBankView);
         pageName = "PRESET BANK";
         repaint();

@@ -4,24 +4,30 @@
 #include <functional>
 #include <memory>
 
-#include <juce_gui_basics/juce_gui_basics.h>
-
 #include "../controlmap/ControlMap.h"
 #include "../events/ParameterPort.h"
-#include "../model/QorClass.h"
+#include "../model/BankListings.h"
+#include "../model/ProgramBuffers.h"
+#include "../model/SetupBuffer.h"
 #include "../skin/FeelAndLook.h"
 #include "../skin/StsResor.h"
 
+namespace juce
+{
+    class PopupMenu;
+}
+class FileProblems;
 class ObjectTransferExchange;
 class PortScan;
 class TransferMode;
 class WriteExchange;
 
-// What a screen may ask of the MIDI engine, and nothing more: the object model it shows and
-// edits, the port its parameter controls send through, the skin it draws with, the few messages
-// it sends the instrument itself, and the bits of the engine's state it follows. The engine
-// implements it; screens hold this and never the engine, so that a screen can neither reach the
-// engine's ports, queues and locks nor depend on how the engine keeps its state.
+// What a screen may ask of the MIDI engine, and nothing more: the faces of the object model it
+// shows and edits (the program edit buffers, the setup edit buffer, the banks' listings), the
+// port its parameter controls send through, the skin it draws with, the few messages it sends
+// the instrument itself, and the bits of the engine's state it follows. The engine implements
+// it; screens hold this and never the engine, so that a screen can neither reach the engine's
+// ports, queues, locks, bank files and start-up nor depend on how the engine keeps its state.
 class EngineServices
 {
 public:
@@ -34,9 +40,12 @@ public:
     virtual ~EngineServices() = default;
 
     //==============================================================================
-    // The model
-    virtual QorClass& model() noexcept = 0;
-    virtual const QorClass& model() const noexcept = 0;
+    // The model, through the faces made for screens: every edit a screen makes to an edit
+    // buffer goes through one of them or through the parameter port.
+    virtual ProgramBuffers& programBuffers() noexcept = 0;
+    virtual const ProgramBuffers& programBuffers() const noexcept = 0;
+    virtual SetupBuffer& setupBuffer() noexcept = 0;
+    virtual BankListings& listings() noexcept = 0;
     virtual ControlMap& controls() noexcept = 0;
     // The 32 favourites slots as the favourites file keeps them.
     virtual juce::MemoryBlock& favouriteSlots() noexcept = 0;
@@ -86,6 +95,10 @@ public:
     virtual void selectCurrentChannel (int channel) = 0;
     // True while a transfer of objects from the instrument runs.
     virtual bool isTransferring() const noexcept = 0;
+    // The number of the object last asked for or received from the instrument.
+    virtual int transferObjectNumber() const noexcept = 0;
+    // The files of this session that could not be read or written, for the user to be told.
+    virtual FileProblems& fileProblems() noexcept = 0;
     virtual bool outputOpen() const noexcept = 0;
     // Empty unless a test answers value menus.
     virtual const ValueMenuRunner& valueMenuAnswers() const noexcept = 0;

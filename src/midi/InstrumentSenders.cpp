@@ -134,3 +134,8 @@ bool MidiCntrState::storeZone (const juce::MemoryBlock& zone, int zoneIndex)
     sendSysex (message.getData(), (int) message.getSize());
     return true;
 }
+
+int MidiCntrState::transferObjectNumber() const noexcept
+{
+    return qor.mailbox != nullptr ? qor.mailbox->currentNumber : 0;
+}

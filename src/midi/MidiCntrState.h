@@ -11,6 +11,7 @@
 #include "../model/BankLoading.h"
 #include "../model/PlugBank.h"
 #include "../controlmap/ControlMap.h"
+#include "../model/ModelFaces.h"
 #include "../model/QorClass.h"
 #include "../skin/FeelAndLook.h"
 #include "../skin/StsResor.h"
@@ -189,8 +190,11 @@ public:
 
     //==============================================================================
     // What screens see of the engine
-    QorClass& model() noexcept override { return qor; }
-    const QorClass& model() const noexcept override { return qor; }
+    ProgramBuffers& programBuffers() noexcept override { return programBufferFace; }
+    const ProgramBuffers& programBuffers() const noexcept override { return programBufferFace; }
+    SetupBuffer& setupBuffer() noexcept override { return setupBufferFace; }
+    BankListings& listings() noexcept override { return bankListingFace; }
+    FileProblems& fileProblems() noexcept override { return qor.fileProblems; }
     ControlMap& controls() noexcept override { return controlMap; }
     juce::MemoryBlock& favouriteSlots() noexcept override { return favourites; }
     ParameterPort& parameters() noexcept override { return *this; }
@@ -199,6 +203,7 @@ public:
     int currentChannelNumber() const noexcept override { return currentChannel.load(); }
     void selectCurrentChannel (int channel) override;
     bool isTransferring() const noexcept override { return transferFlag.load(); }
+    int transferObjectNumber() const noexcept override;
     bool outputOpen() const noexcept override;
     const ValueMenuRunner& valueMenuAnswers() const noexcept override { return valueMenuRunner; }
     std::unique_ptr<ObjectTransferExchange> makeObjectTransfer() override;
@@ -239,6 +244,10 @@ public:
     GrowableList<int> lastSelectedProgram;
 
     QorClass qor;
+    // The bank engine as the processor, its sessions and the tests reach it; screens see only
+    // its faces.
+    QorClass& model() noexcept { return qor; }
+    const QorClass& model() const noexcept { return qor; }
     PlugBank plugBank;
     FeelAndLook skin;
 
@@ -248,6 +257,10 @@ public:
     mutable juce::CriticalSection listenerLock;
 
 private:
+    ProgramBuffersOf programBufferFace{ qor };
+    SetupBufferOf setupBufferFace{ qor };
+    BankListingsOf bankListingFace{ qor };
+
     std::optional<FileProblem> writeSettingsFile();
     void handleIdentityReply (const std::vector<uint8_t>& message);
     void storeDataReply (const SysexDispatch::DataReply& reply);

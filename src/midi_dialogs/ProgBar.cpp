@@ -1,5 +1,6 @@
 #include "ProgBar.h"
 
+#include "../format/ObjTypeCode.h"
 #include "../midi/EngineServices.h"
 
 namespace
@@ -167,7 +168,7 @@ int ProgBar::fillWidthFor (int first, int last, int current, bool ended, int ful
 void ProgBar::showProgress()
 {
     const bool started = shown != nullptr && (shown->isRunning() || shown->hasFinished());
-    const int current = engine.model().mailbox->currentNumber;
+    const int current = engine.transferObjectNumber();
     const int first = started ? shown->getFirstNumber() : firstNumber;
     const int last = started ? shown->getLastNumber() : lastNumber;
 

@@ -45,7 +45,7 @@ WriteSnd::WriteSnd (EngineServices& e, int type, int programChannel, int sourceN
     : engine (e)
     , objectType (type)
     , channel (type == WriteExchange::programObject ? juce::jlimit (0, 15, programChannel) : 0)
-    , grid (type == WriteExchange::programObject ? &e.model().programBank->store : &e.model().setupBank->store)
+    , grid (type == WriteExchange::programObject ? &e.listings().programs() : &e.listings().setups())
     , exchange (e.makeWriteExchange (type, channel))
 {
     const bool forProgram = objectType == WriteExchange::programObject;
@@ -61,7 +61,7 @@ WriteSnd::WriteSnd (EngineServices& e, int type, int programChannel, int sourceN
         button->addButtonListener (this);
     }
 
-    fillDisplay (forProgram ? sourceNumber : engine.model().currentSetup);
+    fillDisplay (forProgram ? sourceNumber : engine.listings().currentSetup());
     display.setTopLeftPosition (0, 0);
     addAndMakeVisible (display);
     display.addChangeListener (this);
@@ -98,10 +98,9 @@ WriteSnd::~WriteSnd()
     renameBox = nullptr;
 }
 
-ObjStore& WriteSnd::store() const
+const ObjStore& WriteSnd::store() const
 {
-    return objectType == WriteExchange::programObject ? engine.model().programBank->store
-                                                      : engine.model().setupBank->store;
+    return objectType == WriteExchange::programObject ? engine.listings().programs() : engine.listings().setups();
 }
 
 StsBut* WriteSnd::findButton (int id) const

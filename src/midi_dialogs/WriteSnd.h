@@ -92,7 +92,7 @@ public:
     WriteExchange& getExchange() noexcept { return *exchange; }
 
 private:
-    ObjStore& store() const;
+    const ObjStore& store() const;
     void fillDisplay (int number);
     void placeGrid();
     void closeRenameBox (bool takeText);

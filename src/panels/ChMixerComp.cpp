@@ -154,8 +154,7 @@ void ChMixerComp::showProgramRow (int row, int value)
     // A copy taken under the buffer's lock: program data replies rewrite it on the input thread.
     juce::MemoryBlock data;
     if (device != nullptr)
-        if (auto* buffer = device->model().editBuffers[c])
-            data = buffer->getProgramData();
+        data = device->programBuffers().programData (c);
     const auto bytes = ByteView::of (data);
     const juce::String name (RecordText::name (bytes));
     auto& slot = *channelHeader.slots[c];
@@ -178,7 +177,7 @@ void ChMixerComp::showRowValue (int row, int value)
     if (!juce::isPositiveAndBelow (c, channels) || k > controlsPerStrip)
         return;
     const int code = device != nullptr ? device->controls().displayFormat (row) : 0;
-    auto text = device != nullptr ? device->model().formatValue (code, value) : juce::String (value);
+    auto text = device != nullptr ? device->parameters().paramValueText (code, value) : juce::String (value);
     // A chain's number and name are wider than the box's field.
     if (isFxBox (k))
         text = MixerText::fieldText (text);

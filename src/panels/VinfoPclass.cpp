@@ -161,30 +161,13 @@ void VinfoPclass::takeParameterEvents()
 
 void VinfoPclass::writeChosenValue()
 {
-    auto* buffer = device != nullptr ? device->model().editBuffers[grid.channel] : nullptr;
-    if (buffer == nullptr)
+    if (device == nullptr)
         return;
-    const int v = parameterControl.value;
-    const int r = parameterControl.binding.address.block;
     const bool controllerEdit = parameterControl.binding.address.group == controllerBinding.group;
-    {
-        // The input thread rewrites the program copy and its lists under this lock.
-        const juce::ScopedLock sl (buffer->lock);
-        if (buffer->vptBlockSize() < 20)
-            return;
-        buffer->editProgramData (
-            [&] (juce::MemoryBlock& data)
-            {
-                namespace T = ProgramLayout::VptTable;
-                ProgramVpt::writeTableField (static_cast<uint8_t*> (data.getData()), (int64_t) data.getSize(), r,
-                                             controllerEdit ? T::controller : T::value, v);
-            });
-        // The table shows the value that went to the instrument, not the one it held before.
-        auto& list = controllerEdit ? buffer->fxParams.tableControllers : buffer->fxParams.tableValues;
-        if (juce::isPositiveAndBelow (r, list.size()))
-            list.set (r, (int) (int8_t) (uint8_t) v);
-    }
-    grid.repaint();
+    // The table shows the value that went to the instrument, not the one it held before.
+    if (device->programBuffers().writeTableEntry (grid.channel, parameterControl.binding.address.block, controllerEdit,
+                                                  parameterControl.value))
+        grid.repaint();
 }
 
 void VinfoPclass::followScrollBar()

@@ -125,7 +125,7 @@ int kontrols::valueOf (int row) const { return device != nullptr ? device->contr
 
 juce::String kontrols::textOf (int row, int value) const
 {
-    return device != nullptr ? device->model().formatValue (device->controls().displayFormat (row), value)
+    return device != nullptr ? device->parameters().paramValueText (device->controls().displayFormat (row), value)
                              : juce::String (value);
 }
 

@@ -29,7 +29,7 @@ namespace
         { 89, "SWITCH 4" },    { 90, "SWITCH 5" },
     };
 
-    // The entries the buffer's program shows: none when it holds no table. The caller holds the
+    // The entries the buffer's program shows: none when it holds no table. Read under the
     // buffer's lock.
     int shownEntries (const ObjProgramEditClass& buffer)
     {
@@ -69,36 +69,46 @@ juce::String vptGrid::controllerName (int number)
     return "CONTROLLER #" + juce::String (number);
 }
 
-juce::String vptGrid::cellText (const EngineServices& device, int channel, int row, int column)
+namespace
 {
-    auto* buffer = device.model().editBuffers[channel];
-    if (buffer == nullptr || column > 5 || column < 0)
-        return {};
-    // The input thread refills the buffer and its lists under this lock.
-    const juce::ScopedLock sl (buffer->lock);
-    const int count = shownEntries (*buffer);
-    if (count <= row || row < 0)
-        return {};
-    const auto& lists = buffer->fxParams;
-    switch (column)
+    // One cell of the table from the program's parameter lists.
+    juce::String cellTextOf (const FxParamLists& lists, int row, int column)
     {
-        case 0: return juce::String (element (lists.tableParamIds, row));
-        case 1: return lists.paramName (row);
-        case 2: return subsystemName (element (lists.tableDestinations, row));
-        case 3:
+        switch (column)
         {
-            int v = element (lists.tableControllers, row);
-            if (v >= 127)
-                v = element (lists.tableParamIds, row);
-            return controllerName (v);
-        }
-        case 4: return "# " + juce::String (element (lists.tableControllers, row));
-        default:
-        {
-            const int v = element (lists.tableValues, row);
-            return v < 0 ? juce::String ("---") : juce::String (v);
+            case 0: return juce::String (element (lists.tableParamIds, row));
+            case 1: return lists.paramName (row);
+            case 2: return vptGrid::subsystemName (element (lists.tableDestinations, row));
+            case 3:
+            {
+                int v = element (lists.tableControllers, row);
+                if (v >= 127)
+                    v = element (lists.tableParamIds, row);
+                return vptGrid::controllerName (v);
+            }
+            case 4: return "# " + juce::String (element (lists.tableControllers, row));
+            default:
+            {
+                const int v = element (lists.tableValues, row);
+                return v < 0 ? juce::String ("---") : juce::String (v);
+            }
         }
     }
+} // namespace
+
+juce::String vptGrid::cellText (const EngineServices& device, int channel, int row, int column)
+{
+    if (column > 5 || column < 0)
+        return {};
+    juce::String text;
+    // The input thread refills the buffer and its lists: the face reads them under its lock.
+    device.programBuffers().read (channel,
+                                  [&] (const ObjProgramEditClass& buffer)
+                                  {
+                                      if (shownEntries (buffer) > row && row >= 0)
+                                          text = cellTextOf (buffer.fxParams, row, column);
+                                  });
+    return text;
 }
 
 void vptGrid::resized()
@@ -132,11 +142,8 @@ void vptGrid::mouseDown (const juce::MouseEvent& e)
             selectedColumn = c;
     int count = 0;
     if (device != nullptr)
-        if (auto* buffer = device->model().editBuffers[channel])
-        {
-            const juce::ScopedLock sl (buffer->lock);
-            count = shownEntries (*buffer);
-        }
+        device->programBuffers().read (channel,
+                                       [&] (const ObjProgramEditClass& buffer) { count = shownEntries (buffer); });
     if (count > selectedRow && (selectedColumn == controllerColumn || selectedColumn == valueColumn))
     {
         events.add ((ControlEvent::Word) editRequest);

@@ -66,7 +66,8 @@ void B3drawers::parameterChanged (int row, int value)
         return;
     for (auto* drawbar : drawbars)
         if (drawbar->getItem() == row)
-            drawbar->setValueText (value, device->model().formatValue (device->controls().displayFormat (row), value));
+            drawbar->setValueText (value,
+                                   device->parameters().paramValueText (device->controls().displayFormat (row), value));
 }
 
 void B3drawers::stsContEvent (StsCont*, ControlEvent::Word event)

@@ -95,7 +95,7 @@ void ButtonLayerClass::load (int channel, const juce::MemoryBlock& layer)
 
     layerName = layerNameOf (layer);
     if (layerName == "LayerNameHere0123456" || layerName == juce::String::repeatedString (" ", nameLength))
-        layerName = device->model().formatValue (keyMap1->binding.formatCode, keyMap1->value);
+        layerName = device->parameters().paramValueText (keyMap1->binding.formatCode, keyMap1->value);
     repaint (nameArea);
     repaint (stripArea);
 }
@@ -207,11 +207,10 @@ void LayerSumCont::placeRows()
 
 void LayerSumCont::load (int channel)
 {
-    auto* buffer = device->model().editBuffers[channel];
-    const auto data = buffer != nullptr ? buffer->getProgramData() : juce::MemoryBlock();
+    const auto data = device->programBuffers().programData (channel);
     const int count = juce::jlimit (0, rowCount, ByteView::of (data).read (0, ProgramLayout::layerCount));
     for (int i = 0; i < count; ++i)
-        rows.getUnchecked (i)->load (channel, buffer->getLayerData (i));
+        rows.getUnchecked (i)->load (channel, device->programBuffers().layerData (channel, i));
     showRows (count);
 }
 

@@ -27,7 +27,7 @@ Prg_Copy::Prg_Copy (EngineServices* d, int ch, int layer)
     : device (d)
     , channel (ch)
     , targetLayer (layer)
-    , grid (&d->model().programBank->store)
+    , grid (&d->listings().programs())
     , layerList (d)
 {
     setBufferedToImage (true);
@@ -134,7 +134,7 @@ void Prg_Copy::paint (juce::Graphics& g)
     const int program = juce::jmax (1, device->controls().value (channel * 16 + 11));
     g.setFont (juce::Font ("Arial", 14.0f, juce::Font::bold));
     g.setColour (juce::Colour (0xffeeeeee));
-    g.drawText ("Copy to " + device->model().programBank->programName (program).trim() + " Layer " +
+    g.drawText ("Copy to " + device->listings().programs().bankName (program).trim() + " Layer " +
                     juce::String (targetLayer + 1) + " From:",
                 40, 20, 400, 14, juce::Justification::centredLeft, false);
 }
@@ -163,7 +163,7 @@ void Prg_Copy::changeListenerCallback (juce::ChangeBroadcaster* source)
 
 void Prg_Copy::chooseSource (int program)
 {
-    auto& store = device->model().programBank->store;
+    const auto& store = device->listings().programs();
     if (store.objectSize (program) < shortestProgram)
         return;
     if (!sourceChosen)
@@ -199,7 +199,7 @@ void Prg_Copy::chooseSource (int program)
         row->keyMap1->setParamValue (layer.keyMap);
         auto name = layer.name;
         if (name == "LayerNameHere0123456" || name.trim().isEmpty())
-            name = device->model().formatValue (row->keyMap1->binding.formatCode, row->keyMap1->value);
+            name = device->parameters().paramValueText (row->keyMap1->binding.formatCode, row->keyMap1->value);
         row->layerName = name;
         row->repaint();
     }
@@ -220,8 +220,7 @@ void Prg_Copy::copySelectedLayer()
         statusLabel.setText (statusText() + " - Not copied: the layer is incomplete.", juce::dontSendNotification);
         return;
     }
-    if (auto* buffer = device->model().editBuffers[channel])
-        buffer->setLayerData (block, targetLayer);
+    device->programBuffers().replaceLayer (channel, targetLayer, block);
     juce::MemoryBlock message;
     buildSysexObjectMessage (2, channel, 1, targetLayer, block, 1, message);
     device->sendSysex (message.getData(), (int) message.getSize());

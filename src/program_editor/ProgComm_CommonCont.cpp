@@ -84,8 +84,7 @@ ProgComm_CommonCont::~ProgComm_CommonCont()
 void ProgComm_CommonCont::refresh (int ch)
 {
     channel = ch;
-    auto* buffer = device->model().editBuffers[ch];
-    const auto data = buffer != nullptr ? buffer->getProgramData() : juce::MemoryBlock();
+    const auto data = device->programBuffers().programData (ch);
     for (int i = 0; i < controls.size(); ++i)
     {
         auto* control = controls.getUnchecked (i);

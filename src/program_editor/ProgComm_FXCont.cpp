@@ -100,11 +100,7 @@ ProgComm_FXCont::~ProgComm_FXCont()
         control->removeChangeListener (this);
 }
 
-juce::MemoryBlock ProgComm_FXCont::programData() const
-{
-    auto* buffer = device->model().editBuffers[channel];
-    return buffer != nullptr ? buffer->getProgramData() : juce::MemoryBlock();
-}
+juce::MemoryBlock ProgComm_FXCont::programData() const { return device->programBuffers().programData (channel); }
 
 void ProgComm_FXCont::configureSend (int slot, int sendType, const juce::MemoryBlock& data)
 {

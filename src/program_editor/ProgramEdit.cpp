@@ -63,8 +63,7 @@ bool ProgramEdit::passOwnValueEntry (juce::ChangeBroadcaster* source)
 
 int ProgramEdit::importTargets() const
 {
-    auto* buffer = device->model().editBuffers[channel];
-    const auto data = buffer != nullptr ? buffer->getProgramData() : juce::MemoryBlock();
+    const auto data = device->programBuffers().programData (channel);
     return juce::jlimit (0, LayerSumCont::rowCount, ByteView::of (data).read (0, ProgramLayout::layerCount));
 }
 

@@ -48,28 +48,23 @@ ProgramEditorBase::ProgramEditorBase (EngineServices* d, ScreenHistory& shownScr
     lcd.setTopLeftPosition (lcdAt);
 
     for (int c = 0; c < channelCount; ++c)
-        if (auto* buffer = device->model().editBuffers[c])
-        {
-            seenAnnouncements[(size_t) c] = buffer->announcements();
-            buffer->addChangeListener (this);
-        }
+    {
+        seenAnnouncements[(size_t) c] = device->programBuffers().announcements (c);
+        device->programBuffers().addListener (c, this);
+    }
     setVisible (false);
 }
 
 ProgramEditorBase::~ProgramEditorBase()
 {
     for (int c = 0; c < channelCount; ++c)
-        if (auto* buffer = device->model().editBuffers[c])
-            buffer->removeChangeListener (this);
+        device->programBuffers().removeListener (c, this);
     fxPage.removeChangeListener (this);
 }
 
 bool ProgramEditorBase::isOrganProgram (EngineServices& engine, int ch)
 {
-    auto* buffer = engine.model().editBuffers[ch];
-    if (buffer == nullptr)
-        return false;
-    const auto data = buffer->getProgramData();
+    const auto data = engine.programBuffers().programData (ch);
     return data.getSize() > organMarkByte && static_cast<const char*> (data.getData())[organMarkByte] == 'x';
 }
 
@@ -121,8 +116,7 @@ void ProgramEditorBase::showFirstPage()
 
 void ProgramEditorBase::loadDisplay()
 {
-    auto* buffer = device->model().editBuffers[channel];
-    const auto data = buffer != nullptr ? buffer->getProgramData() : juce::MemoryBlock();
+    const auto data = device->programBuffers().programData (channel);
     const auto bytes = ByteView::of (data);
     const int category = bytes.read (0, ProgramLayout::category);
     lcd.setObjectInfo (channelNumber, category, bytes.read (0, ProgramLayout::secondCategory),
@@ -228,18 +222,14 @@ void ProgramEditorBase::changeListenerCallback (juce::ChangeBroadcaster* source)
     if (passOwnValueEntry (source))
         return;
 
-    for (int c = 0; c < channelCount; ++c)
+    if (const int c = device->programBuffers().channelOf (source); c >= 0)
     {
-        auto* buffer = device->model().editBuffers[c];
-        if (buffer == nullptr || source != buffer)
-            continue;
-        const auto now = buffer->announcements();
+        const auto now = device->programBuffers().announcements (c);
         auto& seen = seenAnnouncements[(size_t) c];
         for (size_t code = 0; code < now.size(); ++code)
             if (now[code] != seen[code])
                 followEditBuffer (c, (int) code);
         seen = now;
-        return;
     }
 }
 

@@ -53,9 +53,7 @@ void ProgramVuxEdit::listTableControllers (const juce::MemoryBlock& program, juc
 void ProgramVuxEdit::loadPages()
 {
     drawbars.setChannel (channel);
-    auto* buffer = device->model().editBuffers[channel];
-    listTableControllers (buffer != nullptr ? buffer->getProgramData() : juce::MemoryBlock(), drawbars.vptControllers,
-                          drawbars.vptValues);
+    listTableControllers (device->programBuffers().programData (channel), drawbars.vptControllers, drawbars.vptValues);
     for (int k = 0; k < B3drawers::drawbarCount; ++k)
     {
         const int at = drawbars.vptControllers.indexOf (B3drawers::controllers[(size_t) k]);

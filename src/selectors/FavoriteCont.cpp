@@ -148,12 +148,12 @@ void FavoriteCont::setSlotText (int index, int favouriteKind, int number)
     }
     else if (favouriteKind == FavoriteKind::program)
     {
-        const auto face = ProgramFace::of (*device->model().programBank, number);
+        const auto face = ProgramFace::of (device->listings().programs(), number);
         s.setObject (number, face.category, face.name, face.categoryText, 0, face.mark);
     }
     else
     {
-        s.setObject (number, 0, device->model().setupBank->setupName (number), {}, 1, {});
+        s.setObject (number, 0, device->listings().setups().bankName (number), {}, 1, {});
     }
 }
 

@@ -4,6 +4,8 @@
 #include "../widgets/WindowSession.h"
 #include "ButtonShadows.h"
 #include "SelectorKeypad.h"
+#include "../format/FxEffectCodes.h"
+#include "../model/ObjStore.h"
 
 namespace
 {
@@ -134,7 +136,7 @@ void FxcSelClass::placeButtons (const juce::OwnedArray<StsBut>& list)
 
 void FxcSelClass::openScreen (const ScreenArgs& args, const ScreenStage& stage)
 {
-    auto& newGrid = replaceGrid (&device->model().fxChainBank->store);
+    auto& newGrid = replaceGrid (&device->listings().fxChains());
     newGrid.applyStandardConfiguration (args.type, args.channel);
     newGrid.homeRectangle = { 0, 0, 274, 544 };
     newGrid.setBounds (newGrid.homeRectangle);
@@ -217,7 +219,7 @@ void FxcSelClass::setTitle (int ch, int s, int chain)
     if (ch != channel || s != slot)
         return;
 
-    const auto& store = device->model().fxChainBank->store;
+    const auto& store = device->listings().fxChains();
     const int category = store.categoryByte (chain);
     display.setObjectInfo (chain, category, category, store.objectName (chain), store.categoryName (chain),
                            titleFor (ch, s), {});
@@ -260,11 +262,9 @@ void FxcSelClass::pressFilter (StsBut& button)
     if (button.getButtonId() == 200)
         return grid->loadObjectList (4, 0);
 
-    auto& bank = *device->model().fxChainBank;
-    bank.buildCategoryIndex();
     for (int f = 0; f < FxEffectCodes::familyCount; ++f)
         if (button.getText() == FxEffectCodes::familyName (f))
-            return grid->showIdList (withoutRepeats (bank.familyLists[f]));
+            return grid->showIdList (withoutRepeats (device->listings().fxChainFamily (f)));
 }
 
 void FxcSelClass::selectNone()

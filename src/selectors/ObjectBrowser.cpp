@@ -4,6 +4,7 @@
 #include "../widgets/WindowSession.h"
 #include "ButtonShadows.h"
 #include "SelectorKeypad.h"
+#include "../model/ObjStore.h"
 
 namespace
 {

@@ -40,7 +40,7 @@ public:
     // while closed.
     struct Hosting
     {
-        ObjStore* store = nullptr;
+        const ObjStore* store = nullptr;
         int typeCode = 0;
         bool withButtons = false;
         juce::Point<int> parking;

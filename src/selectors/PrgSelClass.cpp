@@ -95,11 +95,11 @@ void PrgSelClass::loadProgram (int ch, int newProgram)
         return;
 
     program = newProgram;
-    const auto& bank = *device->model().programBank;
-    const int category = bank.store.categoryByte (newProgram);
-    const bool organ = isOrganProgram (bank.store, newProgram);
-    programDisplay.setObjectInfo (newProgram, category, bank.store.secondCategoryByte (newProgram),
-                                  bank.programName (newProgram), programCategoryName (category),
+    const auto& programs = device->listings().programs();
+    const int category = programs.categoryByte (newProgram);
+    const bool organ = isOrganProgram (programs, newProgram);
+    programDisplay.setObjectInfo (newProgram, category, programs.secondCategoryByte (newProgram),
+                                  programs.bankName (newProgram), programCategoryName (category),
                                   "Ch. " + juce::String (channel + 1), organ ? "Vux" : "Plio");
 
     panelKind = organ ? organPanelKind : category;
@@ -123,7 +123,7 @@ void PrgSelClass::showValue (StsCont& control, int value)
     // says so, as the instrument does, rather than showing the number.
     if (value < 0 && device->controls().rowScope (row) == RowScope::controller)
         return control.setValueText (value, "NONE");
-    control.setValueText (value, device->model().formatValue (device->controls().displayFormat (row), value));
+    control.setValueText (value, device->parameters().paramValueText (device->controls().displayFormat (row), value));
 }
 
 void PrgSelClass::parameterChanged (int row, int value)

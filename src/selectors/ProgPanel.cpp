@@ -60,7 +60,7 @@ ProgPanel::ProgPanel (EngineServices* d, ScreenHistory& shownScreens)
     : device (d)
     , screens (shownScreens)
     , typeCode (SelectorTypeCode::programs)
-    , grid (&d->model().programBank->store)
+    , grid (&d->listings().programs())
     , closeButton ("CLOSE", 0, false, bodyHeight, 12.0f)
 {
     setOpaque (true);

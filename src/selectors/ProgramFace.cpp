@@ -9,10 +9,9 @@ namespace
     constexpr int shortestDescribed = 50;
 } // namespace
 
-ProgramFace ProgramFace::of (const ObjProgramBankClass& bank, int program)
+ProgramFace ProgramFace::of (const ObjStore& store, int program)
 {
     ProgramFace face;
-    const auto& store = bank.store;
     bool organ = false;
     if (store.rawSpan (program) >= shortestDescribed)
     {
@@ -21,7 +20,7 @@ ProgramFace ProgramFace::of (const ObjProgramBankClass& bank, int program)
         const auto mark = store.readObjectBytes (program, ProgramLayout::organMark.offset, 1);
         organ = mark.getSize() == 1 && (uint8_t) mark[0] == ProgramLayout::organMarkCharacter;
     }
-    face.name = bank.programName (program);
+    face.name = store.bankName (program);
     face.categoryText = programCategoryName (face.category);
     face.mark = organ ? "Vux" : "Plio";
     return face;

@@ -2,7 +2,7 @@
 
 #include <juce_core/juce_core.h>
 
-class ObjProgramBankClass;
+class ObjStore;
 
 // What a display shows of a program: its category with the picture row, its name, the
 // category's name and the mark of its voice ("Vux" for an organ-mode program, else "Plio").
@@ -15,5 +15,5 @@ struct ProgramFace
     juce::String categoryText;
     juce::String mark;
 
-    static ProgramFace of (const ObjProgramBankClass& bank, int program);
+    static ProgramFace of (const ObjStore& programs, int program);
 };

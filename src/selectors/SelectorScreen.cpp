@@ -15,7 +15,7 @@ SelectorScreen::~SelectorScreen()
     knob.removeChangeListener (this);
 }
 
-StsGrid& SelectorScreen::replaceGrid (ObjStore* store)
+StsGrid& SelectorScreen::replaceGrid (const ObjStore* store)
 {
     if (grid != nullptr)
         grid->removeChangeListener (this);

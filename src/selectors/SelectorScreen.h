@@ -26,7 +26,7 @@ public:
     ~SelectorScreen() override;
 
     // Replaces the grid with a fresh one on the given store (the screen listens to it).
-    StsGrid& replaceGrid (ObjStore* store);
+    StsGrid& replaceGrid (const ObjStore* store);
 
     // A press or a drag on the screen's own surface does nothing.
     void mouseDown (const juce::MouseEvent&) override {}

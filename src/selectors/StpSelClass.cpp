@@ -59,7 +59,7 @@ namespace
 
 StpSelClass::StpSelClass (EngineServices* d)
     : device (d)
-    , grid (&d->model().setupBank->store)
+    , grid (&d->listings().setups())
     , zones (d, false, true)
 {
     setOpaque (true);

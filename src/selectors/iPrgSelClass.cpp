@@ -72,7 +72,7 @@ namespace
 iPrgSelClass::iPrgSelClass (EngineServices* d, ScreenHistory* h)
     : device (d)
     , history (h)
-    , grid (&d->model().programBank->store)
+    , grid (&d->listings().programs())
 {
     setOpaque (true);
     addChildComponent (grid);
@@ -221,10 +221,7 @@ int iPrgSelClass::currentProgram() const
     return program < 1 ? 1 : program;
 }
 
-bool iPrgSelClass::isPresent (int program) const
-{
-    return device->model().programBank->store.objectSize (program) >= 21;
-}
+bool iPrgSelClass::isPresent (int program) const { return device->listings().programs().objectSize (program) >= 21; }
 
 void iPrgSelClass::listAllAndSelect (int program)
 {
@@ -237,7 +234,7 @@ void iPrgSelClass::setChannelProgram (int ch, int program)
 {
     if (ch != channel)
         return;
-    const auto face = ProgramFace::of (*device->model().programBank, program);
+    const auto face = ProgramFace::of (device->listings().programs(), program);
     display.setObjectInfo (program, face.category, face.pictureRow, face.name, face.categoryText,
                            "Ch. " + juce::String (channel + 1), face.mark);
 }

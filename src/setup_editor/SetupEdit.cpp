@@ -10,6 +10,7 @@
 #include "../model/BankClasses.h"
 #include "../widgets/Message_Box.h"
 #include "../widgets/WindowSession.h"
+#include "../model/ObjMultiClass.h"
 
 namespace
 {
@@ -90,12 +91,12 @@ SetupEdit::SetupEdit (EngineServices* d, ScreenHistory& shownScreens)
     setOpaque (true);
     setVisible (false);
     buildPage (0, SetupPageId::zone);
-    device->model().setupEditBuffer->addChangeListener (this);
+    device->setupBuffer().addListener (this);
 }
 
 SetupEdit::~SetupEdit()
 {
-    device->model().setupEditBuffer->removeChangeListener (this);
+    device->setupBuffer().removeListener (this);
     if (progressBar != nullptr)
         progressBar->removeChangeListener (this);
     if (messageBox != nullptr)
@@ -138,7 +139,7 @@ void SetupEdit::loadSetup (int setupNumber, int x, int y, int width, int height)
     lcd->setBounds (lcdHome.getX() + 280, lcdHome.getY(), lcd->width, lcd->height);
     lcdBackdrop = { lcd->getX(), lcd->getY(), 280, 150 };
 
-    const auto common = device->model().setupEditBuffer->common.getCommonData();
+    const auto common = device->setupBuffer().setup()->common.getCommonData();
     const auto bytes = ByteView::of (common);
     constexpr int pictureColumnByte = 53;
     const auto name = latin1Text (RecordText::name (bytes, 0, SetupLayout::name, RecordText::Characters::latin1));
@@ -153,7 +154,7 @@ void SetupEdit::loadSetup (int setupNumber, int x, int y, int width, int height)
 
 void SetupEdit::selectZone (int zone)
 {
-    const auto count = SetupZoneCount::of (*device->model().setupEditBuffer).usable();
+    const auto count = SetupZoneCount::of (*device->setupBuffer().setup()).usable();
     // No zones at all still leaves a zone of the buffer's sixteen current.
     currentZone = count > zone ? juce::jmax (0, zone) : juce::jmax (0, count - 1);
     showZoneButtons (count, currentZone);
@@ -200,7 +201,7 @@ void SetupEdit::retireArpPage()
 // a block the zone's bytes do not hold (in whole or in part) gives what is there, or nothing.
 juce::MemoryBlock SetupEdit::zoneArpRecord (int zone) const
 {
-    const auto& setup = *device->model().setupEditBuffer;
+    const auto& setup = *device->setupBuffer().setup();
     if (!juce::isPositiveAndBelow (zone, setup.zones.size()) || !setup.zones[zone]->hasBlockIndex())
         return {};
     const auto index = setup.zones[zone]->getBlockIndex();
@@ -220,8 +221,8 @@ void SetupEdit::buildPage (int zone, int pageId)
 {
     deletePage();
     commandButton (StsButId::close)->setVisible (true);
-    auto& setup = *device->model().setupEditBuffer;
-    setup.addChangeListener (this);
+    const auto& setup = *device->setupBuffer().setup();
+    device->setupBuffer().addListener (this);
 
     if (pageId == SetupPageId::arp)
     {
@@ -239,7 +240,7 @@ void SetupEdit::buildPage (int zone, int pageId)
         addAndMakeVisible (*page);
         page->setBounds (pageBounds);
         page->placeContent();
-        setup.indexZones();
+        device->setupBuffer().indexZones();
         if (pageId != SetupPageId::mix)
             page->showZone (zone);
         page->addChangeListener (this);
@@ -286,7 +287,7 @@ void SetupEdit::stsbutClicked (StsBut* source, int id)
 
 void SetupEdit::changeListenerCallback (juce::ChangeBroadcaster* source)
 {
-    if (source == device->model().setupEditBuffer)
+    if (device->setupBuffer().isSource (source))
         return setupBufferChanged();
     if (page != nullptr && source == page.get())
         return forwardValueEntry (page->events, page->valueEntryControl());
@@ -312,8 +313,8 @@ void SetupEdit::forwardValueEntry (juce::Array<ControlEvent::Word>& source, Marv
 
 void SetupEdit::setupBufferChanged()
 {
-    auto& setup = *device->model().setupEditBuffer;
-    for (const int code : setup.takeReplies())
+    const auto& setup = *device->setupBuffer().setup();
+    for (const int code : device->setupBuffer().takeReplies())
     {
         if (page != nullptr)
             page->setupReplied (code, currentZone);

@@ -7,6 +7,7 @@
 #include "../midi/RequestTemplates.h"
 #include "../model/BankClasses.h"
 #include "../widgets/Message_Box.h"
+#include "../model/ObjMultiClass.h"
 
 namespace
 {
@@ -28,7 +29,7 @@ namespace
 void SetupEdit::askToDuplicate()
 {
     // There is no seventeenth zone to copy into.
-    const auto count = SetupZoneCount::of (*device->model().setupEditBuffer);
+    const auto count = SetupZoneCount::of (*device->setupBuffer().setup());
     if (count.hasByte && count.raw >= ObjMultiClass::zoneCount)
         return;
     openBox ("Duplicate Zone " + juce::String (currentZone + 1) + "  ?", duplicateBox);
@@ -36,7 +37,7 @@ void SetupEdit::askToDuplicate()
 
 void SetupEdit::askToDelete()
 {
-    const auto count = SetupZoneCount::of (*device->model().setupEditBuffer);
+    const auto count = SetupZoneCount::of (*device->setupBuffer().setup());
     if (count.hasByte && count.raw == fewestZones)
         return;
     openBox ("Delete Zone " + juce::String (currentZone + 1) + " ?", deleteBox);
@@ -101,14 +102,15 @@ void SetupEdit::messageBoxTimeout (Message_Box* box, int messageId)
 
 void SetupEdit::afterDuplicate()
 {
-    auto& setup = *device->model().setupEditBuffer;
-    const auto count = SetupZoneCount::of (setup);
+    const auto count = SetupZoneCount::of (*device->setupBuffer().setup());
     const int c = count.hasByte ? count.raw : 0;
     if (count.hasByte && c < ObjMultiClass::zoneCount)
-    {
-        SetupZoneCount::write (setup, c + 1);
-        copyZone (setup, currentZone, c);
-    }
+        device->setupBuffer().edit (
+            [&] (ObjMultiClass& setup)
+            {
+                SetupZoneCount::write (setup, c + 1);
+                copyZone (setup, currentZone, c);
+            });
     const int shownCount = juce::jmin (c + 1, (int) ObjMultiClass::zoneCount);
     showZoneButtons (shownCount, currentZone);
     sendRequest (makeSetupHeaderRequest());
@@ -126,7 +128,7 @@ void SetupEdit::afterDuplicate()
 void SetupEdit::afterDelete()
 {
     closeBox();
-    auto& setup = *device->model().setupEditBuffer;
+    const auto& setup = *device->setupBuffer().setup();
     const auto count = SetupZoneCount::of (setup);
     if (!count.hasByte)
     {
@@ -136,11 +138,13 @@ void SetupEdit::afterDelete()
     }
 
     if (count.raw > fewestZones)
-    {
-        SetupZoneCount::write (setup, count.raw - 1);
-        for (int i = currentZone; i < count.usable() - 1; ++i)
-            copyZone (setup, i + 1, i);
-    }
+        device->setupBuffer().edit (
+            [&] (ObjMultiClass& edited)
+            {
+                SetupZoneCount::write (edited, count.raw - 1);
+                for (int i = currentZone; i < count.usable() - 1; ++i)
+                    copyZone (edited, i + 1, i);
+            });
     const int remaining = SetupZoneCount::of (setup).usable();
     showZoneButtons (remaining, currentZone);
     sendRequest (makeSetupHeaderRequest());
@@ -170,7 +174,7 @@ void SetupEdit::rereadStep()
 {
     const int p = progressBar->filled + 1;
     const int zone = rereadFirstZone + p;
-    if (zone < SetupZoneCount::of (*device->model().setupEditBuffer).usable() && p < progressBar->segments)
+    if (zone < SetupZoneCount::of (*device->setupBuffer().setup()).usable() && p < progressBar->segments)
         sendRequest (makeSetupZoneRequest (zone));
     progressBar->filled = p;
     if (p < progressBar->segments)

@@ -5,6 +5,7 @@
 #include "../model/BankClasses.h"
 #include "../skin/SkinImage.h"
 #include "../widgets/MarvolenCont.h"
+#include "../model/ObjMultiClass.h"
 
 namespace
 {
@@ -14,7 +15,7 @@ namespace
     }
 } // namespace
 
-SetupZoneCount SetupZoneCount::of (ObjMultiClass& setup)
+SetupZoneCount SetupZoneCount::of (const ObjMultiClass& setup)
 {
     const juce::ScopedLock sl (setup.lock);
     const auto common = setup.common.getCommonData();
@@ -51,7 +52,7 @@ void SetupPage::listenTo (MarvolenCont& control)
 
 MarvolenCont* SetupPage::valueEntryControl() const { return reported[entryIndex]; }
 
-ObjMultiClass& SetupPage::setup() const { return *device->model().setupEditBuffer; }
+const ObjMultiClass& SetupPage::setup() const { return *device->setupBuffer().setup(); }
 
 void SetupPage::sendSetupRequest (const juce::MemoryBlock& request) const
 {

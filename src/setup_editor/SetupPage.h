@@ -53,7 +53,7 @@ struct SetupZoneCount
     // The zones that exist in the edit buffer: never more than its sixteen.
     int usable() const noexcept { return juce::jlimit (0, SetupLayout::maxZones, raw); }
 
-    static SetupZoneCount of (ObjMultiClass& setup);
+    static SetupZoneCount of (const ObjMultiClass& setup);
     // Writes a new count into the common part (when it holds the byte).
     static void write (ObjMultiClass& setup, int count);
 };
@@ -115,7 +115,8 @@ protected:
     // centred over each control, ending 4 pixels above it.
     static void drawOwnerCaptions (juce::Graphics& g, const juce::Array<MarvolenCont*>& controls);
 
-    ObjMultiClass& setup() const;
+    // The setup edit buffer to read; changes go through the services' setup buffer.
+    const ObjMultiClass& setup() const;
     void sendZoneRequest (int zone) const;
     void sendSetupRequest (const juce::MemoryBlock& request) const;
 

@@ -26,7 +26,7 @@ Stp_Copy::Stp_Copy (EngineServices* d, int zone)
     : device (d)
     , targetZone (zone)
     , sourceBuffer (std::make_unique<ObjMultiClass>())
-    , setupGrid (&d->model().setupBank->store)
+    , setupGrid (&d->listings().setups())
     , zoneOverview (d, true, false)
 {
     closeButton.noPressedLook = true;
@@ -98,7 +98,7 @@ void Stp_Copy::paint (juce::Graphics& g)
     device->panelLook().drawThinFrame (g, gridFrame.getX(), gridFrame.getY(), gridFrame.getWidth(),
                                        gridFrame.getHeight());
     // Setup 0 names no stored setup; the header names the setup being edited instead.
-    const auto edited = nameOf (device->model().setupEditBuffer->common.getCommonData()).trim();
+    const auto edited = nameOf (device->setupBuffer().setup()->common.getCommonData()).trim();
     g.setFont (juce::Font ("Arial", 14.0f, juce::Font::bold));
     g.setColour (juce::Colour (0xffeeeeee));
     g.drawText ("Copy to " + edited + " Zone " + juce::String (targetZone + 1) + " From:", headerArea,
@@ -135,7 +135,7 @@ void Stp_Copy::chooseSource (int setupNumber)
         repaint();
     }
     sourceSetup = setupNumber;
-    device->model().setupBank->loadSetup (sourceSetup, *sourceBuffer);
+    device->listings().copySetup (sourceSetup, *sourceBuffer);
     const auto name = nameOf (sourceBuffer->common.getCommonData());
     zoneOverview.updateFromMulti (sourceBuffer.get());
     sourceName = name.trim();
@@ -174,7 +174,7 @@ juce::String Stp_Copy::zoneText() const
     // The program's name fills its field with blanks, which would stand between the name and
     // what the line says of the copy.
     return sourceName + ": zone " + juce::String (row + 1) + ": " +
-           device->model().formatValue (program->binding.formatCode, program->value).trimEnd();
+           device->parameters().paramValueText (program->binding.formatCode, program->value).trimEnd();
 }
 
 void Stp_Copy::stsbutClicked (StsBut* source, int buttonId)

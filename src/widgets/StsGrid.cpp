@@ -10,7 +10,7 @@ namespace
     constexpr float underRows = 0xe6 / 255.0f, overRows = 0x33 / 255.0f;
 } // namespace
 
-StsGrid::StsGrid (ObjStore* objectStore)
+StsGrid::StsGrid (const ObjStore* objectStore)
     : store (objectStore)
 {
     backgroundImage = ZERVA_SKIN (grid_background_rgb);

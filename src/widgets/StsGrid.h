@@ -26,7 +26,7 @@ class StsGrid : public juce::Component,
                 public juce::ChangeBroadcaster
 {
 public:
-    explicit StsGrid (ObjStore* store);
+    explicit StsGrid (const ObjStore* store);
     ~StsGrid() override;
 
     void mouseDown (const juce::MouseEvent&) override;
@@ -55,7 +55,7 @@ public:
     int visibleRows() const noexcept { return rowHeight > 0 ? height / rowHeight : 0; }
     int maximumFirstRow() const noexcept { return rowCount - visibleRows(); }
 
-    ObjStore* store;
+    const ObjStore* store;
     juce::Array<ControlEvent::Word> events;
     int channel = 0;
     int listWidth = 242;

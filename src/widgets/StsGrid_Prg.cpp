@@ -11,7 +11,7 @@ namespace
     constexpr int shortestCategorised = 24;
 } // namespace
 
-StsGrid_Prg::StsGrid_Prg (ObjStore* objectStore)
+StsGrid_Prg::StsGrid_Prg (const ObjStore* objectStore)
     : StsGrid (objectStore)
 {
     iconSheet = ZERVA_SKIN (category_icons_argb);

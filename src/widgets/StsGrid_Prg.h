@@ -12,7 +12,7 @@ public:
     // The program selector's grid size.
     static constexpr int programSelectorWidth = 310, programSelectorHeight = 544;
 
-    explicit StsGrid_Prg (ObjStore* store);
+    explicit StsGrid_Prg (const ObjStore* store);
 
     void addPrGridListener (PrGridListener* listener) { listeners.add (listener); }
     void mouseDoubleClick (const juce::MouseEvent&) override;

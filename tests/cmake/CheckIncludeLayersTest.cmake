@@ -89,6 +89,19 @@ layer_case(loop_across_layers "midi/Engine.h: includes widgets/Knob.h, a higher 
   "widgets/Knob.h>../midi/Engine.h"
   "midi/Engine.h>../widgets/Knob.h")
 
+# A screen or a control that includes the engine's insides rather than the faces it is given;
+# the application may.
+layer_case(screen_includes_engine
+  "selectors/Selector.cpp: includes model/QorClass.h, which screens reach only through EngineServices\n *widgets/Grid.h: includes midi/MidiCntrState.h"
+  "model/QorClass.h"
+  "midi/MidiCntrState.h>../model/QorClass.h"
+  "selectors/Selector.cpp>../model/QorClass.h"
+  "widgets/Grid.h>../midi/MidiCntrState.h")
+layer_case(application_includes_engine "ok"
+  "model/QorClass.h"
+  "midi/MidiCntrState.h>../model/QorClass.h"
+  "app/Session.cpp>../midi/MidiCntrState.h")
+
 if(failures)
   list(JOIN failures "\n" text)
   message(FATAL_ERROR "${text}")

@@ -116,7 +116,7 @@ TEST_F (ProgramSelectorWindow, AnOrganProgramShowsItsMark)
     auto& bank = *app.engine().qor.programBank;
     int organ = 0;
     for (const int id : bank.store.listIds (4, 0))
-        if (ProgramFace::of (bank, id).mark == "Vux")
+        if (ProgramFace::of (bank.store, id).mark == "Vux")
         {
             organ = id;
             break;

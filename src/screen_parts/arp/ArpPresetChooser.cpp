@@ -3,6 +3,8 @@
 #include "../../format/ArpRecord.h"
 #include "../../midi/EngineServices.h"
 #include "../../skin/SkinImage.h"
+#include "../../format/RecordFields.h"
+#include "../../model/ObjStore.h"
 
 namespace
 {
@@ -12,7 +14,7 @@ namespace
     constexpr int markWidth = 322;
     constexpr int thumbX = 332;
 
-    ObjStore& presetStore (EngineServices& device) { return device.model().arpPresets.store; }
+    const ObjStore& presetStore (EngineServices& device) { return device.listings().arpPresets(); }
 } // namespace
 
 namespace ArpPresetText

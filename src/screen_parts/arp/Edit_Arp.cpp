@@ -7,11 +7,12 @@ namespace
     // The edit buffer's update code for a stored arpeggiator record (replyData).
     constexpr size_t arpRecordCode = 36;
 
-    ObjProgramEditClass* targetBuffer (EngineServices& device, ArpTarget target)
+    // The channel whose edit buffer the page follows; -1 for a zone.
+    int followedChannelOf (ArpTarget target)
     {
-        if (!target.isChannelProgram() || !juce::isPositiveAndBelow (target.index, 16))
-            return nullptr;
-        return device.model().editBuffers[target.index];
+        if (!target.isChannelProgram() || !juce::isPositiveAndBelow (target.index, ProgramBuffers::channelCount))
+            return -1;
+        return target.index;
     }
 } // namespace
 
@@ -24,19 +25,19 @@ Edit_Arp::Edit_Arp (EngineServices& d, ArpTarget target)
 
     // Only the target channel's records count: another channel's record, or a layer reply
     // that follows it, says nothing about this page.
-    if (auto* buffer = targetBuffer (device, target))
+    followedChannel = followedChannelOf (target);
+    if (followedChannel >= 0)
     {
-        followedBuffer = buffer;
-        recordsSeen = buffer->announcements()[arpRecordCode];
-        buffer->addChangeListener (this);
+        recordsSeen = device.programBuffers().announcements (followedChannel)[arpRecordCode];
+        device.programBuffers().addListener (followedChannel, this);
     }
     panel.requestArpState();
 }
 
 Edit_Arp::~Edit_Arp()
 {
-    if (auto* buffer = dynamic_cast<ObjProgramEditClass*> (followedBuffer.getComponent()))
-        buffer->removeChangeListener (this);
+    if (followedChannel >= 0)
+        device.programBuffers().removeListener (followedChannel, this);
     panel.presetBox.removeChangeListener (this);
     closeChooser();
 }
@@ -64,7 +65,7 @@ void Edit_Arp::changeListenerCallback (juce::ChangeBroadcaster* source)
     {
         retireChooser();
     }
-    else if (source == dynamic_cast<ObjProgramEditClass*> (followedBuffer.getComponent()))
+    else if (followedChannel >= 0 && device.programBuffers().channelOf (source) == followedChannel)
     {
         takeStoredRecord();
     }
@@ -72,19 +73,13 @@ void Edit_Arp::changeListenerCallback (juce::ChangeBroadcaster* source)
 
 void Edit_Arp::takeStoredRecord()
 {
-    auto* buffer = dynamic_cast<ObjProgramEditClass*> (followedBuffer.getComponent());
-    if (buffer == nullptr)
+    if (followedChannel < 0)
         return;
-    const auto announced = buffer->announcements()[arpRecordCode];
+    const auto announced = device.programBuffers().announcements (followedChannel)[arpRecordCode];
     if (announced == recordsSeen)
         return;
     recordsSeen = announced;
-    juce::MemoryBlock record;
-    {
-        const juce::ScopedLock sl (buffer->lock);
-        record = buffer->replyData;
-    }
-    panel.setArpData (record);
+    panel.setArpData (device.programBuffers().storedRecord (followedChannel));
 }
 
 void Edit_Arp::openChooser()

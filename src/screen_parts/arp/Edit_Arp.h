@@ -43,9 +43,9 @@ private:
     void takeStoredRecord();
 
     std::unique_ptr<APC_Container> chooser;
-    // The edit buffer followed for a program target, and how many records it had announced
-    // when the page last looked.
-    juce::Component::SafePointer<juce::Component> followedBuffer;
+    // The channel whose edit buffer a program target follows (-1 for a zone), and how many
+    // records the buffer had announced when the page last looked.
+    int followedChannel = -1;
     uint32_t recordsSeen = 0;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Edit_Arp)

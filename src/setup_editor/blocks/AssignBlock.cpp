@@ -2,6 +2,7 @@
 
 #include "../../midi/EngineServices.h"
 #include "../../midi/RequestTemplates.h"
+#include "../../model/ObjMultiClass.h"
 
 namespace
 {
@@ -130,7 +131,7 @@ void ModeBlock::setMode (int newMode, bool requestZone)
 
 void ModeBlock::updateFromZone (int newZone)
 {
-    auto* setup = device != nullptr ? device->model().setupEditBuffer : nullptr;
+    const auto* setup = device != nullptr ? device->setupBuffer().setup() : nullptr;
     if (setup == nullptr || !juce::isPositiveAndBelow (newZone, setup->zones.size()))
         return;
     const auto& zoneData = *setup->zones.getUnchecked (newZone);

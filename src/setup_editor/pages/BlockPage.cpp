@@ -151,8 +151,8 @@ void BlockPage::moveBlocks()
 void BlockPage::showZone (int newZone)
 {
     zone = newZone;
-    if (device != nullptr && device->model().setupEditBuffer != nullptr)
-        device->model().setupEditBuffer->indexZones();
+    if (device != nullptr)
+        device->setupBuffer().indexZones();
     for (auto* block : blocks)
         block->updateFromZone (newZone);
     repaint();

@@ -90,7 +90,7 @@ void Setp_FX::showColumnPage (int page)
 
 void Setp_FX::update()
 {
-    setup().indexZones();
+    device->setupBuffer().indexZones();
     for (int i : { aux1Override, aux1Modulation, aux1Chain, aux2Override, aux2Modulation, aux2Chain })
         controls[i]->readParamFromSetup (0);
     const int zones = SetupZoneCount::of (setup()).usable();

@@ -83,15 +83,14 @@ void Setp_Mix::showZonePage (int page)
 
 void Setp_Mix::refreshFromSetup()
 {
-    auto& buffer = setup();
-    buffer.indexZones();
-    const int zones = SetupZoneCount::of (buffer).usable();
+    device->setupBuffer().indexZones();
+    const int zones = SetupZoneCount::of (setup()).usable();
     for (int r = 0; r < zones; ++r)
     {
         const auto s = strip (r);
         for (auto* c : { s.status, s.transpose, s.volume, s.pan, s.program })
             c->readParamFromSetup (r);
-        buffer.indexZones();
+        device->setupBuffer().indexZones();
     }
     const int lastPage = zones >= 5 ? (zones - 1) / stripsShown : 0;
     if (zones >= 5)

@@ -41,7 +41,7 @@ void Setp_Ribbon::placeContent()
 
 void Setp_Ribbon::update()
 {
-    if (device == nullptr || device->model().setupEditBuffer == nullptr)
+    if (device == nullptr || device->setupBuffer().setup() == nullptr)
         return;
     sections.readParamFromSetup (firstZone);
     const bool three = sections.value != 0;

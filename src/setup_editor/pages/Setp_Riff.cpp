@@ -82,9 +82,9 @@ Setp_Riff::~Setp_Riff()
 
 void Setp_Riff::updateFromZone (int zone)
 {
-    if (device == nullptr || device->model().setupEditBuffer == nullptr)
+    if (device == nullptr || device->setupBuffer().setup() == nullptr)
         return;
-    setup().indexZones();
+    device->setupBuffer().indexZones();
     for (auto* c : controls)
         c->readParamFromSetup (zone);
     showRangesOnBars();

@@ -3,6 +3,7 @@
 #include "../../midi/EngineServices.h"
 #include "../../model/BankClasses.h"
 #include "../../widgets/MarvolenCont.h"
+#include "../../model/ObjMultiClass.h"
 
 namespace
 {
@@ -103,7 +104,7 @@ Setp_Zone::~Setp_Zone()
 
 void Setp_Zone::showZone (int newZone)
 {
-    setup().indexZones();
+    device->setupBuffer().indexZones();
     zone = juce::jlimit (0, ObjMultiClass::zoneCount - 1, newZone);
     for (auto* c : controls)
         c->binding.address.part = zone;

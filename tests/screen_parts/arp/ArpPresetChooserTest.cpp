@@ -72,6 +72,12 @@ protected:
         start();
         openZervaPorts();
     }
+    // The page goes before the engine, as the window's screens go before the processor.
+    void TearDown() override
+    {
+        page = nullptr;
+        MidiEngineFixture::TearDown();
+    }
 
     // n presets numbered 1 to n.
     void useBank (int n)
