@@ -25,6 +25,7 @@ void SerialDeliverer::stop()
         running = false;
     }
     wake.notify_all();
+    delivered.notify_all();
     if (worker.joinable())
         worker.join();
 }
@@ -64,10 +65,20 @@ void SerialDeliverer::run()
 
         auto message = pending.front().second;
         pending.pop_front();
+        delivering = true;
         lock.unlock();
         sink (message);
         lock.lock();
+        delivering = false;
+        delivered.notify_all();
     }
+}
+
+bool SerialDeliverer::waitUntilDelivered (int timeoutMs)
+{
+    std::unique_lock<std::mutex> lock (mutex);
+    return delivered.wait_for (lock, std::chrono::milliseconds (timeoutMs),
+                               [this] { return !running || (pending.empty() && !delivering); });
 }
 
 //==============================================================================
@@ -191,6 +202,22 @@ void LoopbackMidiBackend::sendToInput (const juce::String& identifier, const juc
     for (auto* port : openInputs)
         if (port->identifier == identifier)
             port->deliverer.post (message, due);
+}
+
+bool LoopbackMidiBackend::waitUntilInputDelivered (const juce::String& identifier, int timeoutMs)
+{
+    std::vector<InputPort*> ports;
+    {
+        const std::lock_guard<std::mutex> lock (mutex);
+        for (auto* port : openInputs)
+            if (port->identifier == identifier)
+                ports.push_back (port);
+    }
+    // The ports close only on the message thread, which is the caller's.
+    for (auto* port : ports)
+        if (!port->deliverer.waitUntilDelivered (timeoutMs))
+            return false;
+    return true;
 }
 
 void LoopbackMidiBackend::sendPartialToInput (const juce::String& identifier, const std::vector<uint8_t>& bytes)

@@ -22,16 +22,20 @@ public:
     // Once stop returns, the sink is not called any more.
     void stop();
     void post (const juce::MidiMessage& message, double dueMs);
+    // Waits until every message posted so far has been handed to the sink and the sink has
+    // returned; false when the time is up first.
+    bool waitUntilDelivered (int timeoutMs);
 
 private:
     void run();
 
     Sink sink;
     std::mutex mutex;
-    std::condition_variable wake;
+    std::condition_variable wake, delivered;
     std::deque<std::pair<double, juce::MidiMessage>> pending;
     std::thread worker;
     bool running = false;
+    bool delivering = false;
 };
 
 // MIDI devices that exist only in the test process. Each device has a name and an identifier
@@ -57,6 +61,9 @@ public:
     // Reports the unfinished part of a System Exclusive message through the program's
     // partial-message callback, in order with the other messages of the input.
     void sendPartialToInput (const juce::String& identifier, const std::vector<uint8_t>& bytes);
+    // Waits until the program's callback has had every message put on the input so far: a
+    // test's burst then reaches the program whole before the message thread runs again.
+    bool waitUntilInputDelivered (const juce::String& identifier, int timeoutMs);
 
     // Called on the sending thread each time the program sends on an output, before the message
     // goes on: a test acts at a moment of the program's own work that sends (the identity

@@ -192,6 +192,8 @@ void SimulatedZerva::playProgramChange (int channel, int program)
     setChannelProgram (channel, program);
 }
 
+bool SimulatedZerva::waitUntilHeard (int timeoutMs) { return backend.waitUntilInputDelivered (inputId, timeoutMs); }
+
 void SimulatedZerva::playController (int channel, int controller, int value)
 {
     turnOwnController (channel, controller, value);

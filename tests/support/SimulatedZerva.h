@@ -69,6 +69,8 @@ public:
 
     // As a player on the instrument would (channels 0-15).
     void playProgramChange (int channel, int program);
+    // Waits until the program has taken in every message sent so far (not the later answers).
+    bool waitUntilHeard (int timeoutMs = 5000);
     // Program changes on one channel as a player turning the instrument's dial would send
     // them: one after the other, gapMs apart (the program hears them at those times while the
     // test goes on). The channel ends on the last one.

@@ -114,6 +114,8 @@ TEST_F (ProgramWindowOnTheInstrument, ProgramChangesOnTheInstrumentReloadTheWind
     const int burst[] = { 5, 6, 7 };
     for (const int program : burst)
         app.instrument().playProgramChange (channel, program);
+    // The burst is one when the message thread next drains, however slow the input's thread.
+    ASSERT_TRUE (app.instrument().waitUntilHeard());
 
     bool sawEarlier = false;
     EXPECT_TRUE (app.pumpUntil (
