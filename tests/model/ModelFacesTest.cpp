@@ -8,6 +8,7 @@
 #include "model/QorClass.h"
 #include "support/FactoryModel.h"
 #include "support/TempHome.h"
+#include "support/TestPrograms.h"
 
 namespace
 {
@@ -16,28 +17,6 @@ namespace
         void changeListenerCallback (juce::ChangeBroadcaster*) override { ++calls; }
         int calls = 0;
     };
-
-    void put16 (std::vector<uint8_t>& bytes, int value)
-    {
-        bytes.push_back ((uint8_t) (value >> 8));
-        bytes.push_back ((uint8_t) value);
-    }
-
-    // A one-layer program with an empty named-controller list and the given parameter table
-    // rows {destination, id, value, controller}.
-    juce::MemoryBlock programWithTable (const std::vector<std::array<int8_t, 4>>& rows)
-    {
-        std::vector<uint8_t> bytes (250 + 318, 0);
-        bytes[60] = 1;
-        put16 (bytes, 0x0102);
-        put16 (bytes, 0);
-        put16 (bytes, 3);
-        put16 (bytes, (int) rows.size());
-        for (const auto& row : rows)
-            for (const auto b : row)
-                bytes.push_back ((uint8_t) b);
-        return juce::MemoryBlock (bytes.data(), bytes.size());
-    }
 
     juce::MemoryBlock filled (size_t size, uint8_t value)
     {
@@ -60,7 +39,8 @@ TEST (ProgramBuffersFace, ChannelsOutsideTheSixteenReadEmptyAndTakeNoEdit)
 {
     Model m;
     for (auto* buffer : m.qor.editBuffers)
-        buffer->setProgramData (programWithTable ({ { 1, 2, 3, 4 }, { 1, 2, 3, 4 }, { 1, 2, 3, 4 }, { 1, 2, 3, 4 } }));
+        buffer->setProgramData (
+            TestPrograms::makeProgram (1, {}, { { 1, 2, 3, 4 }, { 1, 2, 3, 4 }, { 1, 2, 3, 4 }, { 1, 2, 3, 4 } }));
 
     for (const int channel : { -1, 16, 1000 })
     {
@@ -86,7 +66,7 @@ TEST (ProgramBuffersFace, AnEditReachesItsChannelAloneAndOnlyALayerReplacementIs
 {
     TempHome home;
     Model m;
-    const auto program = programWithTable ({});
+    const auto program = TestPrograms::makeProgram (1, {}, {});
     for (auto* buffer : m.qor.editBuffers)
         buffer->setProgramData (program);
     CountingListener three, four;
@@ -114,8 +94,8 @@ TEST (ProgramBuffersFace, ATableEntryEditWritesTheBytesAndTheListTheViewerShows)
 {
     Model m;
     auto& buffer = *m.qor.editBuffers[5];
-    buffer.setProgramData (
-        programWithTable ({ { 1, 10, 20, 30 }, { 2, 11, 21, 31 }, { 3, 12, 22, 32 }, { 4, 13, 23, 33 } }));
+    buffer.setProgramData (TestPrograms::makeProgram (
+        1, {}, { { 1, 10, 20, 30 }, { 2, 11, 21, 31 }, { 3, 12, 22, 32 }, { 4, 13, 23, 33 } }));
 
     ASSERT_TRUE (m.programs.writeTableEntry (5, 1, true, 0x85));
     ASSERT_TRUE (m.programs.writeTableEntry (5, 2, false, 64));
@@ -128,7 +108,7 @@ TEST (ProgramBuffersFace, ATableEntryEditWritesTheBytesAndTheListTheViewerShows)
 
     // A program without a table (fewer than four rows) keeps its bytes.
     auto& untabled = *m.qor.editBuffers[6];
-    untabled.setProgramData (programWithTable ({ { 1, 10, 20, 30 } }));
+    untabled.setProgramData (TestPrograms::makeProgram (1, {}, { { 1, 10, 20, 30 } }));
     const auto kept = untabled.getProgramData();
     EXPECT_FALSE (m.programs.writeTableEntry (6, 0, true, 5));
     EXPECT_EQ (untabled.getProgramData(), kept);

@@ -4,49 +4,11 @@
 #include "model/ObjProgramEditClass.h"
 #include "support/FactoryModel.h"
 #include "support/TempHome.h"
+#include "support/TestPrograms.h"
 
 namespace
 {
-    struct NamedController
-    {
-        int id;
-        std::vector<uint8_t> text;
-    };
-
-    void put16 (std::vector<uint8_t>& bytes, int value)
-    {
-        bytes.push_back ((uint8_t) (value >> 8));
-        bytes.push_back ((uint8_t) value);
-    }
-
-    // A program of the given layer count whose table block holds the named controllers and
-    // parameter rows {destination, id, value, controller}.
-    juce::MemoryBlock makeProgram (int layers, const std::vector<NamedController>& controllers = {},
-                                   const std::vector<std::array<int8_t, 4>>& rows = {})
-    {
-        const int start = layers == 32 ? 10425 : 250 + 318 * layers;
-        std::vector<uint8_t> bytes ((size_t) start, 0);
-        bytes[60] = (uint8_t) layers;
-        for (int i = 0; i < layers; ++i)
-            bytes[(size_t) (249 + 318 * i)] = (uint8_t) (i + 1); // marks each layer's first byte
-
-        put16 (bytes, 0x0102);
-        put16 (bytes, (int) controllers.size());
-        for (const auto& c : controllers)
-        {
-            put16 (bytes, 0);
-            put16 (bytes, c.id);
-            put16 (bytes, 0xFFFF);
-            put16 (bytes, (int) c.text.size());
-            bytes.insert (bytes.end(), c.text.begin(), c.text.end());
-        }
-        put16 (bytes, 3);
-        put16 (bytes, (int) rows.size());
-        for (const auto& row : rows)
-            for (const auto b : row)
-                bytes.push_back ((uint8_t) b);
-        return juce::MemoryBlock (bytes.data(), bytes.size());
-    }
+    using TestPrograms::makeProgram;
 
     std::vector<uint8_t> chars (const char* text) { return std::vector<uint8_t> (text, text + std::strlen (text)); }
 

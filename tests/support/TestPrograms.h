@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <cstring>
 #include <initializer_list>
 #include <utility>
@@ -7,8 +9,9 @@
 
 #include <juce_core/juce_core.h>
 
-// Program records made for a test: one layer, the given bytes set, and a parameter block with
-// named controllers and a parameter table, as a bank holds them (name first).
+// Program records made for a test, with a parameter block of named controllers and a parameter
+// table: `make` one layer with the given bytes set, as a bank holds it (name first);
+// `makeProgram` an unnamed one of any layer count.
 namespace TestPrograms
 {
     struct TableRow
@@ -64,5 +67,46 @@ namespace TestPrograms
         while (table.size() < 4)
             table.push_back ({ 0, 99, 0, 0 });
         return table;
+    }
+
+    struct NamedController
+    {
+        int id;
+        std::vector<uint8_t> text;
+    };
+
+    inline void put16 (std::vector<uint8_t>& bytes, int value)
+    {
+        bytes.push_back ((uint8_t) (value >> 8));
+        bytes.push_back ((uint8_t) value);
+    }
+
+    // A program of the given layer count whose table block holds the named controllers and
+    // parameter rows {destination, id, value, controller}.
+    inline juce::MemoryBlock makeProgram (int layers, const std::vector<NamedController>& controllers = {},
+                                          const std::vector<std::array<int8_t, 4>>& rows = {})
+    {
+        const int start = layers == 32 ? 10425 : 250 + 318 * layers;
+        std::vector<uint8_t> bytes ((size_t) start, 0);
+        bytes[60] = (uint8_t) layers;
+        for (int i = 0; i < layers; ++i)
+            bytes[(size_t) (249 + 318 * i)] = (uint8_t) (i + 1); // marks each layer's first byte
+
+        put16 (bytes, 0x0102);
+        put16 (bytes, (int) controllers.size());
+        for (const auto& c : controllers)
+        {
+            put16 (bytes, 0);
+            put16 (bytes, c.id);
+            put16 (bytes, 0xFFFF);
+            put16 (bytes, (int) c.text.size());
+            bytes.insert (bytes.end(), c.text.begin(), c.text.end());
+        }
+        put16 (bytes, 3);
+        put16 (bytes, (int) rows.size());
+        for (const auto& row : rows)
+            for (const auto b : row)
+                bytes.push_back ((uint8_t) b);
+        return juce::MemoryBlock (bytes.data(), bytes.size());
     }
 } // namespace TestPrograms
