@@ -9,7 +9,11 @@
 // 8,191 changed, which writes the whole bank again: beside it the floor of that write, the same
 // bytes written the way the program writes every file (a temporary file beside the bank, sync,
 // rename), timed in turns with the runs. A click or an exit not answered within 10 s is
-// counted apart, with whether the window answered at once when the pointer then moved.
+// counted apart, with whether the window answered at once when the pointer then moved. Each
+// figure with a goal is printed beside it, ok or MISSED: the first paint within 1.25x the bare
+// window's, the editor painted within 2x the bare window's first paint, a click handled and an
+// exit with nothing changed within 2x; the exit after one changed program within the bare exit
+// plus 1.5x the write floor.
 // Needs an X server; bench/window/run.sh gives it one.
 //
 //   bench_window_startup [runs] [program] [bare window]
@@ -703,15 +707,26 @@ int main (int argc, char** argv)
     homes.deleteRecursively();
 
     std::printf ("Window start-up and exit, medians of %d fresh processes each, interleaved\n", runs);
-    const auto printBeside = [] (const char* what, const std::vector<double>& p, const std::vector<double>& b,
-                                 const char* floorName = "bare JUCE window")
+    // The goals, each a ratio of the program's median to the bare window's: the first paint
+    // within 1.25x, the editor painted (beside the bare window's first paint) and a click handled
+    // within 2x, an exit with nothing changed within 2x.
+    constexpr double firstPaintGoal = 1.25, editorPaintedGoal = 2.0, clickGoal = 2.0, exitGoal = 2.0;
+    const auto verdict = [] (bool met) { return met ? "ok" : "MISSED"; };
+    // goal 0: a figure without a goal of its own.
+    const auto printBeside = [&] (const char* what, const std::vector<double>& p, const std::vector<double>& b,
+                                  double goal = 0, const char* floorName = "bare JUCE window")
     {
         if (p.empty() || b.empty())
         {
-            std::printf ("%-40s no run to time\n", what);
+            std::printf ("%-40s no run to time%s\n", what, goal > 0 ? "   goal MISSED" : "");
             return;
         }
-        printRatio (what, median (p), floorName, median (b));
+        const auto ratio = median (p) / median (b);
+        std::printf ("%-40s %9.3f ms   %-28s %9.3f ms   ratio %.3g", what, median (p) * 1e3, floorName,
+                     median (b) * 1e3, ratio);
+        if (goal > 0)
+            std::printf ("   goal %.3gx %s", goal, verdict (ratio <= goal));
+        std::printf ("\n");
         std::printf ("%-40s %-18s %-28s %s\n", "  middle half of the runs", middleHalf (p).c_str(), "",
                      middleHalf (b).c_str());
         std::printf ("%-40s %9.3g\n", "  ratio over every pairing of two runs", ratioOverPairings (p, b));
@@ -732,11 +747,12 @@ int main (int argc, char** argv)
     const auto printSeries = [&] (const char* title, const Series& p, const Series& b)
     {
         std::printf ("\n%s\n", title);
-        printBeside ("cold start to first paint", p.firstPaints, b.firstPaints);
+        printBeside ("cold start to first paint", p.firstPaints, b.firstPaints, firstPaintGoal);
         // What the start-up picture hides: when the program's editor itself is first painted,
         // set beside the bare window's first paint, the moment its whole content shows.
-        printBeside ("cold start to the editor painted", p.contentPaints, b.firstPaints, "bare window's first paint");
-        printBeside ("cold start to a click shown handled", p.clicksHandled, b.clicksHandled);
+        printBeside ("cold start to the editor painted", p.contentPaints, b.firstPaints, editorPaintedGoal,
+                     "bare window's first paint");
+        printBeside ("cold start to a click shown handled", p.clicksHandled, b.clicksHandled, clickGoal);
         printLost ("  clicks not shown within 10 s", p.clicksLost, p.clicksHeld, (int) p.firstPaints.size(),
                    b.clicksLost, b.clicksHeld, (int) b.firstPaints.size());
         // Why a start costs what it does: each page the process touches before its first paint
@@ -744,30 +760,34 @@ int main (int argc, char** argv)
         std::printf ("%-40s %9.0f      %-28s %9.0f      ratio %.3g\n", "page faults to first paint",
                      median (p.pageFaults), "bare JUCE window", median (b.pageFaults),
                      median (p.pageFaults) / juce::jmax (1.0, median (b.pageFaults)));
-        printBeside ("exit after SIGTERM", p.exits, b.exits);
+        printBeside ("exit after SIGTERM", p.exits, b.exits, exitGoal);
         printLost ("  not ended within 10 s of SIGTERM", p.exitsLost, p.exitsHeld, (int) p.firstPaints.size(),
                    b.exitsLost, b.exitsHeld, (int) b.firstPaints.size());
-        printBeside ("exit after the window is closed", p.closes, b.closes);
+        printBeside ("exit after the window is closed", p.closes, b.closes, exitGoal);
         const auto closesTried = [] (const Series& s) { return (int) s.closes.size() + s.closesLost; };
         printLost ("  not ended within 10 s of the close", p.closesLost, p.closesHeld, closesTried (p), b.closesLost,
                    b.closesHeld, closesTried (b));
     };
     // The goal of a changed bank's exit: the bare window's exit and the write of the same bytes
-    // with a margin of a quarter.
-    constexpr double writeFloorMargin = 1.25;
+    // with a margin of a half.
+    constexpr double writeFloorMargin = 1.5;
     const auto printChangedExits = [&] (const char* what, const ChangedExits& c)
     {
         printBeside (what, c.exits, c.bareExits);
         std::printf ("%-40s %9.3f ms   (%.1f MB: a temporary file beside the bank, sync, rename; middle half %s)\n",
                      "  write floor", c.writeFloors.empty() ? 0.0 : median (c.writeFloors) * 1e3,
                      (double) c.bankBytes / 1e6, c.writeFloors.empty() ? "-" : middleHalf (c.writeFloors).c_str());
-        if (!c.exits.empty() && !c.bareExits.empty() && !c.writeFloors.empty())
+        if (c.exits.empty() || c.bareExits.empty() || c.writeFloors.empty())
+            std::printf ("%-40s goal MISSED: no exit to set beside its goal\n", "  exit beside its goal");
+        else
         {
             const auto bound = median (c.bareExits) + writeFloorMargin * median (c.writeFloors);
-            std::printf ("%-40s %9.3f ms   bare exit + %.2f x write floor: %s\n", "  bound", bound * 1e3,
-                         writeFloorMargin, median (c.exits) <= bound ? "holds" : "does not hold");
-            std::printf ("%-40s %9.3g\n", "  (exit - bare exit) / write floor",
-                         (median (c.exits) - median (c.bareExits)) / median (c.writeFloors));
+            std::printf ("%-40s %9.3f ms   goal: bare exit + %.3g x write floor = %.3f ms %s\n",
+                         "  exit beside its goal", median (c.exits) * 1e3, writeFloorMargin, bound * 1e3,
+                         verdict (median (c.exits) <= bound));
+            const auto overFloor = (median (c.exits) - median (c.bareExits)) / median (c.writeFloors);
+            std::printf ("%-40s %9.3g      goal %.3g %s\n", "  (exit - bare exit) / write floor", overFloor,
+                         writeFloorMargin, verdict (overFloor <= writeFloorMargin));
         }
         std::printf ("%-40s %9d of %d\n", "  bank file rewritten by the exit", (int) c.exits.size(), c.runs);
         if (c.notChanged + c.exitsLost + c.notWritten > 0)

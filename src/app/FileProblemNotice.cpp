@@ -23,10 +23,15 @@ void FileProblemNotice::log (const juce::String& title, const juce::Array<FilePr
     errorOutput.flush();
 }
 
-void FileProblemNotice::tellUnread (const juce::Array<FileProblem>& problems)
+void FileProblemNotice::tellUnread (const juce::Array<FileProblem>& told)
 {
-    if (problems.isEmpty())
+    if (told.isEmpty())
         return;
+    // A folder that takes no file comes first: it is why the files in it could not be written,
+    // whichever of them the start happened to try first.
+    auto problems = told;
+    std::stable_partition (problems.begin(), problems.end(),
+                           [] (const FileProblem& p) { return p.kind == FileProblem::Kind::folderNotWritable; });
     const auto onlyUnread = std::all_of (problems.begin(), problems.end(),
                                          [] (const FileProblem& p)
                                          {

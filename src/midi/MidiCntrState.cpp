@@ -103,9 +103,8 @@ void MidiCntrState::initialise (std::unique_ptr<StartUpBankReads> banksBeingRead
     removeLeftoverTemporaryFiles (programFolder(), programFileNames(), &qor.fileProblems);
     if (const auto untold = SaveFailureNote::take(); untold.isNotEmpty())
         qor.fileProblems.notSavedAtLastEnd (untold);
-    // Told now, before a session's work is spent on files that cannot be saved.
-    if (const auto why = folderWriteProblem (programFolder(), settingsFile()); why.isNotEmpty())
-        qor.fileProblems.folderNotWritable (programFolder(), why);
+    // Whether the folder takes a new file is checked beside the bank reads and told as the banks
+    // are installed.
 
     loadOrSaveSettings (0);
     // The favourites are loaded when a favourites panel is made, but a damaged file is told

@@ -1,6 +1,7 @@
 #include "BankLoading.h"
 
 #include "FactoryImages.h"
+#include "FileLocations.h"
 #include "UserBankFiles.h"
 
 #include <algorithm>
@@ -121,13 +122,16 @@ StartUpBankReads::StartUpBankReads()
         else
             small.push_back (type);
     }
-    if (small.empty())
-        return;
     auto promises = std::make_shared<std::vector<std::promise<PreparedBank>>> (small.size());
     for (size_t i = 0; i < small.size(); ++i)
         reads.emplace_back (small[i], (*promises)[i].get_future());
+    auto folderChecked = std::make_shared<std::promise<juce::String>>();
+    folderProblem = folderChecked->get_future();
+    // Named here: the names of temporary files are drawn from a generator for one thread.
+    const auto folder = programFolder();
+    const auto probe = temporaryFileFor (folder.getChildFile (settingsFile().getFileName()));
     smallBanks = std::async (std::launch::async,
-                             [promises, small]
+                             [promises, small, folderChecked, folder, probe]
                              {
                                  for (size_t i = 0; i < small.size(); ++i)
                                  {
@@ -139,6 +143,14 @@ StartUpBankReads::StartUpBankReads()
                                      {
                                          (*promises)[i].set_exception (std::current_exception());
                                      }
+                                 }
+                                 try
+                                 {
+                                     folderChecked->set_value (folderWriteProblemTrying (folder, probe));
+                                 }
+                                 catch (...)
+                                 {
+                                     folderChecked->set_exception (std::current_exception());
                                  }
                              });
 }
@@ -165,6 +177,11 @@ std::vector<int> StartUpBankReads::typeCodes()
         if (entry.readAtStart)
             types.push_back (entry.typeCode);
     return types;
+}
+
+juce::String StartUpBankReads::takeFolderProblem()
+{
+    return folderProblem.valid() ? folderProblem.get() : juce::String();
 }
 
 PreparedBank StartUpBankReads::take (int typeCode)

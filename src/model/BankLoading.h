@@ -53,10 +53,16 @@ public:
     // here and now.
     PreparedBank take (int typeCode);
 
+    // Why the program folder takes no new file (folderWriteProblem), empty when it takes one;
+    // waited for. Checked after the small banks on their thread: the check syncs a block to the
+    // disk, which a disk busy with other writes can hold up far longer than the whole start.
+    juce::String takeFolderProblem();
+
 private:
     static bool readAlone (int typeCode);
 
     std::vector<std::pair<int, std::future<PreparedBank>>> reads;
+    std::future<juce::String> folderProblem;
     std::future<void> smallBanks;
 
     JUCE_DECLARE_NON_COPYABLE (StartUpBankReads)

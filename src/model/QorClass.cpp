@@ -1,5 +1,6 @@
 #include "QorClass.h"
 
+#include "FileLocations.h"
 #include "UserBankFiles.h"
 
 #include <utility>
@@ -64,6 +65,10 @@ void QorClass::loadStartUpBanks (std::unique_ptr<StartUpBankReads> reads)
 {
     for (const int type : StartUpBankReads::typeCodes())
         installBank (reads->take (type));
+    // Told with the start's other files, before a session's work is spent on files that cannot
+    // be saved.
+    if (const auto why = reads->takeFolderProblem(); why.isNotEmpty())
+        fileProblems.folderNotWritable (programFolder(), why);
     setupBank->loadSetup (1, *setupEditBuffer);
 }
 

@@ -358,13 +358,20 @@ bool isTemporaryFileOf (const juce::String& candidateName, const juce::String& t
 
 juce::String folderWriteProblem (const juce::File& folder, const juce::File& probeTarget)
 {
+    return folderWriteProblemTrying (folder, temporaryFileFor (folder.getChildFile (probeTarget.getFileName())));
+}
+
+juce::String folderWriteProblemTrying (const juce::File& folder, const juce::File& probe)
+{
     if (!folder.createDirectory())
         return "it could not be created";
     auto& sys = FileSystemCalls::current();
-    const auto probe = temporaryFileFor (folder.getChildFile (probeTarget.getFileName()));
     const int fd = sys.open (path (probe), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0)
         return errorText (errno);
+    // Held until it is closed, as a save holds its temporary file: a start's sweep of what
+    // interrupted saves left behind, running meanwhile, leaves it alone.
+    ::flock (fd, LOCK_EX | LOCK_NB);
     // An empty file needs no room on the disk: a full one takes it all the same. A block of real
     // bytes, synced, is refused there, so that a full disk is told now and not when the
     // session's work cannot be saved.

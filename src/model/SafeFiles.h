@@ -122,6 +122,10 @@ class FileProblems;
 // Why no file can be saved in a folder (it cannot be made, or takes no new file), in plain
 // words; empty when it can. Tries with a temporary file named after probeTarget, removed at once.
 juce::String folderWriteProblem (const juce::File& folder, const juce::File& probeTarget);
+// The same with the temporary file to try named beforehand (temporaryFileFor draws from JUCE's
+// one random number generator, which is for one thread at a time): for a check run on a thread
+// of its own.
+juce::String folderWriteProblemTrying (const juce::File& folder, const juce::File& probe);
 
 // Deletes the temporary files of the given file names that an interrupted save left in a
 // folder; returns how many it removed. Something under such a name that is not an ordinary file

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
+#include <fcntl.h>
+#include <thread>
 #include <unistd.h>
 
 #include "midi/MidiCntrState.h"
@@ -290,6 +294,70 @@ TEST_F (FileSafety, AFailedWriteOfEachSettingsKindFileIsRecordedAsAProblem)
                                   { return p.kind == FileProblem::Kind::notWritten && p.file == file; }))
             << "not recorded";
         EXPECT_EQ (bytesOf (file), before);
+        EXPECT_EQ (programFolder().getNumberOfChildFiles (juce::File::findFiles, "*_temp*"), 0);
+    }
+}
+
+// The start checks that the program folder takes a new file by syncing a block to the disk, and a
+// disk busy with other writes can hold a sync up far longer than the whole start: the check runs
+// beside the bank reads, never on the thread that starts the engine, and a folder that takes no
+// file is still told with the start's other files once the engine has started.
+TEST_F (FileSafety, TheFolderCheckSyncsOffTheStartingThreadAndIsToldAtStart)
+{
+    // The real calls, with the syncs counted by the thread that asked and new files refused where
+    // a case says so.
+    class SyncWatch final : public FileSystemCalls
+    {
+    public:
+        int open (const char* path, int flags, mode_t mode) override
+        {
+            if ((flags & O_CREAT) != 0 && refuseNewFiles)
+            {
+                errno = EACCES;
+                return -1;
+            }
+            return FileSystemCalls::open (path, flags, mode);
+        }
+
+        int fsync (int fd) override
+        {
+            ++(std::this_thread::get_id() == starting ? syncsOnStartingThread : syncsElsewhere);
+            return FileSystemCalls::fsync (fd);
+        }
+
+        const std::thread::id starting = std::this_thread::get_id();
+        bool refuseNewFiles = false;
+        std::atomic<int> syncsOnStartingThread{ 0 }, syncsElsewhere{ 0 };
+    };
+
+    struct Case
+    {
+        const char* name;
+        bool refuseNewFiles;
+        bool told;
+        int syncsElsewhere;
+    };
+    const Case cases[] = { { "a folder that takes files", false, false, 1 },
+                           { "a folder that takes no file", true, true, 0 } };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        SyncWatch watch;
+        watch.refuseNewFiles = c.refuseNewFiles;
+        std::unique_ptr<MidiCntrState> engine;
+        {
+            const ScopedFileSystemCalls watched (watch);
+            engine = start();
+        }
+        // The settings, ports and banks of the first run are all in place: nothing else syncs.
+        EXPECT_EQ (watch.syncsOnStartingThread.load(), 0);
+        EXPECT_EQ (watch.syncsElsewhere.load(), c.syncsElsewhere);
+        const auto atStart = engine->getFileProblems().atStart();
+        EXPECT_EQ (std::any_of (atStart.begin(), atStart.end(),
+                                [] (const FileProblem& p) {
+                                    return p.kind == FileProblem::Kind::folderNotWritable && p.file == programFolder();
+                                }),
+                   c.told);
         EXPECT_EQ (programFolder().getNumberOfChildFiles (juce::File::findFiles, "*_temp*"), 0);
     }
 }

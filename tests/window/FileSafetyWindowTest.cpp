@@ -235,6 +235,8 @@ TEST_P (HomeThatTakesNoFile, IsToldAtStart)
         << text;
     // A first run: the settings were never there, so no previous version is kept either.
     EXPECT_TRUE (text.contains ("\"" + settingsFile().getFullPathName() + "\" could not be written")) << text;
+    // The folder first: it is why the settings could not be written.
+    EXPECT_LT (text.indexOf ("The folder \""), text.indexOf ("\"" + settingsFile().getFullPathName() + "\"")) << text;
     EXPECT_FALSE (text.contains ("previous version")) << text;
     app.screenshot ("file safety", juce::String (GetParam().name) + ", told at start");
     dismissNotice();
