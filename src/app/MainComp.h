@@ -55,6 +55,7 @@ class Prg_Copy;
 // MainCompScreens.cpp, MainCompLibrary.cpp and MainCompCommands.cpp.
 class MainComp final : public juce::AudioProcessorEditor,
                        public juce::ChangeListener,
+                       public ScreenListener,
                        public stsbutListener,
                        public juce::ChangeBroadcaster,
                        public stateListener,
@@ -104,8 +105,10 @@ public:
     const MidiPortHolder* scannedPorts() const override;
     MidiPortHolder* currentPorts() override;
 
-    // The router (MainCompRouting.cpp)
+    // The router (MainCompRouting.cpp): the fixed surface's change messages, and every
+    // screen's report, dispatched on the screen's code.
     void changeListenerCallback (juce::ChangeBroadcaster* source) override;
+    void screenEvent (const ScreenEvent& event) override;
     void stsbutClicked (StsBut* source, int buttonId) override;
 
     // Commands (MainCompCommands.cpp)
@@ -209,15 +212,15 @@ private:
     void routeKeyStripRelease();
     void routeFooterSlide();
     void routeWheel (bool modulation, int value);
-    void routeAboutPanel();
-    void routeLibraryWindow();
-    void routeMixerEvents();
-    void routeKeymapBrowserEvents();
-    void routeFxChainSelectorEvents();
-    void routeFxEditPopupEvents();
-    void routeEditorEvents (ProgramEditorBase* programEditorSource, bool setupEditorSource);
-    void routeWriteDialogEvents();
-    void routeVptViewerEvents();
+    void routeAboutPanel (ControlEvent::Word word);
+    void routeLibraryWindow (ControlEvent::Word word);
+    void routeMixerEvent (ControlEvent::Word word);
+    void routeKeymapBrowserEvent (ControlEvent::Word word);
+    void routeFxChainSelectorEvent (ControlEvent::Word word);
+    void routeFxEditPopupEvent (ControlEvent::Word word);
+    void routeEditorEvent (const ScreenEvent& event, ProgramEditorBase* programEditorSource, bool setupEditorSource);
+    void routeWriteDialogEvent (ControlEvent::Word word);
+    void routeVptViewerEvent (const ScreenEvent& event);
     void applyChainChoice (ControlEvent::Word event);
 
     // Rules between screens (MainCompSwitch.cpp)
@@ -268,6 +271,8 @@ private:
     std::unique_ptr<PlayerFocusKeeper> playerFocusKeeper;
     // Screens closed from inside their own callbacks wait here for the next message.
     std::vector<std::unique_ptr<Screen>> retiredScreens;
+    // The key-map browser's words that came while it was closed.
+    juce::Array<ControlEvent::Word> waitingKeymapWords;
 
     bool surfaceBuilt = false;
     // Drawn only once the start-up panel over them has gone.

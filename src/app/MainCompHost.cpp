@@ -15,13 +15,11 @@ void MainComp::buildScreenTable()
 {
     auto* engine = &audioProcessor.getEngine();
     auto& history = getSession().screens;
+    // Every screen the host makes reports to the editor.
+    host.setListener (this);
 
-    // Made hidden or shown, the editor hearing its change messages.
-    auto told = [this] (auto screen, bool visible)
-    {
-        screen->addChangeListener (this);
-        return child (*this, std::move (screen), visible);
-    };
+    // Made hidden or shown among the editor's children.
+    auto told = [this] (auto screen, bool visible) { return child (*this, std::move (screen), visible); };
     // A browser lists one store of the model and waits at its own place while closed.
     auto browser = [this, engine, &history, told] (int code, ObjStore& store, int typeCode, bool withButtons,
                                                    juce::Point<int> parking)

@@ -89,11 +89,7 @@ void MainComp::beforeOpening (int screenCode, const ScreenArgs& args)
             // The program editor steps aside on the page the panel was opened from, and comes
             // back there when it closes.
             if (auto* editor = getProgramEditor())
-            {
-                editor->stepAside (false);
-                if (auto* close = editor->commandButtons[0])
-                    close->setVisible (true);
-            }
+                editor->stepAsideForPanel();
             break;
         case ScreenCode::mixer:
         case ScreenCode::controllers: closeProgramEditorsForPanel(); break;
@@ -220,9 +216,8 @@ void MainComp::afterClosing (int screenCode, const ScreenArgs& args)
             }
             break;
         case ScreenCode::about:
-            if (auto* panel = host.find<AboutPanel> (ScreenCode::about))
+            if (host.find<AboutPanel> (ScreenCode::about) != nullptr)
             {
-                panel->removeChangeListener (this);
                 // Its own click or change message is usually the caller.
                 retireScreen (ScreenCode::about);
                 placeSidePanels();
@@ -280,12 +275,7 @@ void MainComp::showWrittenObject (int writtenType, int number)
         if (getProgramEditor() != nullptr)
             closeScreen (ScreenCode::programEditor);
         if (getProgramSelector() != nullptr)
-        {
-            auto* user = getProgramSelector()->bankButton (iPrgSelClass::userBank);
-            // The bank press reloads the list, so it comes before the selection it would clear.
-            getProgramSelector()->stsbutClicked (user, 0);
-            getProgramSelector()->grid.selectObject (number, true);
-        }
+            getProgramSelector()->showUserBankObject (number);
     }
     else if (writtenType == SelectorTypeCode::setups)
     {
@@ -293,11 +283,7 @@ void MainComp::showWrittenObject (int writtenType, int number)
             closeScreen (ScreenCode::setupEditor);
         muteInputAndSendMode (2);
         if (getSetupSelector() != nullptr)
-        {
-            auto* user = getSetupSelector()->bankButton (StpSelClass::userBank);
-            getSetupSelector()->stsbutClicked (user, StpSelClass::userBank);
-            getSetupSelector()->grid.selectObject (number, true);
-        }
+            getSetupSelector()->showUserBankObject (number);
     }
 }
 
@@ -307,15 +293,9 @@ void MainComp::closeCopyPanels()
     host.setOpen (ScreenCode::zoneCopy, false);
     host.setOpen (ScreenCode::layerCopy, false);
     if (getZoneCopy() != nullptr)
-    {
-        getZoneCopy()->removeChangeListener (this);
         retireScreen (ScreenCode::zoneCopy);
-    }
     if (getLayerCopy() != nullptr)
-    {
-        getLayerCopy()->removeChangeListener (this);
         retireScreen (ScreenCode::layerCopy);
-    }
 }
 
 void MainComp::keepKeyStripInFront()

@@ -41,6 +41,13 @@ MIDI_Setup::MIDI_Setup()
 
 MIDI_Setup::~MIDI_Setup() = default;
 
+void MIDI_Setup::showPortChoice (bool input, int port, bool open)
+{
+    (input ? selectedInput : selectedOutput) = port;
+    (input ? inputLamp : outputLamp) = open;
+    repaint (214, 120, 600, 425);
+}
+
 void MIDI_Setup::openScreen (const ScreenArgs&, const ScreenStage& stage)
 {
     if (auto* ports = portSource != nullptr ? portSource->currentPorts() : nullptr)

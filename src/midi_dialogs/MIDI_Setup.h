@@ -78,6 +78,10 @@ public:
     // went out unanswered so far shows "OFF-LINE".
     void engineMidiEvent (uint32_t word) override;
 
+    // The port the main editor opened for a choice, input or output, and whether it is open:
+    // shown in the port rows and their lamps.
+    void showPortChoice (bool input, int port, bool open);
+
     // The row a press at (x, y) opens: a command above, or 0.
     static int rowAt (int x, int y);
 

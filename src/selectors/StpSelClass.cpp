@@ -163,6 +163,12 @@ void StpSelClass::openFavorites()
     favorites->getNumberControl().addChangeListener (this);
 }
 
+void StpSelClass::showUserBankObject (int number)
+{
+    stsbutClicked (bankButton (userBank), userBank);
+    grid.selectObject (number, true);
+}
+
 void StpSelClass::stsbutClicked (StsBut* source, int)
 {
     if (const int place = bankButtons.indexOf (source); place >= 0)

@@ -252,6 +252,13 @@ void iPrgSelClass::openFavorites()
     favourites->getNumberControl().addChangeListener (this);
 }
 
+void iPrgSelClass::showUserBankObject (int number)
+{
+    // The bank press reloads the list, so it comes before the selection it would clear.
+    stsbutClicked (bankButton (userBank), 0);
+    grid.selectObject (number, true);
+}
+
 void iPrgSelClass::stsbutClicked (StsBut* source, int)
 {
     if (favourites != nullptr && source == &favourites->getCloseButton())

@@ -81,6 +81,9 @@ public:
     void stsbutClicked (StsBut* source, int buttonId) override;
 
     StsBut* bankButton (int place) const noexcept { return bankButtons[place]; }
+    // The user bank, listed as by a press of its button, with the program just written there
+    // selected.
+    void showUserBankObject (int number);
     StsBut* actionButton (int place) const noexcept { return actionButtons[place]; }
     // "1" to "9", "Clear", "0", "Enter", "+", "-", in this order.
     StsBut* keypadButton (int place) const noexcept { return keypad[place]; }
