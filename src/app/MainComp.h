@@ -59,12 +59,8 @@ class MainComp final : public juce::AudioProcessorEditor,
                        public stsbutListener,
                        public juce::ChangeBroadcaster,
                        public stateListener,
-                       public MIDI_SetupListener,
                        public MIDI_SetupSource,
                        public winToolListener,
-                       public iPrgSelListener,
-                       public PrgSelListener,
-                       public StpSelListener,
                        public juce::Timer,
                        public juce::AsyncUpdater
 {
@@ -100,7 +96,7 @@ public:
     void handleAsyncUpdate() override;
     void timerCallback() override;
     void updateChannelControls();
-    void midiSetupCommand (int command, int value) override;
+    void midiSetupCommand (int command, int value);
     juce::String onlineText() const override;
     const MidiPortHolder* scannedPorts() const override;
     MidiPortHolder* currentPorts() override;
@@ -115,8 +111,8 @@ public:
     void handleAppBarCommand (int code);
     void setMode (int mode);
     void windowToolCommand (int code) override;
-    void programSelectorEvent (ControlEvent::Word event) override;
-    void setupSelectorEvent (ControlEvent::Word event) override;
+    void programSelectorEvent (ControlEvent::Word event);
+    void setupSelectorEvent (ControlEvent::Word event);
     void selectProgram (int channel, int program, bool transmit);
     void selectSetup (int setup, bool transmit);
 

@@ -56,7 +56,6 @@ void MainComp::buildScreenTable()
               [this, engine] (const ScreenArgs&)
               {
                   auto selector = std::make_unique<StpSelClass> (engine);
-                  selector->addListener (this);
                   return child (*this, std::move (selector), false);
               });
     browser (ScreenCode::songs, model.songs.store, SelectorTypeCode::songs, true, { -3300, -3000 });
@@ -74,7 +73,6 @@ void MainComp::buildScreenTable()
               [this] (const ScreenArgs&)
               {
                   auto panel = std::make_unique<MIDI_Setup>();
-                  panel->addListener (this);
                   panel->portSource = this;
                   return child (*this, std::move (panel), false);
               });
@@ -90,7 +88,6 @@ void MainComp::buildScreenTable()
               [this, engine, &history] (const ScreenArgs&)
               {
                   auto selector = std::make_unique<iPrgSelClass> (engine, &history);
-                  selector->addListener (this);
                   return child (*this, std::move (selector), false);
               });
     host.add (ScreenCode::setupEditor,
@@ -107,7 +104,6 @@ void MainComp::buildScreenTable()
                   auto window = std::make_unique<PrgSelClass> (engine, &history);
                   // Behind every other child: the selector and the mixer band come to its front.
                   addChildComponent (*window, -1);
-                  window->addListener (this);
                   window->attachListPanel (std::make_unique<ProgPanel> (engine, history));
                   return window;
               });

@@ -38,9 +38,16 @@ void MainComp::changeListenerCallback (juce::ChangeBroadcaster* source)
 void MainComp::screenEvent (const ScreenEvent& event)
 {
     // A screen that is closed by now has nothing more to say, except the key-map browser,
-    // whose words wait for it to be open again.
+    // whose words wait for it to be open again (and the program selector and window, which
+    // answer for themselves).
     switch (event.screenCode)
     {
+        // Told at once, inside the press that chose.
+        case ScreenCode::programSelector:
+        case ScreenCode::programWindow: return programSelectorEvent (event.word);
+        case ScreenCode::setupSelector: return setupSelectorEvent (event.word);
+        case ScreenCode::midiSetup:
+            return midiSetupCommand (ControlEvent::kind (event.word), ControlEvent::value (event.word));
         case ScreenCode::mixer: return routeMixerEvent (event.word);
         case ScreenCode::about: return routeAboutPanel (event.word);
         case ScreenCode::library: return routeLibraryWindow (event.word);

@@ -181,12 +181,11 @@ void MainComp::afterClosing (int screenCode, const ScreenArgs& args)
             if (const auto replaced = audioProcessor.getEngine().loadOrSavePorts (1);
                 replaced && replaced->kind == FileProblem::Kind::editsReplaced)
                 LibraryFileNotice::show (*replaced);
-            getMidiSetup()->removeListener (this);
             // The window may be calling from its own button: it goes when that call has returned.
             retireScreen (ScreenCode::midiSetup);
             break;
         case ScreenCode::receiveWindow:
-            // CLOSE's change message may still be on its way out of the window.
+            // CLOSE's report may still be on its way out of the window.
             retireScreen (ScreenCode::receiveWindow);
             break;
         case ScreenCode::writeDialog:
@@ -218,7 +217,7 @@ void MainComp::afterClosing (int screenCode, const ScreenArgs& args)
         case ScreenCode::about:
             if (host.find<AboutPanel> (ScreenCode::about) != nullptr)
             {
-                // Its own click or change message is usually the caller.
+                // Its own click or report is usually the caller.
                 retireScreen (ScreenCode::about);
                 placeSidePanels();
             }
@@ -289,7 +288,7 @@ void MainComp::showWrittenObject (int writtenType, int number)
 
 void MainComp::closeCopyPanels()
 {
-    // A panel's own change message may be the caller: each goes once that call is over.
+    // A panel's own report may be the caller: each goes once that call is over.
     host.setOpen (ScreenCode::zoneCopy, false);
     host.setOpen (ScreenCode::layerCopy, false);
     if (getZoneCopy() != nullptr)

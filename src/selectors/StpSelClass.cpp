@@ -272,7 +272,8 @@ void StpSelClass::actOnFavourites (juce::ChangeBroadcaster* source)
 
 void StpSelClass::report (ControlEvent::Word word)
 {
-    listeners.call (*this, [word] (StpSelListener& l) { l.setupSelectorEvent (word); });
+    // Told at once: a choice sends its setup before the press returns.
+    reportNow (word);
 }
 
 void StpSelClass::reportComposed (int kind, int item, int value)

@@ -206,7 +206,8 @@ void iPrgSelClass::paint (juce::Graphics& g)
 
 void iPrgSelClass::report (ControlEvent::Word word)
 {
-    listeners.call (*this, [word] (iPrgSelListener& l) { l.programSelectorEvent (word); });
+    // Told at once: a choice sends its program before the press returns.
+    reportNow (word);
 }
 
 void iPrgSelClass::reportComposed (int kind, int item, int value)

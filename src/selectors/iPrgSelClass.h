@@ -16,8 +16,8 @@ struct ScreenHistory;
 
 // The program selector of one channel: the program grid, a display of the channel's program
 // with a keypad and a knob, bank and category filters, the action buttons and the favourites.
-// It never selects a program itself: every choice goes to its listeners as a ControlEvent
-// word (the grid's own words unchanged), and the main editor answers with setChannelProgram.
+// It never selects a program itself: every choice goes to the main editor at once as a
+// ControlEvent word (the grid's own words unchanged), and the main editor answers with setChannelProgram.
 //
 // The children keep fixed places from the screen's top-left corner, whatever its size.
 class iPrgSelClass final : public juce::Component,
@@ -58,8 +58,6 @@ public:
     void layoutScreen (const ScreenStage& stage) override;
     // Back where it was parked from, as the screen shown.
     void showAgain();
-
-    void addListener (iPrgSelListener* listener) { listeners.add (listener); }
 
     // Puts every child at its home position.
     void layoutChildren();
@@ -121,7 +119,6 @@ private:
     int bankGroup = 0, categoryGroup = 0;
     std::unique_ptr<FavoriteCont> favourites;
     juce::Rectangle<int> gridRectangle;
-    ControlListenerList<iPrgSelListener> listeners;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (iPrgSelClass)
 };
