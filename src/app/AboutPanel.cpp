@@ -96,7 +96,11 @@ void AboutPanel::enterModalIfShowing()
     enterModalState (true, nullptr, false);
 }
 
-void AboutPanel::mouseDown (const juce::MouseEvent&) { sendChangeMessage(); }
+void AboutPanel::mouseDown (const juce::MouseEvent&) { requestClose(); }
+
+void AboutPanel::passClick() { reportNow (ControlEvent::make (closeRequestKind, 0, 0, 0, startUpPanel ? 1 : 0)); }
+
+void AboutPanel::requestClose() { report (ControlEvent::make (closeRequestKind, 0, 0, 0, startUpPanel ? 1 : 0)); }
 
 void AboutPanel::paint (juce::Graphics& g)
 {
@@ -127,7 +131,7 @@ void AboutPanel::runConnectionCheck()
     stopTimer();
     if (engine->instrumentIdentified)
     {
-        sendChangeMessage();
+        requestClose();
         return;
     }
     // The scan sets the engine's port-scan flag, takes the port lists and steps by itself.
@@ -153,5 +157,5 @@ void AboutPanel::changeListenerCallback (juce::ChangeBroadcaster* source)
             if (safe != nullptr)
                 safe->finishedScan = nullptr;
         });
-    sendChangeMessage();
+    requestClose();
 }

@@ -12,10 +12,9 @@ class MIDI_scan;
 // The about panel over the whole main editor: the about picture, the version and a link to
 // the program's web page. At start-up it also checks, once after its delay, whether the
 // instrument has answered, and starts the port scan when it has not. It never closes itself:
-// it asks its listener by a change message.
+// it asks the main editor in a report (the value says whether it is the start-up panel).
 class AboutPanel final : public juce::Component,
                          public juce::ChangeListener,
-                         public juce::ChangeBroadcaster,
                          private juce::Timer,
                          public Screen
 {
@@ -26,6 +25,8 @@ public:
     ~AboutPanel() override;
 
     void mouseDown (const juce::MouseEvent&) override;
+    // A click the start-up cover took for the panel: the main editor hears it at once.
+    void passClick();
     void paint (juce::Graphics&) override;
     void resized() override;
     void changeListenerCallback (juce::ChangeBroadcaster* source) override;
@@ -37,6 +38,7 @@ public:
     // Its check stops and it leaves the modal state; the host deletes it.
     void closeScreen() override;
     static constexpr int startUp = 1;
+    static constexpr int closeRequestKind = 13;
 
     // The connection check; the timer runs it, a test may run it at once.
     void runConnectionCheck();
@@ -58,6 +60,7 @@ private:
 
     void timerCallback() override { runConnectionCheck(); }
     void enterModalIfShowing();
+    void requestClose();
 
     // Made modal off screen, the panel would be dropped from the modal state at once and could
     // not take the focus: this waits for it to come on screen.

@@ -55,15 +55,12 @@ class Prg_Copy;
 // MainCompScreens.cpp, MainCompLibrary.cpp and MainCompCommands.cpp.
 class MainComp final : public juce::AudioProcessorEditor,
                        public juce::ChangeListener,
+                       public ScreenListener,
                        public stsbutListener,
                        public juce::ChangeBroadcaster,
                        public stateListener,
-                       public MIDI_SetupListener,
                        public MIDI_SetupSource,
                        public winToolListener,
-                       public iPrgSelListener,
-                       public PrgSelListener,
-                       public StpSelListener,
                        public juce::Timer,
                        public juce::AsyncUpdater
 {
@@ -99,21 +96,23 @@ public:
     void handleAsyncUpdate() override;
     void timerCallback() override;
     void updateChannelControls();
-    void midiSetupCommand (int command, int value) override;
+    void midiSetupCommand (int command, int value);
     juce::String onlineText() const override;
     const MidiPortHolder* scannedPorts() const override;
     MidiPortHolder* currentPorts() override;
 
-    // The router (MainCompRouting.cpp)
+    // The router (MainCompRouting.cpp): the fixed surface's change messages, and every
+    // screen's report, dispatched on the screen's code.
     void changeListenerCallback (juce::ChangeBroadcaster* source) override;
+    void screenEvent (const ScreenEvent& event) override;
     void stsbutClicked (StsBut* source, int buttonId) override;
 
     // Commands (MainCompCommands.cpp)
     void handleAppBarCommand (int code);
     void setMode (int mode);
     void windowToolCommand (int code) override;
-    void programSelectorEvent (ControlEvent::Word event) override;
-    void setupSelectorEvent (ControlEvent::Word event) override;
+    void programSelectorEvent (ControlEvent::Word event);
+    void setupSelectorEvent (ControlEvent::Word event);
     void selectProgram (int channel, int program, bool transmit);
     void selectSetup (int setup, bool transmit);
 
@@ -209,15 +208,15 @@ private:
     void routeKeyStripRelease();
     void routeFooterSlide();
     void routeWheel (bool modulation, int value);
-    void routeAboutPanel();
-    void routeLibraryWindow();
-    void routeMixerEvents();
-    void routeKeymapBrowserEvents();
-    void routeFxChainSelectorEvents();
-    void routeFxEditPopupEvents();
-    void routeEditorEvents (ProgramEditorBase* programEditorSource, bool setupEditorSource);
-    void routeWriteDialogEvents();
-    void routeVptViewerEvents();
+    void routeAboutPanel (ControlEvent::Word word);
+    void routeLibraryWindow (ControlEvent::Word word);
+    void routeMixerEvent (ControlEvent::Word word);
+    void routeKeymapBrowserEvent (ControlEvent::Word word);
+    void routeFxChainSelectorEvent (ControlEvent::Word word);
+    void routeFxEditPopupEvent (ControlEvent::Word word);
+    void routeEditorEvent (const ScreenEvent& event, ProgramEditorBase* programEditorSource, bool setupEditorSource);
+    void routeWriteDialogEvent (ControlEvent::Word word);
+    void routeVptViewerEvent (const ScreenEvent& event);
     void applyChainChoice (ControlEvent::Word event);
 
     // Rules between screens (MainCompSwitch.cpp)
@@ -268,6 +267,8 @@ private:
     std::unique_ptr<PlayerFocusKeeper> playerFocusKeeper;
     // Screens closed from inside their own callbacks wait here for the next message.
     std::vector<std::unique_ptr<Screen>> retiredScreens;
+    // The key-map browser's words that came while it was closed.
+    juce::Array<ControlEvent::Word> waitingKeymapWords;
 
     bool surfaceBuilt = false;
     // Drawn only once the start-up panel over them has gone.

@@ -157,10 +157,8 @@ void MainComp::midiSetupCommand (int command, int value)
             const bool input = command == MIDI_Setup::inputChosen;
             input ? engine.selectInputPort (value) : engine.selectOutputPort (value);
             auto* ports = engine.getPortHolder();
-            (input ? getMidiSetup()->selectedInput : getMidiSetup()->selectedOutput) = value;
-            (input ? getMidiSetup()->inputLamp : getMidiSetup()->outputLamp) =
-                ports != nullptr && (input ? ports->inputOpen.load() : ports->outputOpen.load());
-            getMidiSetup()->repaint (214, 120, 600, 425);
+            getMidiSetup()->showPortChoice (
+                input, value, ports != nullptr && (input ? ports->inputOpen.load() : ports->outputOpen.load()));
             engine.sendIdentityRequest();
             engine.loadOrSaveSettings (1);
             break;

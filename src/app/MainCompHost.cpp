@@ -15,13 +15,11 @@ void MainComp::buildScreenTable()
 {
     auto* engine = &audioProcessor.getEngine();
     auto& history = getSession().screens;
+    // Every screen the host makes reports to the editor.
+    host.setListener (this);
 
-    // Made hidden or shown, the editor hearing its change messages.
-    auto told = [this] (auto screen, bool visible)
-    {
-        screen->addChangeListener (this);
-        return child (*this, std::move (screen), visible);
-    };
+    // Made hidden or shown among the editor's children.
+    auto told = [this] (auto screen, bool visible) { return child (*this, std::move (screen), visible); };
     // A browser lists one store of the model and waits at its own place while closed.
     auto browser = [this, engine, &history, told] (int code, ObjStore& store, int typeCode, bool withButtons,
                                                    juce::Point<int> parking)
@@ -58,7 +56,6 @@ void MainComp::buildScreenTable()
               [this, engine] (const ScreenArgs&)
               {
                   auto selector = std::make_unique<StpSelClass> (engine);
-                  selector->addListener (this);
                   return child (*this, std::move (selector), false);
               });
     browser (ScreenCode::songs, model.songs.store, SelectorTypeCode::songs, true, { -3300, -3000 });
@@ -76,7 +73,6 @@ void MainComp::buildScreenTable()
               [this] (const ScreenArgs&)
               {
                   auto panel = std::make_unique<MIDI_Setup>();
-                  panel->addListener (this);
                   panel->portSource = this;
                   return child (*this, std::move (panel), false);
               });
@@ -92,7 +88,6 @@ void MainComp::buildScreenTable()
               [this, engine, &history] (const ScreenArgs&)
               {
                   auto selector = std::make_unique<iPrgSelClass> (engine, &history);
-                  selector->addListener (this);
                   return child (*this, std::move (selector), false);
               });
     host.add (ScreenCode::setupEditor,
@@ -109,7 +104,6 @@ void MainComp::buildScreenTable()
                   auto window = std::make_unique<PrgSelClass> (engine, &history);
                   // Behind every other child: the selector and the mixer band come to its front.
                   addChildComponent (*window, -1);
-                  window->addListener (this);
                   window->attachListPanel (std::make_unique<ProgPanel> (engine, history));
                   return window;
               });

@@ -4,7 +4,6 @@ std::unique_ptr<Screen> MainComp::makeLibraryWindow()
 {
     auto window = std::make_unique<Lib_Manager_Win>();
     auto content = std::make_unique<Lib_Manager_Comp> (audioProcessor, audioProcessor.getEngine());
-    content->addChangeListener (this);
     // Over the editor: in the application that is the main window's inside, without the
     // border around it, so the library's pages get the size they are drawn for.
     auto* top = getTopLevelComponent();
@@ -15,11 +14,10 @@ std::unique_ptr<Screen> MainComp::makeLibraryWindow()
 
 Lib_Manager_Win* MainComp::getLibraryWindow() noexcept { return host.find<Lib_Manager_Win> (ScreenCode::library); }
 
-void MainComp::routeLibraryWindow()
+void MainComp::routeLibraryWindow (ControlEvent::Word word)
 {
-    // The window goes only after the button or tool that asked has returned: this runs on the
-    // change message, later on the message thread.
-    if (auto* window = getLibraryWindow(); window != nullptr && window->getContent() != nullptr &&
-                                           window->getContent()->eventCode == Lib_Manager_Comp::closeRequest)
+    // The window goes only after the button or tool that asked has returned: reports come on
+    // a later message.
+    if (ControlEvent::value (word) == Lib_Manager_Comp::closeRequest && getLibraryWindow() != nullptr)
         closeScreen (ScreenCode::library);
 }

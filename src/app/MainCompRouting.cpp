@@ -11,15 +11,6 @@ namespace
     constexpr int copyKind = 22, copyFromKind = 23, stripFieldKind = 12, writeFinishedKind = 26;
     // The parameter items of the three FX chain fields of a program editor.
     constexpr int insertField = 84, aux1Field = 96, aux2Field = 108;
-
-    // Takes a component's event list over, so that a handler that closes the component does
-    // not leave the walk reading a list that went with it.
-    juce::Array<ControlEvent::Word> takeEvents (juce::Array<ControlEvent::Word>& list)
-    {
-        juce::Array<ControlEvent::Word> taken;
-        taken.swapWith (list);
-        return taken;
-    }
 } // namespace
 
 void MainComp::stsbutClicked (StsBut*, int)
@@ -29,6 +20,7 @@ void MainComp::stsbutClicked (StsBut*, int)
 
 void MainComp::changeListenerCallback (juce::ChangeBroadcaster* source)
 {
+    // Only the fixed surface broadcasts; the screens report through screenEvent.
     const bool stripShown = getSession().keyStripShown;
 
     if (stripShown && source == keyStrip.get())
@@ -41,49 +33,51 @@ void MainComp::changeListenerCallback (juce::ChangeBroadcaster* source)
         return handleAppBarCommand (appBar->code);
     if (source == footer.get())
         return stripShown ? void() : routeFooterSlide();
-    if (source == getMixer())
-        return routeMixerEvents();
-    if (isOpen (ScreenCode::controllers) && source == getControllersPanel())
-        return getControllersPanel()->events.clearQuick();
-    if (getAboutPanel() != nullptr && source == getAboutPanel())
-        return routeAboutPanel();
-    if (auto* window = getLibraryWindow(); window != nullptr && source == window->getContent())
-        return routeLibraryWindow();
+}
 
-    if (getKeymapSelector() != nullptr && source == getKeymapSelector())
-        return routeKeymapBrowserEvents();
-
-    // Browsers whose words the editor does not act on yet: their lists are only emptied.
-    ObjectBrowser* const quietBrowsers[] = { getAlgorithmSelector(), getIntonationSelector(), getShiftPatternSelector(),
-                                             getVelocityPatternSelector(), getSongSelector() };
-    for (auto* browser : quietBrowsers)
-        if (browser != nullptr && source == browser)
-            return browser->events.clearQuick();
-
-    if (isOpen (ScreenCode::fxChains) && source == getFxChainSelector())
-        return routeFxChainSelectorEvents();
-    if (isOpen (ScreenCode::fxEditPopup) && source == getFxEditPopup())
-        return routeFxEditPopupEvents();
-    if (isOpen (ScreenCode::receiveWindow) && getReceiveWindow() != nullptr && source == getReceiveWindow())
+void MainComp::screenEvent (const ScreenEvent& event)
+{
+    // A screen that is closed by now has nothing more to say, except the key-map browser,
+    // whose words wait for it to be open again (and the program selector and window, which
+    // answer for themselves).
+    switch (event.screenCode)
     {
-        if (getReceiveWindow()->code == RecTrn::closeCode)
-            closeScreen (ScreenCode::receiveWindow);
-        return;
+        // Told at once, inside the press that chose.
+        case ScreenCode::programSelector:
+        case ScreenCode::programWindow: return programSelectorEvent (event.word);
+        case ScreenCode::setupSelector: return setupSelectorEvent (event.word);
+        case ScreenCode::midiSetup:
+            return midiSetupCommand (ControlEvent::kind (event.word), ControlEvent::value (event.word));
+        case ScreenCode::mixer: return routeMixerEvent (event.word);
+        case ScreenCode::about: return routeAboutPanel (event.word);
+        case ScreenCode::library: return routeLibraryWindow (event.word);
+        case ScreenCode::keyMaps: return routeKeymapBrowserEvent (event.word);
+        case ScreenCode::fxChains:
+            return isOpen (ScreenCode::fxChains) ? routeFxChainSelectorEvent (event.word) : void();
+        case ScreenCode::fxEditPopup:
+            return isOpen (ScreenCode::fxEditPopup) ? routeFxEditPopupEvent (event.word) : void();
+        case ScreenCode::receiveWindow:
+            if (isOpen (ScreenCode::receiveWindow) && event.word == RecTrn::closeReport)
+                closeScreen (ScreenCode::receiveWindow);
+            return;
+        case ScreenCode::setupEditor:
+            return isOpen (ScreenCode::setupEditor) ? routeEditorEvent (event, nullptr, true) : void();
+        case ScreenCode::programEditor:
+            return isOpen (ScreenCode::programEditor) ? routeEditorEvent (event, getProgramEditor(), false) : void();
+        case ScreenCode::organProgramEditor:
+            return isOpen (ScreenCode::organProgramEditor) ? routeEditorEvent (event, getOrganEditor(), false) : void();
+        case ScreenCode::zoneCopy: return isOpen (ScreenCode::zoneCopy) ? closeScreen (ScreenCode::zoneCopy) : void();
+        case ScreenCode::layerCopy:
+            // The panel's channel is the program editor's to come back to.
+            return isOpen (ScreenCode::layerCopy)
+                       ? closeScreen (ScreenCode::layerCopy, { 0, ControlEvent::channel (event.word) })
+                       : void();
+        case ScreenCode::writeDialog:
+            return isOpen (ScreenCode::writeDialog) ? routeWriteDialogEvent (event.word) : void();
+        case ScreenCode::vptViewer: return isOpen (ScreenCode::vptViewer) ? routeVptViewerEvent (event) : void();
+        // The controllers panel and the browsers whose words the editor does not act on yet.
+        default: return;
     }
-    if (isOpen (ScreenCode::setupEditor) && source == getSetupEditor())
-        return routeEditorEvents (nullptr, true);
-    if (isOpen (ScreenCode::programEditor) && source == getProgramEditor())
-        return routeEditorEvents (getProgramEditor(), false);
-    if (isOpen (ScreenCode::organProgramEditor) && source == getOrganEditor())
-        return routeEditorEvents (getOrganEditor(), false);
-    if (isOpen (ScreenCode::zoneCopy) && source == getZoneCopy())
-        return closeScreen (ScreenCode::zoneCopy);
-    if (isOpen (ScreenCode::layerCopy) && source == getLayerCopy())
-        return closeScreen (ScreenCode::layerCopy, { 0, getLayerCopy()->channel });
-    if (isOpen (ScreenCode::writeDialog) && source == getWriteDialog())
-        return routeWriteDialogEvents();
-    if (isOpen (ScreenCode::vptViewer) && source == getVptViewer())
-        return routeVptViewerEvents();
 }
 
 void MainComp::routeKeyStripRelease()
@@ -153,9 +147,9 @@ void MainComp::routeWheel (bool modulation, int value)
         panel->showWheel (channel - 1, modulation, value);
 }
 
-void MainComp::routeAboutPanel()
+void MainComp::routeAboutPanel (ControlEvent::Word word)
 {
-    const bool startUp = getAboutPanel()->startUpPanel;
+    const bool startUp = ControlEvent::value (word) != 0;
     closeScreen (ScreenCode::about);
     // The first click of the start: the player waits on the screen it opens.
     if (startUp)
@@ -165,78 +159,75 @@ void MainComp::routeAboutPanel()
     }
 }
 
-void MainComp::routeMixerEvents()
+void MainComp::routeMixerEvent (ControlEvent::Word event)
 {
     auto& engine = audioProcessor.getEngine();
-    for (const auto event : takeEvents (getMixer()->events))
-    {
-        const int c = ControlEvent::channel (event);
-        const int g = ControlEvent::group (event);
-        engine.currentChannel = c + 1;
-        if (ControlEvent::kind (event) != stripFieldKind || g == 0 || g == 3 || g == 6)
-            continue;
-        if (g == ChMixerComp::programPosition)
-        {
-            int p = audioProcessor.parameterValue (ControlMap::stripRow (c, StripPosition::program), 1);
-            p = p < 1 ? 1 : p;
-            if (audioProcessor.cachedPlayingMode == 1)
-                if (auto* ports = engine.getPortHolder())
-                {
-                    const uint8_t body[] = { 0x40, (uint8_t) c };
-                    ports->sendSysexMessage (juce::MemoryBlock (body, sizeof (body)));
-                }
-            closeAllScreens();
-            openScreen (ScreenCode::programSelector, { 0, c, p });
-        }
-        else
-        {
-            // The strip's other fields open the screen of their object type, channel c's.
-            const int code = screenForObjectType (g);
-            closeAllScreens();
-            if (code != ScreenCode::none)
-                openScreen (code,
-                            { code == ScreenCode::programSelector || code == ScreenCode::setupSelector ? 0 : g, c, 1 });
-        }
-    }
-}
-
-void MainComp::routeFxChainSelectorEvents()
-{
-    for (const auto event : takeEvents (getFxChainSelector()->events))
-    {
-        const int kind = ControlEvent::kind (event);
-        const int g = ControlEvent::group (event);
-        const int c = ControlEvent::channel (event);
-        const int v = ControlEvent::value (event);
-        if (kind == closeKind)
-        {
-            closeScreen (ScreenCode::fxChains);
-        }
-        else if (kind == SelectorEventKind::edit && getFxChainSelector() != nullptr)
-        {
-            openScreen (ScreenCode::fxEditPopup, { g, c, v });
-        }
-        else if (kind == SelectorEventKind::commit || kind == SelectorEventKind::select)
-        {
-            if (g == 0 || g == 3 || g == 6)
-                applyChainChoice (event);
-            if (isOpen (ScreenCode::fxChains) && getFxChainSelector() != nullptr)
-                getFxChainSelector()->setTitle (c, g, v);
-            if (isOpen (ScreenCode::programEditor) && getProgramEditor() != nullptr)
-                getProgramEditor()->fxPage.refresh (c);
-            if (isOpen (ScreenCode::organProgramEditor) && getOrganEditor() != nullptr)
-                getOrganEditor()->fxPage.refresh (c);
-        }
-    }
-}
-
-void MainComp::routeKeymapBrowserEvents()
-{
-    // While the browser is closed its words wait for the next opening.
-    if (!isOpen (ScreenCode::keyMaps))
+    const int c = ControlEvent::channel (event);
+    const int g = ControlEvent::group (event);
+    engine.currentChannel = c + 1;
+    if (ControlEvent::kind (event) != stripFieldKind || g == 0 || g == 3 || g == 6)
         return;
+    if (g == ChMixerComp::programPosition)
+    {
+        int p = audioProcessor.parameterValue (ControlMap::stripRow (c, StripPosition::program), 1);
+        p = p < 1 ? 1 : p;
+        if (audioProcessor.cachedPlayingMode == 1)
+            if (auto* ports = engine.getPortHolder())
+            {
+                const uint8_t body[] = { 0x40, (uint8_t) c };
+                ports->sendSysexMessage (juce::MemoryBlock (body, sizeof (body)));
+            }
+        closeAllScreens();
+        openScreen (ScreenCode::programSelector, { 0, c, p });
+    }
+    else
+    {
+        // The strip's other fields open the screen of their object type, channel c's.
+        const int code = screenForObjectType (g);
+        closeAllScreens();
+        if (code != ScreenCode::none)
+            openScreen (code,
+                        { code == ScreenCode::programSelector || code == ScreenCode::setupSelector ? 0 : g, c, 1 });
+    }
+}
+
+void MainComp::routeFxChainSelectorEvent (ControlEvent::Word event)
+{
+    const int kind = ControlEvent::kind (event);
+    const int g = ControlEvent::group (event);
+    const int c = ControlEvent::channel (event);
+    const int v = ControlEvent::value (event);
+    if (kind == closeKind)
+    {
+        closeScreen (ScreenCode::fxChains);
+    }
+    else if (kind == SelectorEventKind::edit && getFxChainSelector() != nullptr)
+    {
+        openScreen (ScreenCode::fxEditPopup, { g, c, v });
+    }
+    else if (kind == SelectorEventKind::commit || kind == SelectorEventKind::select)
+    {
+        if (g == 0 || g == 3 || g == 6)
+            applyChainChoice (event);
+        if (isOpen (ScreenCode::fxChains) && getFxChainSelector() != nullptr)
+            getFxChainSelector()->setTitle (c, g, v);
+        if (isOpen (ScreenCode::programEditor) && getProgramEditor() != nullptr)
+            getProgramEditor()->refreshFxPage (c);
+        if (isOpen (ScreenCode::organProgramEditor) && getOrganEditor() != nullptr)
+            getOrganEditor()->refreshFxPage (c);
+    }
+}
+
+void MainComp::routeKeymapBrowserEvent (ControlEvent::Word word)
+{
+    // While the browser is closed its words wait for its next word while open.
+    waitingKeymapWords.add (word);
+    if (!isOpen (ScreenCode::keyMaps) || getKeymapSelector() == nullptr)
+        return;
+    juce::Array<ControlEvent::Word> taken;
+    taken.swapWith (waitingKeymapWords);
     // No key map is sent anywhere from here; the display shows the one chosen last.
-    for (const auto event : takeEvents (getKeymapSelector()->events))
+    for (const auto event : taken)
     {
         const int kind = ControlEvent::kind (event);
         if (kind == SelectorEventKind::commit || kind == SelectorEventKind::select)
@@ -256,121 +247,108 @@ void MainComp::applyChainChoice (ControlEvent::Word event)
 
     // The chain number goes big-endian into the program's bytes of its slot.
     const size_t at = g == 0 ? 109 : (g == 3 ? 121 : 133);
-    if (auto* buffer = audioProcessor.getEngine().qor.editBuffers[c])
-        buffer->editProgramData (
-            [&] (juce::MemoryBlock& data)
-            {
-                if (data.getSize() < at + 2)
-                    return;
-                data[at] = (char) ((v >> 8) & 0xFF);
-                data[at + 1] = (char) (v & 0xFF);
-            });
+    const auto writeChain = [&] (juce::MemoryBlock& data)
+    {
+        if (data.getSize() < at + 2)
+            return;
+        data[at] = (char) ((v >> 8) & 0xFF);
+        data[at + 1] = (char) (v & 0xFF);
+    };
+    audioProcessor.getEngine().programBuffers().editProgram (c, writeChain);
 }
 
-void MainComp::routeFxEditPopupEvents()
+void MainComp::routeFxEditPopupEvent (ControlEvent::Word event)
 {
     // The popup's CLOSE leaves the screens it was opened over too: the FX chain selector of
     // its slot.
-    for (const auto event : takeEvents (getFxEditPopup()->events))
-        if (ControlEvent::kind (event) == closeKind)
-        {
-            const int code = screenForObjectType (ControlEvent::group (event));
-            closeAllScreens();
-            if (code != ScreenCode::none)
-                closeScreen (code);
-        }
-}
-
-void MainComp::routeEditorEvents (ProgramEditorBase* editor, bool fromSetupEditor)
-{
-    auto& list = fromSetupEditor ? getSetupEditor()->events : editor->events;
-    for (const auto event : takeEvents (list))
+    if (ControlEvent::kind (event) == closeKind)
     {
-        const int kind = ControlEvent::kind (event);
-        const int g = ControlEvent::group (event);
-        const int c = ControlEvent::channel (event);
-        const int v = ControlEvent::value (event);
-        if (kind == closeKind)
-        {
-            closeScreen (fromSetupEditor ? ScreenCode::setupEditor : ScreenCode::programEditor);
-        }
-        else if (kind == infoKind && !fromSetupEditor)
-        {
-            openScreen (ScreenCode::vptViewer, { 0, c });
-        }
-        else if (kind == valueEntryKind)
-        {
-            auto* control = fromSetupEditor ? getSetupEditor()->heldControl : editor->heldControl;
-            const int item = control != nullptr ? control->binding.address.subIndex : -1;
-            const int slot = item == insertField ? 0 : (item == aux1Field ? 3 : (item == aux2Field ? 6 : -1));
-            if (fromSetupEditor || slot < 0)
-            {
-                if (control != nullptr)
-                    openScreen (ScreenCode::valueEntry, { 0, 0, 0, 0, control });
-            }
-            else
-            {
-                // From the program editor the selector opens over it (mode 1); from the organ
-                // editor as from the caption bar.
-                const int mode = editor == getProgramEditor() ? 1 : 0;
-                openScreen (ScreenCode::fxChains, { slot, control->binding.address.channel, control->value, mode });
-            }
-        }
-        else if (kind == writeKind || kind == tableWriteKind)
-        {
-            openScreen (ScreenCode::writeDialog,
-                        { g, fromSetupEditor ? 0 : c, fromSetupEditor ? (int) (int16_t) v : v, kind });
-        }
-        else if (kind == copyKind)
-        {
-            fromSetupEditor ? openScreen (ScreenCode::zoneCopy, { 0, 0, c })
-                            : openScreen (ScreenCode::layerCopy, { 0, c, ControlEvent::item (event), 0 });
-        }
-        else if (kind == copyFromKind && !fromSetupEditor)
-        {
-            openScreen (ScreenCode::layerCopy, { 0, c, ControlEvent::item (event), 1 });
-        }
+        const int code = screenForObjectType (ControlEvent::group (event));
+        closeAllScreens();
+        if (code != ScreenCode::none)
+            closeScreen (code);
     }
 }
 
-void MainComp::routeWriteDialogEvents()
+void MainComp::routeEditorEvent (const ScreenEvent& report, ProgramEditorBase* editor, bool fromSetupEditor)
 {
-    for (const auto event : takeEvents (getWriteDialog()->events))
+    const auto event = report.word;
+    const int kind = ControlEvent::kind (event);
+    const int g = ControlEvent::group (event);
+    const int c = ControlEvent::channel (event);
+    const int v = ControlEvent::value (event);
+    if (kind == closeKind)
     {
-        const int kind = ControlEvent::kind (event);
-        if (kind == writeFinishedKind)
-            return closeScreen (ScreenCode::writeDialog,
-                                { ControlEvent::group (event), 0, ControlEvent::value (event) });
-        if (kind == closeKind)
-        {
-            host.setOpen (ScreenCode::writeDialog, false);
-            retireScreen (ScreenCode::writeDialog);
-            return;
-        }
+        closeScreen (fromSetupEditor ? ScreenCode::setupEditor : ScreenCode::programEditor);
     }
-}
-
-void MainComp::routeVptViewerEvents()
-{
-    for (const auto event : takeEvents (getVptViewer()->events))
+    else if (kind == infoKind && !fromSetupEditor)
     {
-        const int kind = ControlEvent::kind (event);
-        if (kind == closeKind)
+        openScreen (ScreenCode::vptViewer, { 0, c });
+    }
+    else if (kind == valueEntryKind)
+    {
+        auto* control = report.control;
+        const int item = control != nullptr ? control->binding.address.subIndex : -1;
+        const int slot = item == insertField ? 0 : (item == aux1Field ? 3 : (item == aux2Field ? 6 : -1));
+        if (fromSetupEditor || slot < 0)
         {
-            closeScreen (ScreenCode::vptViewer);
-        }
-        else if (kind == valueEntryKind)
-        {
-            if (auto* control = getVptViewer()->heldControl)
+            if (control != nullptr)
                 openScreen (ScreenCode::valueEntry, { 0, 0, 0, 0, control });
         }
-        else if (kind == writeKind || kind == tableWriteKind)
+        else
         {
-            closeScreen (ScreenCode::vptViewer);
-            openScreen (ScreenCode::writeDialog, { ControlEvent::group (event), ControlEvent::channel (event),
-                                                   ControlEvent::value (event), kind });
+            // From the program editor the selector opens over it (mode 1); from the organ
+            // editor as from the caption bar.
+            const int mode = editor == getProgramEditor() ? 1 : 0;
+            openScreen (ScreenCode::fxChains, { slot, control->binding.address.channel, control->value, mode });
         }
-        if (getVptViewer() == nullptr)
-            return;
+    }
+    else if (kind == writeKind || kind == tableWriteKind)
+    {
+        openScreen (ScreenCode::writeDialog,
+                    { g, fromSetupEditor ? 0 : c, fromSetupEditor ? (int) (int16_t) v : v, kind });
+    }
+    else if (kind == copyKind)
+    {
+        fromSetupEditor ? openScreen (ScreenCode::zoneCopy, { 0, 0, c })
+                        : openScreen (ScreenCode::layerCopy, { 0, c, ControlEvent::item (event), 0 });
+    }
+    else if (kind == copyFromKind && !fromSetupEditor)
+    {
+        openScreen (ScreenCode::layerCopy, { 0, c, ControlEvent::item (event), 1 });
+    }
+}
+
+void MainComp::routeWriteDialogEvent (ControlEvent::Word event)
+{
+    const int kind = ControlEvent::kind (event);
+    if (kind == writeFinishedKind)
+        return closeScreen (ScreenCode::writeDialog, { ControlEvent::group (event), 0, ControlEvent::value (event) });
+    if (kind == closeKind)
+    {
+        host.setOpen (ScreenCode::writeDialog, false);
+        retireScreen (ScreenCode::writeDialog);
+        return;
+    }
+}
+
+void MainComp::routeVptViewerEvent (const ScreenEvent& report)
+{
+    const auto event = report.word;
+    const int kind = ControlEvent::kind (event);
+    if (kind == closeKind)
+    {
+        closeScreen (ScreenCode::vptViewer);
+    }
+    else if (kind == valueEntryKind)
+    {
+        if (auto* control = report.control)
+            openScreen (ScreenCode::valueEntry, { 0, 0, 0, 0, control });
+    }
+    else if (kind == writeKind || kind == tableWriteKind)
+    {
+        closeScreen (ScreenCode::vptViewer);
+        openScreen (ScreenCode::writeDialog,
+                    { ControlEvent::group (event), ControlEvent::channel (event), ControlEvent::value (event), kind });
     }
 }

@@ -89,11 +89,7 @@ void MainComp::beforeOpening (int screenCode, const ScreenArgs& args)
             // The program editor steps aside on the page the panel was opened from, and comes
             // back there when it closes.
             if (auto* editor = getProgramEditor())
-            {
-                editor->stepAside (false);
-                if (auto* close = editor->commandButtons[0])
-                    close->setVisible (true);
-            }
+                editor->stepAsideForPanel();
             break;
         case ScreenCode::mixer:
         case ScreenCode::controllers: closeProgramEditorsForPanel(); break;
@@ -185,12 +181,11 @@ void MainComp::afterClosing (int screenCode, const ScreenArgs& args)
             if (const auto replaced = audioProcessor.getEngine().loadOrSavePorts (1);
                 replaced && replaced->kind == FileProblem::Kind::editsReplaced)
                 LibraryFileNotice::show (*replaced);
-            getMidiSetup()->removeListener (this);
             // The window may be calling from its own button: it goes when that call has returned.
             retireScreen (ScreenCode::midiSetup);
             break;
         case ScreenCode::receiveWindow:
-            // CLOSE's change message may still be on its way out of the window.
+            // CLOSE's report may still be on its way out of the window.
             retireScreen (ScreenCode::receiveWindow);
             break;
         case ScreenCode::writeDialog:
@@ -220,10 +215,9 @@ void MainComp::afterClosing (int screenCode, const ScreenArgs& args)
             }
             break;
         case ScreenCode::about:
-            if (auto* panel = host.find<AboutPanel> (ScreenCode::about))
+            if (host.find<AboutPanel> (ScreenCode::about) != nullptr)
             {
-                panel->removeChangeListener (this);
-                // Its own click or change message is usually the caller.
+                // Its own click or report is usually the caller.
                 retireScreen (ScreenCode::about);
                 placeSidePanels();
             }
@@ -280,12 +274,7 @@ void MainComp::showWrittenObject (int writtenType, int number)
         if (getProgramEditor() != nullptr)
             closeScreen (ScreenCode::programEditor);
         if (getProgramSelector() != nullptr)
-        {
-            auto* user = getProgramSelector()->bankButton (iPrgSelClass::userBank);
-            // The bank press reloads the list, so it comes before the selection it would clear.
-            getProgramSelector()->stsbutClicked (user, 0);
-            getProgramSelector()->grid.selectObject (number, true);
-        }
+            getProgramSelector()->showUserBankObject (number);
     }
     else if (writtenType == SelectorTypeCode::setups)
     {
@@ -293,29 +282,19 @@ void MainComp::showWrittenObject (int writtenType, int number)
             closeScreen (ScreenCode::setupEditor);
         muteInputAndSendMode (2);
         if (getSetupSelector() != nullptr)
-        {
-            auto* user = getSetupSelector()->bankButton (StpSelClass::userBank);
-            getSetupSelector()->stsbutClicked (user, StpSelClass::userBank);
-            getSetupSelector()->grid.selectObject (number, true);
-        }
+            getSetupSelector()->showUserBankObject (number);
     }
 }
 
 void MainComp::closeCopyPanels()
 {
-    // A panel's own change message may be the caller: each goes once that call is over.
+    // A panel's own report may be the caller: each goes once that call is over.
     host.setOpen (ScreenCode::zoneCopy, false);
     host.setOpen (ScreenCode::layerCopy, false);
     if (getZoneCopy() != nullptr)
-    {
-        getZoneCopy()->removeChangeListener (this);
         retireScreen (ScreenCode::zoneCopy);
-    }
     if (getLayerCopy() != nullptr)
-    {
-        getLayerCopy()->removeChangeListener (this);
         retireScreen (ScreenCode::layerCopy);
-    }
 }
 
 void MainComp::keepKeyStripInFront()

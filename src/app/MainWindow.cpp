@@ -63,7 +63,7 @@ void MainWindow::showEditor (DraxonAudioProcessor& processor, std::function<void
 void MainWindow::passClickToStartUpPanel (MainComp& editor)
 {
     if (auto* panel = editor.getAboutPanel(); panel != nullptr && panel->startUpPanel)
-        panel->sendSynchronousChangeMessage();
+        panel->passClick();
 }
 
 void MainWindow::paintOverChildren (juce::Graphics&)

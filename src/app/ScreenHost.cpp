@@ -38,6 +38,7 @@ Screen& ScreenHost::make (int code, const ScreenArgs& args)
     {
         e->instance = e->make (args);
         jassert (e->instance != nullptr && e->instance->getScreenCode() == code);
+        e->instance->setScreenListener (listener);
     }
     return *e->instance;
 }
@@ -57,7 +58,10 @@ void ScreenHost::setOpen (int code, bool open)
 std::unique_ptr<Screen> ScreenHost::take (int code)
 {
     auto* e = entry (code);
-    return e != nullptr ? std::move (e->instance) : nullptr;
+    if (e == nullptr || e->instance == nullptr)
+        return nullptr;
+    e->instance->setScreenListener (nullptr);
+    return std::move (e->instance);
 }
 
 std::vector<Screen*> ScreenHost::openScreens() const

@@ -22,6 +22,10 @@ public:
     // the order they are deleted in.
     void add (int code, Factory make);
 
+    // Who hears the reports of every screen the host makes from now on. A screen that leaves
+    // the host (take) no longer reports: what it still had on its way is dropped.
+    void setListener (ScreenListener* l) noexcept { listener = l; }
+
     // The live instance, or null.
     Screen* find (int code) const noexcept;
     template <typename T> T* find (int code) const noexcept { return dynamic_cast<T*> (find (code)); }
@@ -58,6 +62,7 @@ private:
     const Entry* entry (int code) const noexcept;
 
     std::vector<Entry> entries;
+    ScreenListener* listener = nullptr;
 
     JUCE_DECLARE_NON_COPYABLE (ScreenHost)
 };

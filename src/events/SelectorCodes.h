@@ -31,27 +31,3 @@ namespace SelectorEventKind
     constexpr int favouriteRecall = 24;
     constexpr int parameters = 25;
 } // namespace SelectorEventKind
-
-// Told of every word the program selector reports.
-class iPrgSelListener
-{
-public:
-    virtual ~iPrgSelListener() = default;
-    virtual void programSelectorEvent (ControlEvent::Word event) = 0;
-};
-
-// The program window's listener list; the window reports nothing through it yet.
-class PrgSelListener
-{
-public:
-    virtual ~PrgSelListener() = default;
-    virtual void programSelectorEvent (ControlEvent::Word event) = 0;
-};
-
-// Told of every word the setup selector reports.
-class StpSelListener
-{
-public:
-    virtual ~StpSelListener() = default;
-    virtual void setupSelectorEvent (ControlEvent::Word event) = 0;
-};

@@ -75,8 +75,8 @@ LibBut* Lib_Manager_Comp::button (int id) const
 
 void Lib_Manager_Comp::requestClose()
 {
-    eventCode = closeRequest;
-    sendChangeMessage();
+    if (window != nullptr)
+        window->requestClose();
 }
 
 void Lib_Manager_Comp::libButtonClicked (LibBut*, int id)

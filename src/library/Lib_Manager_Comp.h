@@ -19,7 +19,6 @@ class Lib_Manager_Win;
 // and closing both save.
 class Lib_Manager_Comp final : public juce::Component,
                                public LibButListener,
-                               public juce::ChangeBroadcaster,
                                public winToolListener
 {
 public:
@@ -47,7 +46,6 @@ public:
     static juce::File defaultLibraryFile();
 
     juce::String pageName;
-    int eventCode = 0;
     Lib_Manager_Win* window = nullptr;
 
     LibClass* getLibraryPage() noexcept { return libraryPageView.get(); }
@@ -93,6 +91,8 @@ public:
     void resized() override {}
 
     Lib_Manager_Comp* getContent() noexcept { return content; }
+    // DONE or the caption's close tool: the main editor closes the window on the report.
+    void requestClose() { report (ControlEvent::make (13, 0, 0, 0, Lib_Manager_Comp::closeRequest)); }
 
 private:
     Lib_Manager_Comp* content = nullptr;

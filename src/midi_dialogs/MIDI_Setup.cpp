@@ -41,6 +41,13 @@ MIDI_Setup::MIDI_Setup()
 
 MIDI_Setup::~MIDI_Setup() = default;
 
+void MIDI_Setup::showPortChoice (bool input, int port, bool open)
+{
+    (input ? selectedInput : selectedOutput) = port;
+    (input ? inputLamp : outputLamp) = open;
+    repaint (214, 120, 600, 425);
+}
+
 void MIDI_Setup::openScreen (const ScreenArgs&, const ScreenStage& stage)
 {
     if (auto* ports = portSource != nullptr ? portSource->currentPorts() : nullptr)
@@ -59,19 +66,6 @@ void MIDI_Setup::openScreen (const ScreenArgs&, const ScreenStage& stage)
 void MIDI_Setup::layoutScreen (const ScreenStage& stage)
 {
     setSize (stage.editor.getWidth(), stage.editor.getHeight() - 84);
-}
-
-void MIDI_Setup::addListener (MIDI_SetupListener* listener)
-{
-    const juce::ScopedLock sl (listenerLock);
-    if (listener != nullptr)
-        listeners.addIfNotAlreadyThere (listener);
-}
-
-void MIDI_Setup::removeListener (MIDI_SetupListener* listener)
-{
-    const juce::ScopedLock sl (listenerLock);
-    listeners.removeFirstMatchingValue (listener);
 }
 
 void MIDI_Setup::setPortNames (const juce::StringArray& inputs, const juce::StringArray& outputs)
@@ -125,28 +119,21 @@ void MIDI_Setup::portChosen (int which, int chosen, int count)
         selectedOutput = position;
     else
         thirdChoice = position;
-    report (which, position);
+    reportCommand (which, position);
 }
 
 void MIDI_Setup::stsbutClicked (StsBut* source, int)
 {
     if (source == &okButton)
-        report (okPressed, 0);
+        reportCommand (okPressed, 0);
     else if (source == &receiveButton)
-        report (receivePressed, 0);
+        reportCommand (receivePressed, 0);
 }
 
-void MIDI_Setup::report (int command, int value)
+void MIDI_Setup::reportCommand (int command, int value)
 {
-    // A listener may close (delete) the panel from its call.
-    const juce::Component::SafePointer<juce::Component> alive (this);
-    juce::Array<MIDI_SetupListener*> toCall;
-    {
-        const juce::ScopedLock sl (listenerLock);
-        toCall = listeners;
-    }
-    for (int i = toCall.size() - 1; i >= 0 && alive != nullptr; --i)
-        toCall.getUnchecked (i)->midiSetupCommand (command, value);
+    // Told at once: the choice's port is opened before the menu's call returns.
+    reportNow (ControlEvent::make (command, 0, 0, 0, value));
 }
 
 void MIDI_Setup::paint (juce::Graphics& g)

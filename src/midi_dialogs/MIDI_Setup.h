@@ -24,17 +24,11 @@ public:
     virtual MidiPortHolder* currentPorts() { return nullptr; }
 };
 
-// Told of every choice and button of the MIDI port setup panel.
-class MIDI_SetupListener
-{
-public:
-    virtual ~MIDI_SetupListener() = default;
-    virtual void midiSetupCommand (int command, int value) = 0;
-};
-
 // The panel in which the user chooses the MIDI input and output: one row per direction with
 // the chosen device's name and a lamp lit while that port is open. It holds copies only (names,
-// positions, lamps); the listener changes the ports and writes the copies back.
+// positions, lamps); the main editor hears each choice and button at once, as a word of kind
+// Command with the chosen position as its value, changes the ports and shows them back through
+// showPortChoice.
 class MIDI_Setup final : public juce::Component,
                          public stsbutListener,
                          public juce::ChangeListener,
@@ -60,9 +54,6 @@ public:
     void openScreen (const ScreenArgs& args, const ScreenStage& stage) override;
     void layoutScreen (const ScreenStage& stage) override;
 
-    void addListener (MIDI_SetupListener* listener);
-    void removeListener (MIDI_SetupListener* listener);
-
     // "NONE" followed by the device names of each direction; positions and lamps stay.
     void setPortNames (const juce::StringArray& inputs, const juce::StringArray& outputs);
 
@@ -77,6 +68,10 @@ public:
     // The instrument's answer shows the connection (and the ports a scan found); a request that
     // went out unanswered so far shows "OFF-LINE".
     void engineMidiEvent (uint32_t word) override;
+
+    // The port the main editor opened for a choice, input or output, and whether it is open:
+    // shown in the port rows and their lamps.
+    void showPortChoice (bool input, int port, bool open);
 
     // The row a press at (x, y) opens: a command above, or 0.
     static int rowAt (int x, int y);
@@ -97,11 +92,8 @@ public:
 
 private:
     void portChosen (int which, int chosen, int count);
-    void report (int command, int value);
+    void reportCommand (int command, int value);
     void paintRow (juce::Graphics& g, int y, const juce::String& text, bool lamp);
-
-    juce::Array<MIDI_SetupListener*> listeners;
-    juce::CriticalSection listenerLock;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MIDI_Setup)
 };

@@ -63,8 +63,7 @@ void RecTrn::stsbutClicked (StsBut* source, int)
 {
     if (source == &getCloseButton())
     {
-        code = closeCode;
-        sendChangeMessage();
+        report (closeReport);
         return;
     }
 

@@ -20,12 +20,13 @@ class EngineServices;
 // never from inside the dialog's button call.
 class RecTrn final : public juce::Component,
                      public stsbutListener,
-                     public juce::ChangeBroadcaster,
                      public Screen
 {
 public:
     int getScreenCode() const override { return ScreenCode::receiveWindow; }
     static constexpr int closeCode = 1111;
+    // What CLOSE reports to the main editor.
+    static constexpr ControlEvent::Word closeReport = ControlEvent::make (13, 0, 0, 0, closeCode);
 
     RecTrn (EngineServices& engine, int mode);
     ~RecTrn() override;
@@ -35,9 +36,6 @@ public:
 
     void paint (juce::Graphics&) override;
     void stsbutClicked (StsBut* source, int buttonId) override;
-
-    // 1111 after CLOSE; the main editor reads it on the change message.
-    int code = 0;
 
     StsBut& getCloseButton() noexcept { return *buttons.getUnchecked (0); }
     // The choice buttons follow CLOSE: 1 "All Objects" .. 5 "Key Maps".

@@ -198,8 +198,7 @@ void WriteSnd::stsbutClicked (StsBut* source, int)
                 break;
             case cancelId:
                 exchange->cancel();
-                events.add (ControlEvent::make (cancelledEventKind, 0, 0, 0, 0));
-                sendChangeMessage();
+                report (ControlEvent::make (cancelledEventKind, 0, 0, 0, 0));
                 break;
             case renameId: openRenameBox (display.name); break;
             case categoryId: showCategoryMenu(); break;
@@ -343,8 +342,7 @@ void WriteSnd::writeFinished (WriteExchange::Result result, const juce::String& 
 {
     if (result == WriteExchange::Result::written)
     {
-        events.add (exchange->writtenEvent());
-        sendChangeMessage();
+        report (exchange->writtenEvent());
         return;
     }
 

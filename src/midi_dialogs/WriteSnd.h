@@ -22,12 +22,11 @@ class ObjStore;
 // The dialog in which the user stores the program of one channel's edit buffer, or the current
 // setup, into the instrument: the object on a display, a grid of the user numbers to choose
 // the destination from, a new name and (for programs) a category. WRITE runs the write
-// exchange; the main editor hears of the end through the event list (kind 26 when the object
-// came back, kind 13 on CANCEL) and deletes the dialog then, never from inside its calls.
+// exchange; the main editor hears of the end through the dialog's report (kind 26 when the
+// object came back, kind 13 on CANCEL) and deletes the dialog then, never from inside its calls.
 class WriteSnd final : public juce::Component,
                        public juce::ChangeListener,
                        public stsbutListener,
-                       public juce::ChangeBroadcaster,
                        public Screen
 {
 public:
@@ -71,9 +70,6 @@ public:
 
     // The first number from 4096 to the last valid one whose object is absent or empty.
     int defaultDestination() const;
-
-    // The words for the main editor, read and emptied after each change message.
-    juce::Array<ControlEvent::Word> events;
 
     MenuRunner menuRunner;
 

@@ -108,9 +108,10 @@ void ChMixerComp::changeListenerCallback (juce::ChangeBroadcaster* source)
     for (auto* slot : channelHeader.slots)
         if (slot == source)
         {
-            events.addArray (slot->events);
+            const auto words = slot->events;
             slot->events.clearQuick();
-            sendChangeMessage();
+            for (const auto word : words)
+                report (word);
             return;
         }
 }
@@ -186,8 +187,7 @@ void ChMixerComp::showRowValue (int row, int value)
 
 void ChMixerComp::postStripEvent (int typeCode, int channel)
 {
-    events.add (ControlEvent::make (stripEventKind, 0, typeCode, channel, 0));
-    sendChangeMessage();
+    report (ControlEvent::make (stripEventKind, 0, typeCode, channel, 0));
 }
 
 void ChMixerComp::layoutStrips (int x, int y, int width, int height)

@@ -10,11 +10,10 @@ struct ScreenHistory;
 // The 16-channel mixer: the channel header with each channel's program, and one strip per
 // channel whose control k stands for strip row channel x 16 + k. A user change is shown on its
 // control and handed to the engine as a row change; a wheel step on an FX chain box and a click
-// on a program slot are reported to the owner as kind 12 words on `events`.
+// on a program slot are reported to the main editor as kind 12 words.
 class ChMixerComp final : public juce::Component,
                           public StsContListener,
                           public juce::ChangeListener,
-                          public juce::ChangeBroadcaster,
                           public Screen
 {
 public:
@@ -67,7 +66,6 @@ public:
     ScreenHistory* history;
     // The bounds the owner keeps while the mixer is hidden.
     juce::Rectangle<int> homeRectangle;
-    juce::Array<ControlEvent::Word> events;
     MixButt channelHeader;
     int controlsPerStrip = 0;
     int stripOriginX = 0;

@@ -113,8 +113,7 @@ void VinfoPclass::stsbutClicked (StsBut*, int buttonId)
     int program = 1;
     if (device != nullptr)
         program = juce::jmax (1, device->controls().value (ControlMap::stripRow (channel, StripPosition::program)));
-    events.add (ControlEvent::make (closeRequest, 0, closeGroup, channel, program));
-    sendChangeMessage();
+    report (ControlEvent::make (closeRequest, 0, closeGroup, channel, program));
 }
 
 void VinfoPclass::requestEdit()
@@ -152,8 +151,8 @@ void VinfoPclass::takeParameterEvents()
         }
         else if (kind == MarvolenContEventKind::valueEntryRequest)
         {
-            events.add (word);
-            sendChangeMessage();
+            // The main editor opens the value entry panel on the viewer's own control.
+            report (word, &parameterControl);
             return;
         }
     }

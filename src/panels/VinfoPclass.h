@@ -17,7 +17,6 @@ class EngineServices;
 class VinfoPclass final : public juce::Component,
                           public juce::ChangeListener,
                           public stsbutListener,
-                          public juce::ChangeBroadcaster,
                           public Screen
 {
 public:
@@ -39,14 +38,11 @@ public:
     EngineServices* device;
     int channel = 0;
     juce::Rectangle<int> homeRectangle;
-    juce::Array<ControlEvent::Word> events;
     float fontScale = 1.0f;
     vptGrid grid;
     LscrollClass scrollBar;
     MarvolenCont parameterControl;
     juce::OwnedArray<StsBut> buttons; // EDIT, WRITE, CLOSE
-    // The control the owner opens the value entry panel on.
-    MarvolenCont* heldControl = &parameterControl;
 
 private:
     bool shown = false;

@@ -61,7 +61,6 @@ class kontrols final : public juce::Component,
                        public StsContListener,
                        public stsbutListener,
                        public juce::ChangeListener,
-                       public juce::ChangeBroadcaster,
                        public Screen
 {
 public:
@@ -116,7 +115,6 @@ public:
     float scale = 1.0f;
     int originX = 0, originY = 0;
     juce::Rectangle<int> homeRectangle;
-    juce::Array<ControlEvent::Word> events;
 
 private:
     bool shown = false;

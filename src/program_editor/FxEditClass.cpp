@@ -56,6 +56,5 @@ void FxEditClass::stsbutClicked (StsBut* source, int)
 {
     if (source != buttons[closeIndex])
         return;
-    events.add (ControlEvent::make (13, 0, 0, 0, 0));
-    sendChangeMessage();
+    report (ControlEvent::make (13, 0, 0, 0, 0));
 }

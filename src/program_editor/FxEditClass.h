@@ -14,7 +14,6 @@ class EngineServices;
 class FxEditClass final : public juce::Component,
                           public juce::ChangeListener,
                           public stsbutListener,
-                          public juce::ChangeBroadcaster,
                           public Screen
 {
 public:
@@ -38,7 +37,6 @@ public:
     int channel = 0;
     int slot = 0; // 0 Insert, 3 AUX 1, 6 AUX 2
     int chainNumber = 0;
-    juce::Array<ControlEvent::Word> events;
     LCD_Comp display{ -1, 212, 103 };
     StsBut closeButton{ "CLOSE", 0, false, 20, 12.0f };
     int closeIndex = 0;

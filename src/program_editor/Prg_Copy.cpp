@@ -240,6 +240,6 @@ void Prg_Copy::stsbutClicked (StsBut* source, int buttonId)
 {
     if (source != &closeButton || buttonId != StsButId::close)
         return;
-    events.add (ControlEvent::make (13, 0, 0, 0, 0));
-    sendChangeMessage();
+    // The channel is the program editor's to come back to.
+    report (ControlEvent::make (13, 0, 0, channel, 0));
 }

@@ -12,11 +12,10 @@ class EngineServices;
 
 // The layer copy panel: the user picks a stored program in the list, then one of its layers,
 // and that layer replaces the target layer of the channel's program at once (and goes to the
-// instrument). CLOSE only tells the owner, by a change message, that the panel is done.
+// instrument). CLOSE only tells the main editor that the panel is done.
 class Prg_Copy final : public juce::Component,
                        public juce::ChangeListener,
                        public stsbutListener,
-                       public juce::ChangeBroadcaster,
                        public Screen
 {
 public:
@@ -68,7 +67,6 @@ public:
     LscrollClass scrollBar;
     juce::Label statusLabel;
     StsBut closeButton{ "CLOSE", StsButId::close, false, 20, 12.0f };
-    juce::Array<ControlEvent::Word> events;
     juce::Rectangle<int> contentBlock, gridBounds;
 
 private:

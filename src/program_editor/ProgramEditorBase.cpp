@@ -135,8 +135,7 @@ int ProgramEditorBase::programNumber() const { return juce::jmax (1, device->con
 
 void ProgramEditorBase::queueEvent (int kind, int item, int ch, int value)
 {
-    events.add (EditorEventKind::programWord (kind, item, ch, value));
-    sendChangeMessage();
+    report (EditorEventKind::programWord (kind, item, ch, value));
 }
 
 void ProgramEditorBase::passValueEntry (juce::Array<ControlEvent::Word>& pageEvents, MarvolenCont* control)
@@ -145,10 +144,8 @@ void ProgramEditorBase::passValueEntry (juce::Array<ControlEvent::Word>& pageEve
     const auto request = firstValueEntryRequest (pageEvents);
     if (request && control != nullptr)
     {
-        events.add (*request);
-        heldControl = control;
         pageEvents.clearQuick();
-        sendChangeMessage();
+        report (*request, control);
         return;
     }
     pageEvents.clearQuick();
@@ -272,6 +269,15 @@ void ProgramEditorBase::layoutScreen (const ScreenStage& stage)
     setBounds (area);
     repaint();
 }
+
+void ProgramEditorBase::stepAsideForPanel()
+{
+    stepAside (false);
+    if (auto* close = commandButtons[0])
+        close->setVisible (true);
+}
+
+void ProgramEditorBase::refreshFxPage (int ch) { fxPage.refresh (ch); }
 
 void ProgramEditorBase::stepAside (bool toFirstPage)
 {

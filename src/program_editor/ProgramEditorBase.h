@@ -16,12 +16,11 @@ struct ScreenHistory;
 
 // What the ordinary and the organ-mode program editor share: the channel they edit, the LCD,
 // the FX page, the command buttons (CLOSE first), the arpeggiator page they lay over
-// themselves, and the words they queue for the main editor (close, info, value entry, write,
+// themselves, and the words they report to the main editor (close, info, value entry, write,
 // layer copy). Both follow the 16 program edit buffers.
 class ProgramEditorBase : public juce::Component,
                           public stsbutListener,
                           public juce::ChangeListener,
-                          public juce::ChangeBroadcaster,
                           public Screen
 {
 public:
@@ -56,15 +55,20 @@ public:
     // Hidden and parked, its bounds kept for its return; at its first page unless a panel opened
     // from the page it shows steps it aside (toFirstPage false), to come back there.
     void stepAside (bool toFirstPage = true);
+    // A panel opens from the page shown: the editor steps aside on that page, CLOSE shown
+    // again, to come back there when the panel closes.
+    void stepAsideForPanel();
     // Whether it shows channel ch's program now: not while it stands aside.
     bool showsChannel (int ch) const noexcept { return showing && channel == ch; }
     // Reloads the window from the channel's edit buffer and asks the instrument for the
     // program; nothing unless ch is the window's channel.
     void refresh (int ch);
+    // Reloads the FX page from channel ch's edit buffer (a chain was chosen for it elsewhere).
+    void refreshFxPage (int ch);
     // Back to the editor's first page: the arpeggiator page goes.
     void showFirstPage();
 
-    // Appends kind x 2^48 + item x 2^32 + 11 x 2^20 + channel x 2^16 + value and says so.
+    // Reports kind x 2^48 + item x 2^32 + 11 x 2^20 + channel x 2^16 + value to the main editor.
     void queueEvent (int kind, int item, int ch, int value);
     // The channel's program row as the main editor reports it: at least 1.
     int programNumber() const;
@@ -80,9 +84,6 @@ public:
     int channel = 0;
     juce::Rectangle<int> homeRectangle;
     juce::Rectangle<int> contentBlock{ 0, 0, blockWidth, blockHeight };
-    juce::Array<ControlEvent::Word> events;
-    // The control whose value entry was asked for last.
-    MarvolenCont* heldControl = nullptr;
     LCD_Comp lcd{ -1, 212, 103 };
     ProgComm_FXCont fxPage;
     std::unique_ptr<Edit_Arp> arpPage;

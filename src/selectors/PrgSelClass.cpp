@@ -75,13 +75,6 @@ PrgSelClass::~PrgSelClass()
         quickControls.remove (i);
 }
 
-void PrgSelClass::addListener (PrgSelListener* listener)
-{
-    const juce::ScopedLock sl (listenerLock);
-    if (listener != nullptr)
-        listeners.addIfNotAlreadyThere (listener);
-}
-
 bool PrgSelClass::isOrganPanelController (int controller) noexcept
 {
     static constexpr int shown[] = { 12, 13, 22, 23, 24, 25, 26, 27, 28, 80, 81, 82, 83, 85, 86, 87, 89, 90 };
@@ -268,9 +261,12 @@ void PrgSelClass::changeListenerCallback (juce::ChangeBroadcaster* source)
     {
         const auto words = listPanel->grid.events;
         listPanel->grid.events.clearQuick();
+        // Told at once, as the program selector tells its choices; the main editor may close the
+        // window in its answer.
+        const juce::Component::SafePointer<PrgSelClass> alive (this);
         for (const auto word : words)
-            for (int i = listeners.size(); --i >= 0;)
-                listeners.getUnchecked (i)->programSelectorEvent (word);
+            if (alive != nullptr)
+                reportNow (word);
         return;
     }
     // A press on the display puts the window out of sight; it stays open for the main editor,

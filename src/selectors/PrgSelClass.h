@@ -46,8 +46,6 @@ public:
     void openScreen (const ScreenArgs& args, const ScreenStage& stage) override;
     void closeScreen() override;
 
-    void addListener (PrgSelListener* listener);
-
     // Fills the display and rebuilds the panel for a program of the window's channel; a
     // program for another channel is ignored.
     void loadProgram (int channel, int program);
@@ -134,8 +132,6 @@ private:
     int pendingChannel = -1, pendingProgram = 0;
     std::unique_ptr<ProgPanel> listPanel;
     std::unique_ptr<ProgPanelDriver> listDriver;
-    juce::Array<PrgSelListener*> listeners;
-    juce::CriticalSection listenerLock;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (PrgSelClass)
 };

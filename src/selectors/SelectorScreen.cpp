@@ -30,9 +30,10 @@ void SelectorScreen::changeListenerCallback (juce::ChangeBroadcaster* source)
         return;
     if (source == grid.get())
     {
-        events.addArray (grid->events);
+        const auto words = grid->events;
         grid->events.clearQuick();
-        sendChangeMessage();
+        for (const auto word : words)
+            report (word);
     }
     else if (source == &knob)
     {
@@ -50,8 +51,4 @@ bool SelectorScreen::pressKeypad (StsBut* source)
     return true;
 }
 
-void SelectorScreen::queueClose()
-{
-    events.add (ControlEvent::make (SelectorEventKind::close, 0, 0, 0, 0));
-    sendChangeMessage();
-}
+void SelectorScreen::queueClose() { report (ControlEvent::make (SelectorEventKind::close, 0, 0, 0, 0)); }

@@ -18,7 +18,6 @@ class EngineServices;
 class SelectorScreen : public juce::Component,
                        public juce::ChangeListener,
                        public stsbutListener,
-                       public juce::ChangeBroadcaster,
                        public Screen
 {
 public:
@@ -34,7 +33,6 @@ public:
     void changeListenerCallback (juce::ChangeBroadcaster* source) override;
 
     EngineServices* device;
-    juce::Array<ControlEvent::Word> events;
     std::unique_ptr<StsGrid> grid;
     BigKnob knob;
     LCD_Comp display;

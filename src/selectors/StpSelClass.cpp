@@ -163,6 +163,12 @@ void StpSelClass::openFavorites()
     favorites->getNumberControl().addChangeListener (this);
 }
 
+void StpSelClass::showUserBankObject (int number)
+{
+    stsbutClicked (bankButton (userBank), userBank);
+    grid.selectObject (number, true);
+}
+
 void StpSelClass::stsbutClicked (StsBut* source, int)
 {
     if (const int place = bankButtons.indexOf (source); place >= 0)
@@ -266,7 +272,8 @@ void StpSelClass::actOnFavourites (juce::ChangeBroadcaster* source)
 
 void StpSelClass::report (ControlEvent::Word word)
 {
-    listeners.call (*this, [word] (StpSelListener& l) { l.setupSelectorEvent (word); });
+    // Told at once: a choice sends its setup before the press returns.
+    reportNow (word);
 }
 
 void StpSelClass::reportComposed (int kind, int item, int value)

@@ -16,8 +16,8 @@ class EngineServices;
 
 // The setup selector of Multi mode: the setup grid with FACTORY, USER and ALL, a keypad, steppers
 // and a knob, the display of the chosen setup with its zones below it, EDIT and the favourites.
-// It never selects a setup itself: every choice goes to its listeners as a ControlEvent word
-// (the grid's own words unchanged), and the main editor answers by filling the display and the
+// It never selects a setup itself: every choice goes to the main editor at once as a
+// ControlEvent word (the grid's own words unchanged), and the main editor answers by filling the display and the
 // zone overview.
 //
 // The children keep fixed places from the screen's top-left corner, whatever its size.
@@ -46,8 +46,6 @@ public:
     explicit StpSelClass (EngineServices* device);
     ~StpSelClass() override;
 
-    void addListener (StpSelListener* listener) { listeners.add (listener); }
-
     // Shows the screen with the given bounds, every child at its home position.
     void showAt (int x, int y, int width, int height);
     // Lists every setup with setup args.number selected, above the footer's row so that
@@ -71,6 +69,9 @@ public:
     void changeListenerCallback (juce::ChangeBroadcaster* source) override;
 
     StsBut* bankButton (int place) const noexcept { return bankButtons[place]; }
+    // The user bank, listed as by a press of its button, with the setup just written there
+    // selected.
+    void showUserBankObject (int number);
     StsBut* actionButton (int place) const noexcept { return actionButtons[place]; }
     // "1" to "9", "Clear", "0", "Enter", "+", "-", in this order.
     StsBut* keypadButton (int place) const noexcept { return keypad[place]; }
@@ -101,7 +102,6 @@ private:
     int litBank = 0;
     std::unique_ptr<FavoriteCont> favorites;
     juce::Rectangle<int> gridBounds;
-    ControlListenerList<StpSelListener> listeners;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (StpSelClass)
 };

@@ -206,7 +206,8 @@ void iPrgSelClass::paint (juce::Graphics& g)
 
 void iPrgSelClass::report (ControlEvent::Word word)
 {
-    listeners.call (*this, [word] (iPrgSelListener& l) { l.programSelectorEvent (word); });
+    // Told at once: a choice sends its program before the press returns.
+    reportNow (word);
 }
 
 void iPrgSelClass::reportComposed (int kind, int item, int value)
@@ -250,6 +251,13 @@ void iPrgSelClass::openFavorites()
     for (int i = 0; i < FavoriteCont::slotCount; ++i)
         favourites->slot (i).addChangeListener (this);
     favourites->getNumberControl().addChangeListener (this);
+}
+
+void iPrgSelClass::showUserBankObject (int number)
+{
+    // The bank press reloads the list, so it comes before the selection it would clear.
+    stsbutClicked (bankButton (userBank), 0);
+    grid.selectObject (number, true);
 }
 
 void iPrgSelClass::stsbutClicked (StsBut* source, int)

@@ -16,8 +16,8 @@ struct ScreenHistory;
 
 // The program selector of one channel: the program grid, a display of the channel's program
 // with a keypad and a knob, bank and category filters, the action buttons and the favourites.
-// It never selects a program itself: every choice goes to its listeners as a ControlEvent
-// word (the grid's own words unchanged), and the main editor answers with setChannelProgram.
+// It never selects a program itself: every choice goes to the main editor at once as a
+// ControlEvent word (the grid's own words unchanged), and the main editor answers with setChannelProgram.
 //
 // The children keep fixed places from the screen's top-left corner, whatever its size.
 class iPrgSelClass final : public juce::Component,
@@ -59,8 +59,6 @@ public:
     // Back where it was parked from, as the screen shown.
     void showAgain();
 
-    void addListener (iPrgSelListener* listener) { listeners.add (listener); }
-
     // Puts every child at its home position.
     void layoutChildren();
     // When channel is this selector's, shows the program on the display (and drops a typed
@@ -81,6 +79,9 @@ public:
     void stsbutClicked (StsBut* source, int buttonId) override;
 
     StsBut* bankButton (int place) const noexcept { return bankButtons[place]; }
+    // The user bank, listed as by a press of its button, with the program just written there
+    // selected.
+    void showUserBankObject (int number);
     StsBut* actionButton (int place) const noexcept { return actionButtons[place]; }
     // "1" to "9", "Clear", "0", "Enter", "+", "-", in this order.
     StsBut* keypadButton (int place) const noexcept { return keypad[place]; }
@@ -118,7 +119,6 @@ private:
     int bankGroup = 0, categoryGroup = 0;
     std::unique_ptr<FavoriteCont> favourites;
     juce::Rectangle<int> gridRectangle;
-    ControlListenerList<iPrgSelListener> listeners;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (iPrgSelClass)
 };

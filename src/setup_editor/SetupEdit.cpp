@@ -116,11 +116,7 @@ int SetupEdit::reportedSetupNumber() const { return juce::jmax (1, device->contr
 
 bool SetupEdit::outputOpen() const { return device->outputOpen(); }
 
-void SetupEdit::queue (ControlEvent::Word word)
-{
-    events.add (word);
-    sendChangeMessage();
-}
+void SetupEdit::queue (ControlEvent::Word word) { report (word); }
 
 void SetupEdit::sendRequest (const juce::MemoryBlock& request)
 {
@@ -304,10 +300,7 @@ void SetupEdit::forwardValueEntry (juce::Array<ControlEvent::Word>& source, Marv
     for (const auto word : words)
     {
         if (ControlEvent::kind (word) == valueEntryKind)
-        {
-            heldControl = control;
-            return queue (word);
-        }
+            return report (word, control);
     }
 }
 

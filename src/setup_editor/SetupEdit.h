@@ -17,13 +17,11 @@ class Message_Box;
 
 // The setup editor: one zone of the setup edit buffer at a time, page by page. It keeps the
 // page in step with the buffer, asks the instrument for what the page shows, carries out the
-// zone commands, and reports close, value entry, write and zone import as words on its event
-// list for the main editor.
+// zone commands, and reports close, value entry, write and zone import to the main editor.
 class SetupEdit final : public juce::Component,
                         public MSGBListener,
                         public juce::ChangeListener,
                         public stsbutListener,
-                        public juce::ChangeBroadcaster,
                         public Screen
 {
 public:
@@ -81,8 +79,6 @@ public:
     int rereadFirstZone = 0;
     juce::Rectangle<int> homeRectangle;
     juce::Rectangle<int> lcdBackdrop;
-    juce::Array<ControlEvent::Word> events;
-    MarvolenCont* heldControl = nullptr;
     std::unique_ptr<Edit_Arp> arpPage;
     juce::OwnedArray<StsBut> commandButtons; // CLOSE, WRITE, IMPORT ZONE, DUPLICATE, DELETE ZONE
     juce::OwnedArray<StsBut> zoneButtons;

@@ -181,8 +181,7 @@ void Stp_Copy::stsbutClicked (StsBut* source, int buttonId)
 {
     if (source == &closeButton && buttonId == StsButId::close)
     {
-        events.add (ControlEvent::make (13, 0, 0, 0, 0));
-        sendChangeMessage();
+        report (ControlEvent::make (13, 0, 0, 0, 0));
         return;
     }
     const int index = zoneButtons.indexOf (source);

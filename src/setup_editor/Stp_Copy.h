@@ -12,12 +12,11 @@ class ObjMultiClass;
 
 // The zone copy panel: the user picks a stored setup in the list, then a zone of it in the
 // overview, and that zone replaces the target zone of the edited setup at once (and goes to
-// the instrument). The zone buttons move the target. CLOSE only tells the owner, by a change
-// message, that the panel is done; copies already made stay.
+// the instrument). The zone buttons move the target. CLOSE only tells the main editor that
+// the panel is done; copies already made stay.
 class Stp_Copy final : public juce::Component,
                        public stsbutListener,
                        public juce::ChangeListener,
-                       public juce::ChangeBroadcaster,
                        public Screen
 {
 public:
@@ -55,7 +54,6 @@ public:
     juce::OwnedArray<StsBut> zoneButtons;
     StsBut closeButton{ "CLOSE", StsButId::close, false, 20, 12.0f };
     juce::Label statusLabel;
-    juce::Array<ControlEvent::Word> events;
     juce::Rectangle<int> gridFrame;
     int boxLeft = 0;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -44,6 +45,23 @@ struct ScreenRowEvent
     int channel = 0;
 };
 
+// What a screen tells the editor that hosts it: the screen's code, its word (see ControlEvent),
+// and, for a request to enter a control's value, the control.
+struct ScreenEvent
+{
+    int screenCode = 0;
+    ControlEvent::Word word = 0;
+    MarvolenCont* control = nullptr;
+};
+
+// The one ear of the hosting editor for every screen's reports.
+class ScreenListener
+{
+public:
+    virtual ~ScreenListener() = default;
+    virtual void screenEvent (const ScreenEvent& event) = 0;
+};
+
 // What every screen of the main editor is to the editor that hosts it: known by its code, it
 // is opened with its arguments, closed, laid out in the content area, and told of the engine's
 // news as the editor drains the engine's queues (every MIDI word of a run before the row events
@@ -52,7 +70,8 @@ struct ScreenRowEvent
 class Screen
 {
 public:
-    virtual ~Screen() = default;
+    Screen();
+    virtual ~Screen();
 
     // The code the host keeps the screen under.
     virtual int getScreenCode() const = 0;
@@ -67,6 +86,26 @@ public:
     // A word of the engine's MIDI event queue (see MidiEventWord).
     virtual void engineMidiEvent (uint32_t word) { juce::ignoreUnused (word); }
     virtual void engineRowEvent (const ScreenRowEvent& event) { juce::ignoreUnused (event); }
+
+    // Who hears the screen's reports. Null drops them, the ones still on their way as well:
+    // the host does that as the screen leaves it.
+    void setScreenListener (ScreenListener* listener) noexcept;
+
+protected:
+    // Tells the listener on a later message, never from inside the call that reports: the
+    // listener may close or delete the screen, and the screen's own click or callback is
+    // usually the caller. Reports arrive in the order they were made; those of a deleted
+    // screen, or of one whose listener went, are dropped.
+    void report (ControlEvent::Word word, MarvolenCont* control = nullptr);
+    // The same, told before this returns, behind the reports still on their way: only for a
+    // caller that is not the screen's own click or callback.
+    void reportNow (ControlEvent::Word word);
+
+private:
+    class ReportQueue;
+    std::unique_ptr<ReportQueue> reports;
+
+    JUCE_DECLARE_NON_COPYABLE (Screen)
 };
 
 // Brings a child in front of its siblings and keeps it there.

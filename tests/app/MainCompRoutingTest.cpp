@@ -312,11 +312,10 @@ TEST_F (MainCompRouting, MixerProgramClickOpensTheProgramSelectorOfItsChannel)
     auto& main = makeEditor();
     main.openScreen (ScreenCode::mixer);
     auto& mixer = *main.getMixer();
-    mixer.events.add (ControlEvent::make (12, 0, ChMixerComp::programPosition, 6, 1));
-    main.changeListenerCallback (&mixer);
+    juce::ignoreUnused (mixer);
+    main.screenEvent ({ ScreenCode::mixer, ControlEvent::make (12, 0, ChMixerComp::programPosition, 6, 1) });
     EXPECT_EQ (engine().currentChannel.load(), 7);
     EXPECT_TRUE (main.isOpen (ScreenCode::programSelector));
-    EXPECT_TRUE (mixer.events.isEmpty());
 }
 
 TEST_F (MainCompRouting, BrowsingAProgramSendsNothingAndCommittingSendsIt)

@@ -258,8 +258,7 @@ TEST_F (MainCompScreens, FxSelectorUnderItsEditPopupStaysAsideThroughALayout)
     auto& main = makeEditor();
     main.openScreen (ScreenCode::fxChains, { 0, 2, 1 });
     auto& selector = *main.getFxChainSelector();
-    selector.events.add (ControlEvent::make (SelectorEventKind::edit, 0, 0, 2, 1));
-    selector.sendChangeMessage();
+    main.screenEvent ({ ScreenCode::fxChains, ControlEvent::make (SelectorEventKind::edit, 0, 0, 2, 1) });
     ASSERT_TRUE (pumpUntil ([&] { return main.isOpen (ScreenCode::fxEditPopup); }, 2000));
     EXPECT_FALSE (main.isOpen (ScreenCode::fxChains));
 
@@ -312,10 +311,9 @@ TEST_F (MainCompScreens, WriteDialogListEndsAtItsFirstFinishOrCancel)
     main.openScreen (ScreenCode::writeDialog, { SelectorTypeCode::programs, 0, 1, 20 });
     auto* dialog = main.getWriteDialog();
     ASSERT_NE (dialog, nullptr);
-    dialog->events.add (ControlEvent::make (26, 0, SelectorTypeCode::programs, 0, 4100));
-    dialog->events.add (ControlEvent::make (13, 0, 0, 0, 0));
     main.openScreen (ScreenCode::programSelector, { 0, 0, 1 });
-    main.changeListenerCallback (dialog);
+    main.screenEvent ({ ScreenCode::writeDialog, ControlEvent::make (26, 0, SelectorTypeCode::programs, 0, 4100) });
+    main.screenEvent ({ ScreenCode::writeDialog, ControlEvent::make (13, 0, 0, 0, 0) });
     EXPECT_EQ (main.getWriteDialog(), nullptr);
     EXPECT_FALSE (main.isOpen (ScreenCode::writeDialog));
     // The finished write leaves the program selector on its user bank.
@@ -392,9 +390,8 @@ TEST_F (MainCompScreens, AFinishedWriteLeavesTheWrittenObjectSelectedInTheUserBa
         main.openScreen (ScreenCode::writeDialog, { c.type, 0, 1, 20 });
         auto* dialog = main.getWriteDialog();
         ASSERT_NE (dialog, nullptr);
-        dialog->events.add (ControlEvent::make (26, 0, c.type, 0, written));
         auto* grid = c.openSelector (main);
-        main.changeListenerCallback (dialog);
+        main.screenEvent ({ ScreenCode::writeDialog, ControlEvent::make (26, 0, c.type, 0, written) });
         EXPECT_EQ (grid->selectedId, written) << "type " << c.type;
         ASSERT_GE (grid->selectedRow, 0) << "type " << c.type;
         EXPECT_EQ (grid->ids[grid->selectedRow], written) << "type " << c.type;

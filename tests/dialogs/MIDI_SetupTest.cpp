@@ -20,14 +20,14 @@ TEST (MIDI_SetupRows, APressOpensTheMenuOfItsRowOnly)
 // The panel as the main editor builds it, with a listener that does what the main editor does
 // for the port choices.
 class PortPanel : public DialogFixture,
-                  public MIDI_SetupListener
+                  public ScreenListener
 {
 protected:
     void SetUp() override
     {
         DialogFixture::SetUp();
         panel = std::make_unique<MIDI_Setup>();
-        panel->addListener (this);
+        panel->setScreenListener (this);
         refreshFromHolder();
         panel->setBounds (0, 64, 1024, 704);
     }
@@ -47,7 +47,13 @@ protected:
         panel->outputLamp = ports().outputOpen.load();
     }
 
-    void midiSetupCommand (int command, int value) override
+    void screenEvent (const ScreenEvent& event) override
+    {
+        EXPECT_EQ (event.screenCode, ScreenCode::midiSetup);
+        midiSetupCommand (ControlEvent::kind (event.word), ControlEvent::value (event.word));
+    }
+
+    void midiSetupCommand (int command, int value)
     {
         commands.add (juce::String (command) + ":" + juce::String (value));
         if (command == 300)
@@ -141,26 +147,31 @@ TEST_F (PortPanel, ADismissedMenuOrOneWithoutDevicesReportsNothing)
     EXPECT_EQ (menusShown, 1) << "only NONE: no menu";
 }
 
-TEST_F (PortPanel, ButtonsReportToEveryListenerLastAddedFirst)
+// The panel has one listener, the one set last, and tells it inside the press: the listener may
+// delete the panel there.
+TEST_F (PortPanel, ButtonsReportAtOnceToTheListenerSetLast)
 {
-    struct Second final : MIDI_SetupListener
+    struct Second final : ScreenListener
     {
         explicit Second (juce::StringArray& l)
             : log (l)
         {
         }
-        void midiSetupCommand (int command, int) override { log.add ("second:" + juce::String (command)); }
+        void screenEvent (const ScreenEvent& e) override
+        {
+            log.add ("second:" + juce::String (ControlEvent::kind (e.word)));
+        }
         juce::StringArray& log;
     } second (commands);
-    panel->addListener (&second);
-    panel->addListener (&second);
+    panel->setScreenListener (&second);
 
     panel->receiveButton.click();
-    EXPECT_EQ (commands.joinIntoString (" "), "second:2012 2012:0");
+    EXPECT_EQ (commands.joinIntoString (" "), "second:2012");
 
+    panel->setScreenListener (this);
     commands.clear();
     closeOnOk = true;
     panel->okButton.click();
     EXPECT_EQ (panel, nullptr);
-    EXPECT_EQ (commands.joinIntoString (" "), "second:203 203:0");
+    EXPECT_EQ (commands.joinIntoString (" "), "203:0");
 }

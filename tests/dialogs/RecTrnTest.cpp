@@ -41,20 +41,26 @@ TEST_F (ReceiveWindow, ShowsFiveChoicesAndCloseAsksTheOwnerToDeleteIt)
         texts.add (window->getButton (entry)->getText());
     EXPECT_EQ (texts.joinIntoString ("|"), "CLOSE|All Objects|Programs|Multi|FX Chains|Key Maps");
 
-    struct Owner final : juce::ChangeListener
+    struct Owner final : ScreenListener
     {
         explicit Owner (std::unique_ptr<RecTrn>& w)
             : held (w)
         {
         }
-        void changeListenerCallback (juce::ChangeBroadcaster*) override { held = nullptr; }
+        void screenEvent (const ScreenEvent& event) override
+        {
+            heard = event.word;
+            held = nullptr;
+        }
         std::unique_ptr<RecTrn>& held;
+        ControlEvent::Word heard = 0;
     };
     Owner owner (window);
-    window->addChangeListener (&owner);
+    window->setScreenListener (&owner);
     window->getCloseButton().click();
-    EXPECT_EQ (window->code, 1111);
+    EXPECT_NE (window, nullptr) << "the window is told on a later message";
     ASSERT_TRUE (pumpUntil ([&] { return window == nullptr; }));
+    EXPECT_EQ (ControlEvent::value (owner.heard), RecTrn::closeCode);
 }
 
 TEST_F (ReceiveWindow, KeyMapsOpensTheDialogInTransferMode)

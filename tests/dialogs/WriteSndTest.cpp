@@ -1,12 +1,13 @@
 #include "DialogTestSupport.h"
 
 #include "midi_dialogs/WriteSnd.h"
+#include "support/ScreenReports.h"
 #include "widgets/MouseDriver.h"
 
 // The write dialog as the main editor holds it: shown over a 1,024-pixel window, deleted on
 // its first kind-26 or kind-13 word.
 class WriteDialog : public DialogFixture,
-                    public juce::ChangeListener
+                    public ScreenListener
 {
 protected:
     void TearDown() override
@@ -18,7 +19,7 @@ protected:
     WriteSnd& open (int type = WriteExchange::programObject, int number = 1)
     {
         dialog = std::make_unique<WriteSnd> (*engine, type, 0, number);
-        dialog->addChangeListener (this);
+        dialog->setScreenListener (this);
         dialog->menuRunner = [this] (const juce::PopupMenu& menu)
         {
             ++menusShown;
@@ -36,19 +37,15 @@ protected:
         return *dialog;
     }
 
-    void changeListenerCallback (juce::ChangeBroadcaster*) override
+    void screenEvent (const ScreenEvent& event) override
     {
-        for (const auto word : dialog->events)
+        ++reports;
+        const int kind = ControlEvent::kind (event.word);
+        if (kind == 26 || kind == 13)
         {
-            const int kind = ControlEvent::kind (word);
-            if (kind == 26 || kind == 13)
-            {
-                heard.push_back (word);
-                dialog = nullptr; // the main editor deletes the dialog here
-                return;
-            }
+            heard.push_back (event.word);
+            dialog = nullptr; // the main editor deletes the dialog here
         }
-        dialog->events.clearQuick();
     }
 
     void takeUserSlots (int first, int last)
@@ -59,6 +56,7 @@ protected:
 
     std::unique_ptr<WriteSnd> dialog;
     std::vector<ControlEvent::Word> heard;
+    int reports = 0;
     juce::String menuAnswer;
     juce::StringArray lastMenu;
     int menusShown = 0;
@@ -143,7 +141,8 @@ TEST_F (WriteDialog, AFailedWriteIsToldAndTheDialogStaysOpen)
         d.findButton (WriteSnd::writeId)->click();
         ASSERT_TRUE (pumpUntil ([&] { return d.getMessageText() == c.text; }, 10000)) << d.getMessageText();
         EXPECT_TRUE (heard.empty());
-        EXPECT_TRUE (d.events.isEmpty());
+        ASSERT_TRUE (deliverPendingReports());
+        EXPECT_EQ (reports, 0);
         EXPECT_EQ (d.getProgressPanel(), nullptr);
         EXPECT_FALSE (engine->transferFlag.load());
         dialog = nullptr;

@@ -1,6 +1,7 @@
 // The mixer: its name slots, how it is built and laid out, what it shows of a channel's program
 // and what a user change on a strip sends.
 #include "app/MainCompFixture.h"
+#include "support/ScreenReports.h"
 #include "panels/ChMixerComp.h"
 
 namespace
@@ -160,11 +161,13 @@ TEST_F (Mixer, AWheelStepOnAnFxBoxSetsTheRowAndReportsTheSlot)
     mixer->showRow (row, 5);
     auto& box = *mixer->strip (3).controls[3];
     box.setBounds (0, 0, 54, 26);
+    ScreenReports reports (*mixer);
     const auto sent = sentAfter ([&] { MouseDriver::wheel (box, 1.0f); });
     EXPECT_EQ (engine().controlMap.value (row), 6);
     EXPECT_EQ (box.getValue(), 6);
-    ASSERT_EQ (mixer->events.size(), 1);
-    EXPECT_EQ (mixer->events[0], ControlEvent::make (12, 0, 3, 3, 0));
+    const auto words = reports.take();
+    ASSERT_EQ (words.size(), 1);
+    EXPECT_EQ (words[0], ControlEvent::make (12, 0, 3, 3, 0));
     EXPECT_TRUE (sent.isNotEmpty());
 }
 

@@ -1,6 +1,7 @@
 // The parameter table viewer and its grid: the table read from a program's bytes, the edit
 // requests, and the value sent and written back.
 #include "app/MainCompFixture.h"
+#include "support/ScreenReports.h"
 #include "format/ProgramVpt.h"
 #include "panels/VinfoPclass.h"
 
@@ -96,13 +97,16 @@ TEST_F (VptViewer, AnEditSendsTheValueWritesItAndShowsIt)
 {
     load (0, { { 1, 7, 10, 24 }, { 1, 8, 11, 25 }, { 1, 9, 12, 26 }, { 1, 10, 13, 27 } });
     VinfoPclass viewer (&engine());
+    ScreenReports reports (viewer);
     viewer.showFor (0, { 0, 0, 992, 704 });
 
     MouseDriver::click (viewer.grid, 735, 3 * 36 + 10); // the value cell of entry 3
     settle();
-    ASSERT_EQ (viewer.events.size(), 1);
-    EXPECT_EQ (ControlEvent::kind (viewer.events[0]), 19);
-    auto& control = *viewer.heldControl;
+    const auto words = reports.take();
+    ASSERT_EQ (words.size(), 1);
+    EXPECT_EQ (ControlEvent::kind (words[0]), 19);
+    ASSERT_EQ (reports.lastControl, &viewer.parameterControl);
+    auto& control = *reports.lastControl;
     EXPECT_EQ (control.binding.address.block, 3);
     EXPECT_EQ (control.binding.address.field, 1);
 
@@ -121,7 +125,7 @@ TEST_F (VptViewer, AnEditSendsTheValueWritesItAndShowsIt)
     sentAfter (
         [&]
         {
-            viewer.heldControl->setParamValueNotify (11, true, true);
+            viewer.parameterControl.setParamValueNotify (11, true, true);
             settle();
         });
     EXPECT_EQ ((int) (uint8_t) engine().qor.editBuffers[0]->getProgramData()[254 + 4 + 3], 11);
@@ -132,6 +136,7 @@ TEST_F (VptViewer, PressesOutsideTheEditableCellsRequestNothing)
 {
     load (0, { { 1, 7, 10, 24 }, { 1, 8, 11, 25 }, { 1, 9, 12, 26 }, { 1, 10, 13, 27 } });
     VinfoPclass viewer (&engine());
+    ScreenReports reports (viewer);
     viewer.showFor (0, { 0, 0, 992, 704 });
     for (const juce::Point<int> at : { juce::Point<int> (20, 10), { 200, 10 }, { 735, 5 * 36 + 5 } })
         MouseDriver::click (viewer.grid, at.x, at.y);
@@ -139,7 +144,7 @@ TEST_F (VptViewer, PressesOutsideTheEditableCellsRequestNothing)
     MouseDriver::click (viewer.grid, 775, 10);
     EXPECT_EQ (viewer.grid.selectedRow, 5);
     settle();
-    EXPECT_TRUE (viewer.events.isEmpty());
+    EXPECT_TRUE (reports.take().isEmpty());
 }
 
 TEST_F (VptViewer, ScrollsWithinTheRowsThatExist)

@@ -1,6 +1,7 @@
 // The two program editor windows: the words they queue, what they ask of the instrument and
 // when, IMPORT LAYER's menu, and the organ editor's drawbars taken from the parameter table.
 #include "ProgramEditorFixture.h"
+#include "support/ScreenReports.h"
 #include "widgets/WindowSession.h"
 
 namespace
@@ -48,6 +49,7 @@ TEST_F (ProgramEditorWindows, ButtonsQueueOneWordEachWithTheChannelAndProgram)
     load (4, programBytes (3));
     engine().controlMap.setValue (4 * 16 + 11, 42);
     window.open (4, contentArea());
+    ScreenReports reports (window);
     struct Case
     {
         int buttonId, kind;
@@ -55,10 +57,10 @@ TEST_F (ProgramEditorWindows, ButtonsQueueOneWordEachWithTheChannelAndProgram)
     const Case cases[] = { { StsButId::close, 13 }, { StsButId::info, 16 }, { StsButId::write, 20 } };
     for (const auto& c : cases)
     {
-        window.events.clearQuick();
         window.stsbutClicked (nullptr, c.buttonId);
-        ASSERT_EQ (window.events.size(), 1);
-        EXPECT_EQ (window.events[0], ((uint64_t) c.kind << 48) + (11ull << 20) + (4ull << 16) + 42u);
+        const auto words = reports.take();
+        ASSERT_EQ (words.size(), 1);
+        EXPECT_EQ (words[0], ((uint64_t) c.kind << 48) + (11ull << 20) + (4ull << 16) + 42u);
     }
     engine().controlMap.setValue (4 * 16 + 11, 0);
     EXPECT_EQ (window.programNumber(), 1);
@@ -67,6 +69,7 @@ TEST_F (ProgramEditorWindows, ButtonsQueueOneWordEachWithTheChannelAndProgram)
 TEST_F (ProgramEditorWindows, ImportLayerOffersTheProgramsLayersUpToThirtyTwo)
 {
     ProgramEdit window (&engine(), screens);
+    ScreenReports reports (window);
     answerMenus();
     struct Case
     {
@@ -87,12 +90,13 @@ TEST_F (ProgramEditorWindows, ImportLayerOffersTheProgramsLayersUpToThirtyTwo)
     }
 
     load (0, programBytes (3));
-    window.events.clearQuick();
+    reports.take();
     answer = 3;
     window.stsbutClicked (nullptr, StsButId::edit);
-    ASSERT_EQ (window.events.size(), 1);
-    EXPECT_EQ (ControlEvent::kind (window.events[0]), 22);
-    EXPECT_EQ (ControlEvent::item (window.events[0]), 2) << "the third layer, counted from 0";
+    const auto words = reports.take();
+    ASSERT_EQ (words.size(), 1);
+    EXPECT_EQ (ControlEvent::kind (words[0]), 22);
+    EXPECT_EQ (ControlEvent::item (words[0]), 2) << "the third layer, counted from 0";
 }
 
 TEST_F (ProgramEditorWindows, ValueEntryPassesTheRequestingControlOrNothing)
@@ -100,29 +104,29 @@ TEST_F (ProgramEditorWindows, ValueEntryPassesTheRequestingControlOrNothing)
     ProgramEdit window (&engine(), screens);
     load (0, programBytes (2));
     window.open (0, contentArea());
+    ScreenReports reports (window);
 
     auto& gain = *window.commonPage.controls[ProgComm_CommonCont::outGain];
     gain.postValueEntryRequest (gain.binding.address.subIndex, 122 * 16);
     settle();
-    ASSERT_EQ (window.events.size(), 1);
-    EXPECT_EQ (ControlEvent::kind (window.events[0]), 19);
-    EXPECT_EQ (window.heldControl, &gain);
+    const auto words = reports.take();
+    ASSERT_EQ (words.size(), 1);
+    EXPECT_EQ (ControlEvent::kind (words[0]), 19);
+    EXPECT_EQ (reports.lastControl, &gain);
 
     auto& level = *window.layerList.rows[1]->level;
     level.postValueEntryRequest (level.binding.address.subIndex, 0);
     settle();
-    EXPECT_EQ (window.heldControl, &level);
+    EXPECT_EQ (reports.take().size(), 1);
+    EXPECT_EQ (reports.lastControl, &level);
 
     // A page that names no control of its own: nothing goes to the main window.
-    window.events.clearQuick();
-    window.heldControl = nullptr;
     window.commonPage.entryIndex = 99;
     window.commonPage.events.add (ControlEvent::make (19, 55, 122, 0, 0));
     window.commonPage.sendChangeMessage();
     settle();
-    EXPECT_TRUE (window.events.isEmpty());
+    EXPECT_TRUE (reports.take().isEmpty());
     EXPECT_TRUE (window.commonPage.events.isEmpty());
-    EXPECT_EQ (window.heldControl, nullptr);
 }
 
 TEST_F (ProgramEditorWindows, LayerRepliesReloadWithoutAskingAgain)

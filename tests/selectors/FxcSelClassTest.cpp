@@ -3,6 +3,7 @@
 #include "midi/MidiCntrState.h"
 #include "selectors/FxcSelClass.h"
 #include "support/BankImageBuilder.h"
+#include "support/ScreenReports.h"
 #include "support/FxChainRecords.h"
 #include "widgets/MouseDriver.h"
 #include "widgets/WindowSession.h"
@@ -48,9 +49,8 @@ namespace
         {
             selector.changeListenerCallback (selector.grid.get());
             juce::StringArray out;
-            for (auto w : selector.events)
+            for (auto w : reports.take())
                 out.add (juce::String::toHexString ((juce::int64) w).paddedLeft ('0', 16).toUpperCase());
-            selector.events.clearQuick();
             return out.joinIntoString (" ");
         }
 
@@ -75,6 +75,7 @@ namespace
         MidiCntrState device;
         ScreenHistory screens;
         FxcSelClass selector{ &device, screens };
+        ScreenReports reports{ selector };
     };
 } // namespace
 

@@ -3,6 +3,7 @@
 #include "midi/MidiCntrState.h"
 #include "selectors/KmpSelClass.h"
 #include "support/BankImageBuilder.h"
+#include "support/ScreenReports.h"
 #include "widgets/MouseDriver.h"
 #include "widgets/WindowSession.h"
 
@@ -59,9 +60,8 @@ namespace
         {
             browser.changeListenerCallback (browser.grid.get());
             juce::StringArray out;
-            for (auto w : browser.events)
+            for (auto w : reports.take())
                 out.add (juce::String::toHexString ((juce::int64) w).paddedLeft ('0', 16).toUpperCase());
-            browser.events.clearQuick();
             return out.joinIntoString (" ");
         }
 
@@ -82,6 +82,7 @@ namespace
         MidiCntrState device;
         ScreenHistory screens;
         KmpSelClass browser{ &device, screens };
+        ScreenReports reports{ browser };
     };
 } // namespace
 
@@ -139,9 +140,9 @@ TEST_F (KeyMapBrowser, ButtonsThatShareAnIdKeepTheirOwnMeaning)
 
     // "OK" asks to close, with every field 0; "0" types.
     press (*browser.okButton);
-    EXPECT_EQ (browser.events.size(), 1);
-    EXPECT_EQ (browser.events[0], ControlEvent::make (SelectorEventKind::close, 0, 0, 0, 0));
-    browser.events.clearQuick();
+    const auto words = reports.take();
+    EXPECT_EQ (words.size(), 1);
+    EXPECT_EQ (words[0], ControlEvent::make (SelectorEventKind::close, 0, 0, 0, 0));
     press (key (0));
     EXPECT_EQ (browser.display.entryNumber, 60);
 }

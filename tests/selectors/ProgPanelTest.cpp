@@ -10,7 +10,7 @@ class ProgramList : public SelectorFixture
 protected:
     ProgramList()
     {
-        window.addListener (&relay);
+        window.setScreenListener (&relay);
         window.attachListPanel (std::make_unique<ProgPanel> (&engine, screens));
         window.setBounds (16, 126, 992, 580);
         window.listPanelShown = true;
@@ -36,13 +36,13 @@ protected:
     }
     static constexpr int clearKey = 9, enterKey = 11, plusKey = 12, minusKey = 13;
 
-    struct Relay final : PrgSelListener
+    struct Relay final : ScreenListener
     {
         explicit Relay (Recorder& r)
             : recorder (r)
         {
         }
-        void programSelectorEvent (ControlEvent::Word w) override { recorder.programSelectorEvent (w); }
+        void screenEvent (const ScreenEvent& e) override { recorder.programSelectorEvent (e.word); }
         Recorder& recorder;
     };
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "widgets/Screen.h"
 #include "events/SelectorCodes.h"
 #include "midi/MidiCntrState.h"
 #include "model/BankClasses.h"
@@ -43,9 +44,10 @@ protected:
     }
 
     // Every word a selector reports, as "kind item group channel value".
-    struct Recorder final : iPrgSelListener
+    struct Recorder final : ScreenListener
     {
-        void programSelectorEvent (ControlEvent::Word w) override
+        void screenEvent (const ScreenEvent& e) override { programSelectorEvent (e.word); }
+        void programSelectorEvent (ControlEvent::Word w)
         {
             words.add (juce::String (ControlEvent::kind (w)) + " " + juce::String (ControlEvent::item (w)) + " " +
                        juce::String (ControlEvent::group (w)) + " " + juce::String (ControlEvent::channel (w)) + " " +

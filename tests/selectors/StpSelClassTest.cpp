@@ -16,7 +16,7 @@ protected:
         setups.namedObject (1, "Stage", 200).namedObject (12, "Layers", 200).namedObject (4097, "Mine", 200);
         engine.qor.setupBank->store.parseImage (ObjTypeCode::setup, setups.build(), 8192);
 
-        selector.addListener (&relay);
+        selector.setScreenListener (&relay);
         // As the main editor opens it for Multi mode.
         selector.grid.channel = 0;
         selector.grid.typeCode = SelectorTypeCode::setups;
@@ -49,13 +49,13 @@ protected:
         settle();
     }
 
-    struct Relay final : StpSelListener
+    struct Relay final : ScreenListener
     {
         explicit Relay (Recorder& r)
             : recorder (r)
         {
         }
-        void setupSelectorEvent (ControlEvent::Word w) override { recorder.programSelectorEvent (w); }
+        void screenEvent (const ScreenEvent& e) override { recorder.programSelectorEvent (e.word); }
         Recorder& recorder;
     };
 

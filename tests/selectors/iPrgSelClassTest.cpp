@@ -11,7 +11,7 @@ class ProgramSelector : public SelectorFixture
 protected:
     ProgramSelector()
     {
-        selector.addListener (&recorder);
+        selector.setScreenListener (&recorder);
         selector.setBounds (16, 126, 992, 642);
         // As the main editor opens it on channel index 3.
         selector.channel = 3;

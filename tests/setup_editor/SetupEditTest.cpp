@@ -1,4 +1,5 @@
 #include "SetupEditFixture.h"
+#include "support/ScreenReports.h"
 
 #include "events/ControlEvent.h"
 #include "events/SelectorCodes.h"
@@ -105,6 +106,7 @@ TEST_F (SetupEditFixture, WriteAndImportReportTheSetupAndTheZone)
 {
     setZoneCount (5);
     editor->selectZone (2);
+    ScreenReports reports (*editor);
     struct Case
     {
         int setupRowValue, expectedNumber;
@@ -112,12 +114,12 @@ TEST_F (SetupEditFixture, WriteAndImportReportTheSetupAndTheZone)
     for (const auto& c : { Case{ 37, 37 }, Case{ 0, 1 } })
     {
         engine->controlMap.setValue (2304, c.setupRowValue);
-        editor->events.clear();
         editor->commandButton (StsButId::write)->click();
         editor->commandButton (SetupEdit::importZoneId)->click();
-        ASSERT_EQ (editor->events.size(), 2);
-        EXPECT_EQ (editor->events[0], ControlEvent::make (20, 0, SelectorTypeCode::setups, 0, c.expectedNumber));
-        EXPECT_EQ (editor->events[1], ControlEvent::make (22, 0, SelectorTypeCode::setups, 2, c.expectedNumber));
+        const auto words = reports.take();
+        ASSERT_EQ (words.size(), 2);
+        EXPECT_EQ (words[0], ControlEvent::make (20, 0, SelectorTypeCode::setups, 0, c.expectedNumber));
+        EXPECT_EQ (words[1], ControlEvent::make (22, 0, SelectorTypeCode::setups, 2, c.expectedNumber));
     }
 }
 
@@ -139,11 +141,13 @@ TEST_F (SetupEditFixture, AValueEntryRequestOfAPageControlReachesTheMainEditor)
     auto* control = page->getChildComponent (3); // MIDI Bank on the zone page
     auto* bank = dynamic_cast<MarvolenCont*> (control);
     ASSERT_NE (bank, nullptr);
+    ScreenReports reports (*editor);
     bank->postValueEntryRequest (bank->binding.address.subIndex, 0);
     pumpMessagesFor (50);
-    ASSERT_EQ (editor->events.size(), 1);
-    EXPECT_EQ (ControlEvent::kind (editor->events[0]), 19);
-    EXPECT_EQ (editor->heldControl, bank);
+    const auto words = reports.take();
+    ASSERT_EQ (words.size(), 1);
+    EXPECT_EQ (ControlEvent::kind (words[0]), 19);
+    EXPECT_EQ (reports.lastControl, bank);
     EXPECT_TRUE (bank->events.isEmpty());
 }
 

@@ -111,7 +111,6 @@ TEST_F (BrowsersInTheWindow, EachObjectBrowserOpensFiltersAndTakesANumberWithout
         }
         app.pumpFor (200);
         EXPECT_TRUE (sentSince (from).isEmpty()) << sentSince (from).joinIntoString (" ");
-        EXPECT_TRUE (browser.events.isEmpty()) << "the main editor empties the words";
 
         main().closeScreen (c.screenCode);
         EXPECT_FALSE (browser.isVisible());

@@ -1,3 +1,4 @@
+#include "support/ScreenReports.h"
 #include "WindowFlow.h"
 
 #include "app/DraxonAudioProcessor.h"
@@ -48,8 +49,7 @@ TEST_F (CopyPanelsInTheWindow, ImportZoneCopiesAZoneOfAStoredSetupIntoTheEditedS
     const int target = juce::jmin (1, editedZones - 1);
 
     // IMPORT ZONE: the editor's current zone in the channel bits of a kind-22 word.
-    editor->events.add (ControlEvent::make (copyKind, 0, 114, target, 1));
-    editor->sendChangeMessage();
+    reportLater (main, { editor->getScreenCode(), ControlEvent::make (copyKind, 0, 114, target, 1) });
     ASSERT_TRUE (app.pumpUntil ([&] { return main.getZoneCopy() != nullptr && main.getZoneCopy()->isShowing(); }));
     auto& panel = *main.getZoneCopy();
     EXPECT_FALSE (editor->isVisible());
@@ -120,8 +120,7 @@ TEST_F (CopyPanelsInTheWindow, PicksTheZoneRowsOnlyAndLeavesTheSetupAlone)
     app.pumpFor (300);
     main.selectSetup (1, true);
     main.openScreen (ScreenCode::setupEditor, { 0, 0, 1 });
-    main.getSetupEditor()->events.add (ControlEvent::make (copyKind, 0, 114, 0, 1));
-    main.getSetupEditor()->sendChangeMessage();
+    reportLater (main, { main.getSetupEditor()->getScreenCode(), ControlEvent::make (copyKind, 0, 114, 0, 1) });
     ASSERT_TRUE (app.pumpUntil ([&] { return main.getZoneCopy() != nullptr; }));
     auto& panel = *main.getZoneCopy();
     clickGridRow (panel.setupGrid, panel.setupGrid.ids[0]);
@@ -151,8 +150,7 @@ TEST_F (CopyPanelsInTheWindow, ImportLayerCopiesTheLastLayerOfAThirtyTwoLayerPro
     ASSERT_NE (editor, nullptr);
 
     const int target = 2;
-    editor->events.add (ControlEvent::make (copyKind, target, 11, channel, 1));
-    editor->sendChangeMessage();
+    reportLater (main, { editor->getScreenCode(), ControlEvent::make (copyKind, target, 11, channel, 1) });
     ASSERT_TRUE (app.pumpUntil ([&] { return main.getLayerCopy() != nullptr && main.getLayerCopy()->isShowing(); }));
     auto& panel = *main.getLayerCopy();
     EXPECT_FALSE (editor->isVisible());
@@ -224,16 +222,14 @@ TEST_F (CopyPanelsInTheWindow, AScreenThatTakesOverClosesAnOpenCopyPanel)
         main.setMode (1);
         app.pumpFor (100);
         main.openScreen (ScreenCode::programEditor, { 0, 0 });
-        main.getProgramEditor()->events.add (ControlEvent::make (copyKind, 1, 11, 0, 1));
-        main.getProgramEditor()->sendChangeMessage();
+        reportLater (main, { main.getProgramEditor()->getScreenCode(), ControlEvent::make (copyKind, 1, 11, 0, 1) });
     };
     const auto openZoneCopy = [&]
     {
         main.setMode (2);
         app.pumpFor (100);
         main.openScreen (ScreenCode::setupEditor, { 0, 0, 1 });
-        main.getSetupEditor()->events.add (ControlEvent::make (copyKind, 0, 114, 0, 1));
-        main.getSetupEditor()->sendChangeMessage();
+        reportLater (main, { main.getSetupEditor()->getScreenCode(), ControlEvent::make (copyKind, 0, 114, 0, 1) });
     };
     const auto programMode = [&] { main.setMode (1); };
     const auto multiModeFromOutside = [&]

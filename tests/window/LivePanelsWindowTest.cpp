@@ -144,7 +144,7 @@ TEST_F (LivePanelsOnTheInstrument, TheViewerListsATableAndSendsAnEdit)
 
     // The value the panel hands back goes out as a parameter message and shows in the table.
     app.instrument().clearReceived();
-    viewer->heldControl->setParamValueNotify (64, true, true);
+    viewer->parameterControl.setParamValueNotify (64, true, true);
     EXPECT_TRUE (sentStartingWith ({ 0xB0, 118, 64 }));
     EXPECT_TRUE (app.pumpUntil ([&] { return app.instrument().tableEdit (0, 0, 1) == 64; }));
     EXPECT_TRUE (app.pumpUntil ([&] { return vptGrid::cellText (engine, 0, 0, 5) == "64"; }));

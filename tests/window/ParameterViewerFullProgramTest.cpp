@@ -116,7 +116,7 @@ TEST_F (ParameterViewerOnAFullProgram, ShowsAndEditsTheRowsOfTheTableBehindTheLa
     auto& entry = *shownEntry();
     auto* up = app.find<StsBut> ([&] (StsBut& b) { return b.getText() == "I" && entry.keypad.contains (&b); });
     ASSERT_NE (up, nullptr);
-    const auto& control = *viewer.heldControl;
+    const auto& control = viewer.parameterControl;
     const int before = control.value;
     app.click (*up);
     ASSERT_TRUE (app.pumpUntil ([&] { return control.value != before; }));

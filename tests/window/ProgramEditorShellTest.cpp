@@ -1,3 +1,4 @@
+#include "support/ScreenReports.h"
 #include "ProgramEditorFlow.h"
 
 #include "midi/MidiCntrState.h"
@@ -102,13 +103,14 @@ TEST_F (ProgramEditorShell, EditOpensTheEditorThatFitsTheProgramAndCloseGoesBack
 namespace
 {
     // What an editor page does with its controls towards the main window: a control's request
-    // for value entry becomes the editor's held control and its value entry word.
+    // for value entry becomes the editor's report of its value entry word with the control.
     class StandInPage final : public juce::Component,
                               public juce::ChangeListener
     {
     public:
-        explicit StandInPage (ProgramEditorBase& e)
+        StandInPage (ProgramEditorBase& e, ScreenListener& m)
             : editor (e)
+            , mainEditor (m)
         {
         }
         ~StandInPage() override
@@ -133,18 +135,17 @@ namespace
                     control->events.clearQuick();
                     for (const auto word : words)
                         if (ControlEvent::kind (word) == MarvolenContEventKind::valueEntryRequest)
-                        {
-                            editor.heldControl = control;
-                            editor.events.add (ControlEvent::make (MarvolenContEventKind::valueEntryRequest,
-                                                                   control->binding.address.subIndex, 0, editor.channel,
-                                                                   0));
-                            editor.sendChangeMessage();
-                        }
+                            reportLater (mainEditor,
+                                         { editor.getScreenCode(),
+                                           ControlEvent::make (MarvolenContEventKind::valueEntryRequest,
+                                                               control->binding.address.subIndex, 0, editor.channel, 0),
+                                           control });
                 }
         }
 
     private:
         ProgramEditorBase& editor;
+        ScreenListener& mainEditor;
         juce::OwnedArray<MarvolenCont> controls;
     };
 } // namespace
@@ -175,7 +176,7 @@ TEST_F (ProgramEditorShell, ValueEntrySetsAControlFromItsListAndTheInstrumentRec
     ASSERT_NE (editor, nullptr);
     ASSERT_TRUE (app.pumpUntil ([&] { return editor->isShowing(); }));
 
-    StandInPage page (*editor);
+    StandInPage page (*editor, main);
     page.setBounds (40, 200, 400, 120);
     editor->addAndMakeVisible (page);
 

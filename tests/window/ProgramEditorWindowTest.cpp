@@ -1,3 +1,4 @@
+#include "support/ScreenReports.h"
 #include "WindowFlow.h"
 
 #include "controlmap/ControlMap.h"
@@ -274,13 +275,13 @@ TEST_F (ProgramEditorInTheWindow, AnFxChainCommitRefreshesTheFxPageAndEDITShowsT
         app.pumpUntil ([&] { return main.getFxChainSelector() != nullptr && main.getFxChainSelector()->isShowing(); }));
     auto& selector = *main.getFxChainSelector();
     const int chain = insert.value == 12 ? 13 : 12;
-    selector.events.add (ControlEvent::make (SelectorEventKind::commit, 0, 0, channel, chain));
-    selector.sendChangeMessage();
+    reportLater (main,
+                 { selector.getScreenCode(), ControlEvent::make (SelectorEventKind::commit, 0, 0, channel, chain) });
     ASSERT_TRUE (app.pumpUntil ([&] { return insert.value == chain; }));
     EXPECT_EQ (bufferByte (110), chain);
 
-    selector.events.add (ControlEvent::make (SelectorEventKind::edit, 0, 0, channel, chain));
-    selector.sendChangeMessage();
+    reportLater (main,
+                 { selector.getScreenCode(), ControlEvent::make (SelectorEventKind::edit, 0, 0, channel, chain) });
     ASSERT_TRUE (
         app.pumpUntil ([&] { return main.getFxEditPopup() != nullptr && main.getFxEditPopup()->isShowing(); }));
     auto& popup = *main.getFxEditPopup();

@@ -189,7 +189,7 @@ TEST_F (SetupAssignInTheWindow, ALongFieldOfABlockOpensValueEntryOnThatField)
     app.click (scale);
     auto& main = app.mainComp();
     ASSERT_TRUE (app.pumpUntil ([&] { return main.getValueEntry() != nullptr && main.getValueEntry()->isShowing(); }));
-    EXPECT_EQ (editor->heldControl, &scale);
+    EXPECT_EQ (main.getValueEntry()->target.getComponent(), &scale);
     EXPECT_EQ (knobs.entryBlock(), 0);
     EXPECT_EQ (knobs.entryField(), 2);
     app.screenshot ("setup assignments", "value entry for Knob 1's Scale");

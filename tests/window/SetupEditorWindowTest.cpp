@@ -164,7 +164,7 @@ TEST_F (SetupEditorInTheWindow, EveryTabShowsItsPageAndEditsReachTheInstrument)
     app.click (*fx.controls[Setp_FX::aux1Chain]);
     ASSERT_TRUE (app.pumpUntil (
         [&] { return app.mainComp().getValueEntry() != nullptr && app.mainComp().getValueEntry()->isShowing(); }));
-    EXPECT_EQ (editor()->heldControl, fx.controls[Setp_FX::aux1Chain]);
+    EXPECT_EQ (app.mainComp().getValueEntry()->target.getComponent(), fx.controls[Setp_FX::aux1Chain]);
     app.screenshot ("setup editor", "MULTI FX: value entry for the AUX 1 chain");
     // A press on the veil beside the column closes the panel.
     app.clickAt (*app.mainComp().getValueEntry(), { 100, 300 });

@@ -1,4 +1,5 @@
 #include "midi/MidiEngineFixture.h"
+#include "support/ScreenReports.h"
 #include "support/PumpMessages.h"
 #include "program_editor/ProgramEdit.h"
 #include "program_editor/ProgramVuxEdit.h"
@@ -33,23 +34,23 @@ protected:
         EXPECT_EQ (editor.arpPage->panel.getBounds(), editor.getLocalBounds()) << name;
         EXPECT_EQ (editor.arpPage->panel.control (ArpControl::beats).binding.address.channel, 5) << name;
 
-        // A value entry asked for on the panel reaches the editor's own list with the control.
+        // A value entry asked for on the panel reaches the editor's report with the control.
+        ScreenReports reports (editor);
         auto& panel = editor.arpPage->panel;
         auto& beats = panel.control (ArpControl::beats);
         beats.postValueEntryRequest (ArpControl::beats, 5);
         panel.changeListenerCallback (&beats);
-        editor.events.clearQuick();
         editor.changeListenerCallback (&panel);
-        ASSERT_EQ (editor.events.size(), 1) << name;
-        EXPECT_EQ (ControlEvent::kind (editor.events[0]), MarvolenContEventKind::valueEntryRequest) << name;
-        EXPECT_EQ (editor.heldControl, &beats) << name;
+        const auto words = reports.take();
+        ASSERT_EQ (words.size(), 1) << name;
+        EXPECT_EQ (ControlEvent::kind (words[0]), MarvolenContEventKind::valueEntryRequest) << name;
+        EXPECT_EQ (reports.lastControl, &beats) << name;
         EXPECT_TRUE (panel.events.isEmpty()) << name;
 
         // The panel's CLOSE shares the editor CLOSE's id but only ends the page.
-        editor.events.clearQuick();
         editor.stsbutClicked (&panel.closeButton, StsButId::close);
         EXPECT_EQ (editor.arpPage, nullptr) << name;
-        EXPECT_TRUE (editor.events.isEmpty()) << name << ": the editor itself stays open";
+        EXPECT_TRUE (reports.take().isEmpty()) << name << ": the editor itself stays open";
         pumpMessagesFor (20); // the retired page goes
     }
 };
