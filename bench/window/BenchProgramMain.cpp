@@ -3,6 +3,7 @@
 
 #include "FirstPaintProbe.h"
 #include "ProgramChangeProbe.h"
+#include "app/AboutPanel.h"
 #include "app/MainComp.h"
 #include "app/MainWindow.h"
 #include "app/OskelEditorApplication.h"
@@ -16,7 +17,7 @@ namespace
                                [&window]
                                {
                                    auto* main = window.getMainComp();
-                                   return main != nullptr && main->getAboutPanel() == nullptr &&
+                                   return main != nullptr && main->screen<AboutPanel>() == nullptr &&
                                           main->isOpen (ScreenCode::programSelector);
                                });
         changeOneProgramWhenAsked (&window);

@@ -89,7 +89,7 @@ namespace
     {
         auto& p = panels();
         for (auto _ : state)
-            Panels::paintInto (p.image, *p.editor.getMixer());
+            Panels::paintInto (p.image, *p.editor.screen<ChMixerComp>());
     }
     BENCHMARK (BM_RepaintMixer)->Unit (benchmark::kMillisecond);
 
@@ -97,7 +97,7 @@ namespace
     {
         auto& p = panels();
         for (auto _ : state)
-            Panels::paintInto (p.image, *p.editor.getControllersPanel());
+            Panels::paintInto (p.image, *p.editor.screen<kontrols>());
     }
     BENCHMARK (BM_RepaintControllersPanel)->Unit (benchmark::kMillisecond);
 } // namespace
@@ -120,10 +120,11 @@ int main (int argc, char** argv)
     printRatio ("message thread, 256 incoming events", perEvent[15], "MIDI wire time of the 256 events",
                 wireSecondsPerEvent * eventsPerBatch);
     auto& p = panels();
-    printRatio ("full repaint of the mixer", medianSeconds ([&] { Panels::paintInto (p.image, *p.editor.getMixer()); }),
+    printRatio ("full repaint of the mixer",
+                medianSeconds ([&] { Panels::paintInto (p.image, *p.editor.screen<ChMixerComp>()); }),
                 "MIDI wire time of a three-byte message", wireSecondsPerEvent);
     printRatio ("full repaint of the controllers panel",
-                medianSeconds ([&] { Panels::paintInto (p.image, *p.editor.getControllersPanel()); }),
+                medianSeconds ([&] { Panels::paintInto (p.image, *p.editor.screen<kontrols>()); }),
                 "MIDI wire time of a three-byte message", wireSecondsPerEvent);
     benchmark::Shutdown();
     thePanels = nullptr;

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "app/DraxonAudioProcessor.h"
+#include "app/AboutPanel.h"
 #include "app/MainComp.h"
 #include "app/MainWindow.h"
 #include "format/ProgramLayout.h"
@@ -47,7 +48,7 @@ namespace
     // Program mode is up once the start-up panel has gone and the program selector shows.
     bool programModeUp (MainComp& main)
     {
-        return main.getAboutPanel() == nullptr && main.isOpen (ScreenCode::programSelector);
+        return main.screen<AboutPanel>() == nullptr && main.isOpen (ScreenCode::programSelector);
     }
 
     void poll (juce::Component::SafePointer<MainWindow> window, int program)

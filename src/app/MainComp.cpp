@@ -154,7 +154,7 @@ void MainComp::layoutScreens()
     if (keyStrip->isVisible())
         keyStrip->setBounds (16, keyStrip->getY(), juce::jmax (w, 1024) - 32, 460);
     // The value entry panel does not outlive a new layout.
-    if (getValueEntry() != nullptr)
+    if (screen<i_Control>() != nullptr)
         closeScreen (ScreenCode::valueEntry);
 }
 

@@ -8,6 +8,7 @@
 #include "../midi/EventQueues.h"
 #include "../midi_dialogs/MIDI_Setup.h"
 #include "../skin/SkinPicture.h"
+#include "ScreenClasses.h"
 #include "ScreenHost.h"
 #include "../widgets/ChoiceMenu.h"
 #include "../widgets/ControlListeners.h"
@@ -15,36 +16,12 @@
 
 class DraxonAudioProcessor;
 struct WindowSession;
-class AboutPanel;
 class AppBar;
 class AppFoot;
 class PlayerFocusKeeper;
 class KeyBrd;
 class WoodSide;
-class i_Control;
-class RecTrn;
-class WriteSnd;
-class Lib_Manager_Win;
-class ChMixerComp;
-class kontrols;
-class VinfoPclass;
-class iPrgSelClass;
-class PrgSelClass;
-class StpSelClass;
-class FxcSelClass;
-class SngSelClass;
-class AlgSelClass;
-class KmpSelClass;
-class PatInSelClass;
-class PatShSelClass;
-class PatVlSelClass;
-class SetupEdit;
-class ProgramEdit;
-class ProgramVuxEdit;
 class ProgramEditorBase;
-class FxEditClass;
-class Stp_Copy;
-class Prg_Copy;
 
 // The main editor component: the whole surface of the main window, or of the processor's own
 // editor in a plug-in host. It carries the fixed surface (side panels, keyboard strip, caption
@@ -134,9 +111,6 @@ public:
     void layoutBrowsers (int screenCode);
     void updateChannelLabel();
 
-    // The library manager window while it is open, else null.
-    Lib_Manager_Win* getLibraryWindow() noexcept;
-
     //==============================================================================
     // The parts, for the router, the tests and the screens to come.
     DraxonAudioProcessor& getProcessor() noexcept { return audioProcessor; }
@@ -146,31 +120,11 @@ public:
     AppFoot& getFooter() noexcept { return *footer; }
     KeyBrd& getKeyStrip() noexcept { return *keyStrip; }
     WoodSide& getSidePanel (int side) noexcept { return side == 0 ? *leftSide : *rightSide; }
-    // The screens, looked up in the host: null while not built.
-    ChMixerComp* getMixer() noexcept;
-    AboutPanel* getAboutPanel() noexcept;
-    MIDI_Setup* getMidiSetup() noexcept;
-    RecTrn* getReceiveWindow() noexcept;
-    WriteSnd* getWriteDialog() noexcept;
-    iPrgSelClass* getProgramSelector() noexcept;
-    PrgSelClass* getProgramWindow() noexcept;
-    StpSelClass* getSetupSelector() noexcept;
-    kontrols* getControllersPanel() noexcept;
-    SetupEdit* getSetupEditor() noexcept;
-    ProgramEdit* getProgramEditor() noexcept;
-    FxcSelClass* getFxChainSelector() noexcept;
-    FxEditClass* getFxEditPopup() noexcept;
-    KmpSelClass* getKeymapSelector() noexcept;
-    SngSelClass* getSongSelector() noexcept;
-    AlgSelClass* getAlgorithmSelector() noexcept;
-    PatInSelClass* getIntonationSelector() noexcept;
-    PatShSelClass* getShiftPatternSelector() noexcept;
-    PatVlSelClass* getVelocityPatternSelector() noexcept;
-    VinfoPclass* getVptViewer() noexcept;
-    Stp_Copy* getZoneCopy() noexcept;
-    Prg_Copy* getLayerCopy() noexcept;
-    ProgramVuxEdit* getOrganEditor() noexcept;
-    i_Control* getValueEntry() noexcept;
+    // The screen of this class (see ScreenCodeOf), looked up in the host: null while not built.
+    template <typename ScreenClass> ScreenClass* screen() const noexcept
+    {
+        return host.find<ScreenClass> (ScreenCodeOf<ScreenClass>::code);
+    }
     int getPendingRow() const noexcept { return pendingParameter; }
 
     // Whether the editor counts the screen of this code (ScreenCode) as open.

@@ -191,7 +191,8 @@ void MainComp::programSelectorEvent (ControlEvent::Word event)
             else if (isOpen (ScreenCode::mixer) && ChMixerComp::hasControlAt (i))
             {
                 const int row = ControlMap::stripRow (c, i);
-                i == StripPosition::program ? getMixer()->showProgramRow (row, v) : getMixer()->showRowValue (row, v);
+                i == StripPosition::program ? screen<ChMixerComp>()->showProgramRow (row, v)
+                                            : screen<ChMixerComp>()->showRowValue (row, v);
             }
             break;
         case SelectorEventKind::edit:
@@ -200,20 +201,20 @@ void MainComp::programSelectorEvent (ControlEvent::Word event)
             break;
         case SelectorEventKind::info: openScreen (ScreenCode::vptViewer, { 0, c }); break;
         case SelectorEventKind::valueEntry:
-            if (getProgramSelector() != nullptr && getProgramSelector()->getFavorites() != nullptr)
+            if (screen<iPrgSelClass>() != nullptr && screen<iPrgSelClass>()->getFavorites() != nullptr)
                 openScreen (ScreenCode::valueEntry,
-                            { 0, 0, 0, 0, &getProgramSelector()->getFavorites()->getNumberControl() });
+                            { 0, 0, 0, 0, &screen<iPrgSelClass>()->getFavorites()->getNumberControl() });
             break;
         case SelectorEventKind::favouriteRecall:
             // The setup favourites show over the setup selector, and the recalled setup is
             // selected and sent from its list.
             setMode (2);
-            if (getSetupSelector() != nullptr)
+            if (screen<StpSelClass>() != nullptr)
             {
-                getSetupSelector()->openFavorites();
-                getSetupSelector()->getFavorites()->layout (getSetupSelector()->getWidth(),
-                                                            getSetupSelector()->getHeight());
-                getSetupSelector()->listAllAndSelect (v);
+                screen<StpSelClass>()->openFavorites();
+                screen<StpSelClass>()->getFavorites()->layout (screen<StpSelClass>()->getWidth(),
+                                                               screen<StpSelClass>()->getHeight());
+                screen<StpSelClass>()->listAllAndSelect (v);
             }
             break;
         case SelectorEventKind::parameters:
@@ -248,9 +249,9 @@ void MainComp::setupSelectorEvent (ControlEvent::Word event)
             }
             break;
         case SelectorEventKind::valueEntry:
-            if (getSetupSelector() != nullptr && getSetupSelector()->getFavorites() != nullptr)
+            if (screen<StpSelClass>() != nullptr && screen<StpSelClass>()->getFavorites() != nullptr)
                 openScreen (ScreenCode::valueEntry,
-                            { 0, 0, 0, 0, &getSetupSelector()->getFavorites()->getNumberControl() });
+                            { 0, 0, 0, 0, &screen<StpSelClass>()->getFavorites()->getNumberControl() });
             break;
         case SelectorEventKind::favouriteRecall:
         {
@@ -260,11 +261,11 @@ void MainComp::setupSelectorEvent (ControlEvent::Word event)
             setMode (1);
             // The program favourites press the same slot once they show, which selects and
             // sends the program on the channel.
-            if (getProgramSelector() != nullptr)
+            if (screen<iPrgSelClass>() != nullptr)
             {
-                getProgramSelector()->openFavorites();
-                auto& favourites = *getProgramSelector()->getFavorites();
-                favourites.layout (getProgramSelector()->getWidth(), getProgramSelector()->getHeight());
+                screen<iPrgSelClass>()->openFavorites();
+                auto& favourites = *screen<iPrgSelClass>()->getFavorites();
+                favourites.layout (screen<iPrgSelClass>()->getWidth(), screen<iPrgSelClass>()->getHeight());
                 favourites.pendingSlot = ControlEvent::item (event);
                 favourites.startTimer (FavoriteCont::recallDelayMs);
             }
@@ -282,10 +283,10 @@ void MainComp::selectProgram (int channel, int program, bool transmit)
     if (transmit)
         engine.transmitRow (row, program);
     engine.postRowEvent (row, program);
-    if (isOpen (ScreenCode::programSelector) && getProgramSelector() != nullptr)
-        getProgramSelector()->setChannelProgram (channel, program);
-    if (isOpen (ScreenCode::programWindow) && getProgramWindow() != nullptr)
-        getProgramWindow()->scheduleRefresh (channel, program);
+    if (isOpen (ScreenCode::programSelector) && screen<iPrgSelClass>() != nullptr)
+        screen<iPrgSelClass>()->setChannelProgram (channel, program);
+    if (isOpen (ScreenCode::programWindow) && screen<PrgSelClass>() != nullptr)
+        screen<PrgSelClass>()->scheduleRefresh (channel, program);
 }
 
 void MainComp::selectSetup (int setup, bool transmit)
@@ -299,16 +300,16 @@ void MainComp::selectSetup (int setup, bool transmit)
     engine.postRowEvent (DraxonAudioProcessor::setupRow, setup);
     if (setup >= 1)
         engine.qor.setupBank->loadSetup (setup, *engine.qor.setupEditBuffer);
-    if (isOpen (ScreenCode::setupSelector) && getSetupSelector() != nullptr)
+    if (isOpen (ScreenCode::setupSelector) && screen<StpSelClass>() != nullptr)
     {
         engine.qor.currentSetup = setup;
         auto& store = engine.qor.setupBank->store;
         // A record too short to carry its picture bytes shows the plain picture.
         const bool described = store.rawSpan (setup) >= 50;
-        getSetupSelector()->display.setObjectInfo (setup, described ? store.categoryByte (setup) : 0,
-                                                   described ? store.secondCategoryByte (setup) : 0,
-                                                   store.objectName (setup), store.categoryName (setup), {}, {});
-        getSetupSelector()->zones.updateFromMulti (engine.qor.setupEditBuffer);
-        getSetupSelector()->repaint();
+        screen<StpSelClass>()->display.setObjectInfo (setup, described ? store.categoryByte (setup) : 0,
+                                                      described ? store.secondCategoryByte (setup) : 0,
+                                                      store.objectName (setup), store.categoryName (setup), {}, {});
+        screen<StpSelClass>()->zones.updateFromMulti (engine.qor.setupEditBuffer);
+        screen<StpSelClass>()->repaint();
     }
 }

@@ -125,8 +125,8 @@ void MainComp::showModeOnTabs (int mode)
 void MainComp::updateChannelControls()
 {
     showModeOnTabs (audioProcessor.parameterValue (DraxonAudioProcessor::playingModeRow));
-    if (isOpen (ScreenCode::controllers) && getControllersPanel() != nullptr)
-        getControllersPanel()->refreshAll();
+    if (isOpen (ScreenCode::controllers) && screen<kontrols>() != nullptr)
+        screen<kontrols>()->refreshAll();
     refreshMixerPrograms();
 }
 
@@ -135,13 +135,13 @@ void MainComp::refreshMixerPrograms()
     for (int c = 0; c < ChMixerComp::channels; ++c)
     {
         const int row = ControlMap::stripRow (c, StripPosition::program);
-        getMixer()->showProgramRow (row, audioProcessor.parameterValue (row));
+        screen<ChMixerComp>()->showProgramRow (row, audioProcessor.parameterValue (row));
     }
 }
 
 void MainComp::midiSetupCommand (int command, int value)
 {
-    if (!isOpen (ScreenCode::midiSetup) || getMidiSetup() == nullptr)
+    if (!isOpen (ScreenCode::midiSetup) || screen<MIDI_Setup>() == nullptr)
         return;
     auto& engine = audioProcessor.getEngine();
     switch (command)
@@ -157,7 +157,7 @@ void MainComp::midiSetupCommand (int command, int value)
             const bool input = command == MIDI_Setup::inputChosen;
             input ? engine.selectInputPort (value) : engine.selectOutputPort (value);
             auto* ports = engine.getPortHolder();
-            getMidiSetup()->showPortChoice (
+            screen<MIDI_Setup>()->showPortChoice (
                 input, value, ports != nullptr && (input ? ports->inputOpen.load() : ports->outputOpen.load()));
             engine.sendIdentityRequest();
             engine.loadOrSaveSettings (1);

@@ -12,12 +12,10 @@ std::unique_ptr<Screen> MainComp::makeLibraryWindow()
     return window;
 }
 
-Lib_Manager_Win* MainComp::getLibraryWindow() noexcept { return host.find<Lib_Manager_Win> (ScreenCode::library); }
-
 void MainComp::routeLibraryWindow (ControlEvent::Word word)
 {
     // The window goes only after the button or tool that asked has returned: reports come on
     // a later message.
-    if (ControlEvent::value (word) == Lib_Manager_Comp::closeRequest && getLibraryWindow() != nullptr)
+    if (ControlEvent::value (word) == Lib_Manager_Comp::closeRequest && screen<Lib_Manager_Win>() != nullptr)
         closeScreen (ScreenCode::library);
 }

@@ -63,9 +63,10 @@ void MainComp::screenEvent (const ScreenEvent& event)
         case ScreenCode::setupEditor:
             return isOpen (ScreenCode::setupEditor) ? routeEditorEvent (event, nullptr, true) : void();
         case ScreenCode::programEditor:
-            return isOpen (ScreenCode::programEditor) ? routeEditorEvent (event, getProgramEditor(), false) : void();
+            return isOpen (ScreenCode::programEditor) ? routeEditorEvent (event, screen<ProgramEdit>(), false) : void();
         case ScreenCode::organProgramEditor:
-            return isOpen (ScreenCode::organProgramEditor) ? routeEditorEvent (event, getOrganEditor(), false) : void();
+            return isOpen (ScreenCode::organProgramEditor) ? routeEditorEvent (event, screen<ProgramVuxEdit>(), false)
+                                                           : void();
         case ScreenCode::zoneCopy: return isOpen (ScreenCode::zoneCopy) ? closeScreen (ScreenCode::zoneCopy) : void();
         case ScreenCode::layerCopy:
             // The panel's channel is the program editor's to come back to.
@@ -143,7 +144,7 @@ void MainComp::routeWheel (bool modulation, int value)
     else
         engine.sendPitchBend (channel, value * 128);
 
-    if (auto* panel = getControllersPanel(); panel != nullptr && isOpen (ScreenCode::controllers))
+    if (auto* panel = screen<kontrols>(); panel != nullptr && isOpen (ScreenCode::controllers))
         panel->showWheel (channel - 1, modulation, value);
 }
 
@@ -201,7 +202,7 @@ void MainComp::routeFxChainSelectorEvent (ControlEvent::Word event)
     {
         closeScreen (ScreenCode::fxChains);
     }
-    else if (kind == SelectorEventKind::edit && getFxChainSelector() != nullptr)
+    else if (kind == SelectorEventKind::edit && screen<FxcSelClass>() != nullptr)
     {
         openScreen (ScreenCode::fxEditPopup, { g, c, v });
     }
@@ -209,12 +210,12 @@ void MainComp::routeFxChainSelectorEvent (ControlEvent::Word event)
     {
         if (g == 0 || g == 3 || g == 6)
             applyChainChoice (event);
-        if (isOpen (ScreenCode::fxChains) && getFxChainSelector() != nullptr)
-            getFxChainSelector()->setTitle (c, g, v);
-        if (isOpen (ScreenCode::programEditor) && getProgramEditor() != nullptr)
-            getProgramEditor()->refreshFxPage (c);
-        if (isOpen (ScreenCode::organProgramEditor) && getOrganEditor() != nullptr)
-            getOrganEditor()->refreshFxPage (c);
+        if (isOpen (ScreenCode::fxChains) && screen<FxcSelClass>() != nullptr)
+            screen<FxcSelClass>()->setTitle (c, g, v);
+        if (isOpen (ScreenCode::programEditor) && screen<ProgramEdit>() != nullptr)
+            screen<ProgramEdit>()->refreshFxPage (c);
+        if (isOpen (ScreenCode::organProgramEditor) && screen<ProgramVuxEdit>() != nullptr)
+            screen<ProgramVuxEdit>()->refreshFxPage (c);
     }
 }
 
@@ -222,7 +223,7 @@ void MainComp::routeKeymapBrowserEvent (ControlEvent::Word word)
 {
     // While the browser is closed its words wait for its next word while open.
     waitingKeymapWords.add (word);
-    if (!isOpen (ScreenCode::keyMaps) || getKeymapSelector() == nullptr)
+    if (!isOpen (ScreenCode::keyMaps) || screen<KmpSelClass>() == nullptr)
         return;
     juce::Array<ControlEvent::Word> taken;
     taken.swapWith (waitingKeymapWords);
@@ -231,7 +232,7 @@ void MainComp::routeKeymapBrowserEvent (ControlEvent::Word word)
     {
         const int kind = ControlEvent::kind (event);
         if (kind == SelectorEventKind::commit || kind == SelectorEventKind::select)
-            getKeymapSelector()->showObject (ControlEvent::value (event));
+            screen<KmpSelClass>()->showObject (ControlEvent::value (event));
     }
 }
 
@@ -241,9 +242,9 @@ void MainComp::applyChainChoice (ControlEvent::Word event)
     const int g = ControlEvent::group (event);
     const int v = ControlEvent::value (event);
     if (ControlEvent::kind (event) == SelectorEventKind::commit)
-        getMixer()->applyStripEvent (event, true);
+        screen<ChMixerComp>()->applyStripEvent (event, true);
     else if (ChMixerComp::hasControlAt (g))
-        getMixer()->showRowValue (ControlMap::stripRow (c, g), v);
+        screen<ChMixerComp>()->showRowValue (ControlMap::stripRow (c, g), v);
 
     // The chain number goes big-endian into the program's bytes of its slot.
     const size_t at = g == 0 ? 109 : (g == 3 ? 121 : 133);
@@ -299,7 +300,7 @@ void MainComp::routeEditorEvent (const ScreenEvent& report, ProgramEditorBase* e
         {
             // From the program editor the selector opens over it (mode 1); from the organ
             // editor as from the caption bar.
-            const int mode = editor == getProgramEditor() ? 1 : 0;
+            const int mode = editor == screen<ProgramEdit>() ? 1 : 0;
             openScreen (ScreenCode::fxChains, { slot, control->binding.address.channel, control->value, mode });
         }
     }

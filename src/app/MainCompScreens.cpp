@@ -89,20 +89,20 @@ void MainComp::layoutBrowsers (int screenCode)
     switch (screenCode)
     {
         case ScreenCode::controllers:
-            if (getControllersPanel() == nullptr)
+            if (screen<kontrols>() == nullptr)
                 return;
             host.setOpen (ScreenCode::controllers, true);
-            getControllersPanel()->showAgain();
+            screen<kontrols>()->showAgain();
             return;
         case ScreenCode::mixer:
             host.setOpen (ScreenCode::mixer, true);
-            getMixer()->showAgain();
+            screen<ChMixerComp>()->showAgain();
             return;
         case ScreenCode::setupEditor:
-            if (getSetupEditor() == nullptr)
+            if (screen<SetupEdit>() == nullptr)
                 return;
             host.setOpen (ScreenCode::setupEditor, true);
-            getSetupEditor()->showAgain();
+            screen<SetupEdit>()->showAgain();
             return;
         case ScreenCode::programEditor:
         case ScreenCode::organProgramEditor:
@@ -113,16 +113,16 @@ void MainComp::layoutBrowsers (int screenCode)
             }
             return;
         case ScreenCode::programSelector:
-            if (getProgramSelector() == nullptr)
+            if (screen<iPrgSelClass>() == nullptr)
                 return;
             host.setOpen (ScreenCode::programSelector, true);
-            getProgramSelector()->showAgain();
+            screen<iPrgSelClass>()->showAgain();
             return;
         case ScreenCode::setupSelector:
-            if (getSetupSelector() == nullptr)
+            if (screen<StpSelClass>() == nullptr)
                 return;
             host.setOpen (ScreenCode::setupSelector, true);
-            getSetupSelector()->showAgain();
+            screen<StpSelClass>()->showAgain();
             getSession().screens.record (ScreenCode::setupSelector);
             return;
         default: break;

@@ -59,10 +59,10 @@ void MainComp::beforeOpening (int screenCode, const ScreenArgs& args)
             // stay, and they come back on close.
             if (args.mode == 1)
             {
-                if (isOpen (ScreenCode::programEditor) && getProgramEditor() != nullptr)
-                    closeOneEditor (*getProgramEditor(), false);
-                if (isOpen (ScreenCode::organProgramEditor) && getOrganEditor() != nullptr)
-                    closeOneEditor (*getOrganEditor(), false);
+                if (isOpen (ScreenCode::programEditor) && screen<ProgramEdit>() != nullptr)
+                    closeOneEditor (*screen<ProgramEdit>(), false);
+                if (isOpen (ScreenCode::organProgramEditor) && screen<ProgramVuxEdit>() != nullptr)
+                    closeOneEditor (*screen<ProgramVuxEdit>(), false);
             }
             break;
         case ScreenCode::fxEditPopup:
@@ -82,13 +82,13 @@ void MainComp::beforeOpening (int screenCode, const ScreenArgs& args)
         case ScreenCode::zoneCopy:
             // The setup editor steps aside as it does on close, but stays marked open: it comes
             // back when the panel closes.
-            if (auto* editor = getSetupEditor())
+            if (auto* editor = screen<SetupEdit>())
                 editor->closeScreen();
             break;
         case ScreenCode::layerCopy:
             // The program editor steps aside on the page the panel was opened from, and comes
             // back there when it closes.
-            if (auto* editor = getProgramEditor())
+            if (auto* editor = screen<ProgramEdit>())
                 editor->stepAsideForPanel();
             break;
         case ScreenCode::mixer:
@@ -98,14 +98,14 @@ void MainComp::beforeOpening (int screenCode, const ScreenArgs& args)
             if (audioProcessor.cachedPlayingMode == 1)
             {
                 host.setOpen (ScreenCode::mixer, true);
-                getMixer()->showAsBand (stage());
+                screen<ChMixerComp>()->showAsBand (stage());
             }
             break;
         case ScreenCode::setupSelector: closeScreen (ScreenCode::mixer); break;
         case ScreenCode::programEditor:
         case ScreenCode::organProgramEditor:
             // The selector gives way, and the program window with it.
-            if (getProgramSelector() != nullptr)
+            if (screen<iPrgSelClass>() != nullptr)
                 closeScreen (ScreenCode::programSelector);
             break;
         default: break;
@@ -151,7 +151,7 @@ void MainComp::afterClosing (int screenCode, const ScreenArgs& args)
             break;
         case ScreenCode::fxChains:
         {
-            const bool built = getFxChainSelector() != nullptr;
+            const bool built = screen<FxcSelClass>() != nullptr;
             // Its own CLOSE may be the caller.
             if (built)
                 retireScreen (ScreenCode::fxChains);
@@ -159,10 +159,10 @@ void MainComp::afterClosing (int screenCode, const ScreenArgs& args)
             // screen.
             if (args.mode == 1)
             {
-                if (isOpen (ScreenCode::programEditor) && getProgramEditor() != nullptr)
-                    getProgramEditor()->open (args.channel, contentArea());
-                if (isOpen (ScreenCode::organProgramEditor) && getOrganEditor() != nullptr)
-                    getOrganEditor()->open (args.channel, contentArea());
+                if (isOpen (ScreenCode::programEditor) && screen<ProgramEdit>() != nullptr)
+                    screen<ProgramEdit>()->open (args.channel, contentArea());
+                if (isOpen (ScreenCode::organProgramEditor) && screen<ProgramVuxEdit>() != nullptr)
+                    screen<ProgramVuxEdit>()->open (args.channel, contentArea());
             }
             else if (built)
             {
@@ -171,11 +171,11 @@ void MainComp::afterClosing (int screenCode, const ScreenArgs& args)
             break;
         }
         case ScreenCode::fxEditPopup:
-            if (getFxEditPopup() != nullptr)
+            if (screen<FxEditClass>() != nullptr)
                 layoutBrowsers (previous);
             break;
         case ScreenCode::midiSetup:
-            if (getMidiSetup() == nullptr)
+            if (screen<MIDI_Setup>() == nullptr)
                 break;
             // Another instance's choice of the same port, replaced by this one's, is told.
             if (const auto replaced = audioProcessor.getEngine().loadOrSavePorts (1);
@@ -189,7 +189,7 @@ void MainComp::afterClosing (int screenCode, const ScreenArgs& args)
             retireScreen (ScreenCode::receiveWindow);
             break;
         case ScreenCode::writeDialog:
-            if (auto* dialog = getWriteDialog())
+            if (auto* dialog = screen<WriteSnd>())
             {
                 const int writtenType = dialog->getObjectType();
                 retireScreen (ScreenCode::writeDialog);
@@ -198,7 +198,7 @@ void MainComp::afterClosing (int screenCode, const ScreenArgs& args)
             break;
         case ScreenCode::zoneCopy:
             closeCopyPanels();
-            if (auto* editor = getSetupEditor())
+            if (auto* editor = screen<SetupEdit>())
             {
                 const auto area = contentArea();
                 host.setOpen (ScreenCode::setupEditor, true);
@@ -207,7 +207,7 @@ void MainComp::afterClosing (int screenCode, const ScreenArgs& args)
             break;
         case ScreenCode::layerCopy:
             closeCopyPanels();
-            if (auto* editor = getProgramEditor())
+            if (auto* editor = screen<ProgramEdit>())
             {
                 host.setOpen (ScreenCode::programEditor,
                               !ProgramEditorBase::isOrganProgram (audioProcessor.getEngine(), args.channel));
@@ -235,7 +235,7 @@ void MainComp::afterClosing (int screenCode, const ScreenArgs& args)
             keepKeyStripInFront();
             break;
         case ScreenCode::programWindow:
-            if (getProgramWindow() == nullptr)
+            if (screen<PrgSelClass>() == nullptr)
                 break;
             if (audioProcessor.cachedPlayingMode == 1)
                 openScreen (ScreenCode::mixer);
@@ -269,20 +269,20 @@ void MainComp::showWrittenObject (int writtenType, int number)
 {
     if (writtenType == SelectorTypeCode::programs)
     {
-        if (getOrganEditor() != nullptr)
+        if (screen<ProgramVuxEdit>() != nullptr)
             closeScreen (ScreenCode::programEditor);
-        if (getProgramEditor() != nullptr)
+        if (screen<ProgramEdit>() != nullptr)
             closeScreen (ScreenCode::programEditor);
-        if (getProgramSelector() != nullptr)
-            getProgramSelector()->showUserBankObject (number);
+        if (screen<iPrgSelClass>() != nullptr)
+            screen<iPrgSelClass>()->showUserBankObject (number);
     }
     else if (writtenType == SelectorTypeCode::setups)
     {
-        if (getSetupEditor() != nullptr)
+        if (screen<SetupEdit>() != nullptr)
             closeScreen (ScreenCode::setupEditor);
         muteInputAndSendMode (2);
-        if (getSetupSelector() != nullptr)
-            getSetupSelector()->showUserBankObject (number);
+        if (screen<StpSelClass>() != nullptr)
+            screen<StpSelClass>()->showUserBankObject (number);
     }
 }
 
@@ -291,9 +291,9 @@ void MainComp::closeCopyPanels()
     // A panel's own report may be the caller: each goes once that call is over.
     host.setOpen (ScreenCode::zoneCopy, false);
     host.setOpen (ScreenCode::layerCopy, false);
-    if (getZoneCopy() != nullptr)
+    if (screen<Stp_Copy>() != nullptr)
         retireScreen (ScreenCode::zoneCopy);
-    if (getLayerCopy() != nullptr)
+    if (screen<Prg_Copy>() != nullptr)
         retireScreen (ScreenCode::layerCopy);
 }
 
@@ -312,10 +312,10 @@ void MainComp::closeOneEditor (ProgramEditorBase& editor, bool clearOpen)
 
 void MainComp::closeProgramEditorsForPanel()
 {
-    if (isOpen (ScreenCode::organProgramEditor) && getOrganEditor() != nullptr)
-        closeOneEditor (*getOrganEditor(), true);
-    if (isOpen (ScreenCode::programEditor) && getProgramEditor() != nullptr)
-        closeOneEditor (*getProgramEditor(), true);
+    if (isOpen (ScreenCode::organProgramEditor) && screen<ProgramVuxEdit>() != nullptr)
+        closeOneEditor (*screen<ProgramVuxEdit>(), true);
+    if (isOpen (ScreenCode::programEditor) && screen<ProgramEdit>() != nullptr)
+        closeOneEditor (*screen<ProgramEdit>(), true);
 }
 
 // The editor was chosen by the program the channel held when it opened; the instrument (its

@@ -62,7 +62,7 @@ void MainWindow::showEditor (DraxonAudioProcessor& processor, std::function<void
 
 void MainWindow::passClickToStartUpPanel (MainComp& editor)
 {
-    if (auto* panel = editor.getAboutPanel(); panel != nullptr && panel->startUpPanel)
+    if (auto* panel = editor.screen<AboutPanel>(); panel != nullptr && panel->startUpPanel)
         panel->passClick();
 }
 

@@ -18,13 +18,13 @@ TEST_F (MainCompFavourites, AHeldSlotOpensTheValueEntryOnTheNumberControl)
     main.programSelectorEvent (ControlEvent::make (19, 0, 11, 2, 0)); // no popup yet: nothing
     EXPECT_FALSE (main.isOpen (ScreenCode::valueEntry));
 
-    auto& selector = *main.getProgramSelector();
+    auto& selector = *main.screen<iPrgSelClass>();
     selector.openFavorites();
     main.programSelectorEvent (ControlEvent::make (19, 0, 11, 2, 0));
-    ASSERT_NE (main.getValueEntry(), nullptr);
+    ASSERT_NE (main.screen<i_Control>(), nullptr);
     EXPECT_TRUE (main.isOpen (ScreenCode::valueEntry));
-    EXPECT_EQ (main.getValueEntry()->target.getComponent(), &selector.getFavorites()->getNumberControl());
-    EXPECT_EQ (main.getValueEntry()->nameLabel->getText(), "Program Assign");
+    EXPECT_EQ (main.screen<i_Control>()->target.getComponent(), &selector.getFavorites()->getNumberControl());
+    EXPECT_EQ (main.screen<i_Control>()->nameLabel->getText(), "Program Assign");
 }
 
 TEST_F (MainCompFavourites, AProgramFavouriteFromTheSetupFavouritesIsPressedHereAndSent)
@@ -39,7 +39,7 @@ TEST_F (MainCompFavourites, AProgramFavouriteFromTheSetupFavouritesIsPressedHere
     engine().currentChannel = 3;
     main.setupSelectorEvent (ControlEvent::make (24, 7, 114, 2, 300));
 
-    auto* selector = main.getProgramSelector();
+    auto* selector = main.screen<iPrgSelClass>();
     ASSERT_NE (selector, nullptr);
     EXPECT_TRUE (main.isOpen (ScreenCode::programSelector));
     auto* favourites = selector->getFavorites();

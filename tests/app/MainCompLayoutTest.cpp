@@ -14,7 +14,7 @@ class MainCompLayout : public MainCompFixture
 TEST_F (MainCompLayout, FirstEditorShowsTheModalAboutPanelAndASecondDoesNot)
 {
     auto& first = makeEditor (true);
-    auto* about = first.getAboutPanel();
+    auto* about = first.screen<AboutPanel>();
     ASSERT_NE (about, nullptr);
     EXPECT_EQ (about->getBounds(), juce::Rectangle<int> (0, 0, 1024, 768));
     // It becomes modal once it is on screen, which a headless editor never is.
@@ -26,9 +26,9 @@ TEST_F (MainCompLayout, FirstEditorShowsTheModalAboutPanelAndASecondDoesNot)
     editor = nullptr;
 
     editor = std::make_unique<MainComp> (*processor, MainComp::Role::pluginEditor);
-    EXPECT_EQ (editor->getAboutPanel(), nullptr);
+    EXPECT_EQ (editor->screen<AboutPanel>(), nullptr);
     EXPECT_FALSE (editor->getKeyStrip().isVisible());
-    EXPECT_FALSE (editor->getMixer()->isVisible());
+    EXPECT_FALSE (editor->screen<ChMixerComp>()->isVisible());
 }
 
 TEST_F (MainCompLayout, FixedSurfaceIsPlacedForTheSize)

@@ -111,7 +111,7 @@ TEST_F (MainCompRouting, DrainAppliesEveryMidiWordBeforeTheRowEventsOfTheSameRun
     engine().rowEventQueue.append (ControlEvent::make (ControlEvent::rowChanged, row, 0, 0, 7));
     engine().postMidiEvent (MidiEventWord::arrangementApplied);
     drain();
-    EXPECT_EQ (main.getMixer()->shownProgram (0), 7);
+    EXPECT_EQ (main.screen<ChMixerComp>()->shownProgram (0), 7);
 }
 
 TEST_F (MainCompRouting, NoteOnRaisesTheMeterOnlyWhileTheMixerIsOpen)
@@ -123,7 +123,7 @@ TEST_F (MainCompRouting, NoteOnRaisesTheMeterOnlyWhileTheMixerIsOpen)
         engine().midiEventQueue.append (MidiEventWord::make (0x90, 2, 60, velocity));
         main.handleAsyncUpdate();
     };
-    auto& meter = main.getMixer()->meter (2);
+    auto& meter = main.screen<ChMixerComp>()->meter (2);
     noteOn (100);
     EXPECT_EQ (meter.level, 0);
 
@@ -197,13 +197,13 @@ TEST_F (MainCompRouting, PortPanelClosedFromItsOwnButtonOutlivesTheCall)
 {
     auto& main = makeEditor();
     pressTab (AppBar::midiTab);
-    auto* panel = main.getMidiSetup();
+    auto* panel = main.screen<MIDI_Setup>();
     ASSERT_NE (panel, nullptr);
     portsFile().deleteFile();
 
     // OK reports 203 to the editor from inside the button's own call.
     MouseDriver::press (panel->okButton, 5, 5);
-    EXPECT_EQ (main.getMidiSetup(), nullptr);
+    EXPECT_EQ (main.screen<MIDI_Setup>(), nullptr);
     EXPECT_FALSE (main.isOpen (ScreenCode::midiSetup));
     EXPECT_TRUE (portsFile().existsAsFile());
     settle();
@@ -215,20 +215,20 @@ TEST_F (MainCompRouting, ReceiveDataWritesBothFilesAndOpensTheReceiveWindow)
     pressTab (AppBar::midiTab);
     portsFile().deleteFile();
     settingsFile().deleteFile();
-    MouseDriver::press (main.getMidiSetup()->receiveButton, 5, 5);
+    MouseDriver::press (main.screen<MIDI_Setup>()->receiveButton, 5, 5);
     EXPECT_TRUE (portsFile().existsAsFile());
     EXPECT_TRUE (settingsFile().existsAsFile());
-    ASSERT_NE (main.getReceiveWindow(), nullptr);
-    EXPECT_EQ (main.getReceiveWindow()->getBounds(), juce::Rectangle<int> (0, 64, 1024, 768));
+    ASSERT_NE (main.screen<RecTrn>(), nullptr);
+    EXPECT_EQ (main.screen<RecTrn>()->getBounds(), juce::Rectangle<int> (0, 64, 1024, 768));
     settle();
 
     // While objects are received, the tabs do nothing.
     pressTab (AppBar::mixerTab);
     EXPECT_FALSE (main.isOpen (ScreenCode::mixer));
 
-    MouseDriver::press (main.getReceiveWindow()->getCloseButton(), 5, 5);
+    MouseDriver::press (main.screen<RecTrn>()->getCloseButton(), 5, 5);
     settle();
-    EXPECT_EQ (main.getReceiveWindow(), nullptr);
+    EXPECT_EQ (main.screen<RecTrn>(), nullptr);
     EXPECT_FALSE (main.isOpen (ScreenCode::receiveWindow));
 }
 
@@ -238,7 +238,7 @@ TEST_F (MainCompRouting, AnyTabOnlyClosesAnOpenPortPanel)
     pressTab (AppBar::midiTab);
     portsFile().deleteFile();
     pressTab (AppBar::mixerTab);
-    EXPECT_EQ (main.getMidiSetup(), nullptr);
+    EXPECT_EQ (main.screen<MIDI_Setup>(), nullptr);
     EXPECT_FALSE (main.isOpen (ScreenCode::mixer));
     EXPECT_TRUE (portsFile().existsAsFile());
 }
@@ -249,8 +249,8 @@ TEST_F (MainCompRouting, PortChoiceSendsTheIdentityRequestAndWritesTheSettings)
     pressTab (AppBar::midiTab);
     settingsFile().deleteFile();
     main.midiSetupCommand (MIDI_Setup::inputChosen, 0);
-    EXPECT_EQ (main.getMidiSetup()->selectedInput, 0);
-    EXPECT_FALSE (main.getMidiSetup()->inputLamp);
+    EXPECT_EQ (main.screen<MIDI_Setup>()->selectedInput, 0);
+    EXPECT_FALSE (main.screen<MIDI_Setup>()->inputLamp);
     EXPECT_TRUE (settingsFile().existsAsFile());
     drain();
     EXPECT_EQ (main.getFooter().getStatusText(), "OFF-LINE");
@@ -273,10 +273,10 @@ TEST_F (MainCompRouting, KeysTwiceShowsThenHidesTheStripAndAboutToggles)
     EXPECT_FALSE (main.getKeyStrip().isVisible());
 
     pressTab (AppBar::aboutTab);
-    ASSERT_NE (main.getAboutPanel(), nullptr);
-    EXPECT_FALSE (main.getAboutPanel()->timerArmed);
+    ASSERT_NE (main.screen<AboutPanel>(), nullptr);
+    EXPECT_FALSE (main.screen<AboutPanel>()->timerArmed);
     pressTab (AppBar::aboutTab);
-    EXPECT_EQ (main.getAboutPanel(), nullptr);
+    EXPECT_EQ (main.screen<AboutPanel>(), nullptr);
     settle();
 }
 
@@ -284,8 +284,8 @@ TEST_F (MainCompRouting, StartUpPanelClosesIntoProgramModeWhenTheInstrumentAnswe
 {
     auto& main = makeEditor (true);
     ASSERT_TRUE (pumpUntil ([&] { return engine().instrumentIdentified.load(); }, 10000));
-    main.getAboutPanel()->runConnectionCheck();
-    ASSERT_TRUE (pumpUntil ([&] { return main.getAboutPanel() == nullptr; }, 2000));
+    main.screen<AboutPanel>()->runConnectionCheck();
+    ASSERT_TRUE (pumpUntil ([&] { return main.screen<AboutPanel>() == nullptr; }, 2000));
     EXPECT_FALSE (main.isOpen (ScreenCode::about));
     EXPECT_EQ (main.getModeSetLast(), 1);
     EXPECT_TRUE (main.isOpen (ScreenCode::programSelector));
@@ -296,13 +296,13 @@ TEST_F (MainCompRouting, StartUpPanelWithoutAnAnswerStartsThePortScan)
 {
     auto& main = makeEditor (true, false);
     engine().instrumentIdentified = false;
-    main.getAboutPanel()->runConnectionCheck();
-    EXPECT_NE (main.getAboutPanel()->getScanPanel(), nullptr);
+    main.screen<AboutPanel>()->runConnectionCheck();
+    EXPECT_NE (main.screen<AboutPanel>()->getScanPanel(), nullptr);
     EXPECT_TRUE (engine().portScanFlag);
 
     // A click closes the panel and its scan; the scan flag keeps its value.
-    MouseDriver::press (*main.getAboutPanel(), 500, 500);
-    ASSERT_TRUE (pumpUntil ([&] { return main.getAboutPanel() == nullptr; }, 2000));
+    MouseDriver::press (*main.screen<AboutPanel>(), 500, 500);
+    ASSERT_TRUE (pumpUntil ([&] { return main.screen<AboutPanel>() == nullptr; }, 2000));
     EXPECT_TRUE (engine().portScanFlag);
     settle();
 }
@@ -311,7 +311,7 @@ TEST_F (MainCompRouting, MixerProgramClickOpensTheProgramSelectorOfItsChannel)
 {
     auto& main = makeEditor();
     main.openScreen (ScreenCode::mixer);
-    auto& mixer = *main.getMixer();
+    auto& mixer = *main.screen<ChMixerComp>();
     juce::ignoreUnused (mixer);
     main.screenEvent ({ ScreenCode::mixer, ControlEvent::make (12, 0, ChMixerComp::programPosition, 6, 1) });
     EXPECT_EQ (engine().currentChannel.load(), 7);

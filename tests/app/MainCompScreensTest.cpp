@@ -29,7 +29,7 @@ TEST_F (MainCompScreens, MixerRecordsItsCodeAndParksWhenClosed)
 {
     auto& main = makeEditor();
     main.openScreen (ScreenCode::mixer);
-    auto& mixer = *main.getMixer();
+    auto& mixer = *main.screen<ChMixerComp>();
     EXPECT_TRUE (mixer.isVisible());
     EXPECT_EQ (mixer.getBounds(), juce::Rectangle<int> (16, 64, 992, 704));
     EXPECT_EQ (windowSession().screens.current, ScreenCode::mixer);
@@ -46,7 +46,7 @@ TEST_F (MainCompScreens, ClosingAllScreensOpensNothing)
     main.openScreen (ScreenCode::mixer);
     main.closeAllScreens();
     EXPECT_FALSE (main.isOpen (ScreenCode::mixer));
-    EXPECT_FALSE (main.getMixer()->isVisible());
+    EXPECT_FALSE (main.screen<ChMixerComp>()->isVisible());
     EXPECT_FALSE (main.isOpen (ScreenCode::programEditor));
 }
 
@@ -88,7 +88,7 @@ TEST_F (MainCompScreens, ClosingABrowserBringsBackThePreviousScreen)
     EXPECT_EQ (windowSession().screens.previous, ScreenCode::mixer);
 
     main.closeScreen (ScreenCode::keyMaps);
-    EXPECT_EQ (main.getKeymapSelector()->getBounds(), juce::Rectangle<int> (-3300, -3000, 50, 50));
+    EXPECT_EQ (main.screen<KmpSelClass>()->getBounds(), juce::Rectangle<int> (-3300, -3000, 50, 50));
     EXPECT_TRUE (main.isOpen (ScreenCode::mixer));
     EXPECT_EQ (windowSession().screens.current, ScreenCode::mixer);
 }
@@ -102,7 +102,7 @@ TEST_F (MainCompScreens, HidingABrowserLaidOutAgainKeepsItHidden)
     ASSERT_EQ (windowSession().screens.previous, ScreenCode::keyMaps);
 
     main.closeScreen (ScreenCode::keyMaps);
-    EXPECT_FALSE (main.getKeymapSelector()->isVisible());
+    EXPECT_FALSE (main.screen<KmpSelClass>()->isVisible());
     EXPECT_FALSE (main.isOpen (ScreenCode::keyMaps));
 }
 
@@ -110,7 +110,7 @@ TEST_F (MainCompScreens, BrowserOpenedTwiceMakesItsButtonsOnceAndReloadsItsGrid)
 {
     auto& main = makeEditor();
     main.openScreen (ScreenCode::keyMaps, { 0, 0, 1 });
-    auto& browser = *main.getKeymapSelector();
+    auto& browser = *main.screen<KmpSelClass>();
     auto* firstGrid = browser.grid.get();
     const int buttons = ObjectBrowser::builtCategoryCountWithValues + 2;
     ASSERT_EQ (browser.categoryButtons.size(), buttons);
@@ -134,11 +134,11 @@ TEST_F (MainCompScreens, ProgramSelectorHasTheMixerBandInProgramModeOnly)
     processor->cachedPlayingMode = 1;
     main.openScreen (ScreenCode::programSelector, { 0, 0, 1 });
     EXPECT_TRUE (main.isOpen (ScreenCode::mixer));
-    EXPECT_EQ (main.getMixer()->getBounds(), juce::Rectangle<int> (16, 64, 992, 62));
+    EXPECT_EQ (main.screen<ChMixerComp>()->getBounds(), juce::Rectangle<int> (16, 64, 992, 62));
     EXPECT_EQ (windowSession().screens.current, ScreenCode::programSelector);
     EXPECT_EQ (windowSession().screens.previous, ScreenCode::mixer);
     // Above the footer's row.
-    EXPECT_EQ (main.getProgramSelector()->getBounds(), juce::Rectangle<int> (16, 126, 992, 614));
+    EXPECT_EQ (main.screen<iPrgSelClass>()->getBounds(), juce::Rectangle<int> (16, 126, 992, 614));
 }
 
 TEST_F (MainCompScreens, ProgramSelectorKeepsItsChildrenAtTheirPlacesInAnyWidth)
@@ -148,7 +148,7 @@ TEST_F (MainCompScreens, ProgramSelectorKeepsItsChildrenAtTheirPlacesInAnyWidth)
     {
         main.setSize (width, 768);
         main.openScreen (ScreenCode::programSelector, { 0, 0, 1 });
-        const auto& selector = *main.getProgramSelector();
+        const auto& selector = *main.screen<iPrgSelClass>();
         EXPECT_EQ (selector.getWidth(), width - 32);
         EXPECT_EQ (selector.grid.getBounds(), juce::Rectangle<int> (40, 24, 310, 544)) << width;
         EXPECT_EQ (selector.keypadButton (11)->getBounds(), juce::Rectangle<int> (922, 136, 46, 34)) << width;
@@ -163,20 +163,20 @@ TEST_F (MainCompScreens, SetupSelectorClosesTheMixerAndRefreshesItsPrograms)
     engine().controlMap.setValue (ControlMap::stripRow (4, StripPosition::program), 9);
     main.openScreen (ScreenCode::setupSelector, { 0, 0, 1 });
     EXPECT_FALSE (main.isOpen (ScreenCode::mixer));
-    EXPECT_EQ (main.getMixer()->getBounds(), juce::Rectangle<int> (-4000, 50, 50, 50));
-    EXPECT_EQ (main.getMixer()->shownProgram (4), 9);
-    EXPECT_TRUE (main.getSetupSelector()->isVisible());
+    EXPECT_EQ (main.screen<ChMixerComp>()->getBounds(), juce::Rectangle<int> (-4000, 50, 50, 50));
+    EXPECT_EQ (main.screen<ChMixerComp>()->shownProgram (4), 9);
+    EXPECT_TRUE (main.screen<StpSelClass>()->isVisible());
 }
 
 TEST_F (MainCompScreens, ControllersPanelAlwaysStartsOnTheFirstChannel)
 {
     auto& main = makeEditor();
     main.openScreen (ScreenCode::controllers);
-    main.getControllersPanel()->selectChannel (5);
+    main.screen<kontrols>()->selectChannel (5);
     main.closeScreen (ScreenCode::controllers);
-    EXPECT_EQ (main.getControllersPanel()->getBounds(), juce::Rectangle<int> (-2000, -2000, 50, 50));
+    EXPECT_EQ (main.screen<kontrols>()->getBounds(), juce::Rectangle<int> (-2000, -2000, 50, 50));
     main.openScreen (ScreenCode::controllers);
-    EXPECT_EQ (main.getControllersPanel()->shownChannel, 0);
+    EXPECT_EQ (main.screen<kontrols>()->shownChannel, 0);
     EXPECT_EQ (windowSession().screens.current, ScreenCode::controllers);
 }
 
@@ -187,8 +187,8 @@ TEST_F (MainCompScreens, SetupEditorsOwnCloseReturnsToMultiMode)
     main.openScreen (ScreenCode::setupEditor, { 0, 0, 1 });
     EXPECT_EQ (windowSession().screens.current, ScreenCode::setupEditor);
     main.closeScreen (ScreenCode::setupEditor);
-    EXPECT_EQ (main.getSetupEditor()->getBounds(), juce::Rectangle<int> (-4150, -3000, 50, 50));
-    EXPECT_TRUE (main.getSetupSelector()->isVisible());
+    EXPECT_EQ (main.screen<SetupEdit>()->getBounds(), juce::Rectangle<int> (-4150, -3000, 50, 50));
+    EXPECT_TRUE (main.screen<StpSelClass>()->isVisible());
     EXPECT_EQ (windowSession().screens.current, ScreenCode::setupSelector);
     EXPECT_EQ (processor->cachedPlayingMode, 2);
     EXPECT_EQ (processor->parameterValue (DraxonAudioProcessor::playingModeRow), 2);
@@ -221,7 +221,7 @@ TEST_F (MainCompScreens, CloseAllLeavesThePortPanelOpen)
     main.openScreen (ScreenCode::midiSetup);
     main.closeAllScreens();
     EXPECT_TRUE (main.isOpen (ScreenCode::midiSetup));
-    EXPECT_NE (main.getMidiSetup(), nullptr);
+    EXPECT_NE (main.screen<MIDI_Setup>(), nullptr);
 }
 
 TEST_F (MainCompScreens, KeyboardStripShowsWithItsChannelAndHidesAtRest)
@@ -244,11 +244,11 @@ TEST_F (MainCompScreens, FxEditPopupCloseClosesTheFxChainSelectorToo)
     main.openScreen (ScreenCode::fxChains, { 0, 0, 1 });
     main.openScreen (ScreenCode::fxEditPopup, { 0, 0, 1 });
     EXPECT_EQ (windowSession().screens.current, ScreenCode::fxEditPopup);
-    auto& popup = *main.getFxEditPopup();
+    auto& popup = *main.screen<FxEditClass>();
     popup.stsbutClicked (&popup.closeButton, 0);
     ASSERT_TRUE (pumpUntil ([&] { return !main.isOpen (ScreenCode::fxEditPopup); }, 2000));
     EXPECT_FALSE (main.isOpen (ScreenCode::fxChains));
-    EXPECT_EQ (main.getFxChainSelector(), nullptr);
+    EXPECT_EQ (main.screen<FxcSelClass>(), nullptr);
 }
 
 // The selector's EDIT puts the popup over it; the selector no longer counts as open, so a new
@@ -257,14 +257,14 @@ TEST_F (MainCompScreens, FxSelectorUnderItsEditPopupStaysAsideThroughALayout)
 {
     auto& main = makeEditor();
     main.openScreen (ScreenCode::fxChains, { 0, 2, 1 });
-    auto& selector = *main.getFxChainSelector();
+    auto& selector = *main.screen<FxcSelClass>();
     main.screenEvent ({ ScreenCode::fxChains, ControlEvent::make (SelectorEventKind::edit, 0, 0, 2, 1) });
     ASSERT_TRUE (pumpUntil ([&] { return main.isOpen (ScreenCode::fxEditPopup); }, 2000));
     EXPECT_FALSE (main.isOpen (ScreenCode::fxChains));
 
     main.layoutScreens();
     EXPECT_FALSE (selector.isVisible());
-    EXPECT_TRUE (main.getFxEditPopup()->isVisible());
+    EXPECT_TRUE (main.screen<FxEditClass>()->isVisible());
     EXPECT_EQ (windowSession().screens.current, ScreenCode::fxEditPopup);
 }
 
@@ -273,7 +273,7 @@ TEST_F (MainCompScreens, FxSelectorFromTheProgramEditorGivesTheEditorBackOnClose
     auto& main = makeEditor();
     main.openScreen (ScreenCode::programEditor, { 0, 3 });
     ASSERT_TRUE (main.isOpen (ScreenCode::programEditor));
-    auto& programEditor = *main.getProgramEditor();
+    auto& programEditor = *main.screen<ProgramEdit>();
 
     main.openScreen (ScreenCode::fxChains, { 3, 3, 1, 1 });
     EXPECT_TRUE (main.isOpen (ScreenCode::programEditor));
@@ -281,7 +281,7 @@ TEST_F (MainCompScreens, FxSelectorFromTheProgramEditorGivesTheEditorBackOnClose
     EXPECT_TRUE (main.isOpen (ScreenCode::fxChains));
 
     main.closeScreen (ScreenCode::fxChains, { 3, 3, 1, 1 });
-    EXPECT_EQ (main.getFxChainSelector(), nullptr);
+    EXPECT_EQ (main.screen<FxcSelClass>(), nullptr);
     EXPECT_TRUE (programEditor.isVisible());
     EXPECT_EQ (programEditor.channel, 3);
     EXPECT_EQ (windowSession().screens.current, ScreenCode::programEditor);
@@ -296,7 +296,7 @@ TEST_F (MainCompScreens, FxChainCommandWhileTheWriteDialogIsOpenOnlyClosesScreen
     main.handleAppBarCommand (AppBarCommand::fxChains);
     EXPECT_FALSE (main.isOpen (ScreenCode::mixer));
     EXPECT_FALSE (main.isOpen (ScreenCode::fxChains));
-    EXPECT_EQ (main.getFxChainSelector(), nullptr);
+    EXPECT_EQ (main.screen<FxcSelClass>(), nullptr);
 
     main.closeScreen (ScreenCode::writeDialog);
     main.handleAppBarCommand (AppBarCommand::fxChains);
@@ -309,15 +309,15 @@ TEST_F (MainCompScreens, WriteDialogListEndsAtItsFirstFinishOrCancel)
 {
     auto& main = makeEditor();
     main.openScreen (ScreenCode::writeDialog, { SelectorTypeCode::programs, 0, 1, 20 });
-    auto* dialog = main.getWriteDialog();
+    auto* dialog = main.screen<WriteSnd>();
     ASSERT_NE (dialog, nullptr);
     main.openScreen (ScreenCode::programSelector, { 0, 0, 1 });
     main.screenEvent ({ ScreenCode::writeDialog, ControlEvent::make (26, 0, SelectorTypeCode::programs, 0, 4100) });
     main.screenEvent ({ ScreenCode::writeDialog, ControlEvent::make (13, 0, 0, 0, 0) });
-    EXPECT_EQ (main.getWriteDialog(), nullptr);
+    EXPECT_EQ (main.screen<WriteSnd>(), nullptr);
     EXPECT_FALSE (main.isOpen (ScreenCode::writeDialog));
     // The finished write leaves the program selector on its user bank.
-    EXPECT_TRUE (main.getProgramSelector()->bankButton (iPrgSelClass::userBank)->isLit());
+    EXPECT_TRUE (main.screen<iPrgSelClass>()->bankButton (iPrgSelClass::userBank)->isLit());
     settle();
 }
 
@@ -325,7 +325,7 @@ TEST_F (MainCompScreens, ProgramWindowOpensBelowTheBandAndClosesToTheMixerInProg
 {
     auto& main = makeEditor();
     main.openScreen (ScreenCode::programWindow, { 0, 2, 5 });
-    auto* window = main.getProgramWindow();
+    auto* window = main.screen<PrgSelClass>();
     ASSERT_NE (window, nullptr);
     // Down to the footer's row, as the program selector.
     EXPECT_EQ (window->getBounds(), juce::Rectangle<int> (16, 126, 992, 614));
@@ -344,7 +344,7 @@ TEST_F (MainCompScreens, ProgramWindowOpensBelowTheBandAndClosesToTheMixerInProg
         engine().cachedPlayingMode = c.mode;
         main.showKeyStrip (true);
         main.openScreen (ScreenCode::programWindow, { 0, 2, 5 });
-        EXPECT_EQ (main.getProgramWindow(), window) << "the same window again";
+        EXPECT_EQ (main.screen<PrgSelClass>(), window) << "the same window again";
         const auto& children = main.getChildren();
         EXPECT_GT (children.indexOf (&main.getKeyStrip()), children.indexOf (window)) << "the keyboard stays in front";
 
@@ -368,14 +368,14 @@ TEST_F (MainCompScreens, AFinishedWriteLeavesTheWrittenObjectSelectedInTheUserBa
           [] (MainComp& m) -> StsGrid*
           {
               m.openScreen (ScreenCode::programSelector, { 0, 0, 1 });
-              return &m.getProgramSelector()->grid;
+              return &m.screen<iPrgSelClass>()->grid;
           },
           [] (MidiCntrState& e) -> ObjStore& { return e.qor.programBank->store; } },
         { SelectorTypeCode::setups,
           [] (MainComp& m) -> StsGrid*
           {
               m.openScreen (ScreenCode::setupSelector, { 0, 0, 1 });
-              return &m.getSetupSelector()->grid;
+              return &m.screen<StpSelClass>()->grid;
           },
           [] (MidiCntrState& e) -> ObjStore& { return e.qor.setupBank->store; } },
     };
@@ -388,7 +388,7 @@ TEST_F (MainCompScreens, AFinishedWriteLeavesTheWrittenObjectSelectedInTheUserBa
         store.replaceObject (written, store.extractObject (store.listIds (1, 0)[0]));
 
         main.openScreen (ScreenCode::writeDialog, { c.type, 0, 1, 20 });
-        auto* dialog = main.getWriteDialog();
+        auto* dialog = main.screen<WriteSnd>();
         ASSERT_NE (dialog, nullptr);
         auto* grid = c.openSelector (main);
         main.screenEvent ({ ScreenCode::writeDialog, ControlEvent::make (26, 0, c.type, 0, written) });

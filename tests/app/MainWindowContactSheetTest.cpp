@@ -27,8 +27,8 @@ TEST_F (MainWindowSheet, PaintsTheMainStates)
     settle (50);
     writeSheet (paintEditor(), "start-up-about");
 
-    main.getAboutPanel()->runConnectionCheck();
-    pumpUntil ([&] { return main.getAboutPanel() == nullptr; }, 10000);
+    main.screen<AboutPanel>()->runConnectionCheck();
+    pumpUntil ([&] { return main.screen<AboutPanel>() == nullptr; }, 10000);
     pumpUntil ([&] { return main.getFooter().getStatusText().endsWith ("ON-LINE"); }, 10000);
     drain();
     writeSheet (paintEditor(), "program-mode");

@@ -164,10 +164,10 @@ TEST_F (VptViewer, TheMainEditorKeepsOneViewerAndShowsItForTheLatestChannel)
 {
     auto& main = makeEditor();
     main.openScreen (ScreenCode::vptViewer, { 0, 5 });
-    auto* viewer = main.getVptViewer();
+    auto* viewer = main.screen<VinfoPclass>();
     ASSERT_NE (viewer, nullptr);
     main.openScreen (ScreenCode::vptViewer, { 0, 9 });
-    EXPECT_EQ (main.getVptViewer(), viewer);
+    EXPECT_EQ (main.screen<VinfoPclass>(), viewer);
     EXPECT_EQ (viewer->grid.channel, 9);
     // The content area down to the footer's row.
     EXPECT_EQ (viewer->getBounds(), juce::Rectangle<int> (16, 64, 992, 676));
@@ -177,6 +177,6 @@ TEST_F (VptViewer, TheMainEditorKeepsOneViewerAndShowsItForTheLatestChannel)
     main.closeScreen (ScreenCode::vptViewer);
     EXPECT_FALSE (viewer->isVisible());
     main.openScreen (ScreenCode::vptViewer, { 0, 1 });
-    EXPECT_EQ (main.getVptViewer(), viewer);
+    EXPECT_EQ (main.screen<VinfoPclass>(), viewer);
     EXPECT_TRUE (viewer->isVisible());
 }

@@ -29,7 +29,7 @@ protected:
         auto& main = app.mainComp();
         EXPECT_FALSE (ProgramEditorBase::isOrganProgram (app.engine(), channel));
         main.openScreen (ScreenCode::programEditor, { 0, channel });
-        editor = main.getProgramEditor();
+        editor = main.screen<ProgramEdit>();
         EXPECT_TRUE (app.pumpUntil ([&] { return editor->isShowing(); }));
         app.click (*button ("ARP"));
         EXPECT_TRUE (app.pumpUntil ([&] { return editor->arpPage != nullptr && editor->arpPage->isShowing(); }));

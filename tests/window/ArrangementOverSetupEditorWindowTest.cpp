@@ -69,8 +69,8 @@ TEST_F (ArrangementOverSetupEditor, AProgramModeArrangementAppliedFromTheLibrary
         SCOPED_TRACE (c.name);
         // MULTI, then EDIT in the setup selector, and the setup read.
         clickTab (AppBar::multiTab);
-        ASSERT_TRUE (
-            app.pumpUntil ([&] { return main.getSetupSelector() != nullptr && main.getSetupSelector()->isShowing(); }));
+        ASSERT_TRUE (app.pumpUntil (
+            [&] { return main.screen<StpSelClass>() != nullptr && main.screen<StpSelClass>()->isShowing(); }));
         auto* edit = button ("EDIT");
         ASSERT_NE (edit, nullptr);
         app.click (*edit);
@@ -81,20 +81,20 @@ TEST_F (ArrangementOverSetupEditor, AProgramModeArrangementAppliedFromTheLibrary
 
         // The caption bar's settings button, the arrangement, APPLY, and DONE.
         app.click (main.getAppBar().settingsButton);
-        ASSERT_TRUE (app.pumpUntil ([&] { return main.getLibraryWindow() != nullptr; }));
-        auto& content = *main.getLibraryWindow()->getContent();
+        ASSERT_TRUE (app.pumpUntil ([&] { return main.screen<Lib_Manager_Win>() != nullptr; }));
+        auto& content = *main.screen<Lib_Manager_Win>()->getContent();
         app.pumpFor (100);
         const auto from = mark();
         ASSERT_NO_FATAL_FAILURE (c.apply (content));
         app.click (*content.button (Lib_Manager_Comp::done));
-        ASSERT_TRUE (app.pumpUntil ([&] { return main.getLibraryWindow() == nullptr; }));
+        ASSERT_TRUE (app.pumpUntil ([&] { return main.screen<Lib_Manager_Win>() == nullptr; }));
 
         // The mode check after the arrangement leaves the player on the mixer.
         ASSERT_TRUE (app.pumpUntil (
             [&]
             {
-                return main.getPendingRow() == 0 && main.getMixer() != nullptr && main.getMixer()->isShowing() &&
-                       !editor()->isShowing();
+                return main.getPendingRow() == 0 && main.screen<ChMixerComp>() != nullptr &&
+                       main.screen<ChMixerComp>()->isShowing() && !editor()->isShowing();
             }));
         app.pumpFor (300);
         const auto sent = sentSince (from);
@@ -105,7 +105,7 @@ TEST_F (ArrangementOverSetupEditor, AProgramModeArrangementAppliedFromTheLibrary
         EXPECT_TRUE (tab (AppBar::programTab).isLit());
         EXPECT_FALSE (tab (AppBar::multiTab).isLit());
         EXPECT_EQ (modeInCurrentArrangement(), 1);
-        EXPECT_FALSE (main.getSetupSelector() != nullptr && main.getSetupSelector()->isShowing());
+        EXPECT_FALSE (main.screen<StpSelClass>() != nullptr && main.screen<StpSelClass>()->isShowing());
         app.screenshot ("main window",
                         juce::String ("Program mode after ") + c.name + " applied over the setup editor");
         ASSERT_TRUE (waitUntilInputListens());

@@ -27,17 +27,17 @@ namespace
 
     const BrowserCase objectBrowsers[] = {
         { "intonation tables",
-          [] (MainComp& m) -> ObjectBrowser* { return m.getIntonationSelector(); },
+          [] (MainComp& m) -> ObjectBrowser* { return m.screen<PatInSelClass>(); },
           ScreenCode::intonationTables,
           SelectorTypeCode::intonationTables,
           { -3400, -3000, 50, 50 } },
         { "shift patterns",
-          [] (MainComp& m) -> ObjectBrowser* { return m.getShiftPatternSelector(); },
+          [] (MainComp& m) -> ObjectBrowser* { return m.screen<PatShSelClass>(); },
           ScreenCode::shiftPatterns,
           SelectorTypeCode::shiftPatterns,
           { -3900, -3000, 50, 50 } },
         { "velocity patterns",
-          [] (MainComp& m) -> ObjectBrowser* { return m.getVelocityPatternSelector(); },
+          [] (MainComp& m) -> ObjectBrowser* { return m.screen<PatVlSelClass>(); },
           ScreenCode::velocityPatterns,
           SelectorTypeCode::velocityPatterns,
           { -3500, -3000, 50, 50 } },
@@ -121,7 +121,7 @@ TEST_F (BrowsersInTheWindow, EachObjectBrowserOpensFiltersAndTakesANumberWithout
 
 TEST_F (BrowsersInTheWindow, HidingBringsBackTheCoveredScreenAndAResizedWindowStillCloses)
 {
-    auto& programSelector = *main().getProgramSelector();
+    auto& programSelector = *main().screen<iPrgSelClass>();
     ASSERT_TRUE (programSelector.isShowing());
     for (const auto& c : objectBrowsers)
     {
@@ -160,7 +160,7 @@ TEST_F (BrowsersInTheWindow, TheSongBrowserOnAnEmptyBank)
     store.release();
     ASSERT_TRUE (store.listIds (4, 0).isEmpty());
     main().openScreen (ScreenCode::songs, { 0, 0, 1 });
-    auto* browser = main().getSongSelector();
+    auto* browser = main().screen<SngSelClass>();
     ASSERT_NE (browser, nullptr);
     ASSERT_TRUE (app.pumpUntil ([&] { return browser->isShowing(); }));
     EXPECT_EQ (app.windowSession().screens.current, ScreenCode::songs);
@@ -185,7 +185,7 @@ TEST_F (BrowsersInTheWindow, TheSongBrowserOnAnEmptyBank)
 TEST_F (BrowsersInTheWindow, TheAlgorithmBrowserHasAGridOverTheAlgorithms)
 {
     main().openScreen (ScreenCode::algorithms, { 0, 0, 1 });
-    auto* browser = main().getAlgorithmSelector();
+    auto* browser = main().screen<AlgSelClass>();
     ASSERT_NE (browser, nullptr);
     ASSERT_TRUE (app.pumpUntil ([&] { return browser->isShowing(); }));
     ASSERT_NE (browser->grid, nullptr);
@@ -214,7 +214,7 @@ TEST_F (BrowsersInTheWindow, TheProgramListOverTheProgramWindowSelectsAndSends)
     auto& engine = app.engine();
     engine.currentChannel = channel + 1;
     main().openScreen (ScreenCode::programWindow, { 0, channel, 1 });
-    auto* window = main().getProgramWindow();
+    auto* window = main().screen<PrgSelClass>();
     ASSERT_NE (window, nullptr);
     ASSERT_NE (window->getListPanel(), nullptr) << "built with the window";
     auto& list = *window->getListPanel();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/AboutPanel.h"
 #include "model/FileLocations.h"
 #include "support/WholeWindowHarness.h"
 #include "support/WindowSystemClose.h"
@@ -27,7 +28,7 @@ namespace
           [] (WholeWindowHarness& app)
           {
               app.pumpUntil ([&] { return app.editorBuilt(); }, 10000);
-              app.pumpUntil ([&] { return app.mainComp().getAboutPanel() == nullptr; });
+              app.pumpUntil ([&] { return app.mainComp().screen<AboutPanel>() == nullptr; });
               app.screenshot ("start-up", "ready, the moment before a close from the window system");
           } },
     };

@@ -42,7 +42,7 @@ TEST_F (CopyPanelsInTheWindow, ImportZoneCopiesAZoneOfAStoredSetupIntoTheEditedS
     // Setup 1 is the one the instrument plays.
     main.selectSetup (1, true);
     main.openScreen (ScreenCode::setupEditor, { 0, 0, 1 });
-    auto* editor = main.getSetupEditor();
+    auto* editor = main.screen<SetupEdit>();
     ASSERT_NE (editor, nullptr);
     const int editedZones = ZonesArray::zoneCountOf (*engine.qor.setupEditBuffer);
     ASSERT_GE (editedZones, 1);
@@ -50,8 +50,9 @@ TEST_F (CopyPanelsInTheWindow, ImportZoneCopiesAZoneOfAStoredSetupIntoTheEditedS
 
     // IMPORT ZONE: the editor's current zone in the channel bits of a kind-22 word.
     reportLater (main, { editor->getScreenCode(), ControlEvent::make (copyKind, 0, 114, target, 1) });
-    ASSERT_TRUE (app.pumpUntil ([&] { return main.getZoneCopy() != nullptr && main.getZoneCopy()->isShowing(); }));
-    auto& panel = *main.getZoneCopy();
+    ASSERT_TRUE (
+        app.pumpUntil ([&] { return main.screen<Stp_Copy>() != nullptr && main.screen<Stp_Copy>()->isShowing(); }));
+    auto& panel = *main.screen<Stp_Copy>();
     EXPECT_FALSE (editor->isVisible());
     EXPECT_FALSE (panel.zoneOverview.isVisible()) << "nothing but the list until a source is chosen";
     EXPECT_TRUE (panel.zoneButtons[target]->isLit());
@@ -106,7 +107,7 @@ TEST_F (CopyPanelsInTheWindow, ImportZoneCopiesAZoneOfAStoredSetupIntoTheEditedS
 
     // CLOSE: the panel goes and the setup editor is back on zone 0.
     app.click (panel.closeButton);
-    ASSERT_TRUE (app.pumpUntil ([&] { return main.getZoneCopy() == nullptr; }));
+    ASSERT_TRUE (app.pumpUntil ([&] { return main.screen<Stp_Copy>() == nullptr; }));
     EXPECT_TRUE (editor->isVisible());
     EXPECT_EQ (editor->currentZone, 0);
     EXPECT_FALSE (main.isOpen (ScreenCode::zoneCopy));
@@ -120,9 +121,9 @@ TEST_F (CopyPanelsInTheWindow, PicksTheZoneRowsOnlyAndLeavesTheSetupAlone)
     app.pumpFor (300);
     main.selectSetup (1, true);
     main.openScreen (ScreenCode::setupEditor, { 0, 0, 1 });
-    reportLater (main, { main.getSetupEditor()->getScreenCode(), ControlEvent::make (copyKind, 0, 114, 0, 1) });
-    ASSERT_TRUE (app.pumpUntil ([&] { return main.getZoneCopy() != nullptr; }));
-    auto& panel = *main.getZoneCopy();
+    reportLater (main, { main.screen<SetupEdit>()->getScreenCode(), ControlEvent::make (copyKind, 0, 114, 0, 1) });
+    ASSERT_TRUE (app.pumpUntil ([&] { return main.screen<Stp_Copy>() != nullptr; }));
+    auto& panel = *main.screen<Stp_Copy>();
     clickGridRow (panel.setupGrid, panel.setupGrid.ids[0]);
     ASSERT_TRUE (app.pumpUntil ([&] { return panel.zoneOverview.isVisible(); }));
 
@@ -146,13 +147,14 @@ TEST_F (CopyPanelsInTheWindow, ImportLayerCopiesTheLastLayerOfAThirtyTwoLayerPro
     const int channel = 0;
     ASSERT_FALSE (ProgramEditorBase::isOrganProgram (engine, channel));
     main.openScreen (ScreenCode::programEditor, { 0, channel });
-    auto* editor = main.getProgramEditor();
+    auto* editor = main.screen<ProgramEdit>();
     ASSERT_NE (editor, nullptr);
 
     const int target = 2;
     reportLater (main, { editor->getScreenCode(), ControlEvent::make (copyKind, target, 11, channel, 1) });
-    ASSERT_TRUE (app.pumpUntil ([&] { return main.getLayerCopy() != nullptr && main.getLayerCopy()->isShowing(); }));
-    auto& panel = *main.getLayerCopy();
+    ASSERT_TRUE (
+        app.pumpUntil ([&] { return main.screen<Prg_Copy>() != nullptr && main.screen<Prg_Copy>()->isShowing(); }));
+    auto& panel = *main.screen<Prg_Copy>();
     EXPECT_FALSE (editor->isVisible());
     EXPECT_FALSE (panel.layerList.isVisible());
     app.screenshot ("layer copy", "as IMPORT LAYER opens it for layer 3");
@@ -180,7 +182,7 @@ TEST_F (CopyPanelsInTheWindow, ImportLayerCopiesTheLastLayerOfAThirtyTwoLayerPro
     auto& last = *panel.layerList.buttons[31];
     EXPECT_TRUE (app.pumpUntil ([&] { return last.getBottom() <= panel.layerList.getHeight(); }))
         << "layer 32 in sight";
-    EXPECT_EQ (main.getProgramSelector() != nullptr && main.getProgramSelector()->isVisible(), false)
+    EXPECT_EQ (main.screen<iPrgSelClass>() != nullptr && main.screen<iPrgSelClass>()->isVisible(), false)
         << "nothing comes back over the panel";
     app.screenshot ("layer copy", "scrolled to layer 32");
 
@@ -205,7 +207,7 @@ TEST_F (CopyPanelsInTheWindow, ImportLayerCopiesTheLastLayerOfAThirtyTwoLayerPro
     app.screenshot ("layer copy", "layer 32 copied into layer 3");
 
     app.click (panel.closeButton);
-    ASSERT_TRUE (app.pumpUntil ([&] { return main.getLayerCopy() == nullptr; }));
+    ASSERT_TRUE (app.pumpUntil ([&] { return main.screen<Prg_Copy>() == nullptr; }));
     EXPECT_TRUE (editor->isVisible());
     EXPECT_EQ (editor->channel, channel);
     app.screenshot ("layer copy", "after CLOSE, the program editor again");
@@ -222,14 +224,14 @@ TEST_F (CopyPanelsInTheWindow, AScreenThatTakesOverClosesAnOpenCopyPanel)
         main.setMode (1);
         app.pumpFor (100);
         main.openScreen (ScreenCode::programEditor, { 0, 0 });
-        reportLater (main, { main.getProgramEditor()->getScreenCode(), ControlEvent::make (copyKind, 1, 11, 0, 1) });
+        reportLater (main, { main.screen<ProgramEdit>()->getScreenCode(), ControlEvent::make (copyKind, 1, 11, 0, 1) });
     };
     const auto openZoneCopy = [&]
     {
         main.setMode (2);
         app.pumpFor (100);
         main.openScreen (ScreenCode::setupEditor, { 0, 0, 1 });
-        reportLater (main, { main.getSetupEditor()->getScreenCode(), ControlEvent::make (copyKind, 0, 114, 0, 1) });
+        reportLater (main, { main.screen<SetupEdit>()->getScreenCode(), ControlEvent::make (copyKind, 0, 114, 0, 1) });
     };
     const auto programMode = [&] { main.setMode (1); };
     const auto multiModeFromOutside = [&]
@@ -237,10 +239,10 @@ TEST_F (CopyPanelsInTheWindow, AScreenThatTakesOverClosesAnOpenCopyPanel)
         app.processor().setParameterValue (DraxonAudioProcessor::playingModeRow, 2);
         app.engine().postMidiEvent (MidiEventWord::arrangementApplied);
     };
-    const auto selector = [&]() -> juce::Component* { return main.getProgramSelector(); };
-    const auto mixer = [&]() -> juce::Component* { return main.getMixer(); };
-    const auto layerPanel = [&]() -> juce::Component* { return main.getLayerCopy(); };
-    const auto zonePanel = [&]() -> juce::Component* { return main.getZoneCopy(); };
+    const auto selector = [&]() -> juce::Component* { return main.screen<iPrgSelClass>(); };
+    const auto mixer = [&]() -> juce::Component* { return main.screen<ChMixerComp>(); };
+    const auto layerPanel = [&]() -> juce::Component* { return main.screen<Prg_Copy>(); };
+    const auto zonePanel = [&]() -> juce::Component* { return main.screen<Stp_Copy>(); };
 
     struct Case
     {
@@ -266,8 +268,8 @@ TEST_F (CopyPanelsInTheWindow, AScreenThatTakesOverClosesAnOpenCopyPanel)
         ASSERT_NE (screen, nullptr);
         EXPECT_TRUE (app.pumpUntil ([&] { return screen->isShowing(); }));
         EXPECT_TRUE (takesPressesAtItsMiddle (*screen));
-        EXPECT_FALSE (main.getProgramEditor() != nullptr && main.getProgramEditor()->isVisible());
-        EXPECT_FALSE (main.getSetupEditor() != nullptr && main.getSetupEditor()->isVisible());
+        EXPECT_FALSE (main.screen<ProgramEdit>() != nullptr && main.screen<ProgramEdit>()->isVisible());
+        EXPECT_FALSE (main.screen<SetupEdit>() != nullptr && main.screen<SetupEdit>()->isVisible());
         app.screenshot ("copy panels give way", c.name);
     }
 }

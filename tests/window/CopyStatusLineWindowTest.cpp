@@ -49,14 +49,15 @@ TEST_F (CopyStatusLine, ALayerCopyReadsTheLayerNameAndCopied)
 {
     auto& main = app.mainComp();
     editFrom (AppBar::programTab);
-    ASSERT_NE (main.getProgramEditor(), nullptr);
-    ASSERT_TRUE (main.getProgramEditor()->isShowing()) << "channel 1 plays no organ program";
+    ASSERT_NE (main.screen<ProgramEdit>(), nullptr);
+    ASSERT_TRUE (main.screen<ProgramEdit>()->isShowing()) << "channel 1 plays no organ program";
 
     // IMPORT LAYER offers the layers in a menu: the player picks layer 1.
     app.engine().valueMenuRunner = [] (const juce::PopupMenu&) { return 1 + MidiCntrState::valueMenuIdOffset; };
     app.click (*button ("IMPORT LAYER"));
-    ASSERT_TRUE (app.pumpUntil ([&] { return main.getLayerCopy() != nullptr && main.getLayerCopy()->isShowing(); }));
-    auto& panel = *main.getLayerCopy();
+    ASSERT_TRUE (
+        app.pumpUntil ([&] { return main.screen<Prg_Copy>() != nullptr && main.screen<Prg_Copy>()->isShowing(); }));
+    auto& panel = *main.screen<Prg_Copy>();
 
     // A source whose first layer's name is padded with blanks, as stored names are.
     auto& store = app.engine().qor.programBank->store;
@@ -90,11 +91,12 @@ TEST_F (CopyStatusLine, AZoneCopyReadsTheProgramNameAndCopied)
 {
     auto& main = app.mainComp();
     editFrom (AppBar::multiTab);
-    auto* editor = main.getSetupEditor();
+    auto* editor = main.screen<SetupEdit>();
     ASSERT_NE (editor, nullptr);
     app.click (*editor->commandButton (SetupEdit::importZoneId));
-    ASSERT_TRUE (app.pumpUntil ([&] { return main.getZoneCopy() != nullptr && main.getZoneCopy()->isShowing(); }));
-    auto& panel = *main.getZoneCopy();
+    ASSERT_TRUE (
+        app.pumpUntil ([&] { return main.screen<Stp_Copy>() != nullptr && main.screen<Stp_Copy>()->isShowing(); }));
+    auto& panel = *main.screen<Stp_Copy>();
 
     const int source = panel.setupGrid.ids[panel.setupGrid.ids[0] == 1 ? 1 : 0];
     clickGridRow (panel.setupGrid, source);

@@ -23,7 +23,7 @@ protected:
         ASSERT_TRUE (app.pumpUntil ([&] { return selector().isShowing(); }));
     }
 
-    iPrgSelClass& selector() { return *app.mainComp().getProgramSelector(); }
+    iPrgSelClass& selector() { return *app.mainComp().screen<iPrgSelClass>(); }
     StsBut& action (int place) { return *selector().actionButton (place); }
 
     // Whether a press at the component's centre lands on it (or on a child of it) in the window.
@@ -86,9 +86,9 @@ TEST_F (FavouritesAndListsWindow, TheProgramListOpensOnNamedProgramsBesideTheWin
 {
     auto& main = app.mainComp();
     app.click (action (iPrgSelClass::parametersAction));
-    ASSERT_TRUE (
-        app.pumpUntil ([&] { return main.getProgramWindow() != nullptr && main.getProgramWindow()->isShowing(); }));
-    auto& window = *main.getProgramWindow();
+    ASSERT_TRUE (app.pumpUntil (
+        [&] { return main.screen<PrgSelClass>() != nullptr && main.screen<PrgSelClass>()->isShowing(); }));
+    auto& window = *main.screen<PrgSelClass>();
     auto& list = *window.getListPanel();
     ASSERT_TRUE (app.pumpUntil ([&] { return window.programDisplay.number == window.program; }));
     const auto displayAlone = window.programDisplay.getBounds();
@@ -140,12 +140,12 @@ TEST_F (FavouritesAndListsWindow, TheFxChainSelectorsFrameStaysOnTheScreen)
     auto& main = app.mainComp();
     app.click (action (iPrgSelClass::editAction));
     ASSERT_TRUE (app.pumpUntil (
-        [&] { return main.getProgramEditor() != nullptr && main.getProgramEditor()->fxPage.isShowing(); }, 8000));
+        [&] { return main.screen<ProgramEdit>() != nullptr && main.screen<ProgramEdit>()->fxPage.isShowing(); }, 8000));
     app.pumpFor (300);
-    app.click (*main.getProgramEditor()->fxPage.controls[ProgComm_FXCont::insertChain]);
-    ASSERT_TRUE (
-        app.pumpUntil ([&] { return main.getFxChainSelector() != nullptr && main.getFxChainSelector()->isShowing(); }));
-    auto& screen = *main.getFxChainSelector();
+    app.click (*main.screen<ProgramEdit>()->fxPage.controls[ProgComm_FXCont::insertChain]);
+    ASSERT_TRUE (app.pumpUntil (
+        [&] { return main.screen<FxcSelClass>() != nullptr && main.screen<FxcSelClass>()->isShowing(); }));
+    auto& screen = *main.screen<FxcSelClass>();
 
     EXPECT_GE (screen.contentBlock.getX(), 0);
     EXPECT_LE (screen.contentBlock.getRight(), screen.getWidth());
@@ -162,5 +162,5 @@ TEST_F (FavouritesAndListsWindow, TheFxChainSelectorsFrameStaysOnTheScreen)
     app.screenshot ("fx chains", "the selector's frame whole at the default window size");
 
     app.click (*screen.closeButton);
-    EXPECT_TRUE (app.pumpUntil ([&] { return main.getFxChainSelector() == nullptr; }));
+    EXPECT_TRUE (app.pumpUntil ([&] { return main.screen<FxcSelClass>() == nullptr; }));
 }

@@ -39,7 +39,7 @@ TEST_F (FxAndKeymapInTheWindow, ChainCommittedInAux1OfChannel3ReachesTheEditBuff
 
     main.closeAllScreens();
     main.openScreen (ScreenCode::fxChains, { aux1, channel, 1 });
-    auto* selector = main.getFxChainSelector();
+    auto* selector = main.screen<FxcSelClass>();
     ASSERT_NE (selector, nullptr);
     ASSERT_TRUE (app.pumpUntil ([&] { return selector->isShowing() && selector->display.number == 1; }));
     app.screenshot ("fx chains", "AUX 1 of channel 3 opened on chain 1");
@@ -65,16 +65,16 @@ TEST_F (FxAndKeymapInTheWindow, ChainCommittedInAux1OfChannel3ReachesTheEditBuff
 
     // CLOSE takes the selector away for good.
     app.click (*selector->closeButton);
-    EXPECT_TRUE (app.pumpUntil ([&] { return main.getFxChainSelector() == nullptr; }));
+    EXPECT_TRUE (app.pumpUntil ([&] { return main.screen<FxcSelClass>() == nullptr; }));
 }
 
 TEST_F (FxAndKeymapInTheWindow, TheFxChainCommandOpensTheInsertSlotOfTheFirstChannel)
 {
     auto& main = app.mainComp();
     main.handleAppBarCommand (AppBarCommand::fxChains);
-    ASSERT_TRUE (
-        app.pumpUntil ([&] { return main.getFxChainSelector() != nullptr && main.getFxChainSelector()->isShowing(); }));
-    auto& selector = *main.getFxChainSelector();
+    ASSERT_TRUE (app.pumpUntil (
+        [&] { return main.screen<FxcSelClass>() != nullptr && main.screen<FxcSelClass>()->isShowing(); }));
+    auto& selector = *main.screen<FxcSelClass>();
     EXPECT_EQ (selector.slot, SelectorTypeCode::fxInsert);
     EXPECT_EQ (selector.channel, 0);
     EXPECT_EQ (app.windowSession().screens.current, ScreenCode::fxChains);
@@ -84,7 +84,7 @@ TEST_F (FxAndKeymapInTheWindow, BrowsingKeyMapsSendsNothing)
 {
     auto& main = app.mainComp();
     main.openScreen (ScreenCode::keyMaps, { 0, 0, 1 });
-    auto* browser = main.getKeymapSelector();
+    auto* browser = main.screen<KmpSelClass>();
     ASSERT_NE (browser, nullptr);
     ASSERT_TRUE (app.pumpUntil ([&] { return browser->isShowing() && browser->display.number == 1; }));
 

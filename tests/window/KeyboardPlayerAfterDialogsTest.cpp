@@ -33,8 +33,8 @@ protected:
             return nullptr;
         app.click (*write);
         EXPECT_TRUE (
-            app.pumpUntil ([&] { return main.getWriteDialog() != nullptr && main.getWriteDialog()->isShowing(); }));
-        return main.getWriteDialog();
+            app.pumpUntil ([&] { return main.screen<WriteSnd>() != nullptr && main.screen<WriteSnd>()->isShowing(); }));
+        return main.screen<WriteSnd>();
     }
 
     // Z, as the window system delivers it, must reach the instrument as a note-on.
@@ -98,7 +98,7 @@ TEST_F (KeyboardPlayerAfterDialogs, TheKeysPlayAfterTheWriteDialogsNameFieldWent
         app.click (*close);
         if (way.dialogCloses)
         {
-            ASSERT_TRUE (app.pumpUntil ([&] { return app.mainComp().getWriteDialog() == nullptr; }));
+            ASSERT_TRUE (app.pumpUntil ([&] { return app.mainComp().screen<WriteSnd>() == nullptr; }));
         }
         app.pumpFor (300);
 
@@ -110,8 +110,8 @@ TEST_F (KeyboardPlayerAfterDialogs, TheKeysPlayAfterTheWriteDialogsNameFieldWent
 TEST_F (KeyboardPlayerAfterDialogs, TheKeysPlayAfterTheLibraryWindowClosedFromItsNameField)
 {
     app.click (app.mainComp().getAppBar().settingsButton);
-    ASSERT_TRUE (app.pumpUntil ([&] { return app.mainComp().getLibraryWindow() != nullptr; }));
-    auto& content = *app.mainComp().getLibraryWindow()->getContent();
+    ASSERT_TRUE (app.pumpUntil ([&] { return app.mainComp().screen<Lib_Manager_Win>() != nullptr; }));
+    auto& content = *app.mainComp().screen<Lib_Manager_Win>()->getContent();
     app.pumpFor (100);
     auto* page = content.getPresetBankPage();
     ASSERT_NE (page, nullptr);
@@ -126,7 +126,7 @@ TEST_F (KeyboardPlayerAfterDialogs, TheKeysPlayAfterTheLibraryWindowClosedFromIt
     app.click (page->getDialog()->cancelButton);
 
     app.click (*content.button (Lib_Manager_Comp::done));
-    ASSERT_TRUE (app.pumpUntil ([&] { return app.mainComp().getLibraryWindow() == nullptr; }));
+    ASSERT_TRUE (app.pumpUntil ([&] { return app.mainComp().screen<Lib_Manager_Win>() == nullptr; }));
     app.pumpFor (300);
 
     expectZPlays();

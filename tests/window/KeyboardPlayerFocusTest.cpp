@@ -79,7 +79,7 @@ TEST_F (KeyboardPlayerFocus, TheKeysPlayAfterStartUpAndAfterEveryModeAndScreenCh
     playTheOctave ("after PROGRAM");
 
     clickTab (AppBar::mixerTab);
-    ASSERT_TRUE (app.pumpUntil ([&] { return app.mainComp().getMixer()->isShowing(); }));
+    ASSERT_TRUE (app.pumpUntil ([&] { return app.mainComp().screen<ChMixerComp>()->isShowing(); }));
     letTheFocusSettle();
     playTheOctave ("after MIXER");
     app.screenshot ("keyboard player", "M played from the computer keyboard on the mixer");

@@ -55,16 +55,16 @@ protected:
     Lib_Manager_Comp* openLibraryWindow()
     {
         app.click (app.mainComp().getAppBar().settingsButton);
-        if (!app.pumpUntil ([&] { return app.mainComp().getLibraryWindow() != nullptr; }))
+        if (!app.pumpUntil ([&] { return app.mainComp().screen<Lib_Manager_Win>() != nullptr; }))
             return nullptr;
-        return app.mainComp().getLibraryWindow()->getContent();
+        return app.mainComp().screen<Lib_Manager_Win>()->getContent();
     }
 
     // Its DONE button, clicked, and the window gone.
     void closeLibraryWindow (Lib_Manager_Comp& content)
     {
         app.click (*content.button (Lib_Manager_Comp::done));
-        ASSERT_TRUE (app.pumpUntil ([&] { return app.mainComp().getLibraryWindow() == nullptr; }));
+        ASSERT_TRUE (app.pumpUntil ([&] { return app.mainComp().screen<Lib_Manager_Win>() == nullptr; }));
     }
 
     // The library page's tab, clicked: the page, or nullptr when it did not come.

@@ -44,7 +44,7 @@ namespace
 TEST_F (LibraryWindow, OpensOnThePresetBankPageOverTheMainWindow)
 {
     auto& content = open();
-    auto* window = app.mainComp().getLibraryWindow();
+    auto* window = app.mainComp().screen<Lib_Manager_Win>();
     EXPECT_TRUE (window->isAlwaysOnTop());
     // Over the main window's inside (the editor's 1024 x 768), at the top of the screen.
     EXPECT_EQ (window->getBounds(), app.mainComp().getScreenBounds().withY (0));
@@ -196,21 +196,21 @@ TEST_F (LibraryWindow, TheLibraryPageAddsAppliesRenamesAndDeletesEntries)
 TEST_F (LibraryWindow, TheSettingsButtonBringsTheOpenWindowForward)
 {
     auto& content = open();
-    auto* window = app.mainComp().getLibraryWindow();
+    auto* window = app.mainComp().screen<Lib_Manager_Win>();
     // The library window lies over the caption bar; the main window is brought forward, as a
     // user would click it, to reach the button again.
     app.window().toFront (true);
     app.click (app.mainComp().getAppBar().settingsButton);
     ASSERT_TRUE (app.pumpUntil ([&] { return window->isShowing() && content.pageName == "PRESET BANK"; }));
     app.pumpFor (200);
-    EXPECT_EQ (app.mainComp().getLibraryWindow(), window);
+    EXPECT_EQ (app.mainComp().screen<Lib_Manager_Win>(), window);
     close (content);
 }
 
 TEST_F (LibraryWindow, TheHeaderStripMovesTheWindowAndTheRestDoesNot)
 {
     auto& content = open();
-    auto* window = app.mainComp().getLibraryWindow();
+    auto* window = app.mainComp().screen<Lib_Manager_Win>();
     const auto start = window->getPosition();
 
     app.moveMouse (content, { 500, 19 });
@@ -240,9 +240,9 @@ TEST_F (LibraryWindow, TheCloseToolClosesOnReleaseAndThePageSaves)
 
     app.press (*tools, { 8, 10 });
     app.pumpFor (100);
-    EXPECT_NE (app.mainComp().getLibraryWindow(), nullptr); // nothing happens before the release
+    EXPECT_NE (app.mainComp().screen<Lib_Manager_Win>(), nullptr); // nothing happens before the release
     app.release (*tools, { 8, 10 });
-    ASSERT_TRUE (app.pumpUntil ([&] { return app.mainComp().getLibraryWindow() == nullptr; }));
+    ASSERT_TRUE (app.pumpUntil ([&] { return app.mainComp().screen<Lib_Manager_Win>() == nullptr; }));
     EXPECT_TRUE (Lib_Manager_Comp::defaultLibraryFile().existsAsFile());
 }
 

@@ -49,7 +49,7 @@ protected:
 TEST_F (LivePanelsOnTheInstrument, TheMixerFollowsTheInstrumentAndSendsTheUsersMoves)
 {
     openTab (AppBar::mixerTab);
-    auto* mixer = app.mainComp().getMixer();
+    auto* mixer = app.mainComp().screen<ChMixerComp>();
     ASSERT_TRUE (app.pumpUntil ([&] { return mixer->isShowing(); }));
 
     app.instrument().playProgramChange (4, 9);
@@ -74,7 +74,7 @@ TEST_F (LivePanelsOnTheInstrument, TheMixerFollowsTheInstrumentAndSendsTheUsersM
 TEST_F (LivePanelsOnTheInstrument, TheControllersPanelFollowsAndSendsControllers)
 {
     openTab (AppBar::controlsTab);
-    auto* panel = app.mainComp().getControllersPanel();
+    auto* panel = app.mainComp().screen<kontrols>();
     ASSERT_NE (panel, nullptr);
     ASSERT_TRUE (app.pumpUntil ([&] { return panel->isShowing(); }));
 
@@ -130,7 +130,7 @@ TEST_F (LivePanelsOnTheInstrument, TheViewerListsATableAndSendsAnEdit)
 {
     auto& engine = app.engine();
     app.mainComp().openScreen (ScreenCode::vptViewer, { 0, 0 });
-    auto* viewer = app.mainComp().getVptViewer();
+    auto* viewer = app.mainComp().screen<VinfoPclass>();
     ASSERT_NE (viewer, nullptr);
     ASSERT_TRUE (app.pumpUntil ([&] { return viewer->isShowing(); }));
     ASSERT_GE (engine.qor.editBuffers[0]->vptBlockSize(), 20) << "the instrument's program 1 carries a table";
@@ -153,7 +153,7 @@ TEST_F (LivePanelsOnTheInstrument, TheViewerListsATableAndSendsAnEdit)
 TEST_F (LivePanelsOnTheInstrument, ThePanelsStayWholeWhileTheInstrumentFloodsThem)
 {
     openTab (AppBar::controlsTab);
-    auto* panel = app.mainComp().getControllersPanel();
+    auto* panel = app.mainComp().screen<kontrols>();
     ASSERT_NE (panel, nullptr);
     // Controllers and notes on all 16 channels while the panel repaints.
     for (int round = 0; round < 8; ++round)
@@ -169,6 +169,6 @@ TEST_F (LivePanelsOnTheInstrument, ThePanelsStayWholeWhileTheInstrumentFloodsThe
     app.instrument().playNote (9, 60, 127);
     // The meter falls by 8 every 60 ms from the note's 127: a busy machine can miss the 127 itself,
     // but not the few steps above the flood's loudest note (100).
-    EXPECT_TRUE (app.pumpUntil ([&] { return app.mainComp().getMixer()->meter (9).level > 100; }));
+    EXPECT_TRUE (app.pumpUntil ([&] { return app.mainComp().screen<ChMixerComp>()->meter (9).level > 100; }));
     EXPECT_TRUE (app.window().isShowing());
 }

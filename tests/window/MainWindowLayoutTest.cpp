@@ -114,7 +114,7 @@ protected:
     {
         clickTab (AppBar::programTab);
         ASSERT_TRUE (app.pumpUntil (
-            [&] { return main().getProgramSelector() != nullptr && main().getProgramSelector()->isShowing(); }));
+            [&] { return main().screen<iPrgSelClass>() != nullptr && main().screen<iPrgSelClass>()->isShowing(); }));
         app.pumpFor (50);
     }
 
@@ -132,7 +132,7 @@ protected:
     // The program editor on show, the ordinary or the organ one; none when neither shows.
     ProgramEditorBase* shownEditor()
     {
-        ProgramEditorBase* editors[] = { main().getProgramEditor(), main().getOrganEditor() };
+        ProgramEditorBase* editors[] = { main().screen<ProgramEdit>(), main().screen<ProgramVuxEdit>() };
         for (auto* editor : editors)
             if (editor != nullptr && editor->isShowing())
                 return editor;
@@ -177,14 +177,14 @@ TEST_F (MainWindowLayout, TheEditorGetsTheWholeSizeItsPanelsAreDrawnFor)
 
     // The about panel, drawn for 1024 x 768, shows whole: nothing cut at the right or bottom.
     clickTab (AppBar::aboutTab);
-    auto* about = main().getAboutPanel();
+    auto* about = main().screen<AboutPanel>();
     ASSERT_NE (about, nullptr);
     ASSERT_TRUE (app.pumpUntil ([&] { return about->isShowing(); }));
     EXPECT_EQ (about->getBounds(), juce::Rectangle<int> (0, 0, 1024, 768));
     EXPECT_EQ (about->getBounds(), main().getLocalBounds());
     app.screenshot ("main window", "ABOUT: the whole about picture in the 1024 x 768 editor");
     app.click (*about);
-    EXPECT_TRUE (app.pumpUntil ([&] { return main().getAboutPanel() == nullptr; }));
+    EXPECT_TRUE (app.pumpUntil ([&] { return main().screen<AboutPanel>() == nullptr; }));
     app.screenshot ("main window", "Program mode in the 1024 x 768 editor");
 }
 
@@ -197,8 +197,8 @@ TEST_F (MainWindowLayout, OnLineStaysInSightUnderBothSelectors)
         std::function<juce::Component*()> selector;
     };
     const Case cases[] = {
-        { "Multi mode", AppBar::multiTab, [&] { return (juce::Component*) main().getSetupSelector(); } },
-        { "Program mode", AppBar::programTab, [&] { return (juce::Component*) main().getProgramSelector(); } },
+        { "Multi mode", AppBar::multiTab, [&] { return (juce::Component*) main().screen<StpSelClass>(); } },
+        { "Program mode", AppBar::programTab, [&] { return (juce::Component*) main().screen<iPrgSelClass>(); } },
     };
 
     startInProgramMode();
@@ -237,7 +237,7 @@ TEST_F (MainWindowLayout, AnOpenBrowserStaysInFrontWhenTheWindowIsResized)
         app.pumpFor (50);
         // No control of the window opens a browser: its opener shows it over the mode's selector.
         main().openScreen (ScreenCode::intonationTables, { 0, 0, 1 });
-        auto* browser = main().getIntonationSelector();
+        auto* browser = main().screen<PatInSelClass>();
         ASSERT_NE (browser, nullptr);
         ASSERT_TRUE (app.pumpUntil ([&] { return browser->isShowing(); }));
         ASSERT_TRUE (seenAt (*browser, browser->getLocalBounds().getCentre())) << "in front once opened";
@@ -266,10 +266,10 @@ TEST_F (MainWindowLayout, LeavingTheSetupEditorForAnotherScreenReturnsToMultiMod
         std::function<juce::Component*()> screen;
     };
     const Case cases[] = {
-        { "MIXER", AppBar::mixerTab, 2, [&] { return (juce::Component*) main().getMixer(); } },
-        { "CONTROLS", AppBar::controlsTab, 2, [&] { return (juce::Component*) main().getControllersPanel(); } },
+        { "MIXER", AppBar::mixerTab, 2, [&] { return (juce::Component*) main().screen<ChMixerComp>(); } },
+        { "CONTROLS", AppBar::controlsTab, 2, [&] { return (juce::Component*) main().screen<kontrols>(); } },
         // The tab sets its own mode: the editor it closes does not put Multi mode over it.
-        { "PROGRAM", AppBar::programTab, 1, [&] { return (juce::Component*) main().getProgramSelector(); } },
+        { "PROGRAM", AppBar::programTab, 1, [&] { return (juce::Component*) main().screen<iPrgSelClass>(); } },
     };
 
     startInProgramMode();
@@ -278,14 +278,14 @@ TEST_F (MainWindowLayout, LeavingTheSetupEditorForAnotherScreenReturnsToMultiMod
         SCOPED_TRACE (c.leftBy);
         clickTab (AppBar::multiTab);
         ASSERT_TRUE (app.pumpUntil (
-            [&] { return main().getSetupSelector() != nullptr && main().getSetupSelector()->isShowing(); }));
+            [&] { return main().screen<StpSelClass>() != nullptr && main().screen<StpSelClass>()->isShowing(); }));
         auto* edit = button ("EDIT");
         ASSERT_NE (edit, nullptr);
         app.click (*edit);
-        ASSERT_TRUE (
-            app.pumpUntil ([&] { return main().getSetupEditor() != nullptr && main().getSetupEditor()->isShowing(); }));
+        ASSERT_TRUE (app.pumpUntil (
+            [&] { return main().screen<SetupEdit>() != nullptr && main().screen<SetupEdit>()->isShowing(); }));
         // The player waits for the setup to be read: until then its veil takes every click.
-        ASSERT_TRUE (app.pumpUntil ([&] { return main().getSetupEditor()->progressBar == nullptr; }, 20000));
+        ASSERT_TRUE (app.pumpUntil ([&] { return main().screen<SetupEdit>()->progressBar == nullptr; }, 20000));
         // The mute of the switch to Multi mode has run out, so that a new one shows.
         ASSERT_TRUE (waitUntilInputListens());
         app.pumpFor (200);
@@ -305,8 +305,8 @@ TEST_F (MainWindowLayout, LeavingTheSetupEditorForAnotherScreenReturnsToMultiMod
         EXPECT_EQ (app.processor().cachedPlayingMode, c.mode);
         EXPECT_EQ (app.processor().parameterValue (DraxonAudioProcessor::playingModeRow), c.mode);
         EXPECT_EQ (tab (AppBar::multiTab).isLit(), c.mode == 2);
-        EXPECT_FALSE (main().getSetupEditor()->isShowing());
-        EXPECT_FALSE (main().getSetupSelector()->isShowing());
+        EXPECT_FALSE (main().screen<SetupEdit>()->isShowing());
+        EXPECT_FALSE (main().screen<StpSelClass>()->isShowing());
         // The mode check that follows finds the mode the editor set: the screen stays.
         EXPECT_TRUE (c.screen()->isShowing());
         app.screenshot ("main window", juce::String (c.leftBy) + " over the setup editor");
@@ -323,8 +323,8 @@ TEST_F (MainWindowLayout, TheScreenInUseStaysInFrontThroughEveryNewLayout)
         std::function<juce::Component*()> get;
     };
     const Opened screens[] = {
-        { "the program window", "PARAMETERS", [&] { return (juce::Component*) main().getProgramWindow(); } },
-        { "the parameter table", "INFO", [&] { return (juce::Component*) main().getVptViewer(); } },
+        { "the program window", "PARAMETERS", [&] { return (juce::Component*) main().screen<PrgSelClass>(); } },
+        { "the parameter table", "INFO", [&] { return (juce::Component*) main().screen<VinfoPclass>(); } },
     };
     struct Layout
     {
@@ -393,8 +393,8 @@ TEST_F (MainWindowLayout, AResizeLeavesTheProgramEditorAndItsWriteDialogInPlaceA
     ASSERT_NE (write, nullptr);
     app.click (*write);
     ASSERT_TRUE (
-        app.pumpUntil ([&] { return main().getWriteDialog() != nullptr && main().getWriteDialog()->isShowing(); }));
-    auto& dialog = *main().getWriteDialog();
+        app.pumpUntil ([&] { return main().screen<WriteSnd>() != nullptr && main().screen<WriteSnd>()->isShowing(); }));
+    auto& dialog = *main().screen<WriteSnd>();
     ASSERT_TRUE (seenInFront (dialog));
 
     from = mark();
@@ -427,19 +427,19 @@ TEST_F (MainWindowLayout, EveryScreenEndsAboveTheFootersRow)
     // No control of the window opens a browser: their openers are the editors' controls.
     const Case cases[] = {
         { "algorithms", openBy (ScreenCode::algorithms),
-          [&] { return (juce::Component*) main().getAlgorithmSelector(); } },
-        { "key maps", openBy (ScreenCode::keyMaps), [&] { return (juce::Component*) main().getKeymapSelector(); } },
+          [&] { return (juce::Component*) main().screen<AlgSelClass>(); } },
+        { "key maps", openBy (ScreenCode::keyMaps), [&] { return (juce::Component*) main().screen<KmpSelClass>(); } },
         { "intonation tables", openBy (ScreenCode::intonationTables),
-          [&] { return (juce::Component*) main().getIntonationSelector(); } },
+          [&] { return (juce::Component*) main().screen<PatInSelClass>(); } },
         { "shift patterns", openBy (ScreenCode::shiftPatterns),
-          [&] { return (juce::Component*) main().getShiftPatternSelector(); } },
+          [&] { return (juce::Component*) main().screen<PatShSelClass>(); } },
         { "velocity patterns", openBy (ScreenCode::velocityPatterns),
-          [&] { return (juce::Component*) main().getVelocityPatternSelector(); } },
-        { "songs", openBy (ScreenCode::songs), [&] { return (juce::Component*) main().getSongSelector(); } },
+          [&] { return (juce::Component*) main().screen<PatVlSelClass>(); } },
+        { "songs", openBy (ScreenCode::songs), [&] { return (juce::Component*) main().screen<SngSelClass>(); } },
         { "FX chains", [&] { main().handleAppBarCommand (AppBarCommand::fxChains); },
-          [&] { return (juce::Component*) main().getFxChainSelector(); } },
-        { "program window", click ("PARAMETERS"), [&] { return (juce::Component*) main().getProgramWindow(); } },
-        { "parameter table", click ("INFO"), [&] { return (juce::Component*) main().getVptViewer(); } },
+          [&] { return (juce::Component*) main().screen<FxcSelClass>(); } },
+        { "program window", click ("PARAMETERS"), [&] { return (juce::Component*) main().screen<PrgSelClass>(); } },
+        { "parameter table", click ("INFO"), [&] { return (juce::Component*) main().screen<VinfoPclass>(); } },
     };
 
     startInProgramMode();

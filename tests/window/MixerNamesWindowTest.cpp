@@ -53,7 +53,7 @@ protected:
         ASSERT_TRUE (app.pumpUntil ([&] { return mixer().isShowing() && mixer().getHeight() > 600; }));
     }
 
-    ChMixerComp& mixer() { return *app.mainComp().getMixer(); }
+    ChMixerComp& mixer() { return *app.mainComp().screen<ChMixerComp>(); }
     ObjProgramBankClass& programs() { return *app.engine().qor.programBank; }
 
     // The first present programs whose names fill most of their 20 characters.

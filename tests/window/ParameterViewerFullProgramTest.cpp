@@ -69,7 +69,7 @@ protected:
 
     i_Control* shownEntry()
     {
-        auto* entry = app.mainComp().getValueEntry();
+        auto* entry = app.mainComp().screen<i_Control>();
         return entry != nullptr && entry->isShowing() ? entry : nullptr;
     }
 };
@@ -83,18 +83,19 @@ TEST_F (ParameterViewerOnAFullProgram, ShowsAndEditsTheRowsOfTheTableBehindTheLa
 
     // The channel's name slot in the mixer band opens its selector, and INFO there the viewer.
     auto& main = app.mainComp();
-    app.click (*main.getMixer()->channelHeader.slots[channel]);
+    app.click (*main.screen<ChMixerComp>()->channelHeader.slots[channel]);
     ASSERT_TRUE (app.pumpUntil (
         [&]
         {
-            auto* selector = main.getProgramSelector();
+            auto* selector = main.screen<iPrgSelClass>();
             return selector != nullptr && selector->isShowing() && selector->channel == channel;
         }));
     auto* info = button ("INFO");
     ASSERT_NE (info, nullptr) << "the program selector offers INFO";
     app.click (*info);
-    ASSERT_TRUE (app.pumpUntil ([&] { return main.getVptViewer() != nullptr && main.getVptViewer()->isShowing(); }));
-    auto& viewer = *main.getVptViewer();
+    ASSERT_TRUE (app.pumpUntil (
+        [&] { return main.screen<VinfoPclass>() != nullptr && main.screen<VinfoPclass>()->isShowing(); }));
+    auto& viewer = *main.screen<VinfoPclass>();
     ASSERT_EQ (viewer.grid.channel, channel);
 
     // Each of the four rows as the table holds it, and nothing in the rows below them.

@@ -19,7 +19,7 @@ protected:
         ASSERT_TRUE (waitUntilInputListens());
     }
 
-    VinfoPclass* viewer() { return app.mainComp().getVptViewer(); }
+    VinfoPclass* viewer() { return app.mainComp().screen<VinfoPclass>(); }
 
     // INFO on the program selector, as the player asks for the table.
     VinfoPclass& openByInfo()
@@ -173,7 +173,7 @@ TEST_F (ParameterViewerInTheWindow, EveryRowOfTheFirstProgramNamesItsParameter)
 // even where another list, this program's or one the last program left, names the same id.
 TEST_F (ParameterViewerInTheWindow, EachRowTakesItsNameFromItsOwnSubsystem)
 {
-    auto& selector = *app.mainComp().getProgramSelector();
+    auto& selector = *app.mainComp().screen<iPrgSelClass>();
     const int channel = selector.channel;
     for (const auto key : { 0, 1, 11 }) // "1", "2", Enter
         app.click (*selector.keypadButton (key));

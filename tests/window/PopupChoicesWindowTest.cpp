@@ -42,7 +42,7 @@ TEST_F (PopupChoices, APortIsPickedFromTheRealMenuWithTheMouse)
     auto& second = app.addDevice ({ secondIn, "Interface Port 2 Out" });
     startInProgramMode();
     clickTab (AppBar::midiTab);
-    auto* panel = app.mainComp().getMidiSetup();
+    auto* panel = app.mainComp().screen<MIDI_Setup>();
     ASSERT_NE (panel, nullptr);
     ASSERT_TRUE (app.pumpUntil ([&] { return panel->isShowing(); }));
     ASSERT_FALSE (panel->menuRunner) << "the real menu";
@@ -92,8 +92,8 @@ TEST_F (PopupChoices, AnExistingBankFileIsReplacedOnlyWhenTheBoxSaysSo)
 
     startInProgramMode();
     app.click (app.mainComp().getAppBar().settingsButton);
-    ASSERT_TRUE (app.pumpUntil ([&] { return app.mainComp().getLibraryWindow() != nullptr; }));
-    auto& content = *app.mainComp().getLibraryWindow()->getContent();
+    ASSERT_TRUE (app.pumpUntil ([&] { return app.mainComp().screen<Lib_Manager_Win>() != nullptr; }));
+    auto& content = *app.mainComp().screen<Lib_Manager_Win>()->getContent();
     auto* page = content.getPresetBankPage();
     ASSERT_NE (page, nullptr);
     ASSERT_TRUE (app.pumpUntil ([&] { return page->isShowing(); }));

@@ -22,7 +22,7 @@ protected:
     MIDI_Setup& openPortPanel()
     {
         clickTab (AppBar::midiTab);
-        auto* panel = app.mainComp().getMidiSetup();
+        auto* panel = app.mainComp().screen<MIDI_Setup>();
         EXPECT_NE (panel, nullptr);
         EXPECT_TRUE (app.pumpUntil ([&] { return panel != nullptr && panel->isShowing(); }));
         return *panel;
@@ -107,7 +107,7 @@ TEST_F (PortsAndTransfers, APortChosenInThePanelIsSavedByOkAndAskedWhoItIs)
     app.screenshot ("ports", "the second interface chosen for input and output");
 
     app.click (panel.okButton);
-    EXPECT_TRUE (app.pumpUntil ([&] { return app.mainComp().getMidiSetup() == nullptr; }));
+    EXPECT_TRUE (app.pumpUntil ([&] { return app.mainComp().screen<MIDI_Setup>() == nullptr; }));
     EXPECT_FALSE (app.mainComp().isOpen (ScreenCode::midiSetup));
     EXPECT_TRUE (app.pumpUntil ([&] { return received (second, WholeWindowHarness::identityRequest); }))
         << "OK asks the new ports who is there";
@@ -131,9 +131,9 @@ TEST_F (PortsAndTransfers, ReceiveDataFetchesARangeOfProgramsAndCloseEndsIt)
 
     auto& panel = openPortPanel();
     app.click (panel.receiveButton);
-    ASSERT_TRUE (app.pumpUntil ([&] { return app.mainComp().getReceiveWindow() != nullptr; }));
-    EXPECT_EQ (app.mainComp().getMidiSetup(), nullptr) << "RECEIVE DATA closes the port panel first";
-    auto& window = *app.mainComp().getReceiveWindow();
+    ASSERT_TRUE (app.pumpUntil ([&] { return app.mainComp().screen<RecTrn>() != nullptr; }));
+    EXPECT_EQ (app.mainComp().screen<MIDI_Setup>(), nullptr) << "RECEIVE DATA closes the port panel first";
+    auto& window = *app.mainComp().screen<RecTrn>();
     EXPECT_TRUE (window.isShowing());
     EXPECT_EQ (window.getBounds(), juce::Rectangle<int> (0, 64, app.mainComp().getWidth(), app.mainComp().getHeight()));
     app.screenshot ("ports", "RECEIVE DATA: the receive window");
@@ -141,7 +141,7 @@ TEST_F (PortsAndTransfers, ReceiveDataFetchesARangeOfProgramsAndCloseEndsIt)
     // While it is open the tabs do nothing.
     clickTab (AppBar::mixerTab);
     app.pumpFor (50);
-    EXPECT_EQ (app.mainComp().getReceiveWindow(), &window);
+    EXPECT_EQ (app.mainComp().screen<RecTrn>(), &window);
     EXPECT_TRUE (app.mainComp().isOpen (ScreenCode::programSelector)) << "MIXER would have closed the selector";
 
     auto* programsButton = button ("Programs");
@@ -166,7 +166,7 @@ TEST_F (PortsAndTransfers, ReceiveDataFetchesARangeOfProgramsAndCloseEndsIt)
     app.screenshot ("ports", "after receiving programs 4096 and 4097");
 
     app.click (window.getCloseButton());
-    EXPECT_TRUE (app.pumpUntil ([&] { return app.mainComp().getReceiveWindow() == nullptr; }));
+    EXPECT_TRUE (app.pumpUntil ([&] { return app.mainComp().screen<RecTrn>() == nullptr; }));
     EXPECT_FALSE (app.mainComp().isOpen (ScreenCode::receiveWindow));
     EXPECT_FALSE (app.engine().transferFlag.load());
 }
@@ -178,15 +178,15 @@ TEST_F (PortsAndTransfers, AWriteAskedByTheProgramEditorIsStoredAndReadBack)
     auto& main = app.mainComp();
     // The program editor of channel 1, as the selector opens it.
     main.openScreen (ScreenCode::programEditor, { 0, 0 });
-    ASSERT_NE (main.getProgramEditor(), nullptr);
-    ASSERT_TRUE (app.pumpUntil ([&] { return main.getProgramEditor()->isShowing(); }));
+    ASSERT_NE (main.screen<ProgramEdit>(), nullptr);
+    ASSERT_TRUE (app.pumpUntil ([&] { return main.screen<ProgramEdit>()->isShowing(); }));
 
     auto* write = button ("WRITE");
     ASSERT_NE (write, nullptr);
     app.click (*write);
     ASSERT_TRUE (
-        app.pumpUntil ([&] { return main.getWriteDialog() != nullptr && main.getWriteDialog()->isShowing(); }));
-    auto& dialog = *main.getWriteDialog();
+        app.pumpUntil ([&] { return main.screen<WriteSnd>() != nullptr && main.screen<WriteSnd>()->isShowing(); }));
+    auto& dialog = *main.screen<WriteSnd>();
     EXPECT_TRUE (app.pumpUntil ([&] { return dialog.getDisplay().number == 4096; })) << "the first free user number";
     EXPECT_LE (dialog.getY() + dialog.getGrid().getBottom(), main.getHeight()) << "the list ends inside the window";
     app.screenshot ("write", "WRITE in the program editor: the write dialog");
@@ -200,7 +200,7 @@ TEST_F (PortsAndTransfers, AWriteAskedByTheProgramEditorIsStoredAndReadBack)
 
     const auto from = mark();
     app.click (*dialog.findButton (WriteSnd::writeId));
-    ASSERT_TRUE (app.pumpUntil ([&] { return main.getWriteDialog() == nullptr; }, 20000))
+    ASSERT_TRUE (app.pumpUntil ([&] { return main.screen<WriteSnd>() == nullptr; }, 20000))
         << "the dialog goes once the read-back has ended";
     const auto sent = sentSince (from);
     // The store request with number 4096, part 0 and the 16-character name, then the read-back

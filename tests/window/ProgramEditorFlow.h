@@ -40,7 +40,7 @@ protected:
     int listedProgramWhere (const std::function<bool (const juce::MemoryBlock&, int)>& test)
     {
         auto& store = app.engine().qor.programBank->store;
-        for (const int id : app.mainComp().getProgramSelector()->grid.ids)
+        for (const int id : app.mainComp().screen<iPrgSelClass>()->grid.ids)
             if (test (store.extractObject (id), id))
                 return id;
         return 0;
@@ -55,7 +55,7 @@ protected:
         ASSERT_TRUE (app.pumpUntil (
             [&]
             {
-                auto* selector = app.mainComp().getProgramSelector();
+                auto* selector = app.mainComp().screen<iPrgSelClass>();
                 return selector != nullptr && selector->isShowing() && selector->channel == channel;
             }));
     }
@@ -63,7 +63,7 @@ protected:
     // Picks the program in the selector's list and waits until the channel plays it.
     void pickProgram (int channel, int program)
     {
-        clickGridRow (app.mainComp().getProgramSelector()->grid, program);
+        clickGridRow (app.mainComp().screen<iPrgSelClass>()->grid, program);
         ASSERT_TRUE (app.pumpUntil (
             [&] {
                 return app.engine().controlMap.value (ControlMap::stripRow (channel, StripPosition::program)) ==
@@ -75,7 +75,7 @@ protected:
     // program again (one put in the bank since, too) and the channel plays the one typed.
     void typeProgram (int channel, int program)
     {
-        auto& selector = *app.mainComp().getProgramSelector();
+        auto& selector = *app.mainComp().screen<iPrgSelClass>();
         const auto key = [&] (int id) -> StsBut*
         {
             for (int place = 0; place < iPrgSelClass::keypadButtonCount; ++place)
@@ -112,7 +112,7 @@ protected:
     ProgramEditorBase* shownEditor()
     {
         auto& main = app.mainComp();
-        ProgramEditorBase* editors[] = { main.getProgramEditor(), main.getOrganEditor() };
+        ProgramEditorBase* editors[] = { main.screen<ProgramEdit>(), main.screen<ProgramVuxEdit>() };
         for (auto* editor : editors)
             if (editor != nullptr && editor->isShowing())
                 return editor;

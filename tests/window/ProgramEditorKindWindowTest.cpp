@@ -49,8 +49,8 @@ TEST_F (ProgramEditorKind, AProgramOfTheOtherKindFromTheInstrumentSwitchesTheEdi
         EXPECT_TRUE (main.isOpen (ScreenCode::organProgramEditor) == step.organ &&
                      main.isOpen (ScreenCode::programEditor) == !step.organ)
             << "one editor open at a time";
-        ProgramEditorBase* other = step.organ ? static_cast<ProgramEditorBase*> (main.getProgramEditor())
-                                              : static_cast<ProgramEditorBase*> (main.getOrganEditor());
+        ProgramEditorBase* other = step.organ ? static_cast<ProgramEditorBase*> (main.screen<ProgramEdit>())
+                                              : static_cast<ProgramEditorBase*> (main.screen<ProgramVuxEdit>());
         EXPECT_TRUE (other == nullptr || !other->isVisible());
         EXPECT_TRUE (app.pumpUntil ([&] { return app.instrument().programRequestsFor (channel) > requests; }))
             << "the editor asks for the program it now shows";
@@ -63,6 +63,6 @@ TEST_F (ProgramEditorKind, AProgramOfTheOtherKindFromTheInstrumentSwitchesTheEdi
         [&] (StsBut& b) { return b.getText() == "CLOSE" && b.isShowing() && shownEditor()->isParentOf (&b); });
     ASSERT_NE (close, nullptr);
     app.click (*close);
-    ASSERT_TRUE (app.pumpUntil ([&] { return main.getProgramSelector()->isShowing(); }));
+    ASSERT_TRUE (app.pumpUntil ([&] { return main.screen<iPrgSelClass>()->isShowing(); }));
     EXPECT_EQ (shownEditor(), nullptr);
 }

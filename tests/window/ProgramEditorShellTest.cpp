@@ -25,7 +25,7 @@ protected:
     // waits until the channel plays it.
     int pickProgram (int channel, bool organ)
     {
-        auto& selector = *app.mainComp().getProgramSelector();
+        auto& selector = *app.mainComp().screen<iPrgSelClass>();
         auto& store = app.engine().qor.programBank->store;
         for (const int id : selector.grid.ids)
             if (isOrganRecord (store.extractObject (id)) == organ)
@@ -73,14 +73,14 @@ TEST_F (ProgramEditorShell, EditOpensTheEditorThatFitsTheProgramAndCloseGoesBack
         ASSERT_EQ (ProgramEditorBase::isOrganProgram (app.engine(), c.channel), c.organ);
 
         edit (c.channel, program);
-        ProgramEditorBase* opened = c.organ ? static_cast<ProgramEditorBase*> (main.getOrganEditor())
-                                            : static_cast<ProgramEditorBase*> (main.getProgramEditor());
+        ProgramEditorBase* opened = c.organ ? static_cast<ProgramEditorBase*> (main.screen<ProgramVuxEdit>())
+                                            : static_cast<ProgramEditorBase*> (main.screen<ProgramEdit>());
         ASSERT_NE (opened, nullptr);
         ASSERT_TRUE (app.pumpUntil ([&] { return opened->isShowing(); }));
         EXPECT_EQ (opened->channel, c.channel);
-        EXPECT_FALSE (main.getProgramSelector()->isVisible());
-        ProgramEditorBase* other = c.organ ? static_cast<ProgramEditorBase*> (main.getProgramEditor())
-                                           : static_cast<ProgramEditorBase*> (main.getOrganEditor());
+        EXPECT_FALSE (main.screen<iPrgSelClass>()->isVisible());
+        ProgramEditorBase* other = c.organ ? static_cast<ProgramEditorBase*> (main.screen<ProgramEdit>())
+                                           : static_cast<ProgramEditorBase*> (main.screen<ProgramVuxEdit>());
         EXPECT_TRUE (other == nullptr || !other->isVisible()) << "one editor at a time";
         EXPECT_EQ (c.organ ? main.isOpen (ScreenCode::organProgramEditor) : main.isOpen (ScreenCode::programEditor),
                    true);
@@ -89,10 +89,10 @@ TEST_F (ProgramEditorShell, EditOpensTheEditorThatFitsTheProgramAndCloseGoesBack
         auto* close = closeButtonOf (*opened);
         ASSERT_NE (close, nullptr);
         app.click (*close);
-        ASSERT_TRUE (app.pumpUntil ([&] { return main.getProgramSelector()->isShowing(); }));
-        EXPECT_EQ (main.getProgramSelector()->channel, app.engine().currentChannel.load() - 1)
+        ASSERT_TRUE (app.pumpUntil ([&] { return main.screen<iPrgSelClass>()->isShowing(); }));
+        EXPECT_EQ (main.screen<iPrgSelClass>()->channel, app.engine().currentChannel.load() - 1)
             << "the selector of the current channel";
-        EXPECT_EQ (main.getProgramSelector()->channel, c.channel);
+        EXPECT_EQ (main.screen<iPrgSelClass>()->channel, c.channel);
         EXPECT_FALSE (opened->isVisible());
         EXPECT_FALSE (main.isOpen (ScreenCode::programEditor) || main.isOpen (ScreenCode::organProgramEditor));
         app.screenshot ("program editor", juce::String ("CLOSE after ") + c.name);
@@ -172,7 +172,7 @@ TEST_F (ProgramEditorShell, ValueEntrySetsAControlFromItsListAndTheInstrumentRec
     const int program = pickProgram (channel, false);
     ASSERT_NE (program, 0);
     edit (channel, program);
-    auto* editor = main.getProgramEditor();
+    auto* editor = main.screen<ProgramEdit>();
     ASSERT_NE (editor, nullptr);
     ASSERT_TRUE (app.pumpUntil ([&] { return editor->isShowing(); }));
 
@@ -205,9 +205,9 @@ TEST_F (ProgramEditorShell, ValueEntrySetsAControlFromItsListAndTheInstrumentRec
             app.doubleClickAt (control, control.getLocalBounds().getCentre());
         else
             app.click (control);
-        ASSERT_TRUE (
-            app.pumpUntil ([&] { return main.getValueEntry() != nullptr && main.getValueEntry()->isShowing(); }));
-        auto& panel = *main.getValueEntry();
+        ASSERT_TRUE (app.pumpUntil (
+            [&] { return main.screen<i_Control>() != nullptr && main.screen<i_Control>()->isShowing(); }));
+        auto& panel = *main.screen<i_Control>();
         auto& list = *panel.grid;
         ASSERT_GT (list.rowCount, 0);
         EXPECT_EQ (panel.nameLabel->getText(), c.label);

@@ -60,16 +60,16 @@ protected:
         main.openScreen (ScreenCode::programEditor, { 0, channel });
         EXPECT_TRUE (app.pumpUntil ([&] { return app.instrument().answeredCount() > answered; }));
         app.pumpFor (200);
-        if (main.getOrganEditor() != nullptr && main.getOrganEditor()->isVisible())
-            return *main.getOrganEditor();
-        return *main.getProgramEditor();
+        if (main.screen<ProgramVuxEdit>() != nullptr && main.screen<ProgramVuxEdit>()->isVisible())
+            return *main.screen<ProgramVuxEdit>();
+        return *main.screen<ProgramEdit>();
     }
 
     ProgramEdit& openPlainEditor()
     {
         auto& editor = openEditor();
         EXPECT_FALSE (editor.organ);
-        return *app.mainComp().getProgramEditor();
+        return *app.mainComp().screen<ProgramEdit>();
     }
 
     int instrumentByte (int offset)
@@ -225,8 +225,9 @@ TEST_F (ProgramEditorInTheWindow, ACopyIntoLayerTwoWritesOneLayerAndTheEditorSho
     auto& main = app.mainComp();
     app.engine().valueMenuRunner = [] (const juce::PopupMenu&) { return 2 + MidiCntrState::valueMenuIdOffset; };
     app.click (*button ("IMPORT LAYER"));
-    ASSERT_TRUE (app.pumpUntil ([&] { return main.getLayerCopy() != nullptr && main.getLayerCopy()->isShowing(); }));
-    auto& panel = *main.getLayerCopy();
+    ASSERT_TRUE (
+        app.pumpUntil ([&] { return main.screen<Prg_Copy>() != nullptr && main.screen<Prg_Copy>()->isShowing(); }));
+    auto& panel = *main.screen<Prg_Copy>();
     EXPECT_EQ (panel.targetLayer, 1);
 
     const int source = programOfLayers (2);
@@ -271,9 +272,9 @@ TEST_F (ProgramEditorInTheWindow, AnFxChainCommitRefreshesTheFxPageAndEDITShowsT
     auto& main = app.mainComp();
     auto& insert = *editor.fxPage.controls[ProgComm_FXCont::insertChain];
     app.click (insert);
-    ASSERT_TRUE (
-        app.pumpUntil ([&] { return main.getFxChainSelector() != nullptr && main.getFxChainSelector()->isShowing(); }));
-    auto& selector = *main.getFxChainSelector();
+    ASSERT_TRUE (app.pumpUntil (
+        [&] { return main.screen<FxcSelClass>() != nullptr && main.screen<FxcSelClass>()->isShowing(); }));
+    auto& selector = *main.screen<FxcSelClass>();
     const int chain = insert.value == 12 ? 13 : 12;
     reportLater (main,
                  { selector.getScreenCode(), ControlEvent::make (SelectorEventKind::commit, 0, 0, channel, chain) });
@@ -282,16 +283,16 @@ TEST_F (ProgramEditorInTheWindow, AnFxChainCommitRefreshesTheFxPageAndEDITShowsT
 
     reportLater (main,
                  { selector.getScreenCode(), ControlEvent::make (SelectorEventKind::edit, 0, 0, channel, chain) });
-    ASSERT_TRUE (
-        app.pumpUntil ([&] { return main.getFxEditPopup() != nullptr && main.getFxEditPopup()->isShowing(); }));
-    auto& popup = *main.getFxEditPopup();
+    ASSERT_TRUE (app.pumpUntil (
+        [&] { return main.screen<FxEditClass>() != nullptr && main.screen<FxEditClass>()->isShowing(); }));
+    auto& popup = *main.screen<FxEditClass>();
     EXPECT_EQ (popup.chainNumber, chain);
     EXPECT_EQ (popup.closeButton.getBounds(),
                juce::Rectangle<int> (popup.getWidth() - 70, popup.getHeight() - 50, 60, 36));
     app.screenshot ("program editor", "the FX edit popup");
     app.click (popup.closeButton);
-    EXPECT_TRUE (
-        app.pumpUntil ([&] { return main.getFxEditPopup() == nullptr || !main.getFxEditPopup()->isShowing(); }));
+    EXPECT_TRUE (app.pumpUntil (
+        [&] { return main.screen<FxEditClass>() == nullptr || !main.screen<FxEditClass>()->isShowing(); }));
 }
 
 TEST_F (ProgramEditorInTheWindow, TheSixteenFootDrawbarSendsItsControllerAndFollowsIt)
@@ -301,7 +302,7 @@ TEST_F (ProgramEditorInTheWindow, TheSixteenFootDrawbarSendsItsControllerAndFoll
     play (organ);
     auto& editor = openEditor();
     ASSERT_TRUE (editor.organ);
-    auto& drawbars = app.mainComp().getOrganEditor()->drawbars;
+    auto& drawbars = app.mainComp().screen<ProgramVuxEdit>()->drawbars;
     app.screenshot ("program editor", "the organ editor");
 
     auto& sixteen = *drawbars.drawbars[0];
@@ -332,7 +333,7 @@ protected:
 
     i_Control* shownEntry()
     {
-        auto* entry = app.mainComp().getValueEntry();
+        auto* entry = app.mainComp().screen<i_Control>();
         return entry != nullptr && entry->isShowing() ? entry : nullptr;
     }
 
@@ -398,10 +399,10 @@ TEST_P (ProgramEditorValueEntry, KeyMapOneOpensInTheEditorThatEDITOpened)
     const int answered = app.instrument().answeredCount();
     app.click (*edit);
     auto& main = app.mainComp();
-    ASSERT_TRUE (
-        app.pumpUntil ([&] { return main.getProgramEditor() != nullptr && main.getProgramEditor()->isShowing(); }));
+    ASSERT_TRUE (app.pumpUntil (
+        [&] { return main.screen<ProgramEdit>() != nullptr && main.screen<ProgramEdit>()->isShowing(); }));
     ASSERT_TRUE (app.pumpUntil ([&] { return app.instrument().answeredCount() > answered; }));
-    auto& editor = *main.getProgramEditor();
+    auto& editor = *main.screen<ProgramEdit>();
     ASSERT_TRUE (app.pumpUntil ([&] { return editor.layerList.rows[1]->isShowing(); }));
     ASSERT_EQ (editor.channel, channel);
     auto& keyMap = *editor.layerList.rows[1]->keyMap1;

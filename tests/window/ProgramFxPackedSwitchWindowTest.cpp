@@ -43,7 +43,7 @@ TEST_F (ProgramFxPackedSwitch, TypeSwitchedOffSendsZeroWhateverTheOtherSwitchesH
     EXPECT_TRUE (app.pumpUntil ([&] { return app.instrument().parameterSent (channel, address) == 0; }))
         << "the switch's 0, not what the byte's other switches hold: "
         << app.instrument().parameterSent (channel, address).value_or (-99999);
-    EXPECT_TRUE (app.mainComp().getValueEntry() == nullptr || !app.mainComp().getValueEntry()->isShowing())
+    EXPECT_TRUE (app.mainComp().screen<i_Control>() == nullptr || !app.mainComp().screen<i_Control>()->isShowing())
         << "two clicks, no value entry";
     app.pumpFor (200);
     app.screenshot ("program editor", "AUX 1 Type switched to dB");

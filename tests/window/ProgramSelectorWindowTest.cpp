@@ -25,12 +25,12 @@ protected:
         startInProgramMode();
         ASSERT_TRUE (waitUntilInputListens());
         // Channel 3's name slot in the mixer band opens channel 3's selector.
-        app.click (*app.mainComp().getMixer()->channelHeader.slots[2]);
+        app.click (*app.mainComp().screen<ChMixerComp>()->channelHeader.slots[2]);
         ASSERT_TRUE (app.pumpUntil ([&] { return selector().isShowing() && selector().channel == 2; }));
         ASSERT_TRUE (waitUntilInputListens());
     }
 
-    iPrgSelClass& selector() { return *app.mainComp().getProgramSelector(); }
+    iPrgSelClass& selector() { return *app.mainComp().screen<iPrgSelClass>(); }
 
     // The program selections on channel 3 the instrument received after the mark.
     juce::StringArray selectionsSince (size_t from)
@@ -151,11 +151,11 @@ TEST_F (ProgramSelectorWindow, HoldingSlotFiveAssignsProgram300AndATapSendsIt)
 
     const auto centre = slot5.getLocalBounds().getCentre();
     app.press (slot5, centre);
-    auto* entry = app.mainComp().getValueEntry();
+    auto* entry = app.mainComp().screen<i_Control>();
     ASSERT_TRUE (app.pumpUntil (
         [&]
         {
-            entry = app.mainComp().getValueEntry();
+            entry = app.mainComp().screen<i_Control>();
             return entry != nullptr && entry->isShowing();
         },
         3000));

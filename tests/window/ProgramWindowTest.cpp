@@ -32,7 +32,7 @@ protected:
         EXPECT_TRUE (app.pumpUntil (
             [&]
             {
-                window = app.mainComp().getProgramWindow();
+                window = app.mainComp().screen<PrgSelClass>();
                 return window != nullptr && window->isShowing() && window->program == program;
             }));
         if (window == nullptr)
@@ -42,12 +42,12 @@ protected:
 
     void pressParameters()
     {
-        auto* parameters = app.mainComp().getProgramSelector()->actionButton (iPrgSelClass::parametersAction);
+        auto* parameters = app.mainComp().screen<iPrgSelClass>()->actionButton (iPrgSelClass::parametersAction);
         ASSERT_TRUE (parameters != nullptr && parameters->isShowing());
         app.click (*parameters);
     }
 
-    StsCont& control (int i) { return *app.mainComp().getProgramWindow()->quickControls[i]; }
+    StsCont& control (int i) { return *app.mainComp().screen<PrgSelClass>()->quickControls[i]; }
 };
 
 TEST_F (ProgramWindowOnTheInstrument, AKnobSendsItsRowAndFollowsTheInstrumentsController)

@@ -62,7 +62,7 @@ namespace
 class ProgramWithoutTable : public WindowFlow
 {
 protected:
-    iPrgSelClass& selector() { return *app.mainComp().getProgramSelector(); }
+    iPrgSelClass& selector() { return *app.mainComp().screen<iPrgSelClass>(); }
 
     // The number typed on the selector's keypad and Enter.
     void choose (int program)
@@ -105,7 +105,7 @@ TEST_F (ProgramWithoutTable, KeepsTheControllersThePreviousProgramsTableNamed)
 
     // The controllers panel on that channel shows the player's value.
     clickTab (AppBar::controlsTab);
-    auto* panel = app.mainComp().getControllersPanel();
+    auto* panel = app.mainComp().screen<kontrols>();
     ASSERT_TRUE (app.pumpUntil ([&] { return panel != nullptr && panel->isShowing(); }));
     app.click (*panel->channelButtons[channel]);
     ASSERT_EQ (panel->shownChannel, channel);

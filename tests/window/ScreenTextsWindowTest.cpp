@@ -64,9 +64,9 @@ TEST_F (ScreenTexts, TheFxChainSelectorsTitleStandsOnItsDisplaysThirdLine)
     app.click (aux1);
 
     auto& main = app.mainComp();
-    ASSERT_TRUE (
-        app.pumpUntil ([&] { return main.getFxChainSelector() != nullptr && main.getFxChainSelector()->isShowing(); }));
-    auto& selector = *main.getFxChainSelector();
+    ASSERT_TRUE (app.pumpUntil (
+        [&] { return main.screen<FxcSelClass>() != nullptr && main.screen<FxcSelClass>()->isShowing(); }));
+    auto& selector = *main.screen<FxcSelClass>();
     ASSERT_EQ (selector.display.text3, "Ch. 3   AUX 1");
     const auto shot = app.screenshot ("fx chains", "AUX 1 of channel 3: the title on the display");
 
@@ -86,7 +86,7 @@ TEST_F (ScreenTexts, AFavouritesCategoryLineStandsUnderItsShortenedPicture)
     ASSERT_GE (ids.size(), 64);
     ASSERT_TRUE (PlayerFiles::writeProgramFavourites (ids));
 
-    auto& selector = *app.mainComp().getProgramSelector();
+    auto& selector = *app.mainComp().screen<iPrgSelClass>();
     app.click (*selector.actionButton (iPrgSelClass::favouritesAction));
     ASSERT_TRUE (
         app.pumpUntil ([&] { return selector.getFavorites() != nullptr && selector.getFavorites()->isShowing(); }));
@@ -122,13 +122,13 @@ TEST_F (ScreenTexts, AControllerTheProgramSetsToNoneSaysSoInTheProgramWindow)
                                      TestPrograms::padded ({ { 1, 1, -1, 74 }, { 1, 2, 5, 71 } })));
     chooseChannel (channel);
     typeProgram (channel, program);
-    app.click (*app.mainComp().getProgramSelector()->actionButton (iPrgSelClass::parametersAction));
+    app.click (*app.mainComp().screen<iPrgSelClass>()->actionButton (iPrgSelClass::parametersAction));
 
     PrgSelClass* window = nullptr;
     ASSERT_TRUE (app.pumpUntil (
         [&]
         {
-            window = app.mainComp().getProgramWindow();
+            window = app.mainComp().screen<PrgSelClass>();
             return window != nullptr && window->isShowing() && window->program == program;
         }));
     const auto textOf = [&] (int controller)

@@ -25,15 +25,15 @@ TEST_F (Screens, ProgramAndMultiSwitchTheModeTheTabsAndTheSelector)
 {
     startInProgramMode();
     auto& main = app.mainComp();
-    ASSERT_NE (main.getProgramSelector(), nullptr);
-    EXPECT_TRUE (main.getProgramSelector()->isShowing()) << "Program mode shows the program selector";
+    ASSERT_NE (main.screen<iPrgSelClass>(), nullptr);
+    EXPECT_TRUE (main.screen<iPrgSelClass>()->isShowing()) << "Program mode shows the program selector";
     // The footer's connection text is not covered by the selector.
     ASSERT_TRUE (app.pumpUntil ([&] { return footerText().endsWith ("ON-LINE"); }));
     auto& footer = main.getFooter();
     auto* atText = main.getComponentAt (footer.getPosition() + juce::Point<int> (40, 9));
     EXPECT_TRUE (atText == &footer || footer.isParentOf (atText))
         << (atText != nullptr ? atText->getName() + " covers it" : juce::String ("nothing there"));
-    EXPECT_LE (main.getProgramSelector()->getBottom(), footer.getY());
+    EXPECT_LE (main.screen<iPrgSelClass>()->getBottom(), footer.getY());
     app.screenshot ("tabs", "PROGRAM: the program selector under the mixer band, ON-LINE below it");
 
     auto from = mark();
@@ -41,9 +41,9 @@ TEST_F (Screens, ProgramAndMultiSwitchTheModeTheTabsAndTheSelector)
     EXPECT_TRUE (app.pumpUntil ([&] { return tab (AppBar::multiTab).isLit(); }));
     EXPECT_FALSE (tab (AppBar::programTab).isLit());
     EXPECT_TRUE (waitForAllSince (from, multiModeMessages));
-    ASSERT_NE (main.getSetupSelector(), nullptr);
-    EXPECT_TRUE (app.pumpUntil ([&] { return main.getSetupSelector()->isShowing(); }));
-    EXPECT_FALSE (main.getProgramSelector()->isShowing());
+    ASSERT_NE (main.screen<StpSelClass>(), nullptr);
+    EXPECT_TRUE (app.pumpUntil ([&] { return main.screen<StpSelClass>()->isShowing(); }));
+    EXPECT_FALSE (main.screen<iPrgSelClass>()->isShowing());
     EXPECT_EQ (app.processor().parameterValue (DraxonAudioProcessor::playingModeRow), 2);
     app.screenshot ("tabs", "MULTI: the setup selector");
 
@@ -52,8 +52,8 @@ TEST_F (Screens, ProgramAndMultiSwitchTheModeTheTabsAndTheSelector)
     EXPECT_TRUE (app.pumpUntil ([&] { return tab (AppBar::programTab).isLit(); }));
     EXPECT_FALSE (tab (AppBar::multiTab).isLit());
     EXPECT_TRUE (waitForAllSince (from, programModeMessages));
-    EXPECT_TRUE (app.pumpUntil ([&] { return main.getProgramSelector()->isShowing(); }));
-    EXPECT_FALSE (main.getSetupSelector()->isShowing());
+    EXPECT_TRUE (app.pumpUntil ([&] { return main.screen<iPrgSelClass>()->isShowing(); }));
+    EXPECT_FALSE (main.screen<StpSelClass>()->isShowing());
 }
 
 TEST_F (Screens, KeysShowsTheStripAndItsWheelsPlayTheCurrentChannel)
@@ -119,7 +119,8 @@ TEST_F (Screens, AFooterSlideFarEnoughUpKeepsTheStripShown)
     auto& footer = main.getFooter();
     auto& strip = main.getKeyStrip();
     clickTab (AppBar::mixerTab);
-    ASSERT_TRUE (app.pumpUntil ([&] { return main.getMixer() != nullptr && main.getMixer()->isShowing(); }));
+    ASSERT_TRUE (app.pumpUntil (
+        [&] { return main.screen<ChMixerComp>() != nullptr && main.screen<ChMixerComp>()->isShowing(); }));
     const juce::Point<int> grip (300, 10);
     ASSERT_EQ (main.getComponentAt (footer.getPosition() + grip), &footer);
 
@@ -146,21 +147,22 @@ TEST_F (Screens, MixerAndControlsTabsShowTheirPanels)
     auto& main = app.mainComp();
 
     clickTab (AppBar::mixerTab);
-    ASSERT_TRUE (app.pumpUntil ([&] { return main.getMixer() != nullptr && main.getMixer()->isShowing(); }));
+    ASSERT_TRUE (app.pumpUntil (
+        [&] { return main.screen<ChMixerComp>() != nullptr && main.screen<ChMixerComp>()->isShowing(); }));
     EXPECT_TRUE (main.isOpen (ScreenCode::mixer));
-    EXPECT_FALSE (main.getProgramSelector()->isShowing()) << "the mixer takes the content area alone";
+    EXPECT_FALSE (main.screen<iPrgSelClass>()->isShowing()) << "the mixer takes the content area alone";
     app.screenshot ("panels", "MIXER");
 
     clickTab (AppBar::controlsTab);
-    ASSERT_TRUE (app.pumpUntil (
-        [&] { return main.getControllersPanel() != nullptr && main.getControllersPanel()->isShowing(); }));
-    EXPECT_FALSE (main.getMixer()->isShowing());
+    ASSERT_TRUE (
+        app.pumpUntil ([&] { return main.screen<kontrols>() != nullptr && main.screen<kontrols>()->isShowing(); }));
+    EXPECT_FALSE (main.screen<ChMixerComp>()->isShowing());
     EXPECT_TRUE (main.isOpen (ScreenCode::controllers));
     app.screenshot ("panels", "CONTROLS");
 
     clickTab (AppBar::mixerTab);
-    EXPECT_TRUE (app.pumpUntil ([&] { return main.getMixer()->isShowing(); }));
-    EXPECT_FALSE (main.getControllersPanel()->isShowing());
+    EXPECT_TRUE (app.pumpUntil ([&] { return main.screen<ChMixerComp>()->isShowing(); }));
+    EXPECT_FALSE (main.screen<kontrols>()->isShowing());
 }
 
 // A host, or an arrangement applied by the engine, changes the playing mode behind the
@@ -170,7 +172,7 @@ TEST_F (Screens, AnArrangementAppliedFromOutsideEndsOnTheMixer)
 {
     startInProgramMode();
     auto& main = app.mainComp();
-    ASSERT_TRUE (main.getProgramSelector()->isShowing());
+    ASSERT_TRUE (main.screen<iPrgSelClass>()->isShowing());
 
     app.processor().setParameterValue (DraxonAudioProcessor::playingModeRow, 2);
     app.engine().postMidiEvent (MidiEventWord::arrangementApplied);
@@ -182,9 +184,9 @@ TEST_F (Screens, AnArrangementAppliedFromOutsideEndsOnTheMixer)
             return app.windowSession().screens.current == ScreenCode::mixer &&
                    !main.isOpen (ScreenCode::programSelector);
         }));
-    EXPECT_TRUE (main.getMixer()->isShowing());
-    EXPECT_FALSE (main.getProgramSelector()->isVisible());
-    EXPECT_EQ (main.getMixer()->getHeight(), main.contentArea()[3]);
+    EXPECT_TRUE (main.screen<ChMixerComp>()->isShowing());
+    EXPECT_FALSE (main.screen<iPrgSelClass>()->isVisible());
+    EXPECT_EQ (main.screen<ChMixerComp>()->getHeight(), main.contentArea()[3]);
     EXPECT_TRUE (app.pumpUntil ([&] { return tab (AppBar::multiTab).isLit(); }));
     EXPECT_FALSE (tab (AppBar::programTab).isLit());
     app.screenshot ("panels", "on the mixer after an arrangement set Multi mode");
@@ -210,6 +212,6 @@ TEST_F (Screens, TheOpenPanelsKeepUpWithAFloodFromTheInstrument)
             [&] { return app.processor().parameterValue (ControlMap::stripRow (2, StripPosition::program)) == 5; }))
             << role;
     }
-    EXPECT_TRUE (main.getMixer()->isShowing());
+    EXPECT_TRUE (main.screen<ChMixerComp>()->isShowing());
     app.screenshot ("panels", "the mixer after a flood of controllers and a program change on channel 3");
 }

@@ -144,9 +144,10 @@ TEST_F (ScrollBarsInTheWindow, TheArpPresetChoosersThumbStandsOutOfItsTrack)
     ASSERT_NE (edit, nullptr) << "the program selector offers EDIT";
     app.click (*edit);
     ASSERT_TRUE (app.pumpUntil (
-        [&]
-        { return app.mainComp().getProgramEditor() != nullptr && app.mainComp().getProgramEditor()->isShowing(); }));
-    auto& editor = *app.mainComp().getProgramEditor();
+        [&] {
+            return app.mainComp().screen<ProgramEdit>() != nullptr && app.mainComp().screen<ProgramEdit>()->isShowing();
+        }));
+    auto& editor = *app.mainComp().screen<ProgramEdit>();
     app.pumpFor (300);
     auto* arp = button ("ARP");
     ASSERT_NE (arp, nullptr);

@@ -21,7 +21,7 @@ protected:
         ASSERT_TRUE (waitUntilInputListens());
         auto& main = app.mainComp();
         main.openScreen (ScreenCode::setupEditor, { 0, 0, 1 });
-        editor = main.getSetupEditor();
+        editor = main.screen<SetupEdit>();
         ASSERT_NE (editor, nullptr);
         ASSERT_TRUE (app.pumpUntil ([&] { return editor->isShowing(); }));
     }
@@ -188,8 +188,9 @@ TEST_F (SetupAssignInTheWindow, ALongFieldOfABlockOpensValueEntryOnThatField)
     ASSERT_TRUE (scale.isShowing());
     app.click (scale);
     auto& main = app.mainComp();
-    ASSERT_TRUE (app.pumpUntil ([&] { return main.getValueEntry() != nullptr && main.getValueEntry()->isShowing(); }));
-    EXPECT_EQ (main.getValueEntry()->target.getComponent(), &scale);
+    ASSERT_TRUE (
+        app.pumpUntil ([&] { return main.screen<i_Control>() != nullptr && main.screen<i_Control>()->isShowing(); }));
+    EXPECT_EQ (main.screen<i_Control>()->target.getComponent(), &scale);
     EXPECT_EQ (knobs.entryBlock(), 0);
     EXPECT_EQ (knobs.entryField(), 2);
     app.screenshot ("setup assignments", "value entry for Knob 1's Scale");

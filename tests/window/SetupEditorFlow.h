@@ -27,7 +27,7 @@ protected:
         ASSERT_TRUE (waitUntilRead());
     }
 
-    SetupEdit* editor() { return app.mainComp().getSetupEditor(); }
+    SetupEdit* editor() { return app.mainComp().screen<SetupEdit>(); }
 
     // Until every request of the editor is answered and its read veil has gone. A read that
     // goes on (the editor asks, the instrument answers) is waited for however slowly a loaded

@@ -45,7 +45,7 @@ protected:
         app.instrument().setSetupBytes (chosenSetup, data);
     }
 
-    StpSelClass* selector() { return app.mainComp().getSetupSelector(); }
+    StpSelClass* selector() { return app.mainComp().screen<StpSelClass>(); }
     ObjMultiClass& buffer() { return *app.engine().qor.setupEditBuffer; }
 
     // MULTI, then the setup typed on the selector's keypad and entered.
@@ -173,8 +173,9 @@ TEST_F (SetupEditorRequestsWindow, AnImportedZoneIsTheSameInTheEditorAndOnTheIns
 
     app.click (*button ("IMPORT ZONE"));
     auto& main = app.mainComp();
-    ASSERT_TRUE (app.pumpUntil ([&] { return main.getZoneCopy() != nullptr && main.getZoneCopy()->isShowing(); }));
-    auto& panel = *main.getZoneCopy();
+    ASSERT_TRUE (
+        app.pumpUntil ([&] { return main.screen<Stp_Copy>() != nullptr && main.screen<Stp_Copy>()->isShowing(); }));
+    auto& panel = *main.screen<Stp_Copy>();
 
     // A source setup other than the edited one with at least three zones; its third zone goes in.
     ObjMultiClass probe;
@@ -214,7 +215,7 @@ TEST_F (SetupEditorRequestsWindow, AnImportedZoneIsTheSameInTheEditorAndOnTheIns
 
     // Back in the editor, the zone read from the instrument again is still the one shown.
     app.click (panel.closeButton);
-    ASSERT_TRUE (app.pumpUntil ([&] { return main.getZoneCopy() == nullptr && editor()->isShowing(); }));
+    ASSERT_TRUE (app.pumpUntil ([&] { return main.screen<Stp_Copy>() == nullptr && editor()->isShowing(); }));
     app.click (*editor()->zoneButtons[1]);
     settle();
     EXPECT_EQ ((int) (uint8_t) buffer().zones[1]->getZoneData()[3], ownNumber);

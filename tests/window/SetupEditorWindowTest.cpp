@@ -163,12 +163,13 @@ TEST_F (SetupEditorInTheWindow, EveryTabShowsItsPageAndEditsReachTheInstrument)
     // A name box asks for value entry, which the main editor opens on it.
     app.click (*fx.controls[Setp_FX::aux1Chain]);
     ASSERT_TRUE (app.pumpUntil (
-        [&] { return app.mainComp().getValueEntry() != nullptr && app.mainComp().getValueEntry()->isShowing(); }));
-    EXPECT_EQ (app.mainComp().getValueEntry()->target.getComponent(), fx.controls[Setp_FX::aux1Chain]);
+        [&]
+        { return app.mainComp().screen<i_Control>() != nullptr && app.mainComp().screen<i_Control>()->isShowing(); }));
+    EXPECT_EQ (app.mainComp().screen<i_Control>()->target.getComponent(), fx.controls[Setp_FX::aux1Chain]);
     app.screenshot ("setup editor", "MULTI FX: value entry for the AUX 1 chain");
     // A press on the veil beside the column closes the panel.
-    app.clickAt (*app.mainComp().getValueEntry(), { 100, 300 });
-    ASSERT_TRUE (app.pumpUntil ([&] { return !app.mainComp().getValueEntry()->isShowing(); }));
+    app.clickAt (*app.mainComp().screen<i_Control>(), { 100, 300 });
+    ASSERT_TRUE (app.pumpUntil ([&] { return !app.mainComp().screen<i_Control>()->isShowing(); }));
 
     for (int id : { SetupPageId::wheel, SetupPageId::swPedal, SetupPageId::ccPedal, SetupPageId::switches,
                     SetupPageId::slider, SetupPageId::knob })
@@ -252,8 +253,9 @@ TEST_F (SetupEditorInTheWindow, ImportZoneShowsTheCopiedZoneWhenItReturns)
     settle();
     const auto channelBefore = bytesOfBlock (buffer().zones[1]->getZoneData()).at (3);
     app.click (*editor()->commandButton (SetupEdit::importZoneId));
-    ASSERT_TRUE (app.pumpUntil ([&] { return main.getZoneCopy() != nullptr && main.getZoneCopy()->isShowing(); }));
-    auto& panel = *main.getZoneCopy();
+    ASSERT_TRUE (
+        app.pumpUntil ([&] { return main.screen<Stp_Copy>() != nullptr && main.screen<Stp_Copy>()->isShowing(); }));
+    auto& panel = *main.screen<Stp_Copy>();
     EXPECT_TRUE (panel.zoneButtons[1]->isLit());
 
     const int source = panel.setupGrid.ids[panel.setupGrid.ids[0] == 1 ? 1 : 0];
@@ -267,7 +269,7 @@ TEST_F (SetupEditorInTheWindow, ImportZoneShowsTheCopiedZoneWhenItReturns)
     ASSERT_TRUE (app.pumpUntil ([&] { return panel.statusLabel.getText().endsWith (" - Copied."); }));
 
     app.click (panel.closeButton);
-    ASSERT_TRUE (app.pumpUntil ([&] { return main.getZoneCopy() == nullptr && editor()->isShowing(); }));
+    ASSERT_TRUE (app.pumpUntil ([&] { return main.screen<Stp_Copy>() == nullptr && editor()->isShowing(); }));
     settle();
     // The edit buffer's copy keeps its own number, and the instrument holds the same zone.
     auto edited = bytesOfBlock (buffer().zones[1]->getZoneData());
@@ -294,13 +296,13 @@ TEST_F (SetupEditorInTheWindow, WriteStoresTheEditedSetupAndReadsItBack)
     app.click (*editor()->commandButton (StsButId::write));
     auto& main = app.mainComp();
     ASSERT_TRUE (
-        app.pumpUntil ([&] { return main.getWriteDialog() != nullptr && main.getWriteDialog()->isShowing(); }));
-    auto& dialog = *main.getWriteDialog();
+        app.pumpUntil ([&] { return main.screen<WriteSnd>() != nullptr && main.screen<WriteSnd>()->isShowing(); }));
+    auto& dialog = *main.screen<WriteSnd>();
     ASSERT_TRUE (app.pumpUntil ([&] { return dialog.getDisplay().number >= 1; }));
     const int number = dialog.getDisplay().number;
     app.screenshot ("setup editor", "WRITE: the write dialog");
     app.click (*dialog.findButton (WriteSnd::writeId));
-    ASSERT_TRUE (app.pumpUntil ([&] { return main.getWriteDialog() == nullptr; }, 20000));
+    ASSERT_TRUE (app.pumpUntil ([&] { return main.screen<WriteSnd>() == nullptr; }, 20000));
 
     const auto stored = app.instrument().objectRecord (ObjTypeCode::setup, number);
     ASSERT_TRUE (stored.has_value());

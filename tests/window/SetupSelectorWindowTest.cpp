@@ -46,7 +46,7 @@ protected:
         ASSERT_TRUE (waitUntilInputListens());
     }
 
-    StpSelClass* selector() { return app.mainComp().getSetupSelector(); }
+    StpSelClass* selector() { return app.mainComp().screen<StpSelClass>(); }
 
     juce::StringArray setupSelectionsSince (size_t from)
     {
@@ -87,7 +87,7 @@ protected:
         app.pumpUntil (
             [&]
             {
-                entry = app.mainComp().getValueEntry();
+                entry = app.mainComp().screen<i_Control>();
                 return entry != nullptr && entry->isShowing();
             },
             3000);
@@ -232,7 +232,7 @@ TEST_F (SetupSelectorWindow, AProgramFavouriteSwitchesToProgramModeAndRecallsIts
     EXPECT_TRUE (waitForAllSince (from, { "B07701", programSelection })) << sentSince (from).joinIntoString (" ");
     EXPECT_EQ (app.instrument().playingMode(), 1);
     EXPECT_EQ (app.instrument().channelProgram (channel - 1), 300);
-    auto* programFavourites = app.mainComp().getProgramSelector()->getFavorites();
+    auto* programFavourites = app.mainComp().screen<iPrgSelClass>()->getFavorites();
     ASSERT_NE (programFavourites, nullptr);
     EXPECT_TRUE (programFavourites->isShowing());
     EXPECT_TRUE (programFavourites->slot (7).highlighted);
@@ -257,7 +257,7 @@ TEST_F (SetupSelectorWindow, AProgramFavouriteHeldInTheSetupFavouritesIsRecalled
     EXPECT_TRUE (app.pumpUntil (
         [&] { return app.instrument().channelProgram (app.engine().currentChannel.load() - 1) == 300; }));
     EXPECT_EQ (app.instrument().playingMode(), 1);
-    auto* entry = app.mainComp().getValueEntry();
+    auto* entry = app.mainComp().screen<i_Control>();
     EXPECT_TRUE (entry == nullptr || !entry->isShowing()) << "no value entry for a slot of the other kind";
     juce::MemoryBlock after;
     favoritesFile().loadFileAsData (after);
@@ -269,7 +269,7 @@ TEST_F (SetupSelectorWindow, ASetupFavouriteInTheProgramFavouritesSwitchesToMult
 {
     writeFavourite (4, 1, 42);
     clickTab (AppBar::programTab);
-    auto* programSelector = app.mainComp().getProgramSelector();
+    auto* programSelector = app.mainComp().screen<iPrgSelClass>();
     ASSERT_TRUE (app.pumpUntil ([&] { return programSelector->isShowing(); }));
     ASSERT_TRUE (waitUntilInputListens());
     app.click (*programSelector->actionButton (iPrgSelClass::favouritesAction));

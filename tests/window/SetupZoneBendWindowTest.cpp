@@ -16,7 +16,7 @@ namespace
     protected:
         void SetUp() override { ASSERT_NO_FATAL_FAILURE (openOnTheFirstSetup()); }
 
-        i_Control* entry() { return app.mainComp().getValueEntry(); }
+        i_Control* entry() { return app.mainComp().screen<i_Control>(); }
 
         Bytes zoneBytes (int zone)
         {

@@ -24,7 +24,7 @@ TEST_F (StartUp, OnTheSavedPortsTheAboutPanelClosesIntoProgramModeOnLine)
     app.start();
     // The panel may already have closed on a slow machine (a sanitizer's build): what it
     // looks like is shown by the ABOUT tab below.
-    if (auto* about = app.mainComp().getAboutPanel())
+    if (auto* about = app.mainComp().screen<AboutPanel>())
     {
         EXPECT_TRUE (about->startUpPanel);
         EXPECT_TRUE (about->isAlwaysOnTop());
@@ -33,7 +33,7 @@ TEST_F (StartUp, OnTheSavedPortsTheAboutPanelClosesIntoProgramModeOnLine)
     EXPECT_EQ (hexOf (app.sentToInstrument().at (0)), WholeWindowHarness::identityRequest)
         << "the first message asks the instrument who it is";
 
-    ASSERT_TRUE (app.pumpUntil ([&] { return app.mainComp().getAboutPanel() == nullptr; }, 5000));
+    ASSERT_TRUE (app.pumpUntil ([&] { return app.mainComp().screen<AboutPanel>() == nullptr; }, 5000));
     EXPECT_EQ (app.find<MIDI_scan>(), nullptr) << "no scan once the instrument has answered";
     EXPECT_TRUE (app.pumpUntil ([&] { return tab (AppBar::programTab).isLit(); }));
     EXPECT_FALSE (tab (AppBar::multiTab).isLit());
@@ -52,17 +52,17 @@ TEST_F (StartUp, TheAboutTabShowsThePanelUntilItIsClicked)
     startInProgramMode();
     const auto from = mark();
     clickTab (AppBar::aboutTab);
-    auto* about = app.mainComp().getAboutPanel();
+    auto* about = app.mainComp().screen<AboutPanel>();
     ASSERT_NE (about, nullptr);
     EXPECT_FALSE (about->startUpPanel);
     EXPECT_TRUE (about->isShowing());
     app.pumpFor (1200);
-    EXPECT_EQ (app.mainComp().getAboutPanel(), about) << "no check closes it";
+    EXPECT_EQ (app.mainComp().screen<AboutPanel>(), about) << "no check closes it";
     EXPECT_EQ (app.find<MIDI_scan>(), nullptr);
     app.screenshot ("start-up", "ABOUT: the about panel");
 
     app.click (*about);
-    EXPECT_TRUE (app.pumpUntil ([&] { return app.mainComp().getAboutPanel() == nullptr; }));
+    EXPECT_TRUE (app.pumpUntil ([&] { return app.mainComp().screen<AboutPanel>() == nullptr; }));
     EXPECT_TRUE (tab (AppBar::programTab).isLit());
     app.pumpFor (50);
     EXPECT_FALSE (sentSince (from).contains ("B07701")) << "no mode is sent again";
@@ -75,14 +75,14 @@ TEST_F (StartUp, TheStartUpPanelIsModalFromTheStartUntilItCloses)
     // A silent instrument keeps the panel up until its notice is clicked away.
     app.instrument().setSilent (true);
     app.start();
-    auto* about = app.mainComp().getAboutPanel();
+    auto* about = app.mainComp().screen<AboutPanel>();
     ASSERT_NE (about, nullptr);
     EXPECT_TRUE (about->isCurrentlyModal()) << "modal as soon as the window shows";
     EXPECT_TRUE (about->hasKeyboardFocus (true)) << "the focus taken once on screen";
     EXPECT_FALSE (
         app.holdsWithin ([] { return juce::ModalComponentManager::getInstance()->getNumModalComponents() == 0; }, 300))
         << "the harness waits for the panel";
-    EXPECT_EQ (app.mainComp().getAboutPanel(), about);
+    EXPECT_EQ (app.mainComp().screen<AboutPanel>(), about);
 
     MIDI_scan* scan = nullptr;
     ASSERT_TRUE (app.pumpUntil (
@@ -96,7 +96,7 @@ TEST_F (StartUp, TheStartUpPanelIsModalFromTheStartUntilItCloses)
     app.screenshot ("start-up", "the start-up panel, modal, with its notice");
     app.click (*scan);
     EXPECT_TRUE (app.waitUntilNothingIsModal());
-    EXPECT_EQ (app.mainComp().getAboutPanel(), nullptr);
+    EXPECT_EQ (app.mainComp().screen<AboutPanel>(), nullptr);
     EXPECT_TRUE (app.pumpUntil ([&] { return tab (AppBar::programTab).isLit(); }));
 }
 
@@ -109,8 +109,8 @@ TEST_F (StartUp, TheScanFindsTheInstrumentBehindAnotherPairOfPorts)
     app.start();
 
     ASSERT_TRUE (app.pumpUntil ([&] { return app.engine().portScanFlag.load(); }, 3000)) << "the scan starts";
-    EXPECT_NE (app.mainComp().getAboutPanel(), nullptr);
-    ASSERT_TRUE (app.pumpUntil ([&] { return app.mainComp().getAboutPanel() == nullptr; }, 10000));
+    EXPECT_NE (app.mainComp().screen<AboutPanel>(), nullptr);
+    ASSERT_TRUE (app.pumpUntil ([&] { return app.mainComp().screen<AboutPanel>() == nullptr; }, 10000));
     EXPECT_FALSE (app.engine().portScanFlag.load());
     EXPECT_TRUE (app.engine().instrumentIdentified.load());
     EXPECT_EQ (app.devices().openInputCount (zerva.inputId), 1);
@@ -146,7 +146,7 @@ TEST_F (StartUp, NotConnectedIsClickedAwayIntoProgramModeOffLine)
     app.screenshot ("start-up", "NOT CONNECTED! over the about panel");
 
     app.click (*scan);
-    ASSERT_TRUE (app.pumpUntil ([&] { return app.mainComp().getAboutPanel() == nullptr; }));
+    ASSERT_TRUE (app.pumpUntil ([&] { return app.mainComp().screen<AboutPanel>() == nullptr; }));
     EXPECT_EQ (app.find<MIDI_scan>(), nullptr);
     EXPECT_FALSE (app.engine().portScanFlag.load());
     EXPECT_TRUE (app.pumpUntil ([&] { return tab (AppBar::programTab).isLit(); }));
@@ -177,7 +177,7 @@ TEST_F (StartUp, TheWindowOpensOnTheStartUpPictureAndTheEditorIsBuiltBehindIt)
     ASSERT_TRUE (app.pumpUntil ([&] { return session.isRunning(); }, 10000));
     auto* main = window->getMainComp();
     ASSERT_NE (main, nullptr);
-    auto* about = main->getAboutPanel();
+    auto* about = main->screen<AboutPanel>();
     ASSERT_NE (about, nullptr);
     EXPECT_TRUE (about->startUpPanel);
     EXPECT_EQ (about->getScreenBounds(), picturePlace) << "the start-up panel takes the picture's place";
@@ -323,7 +323,7 @@ namespace
             if (auto* main = window != nullptr ? window->getMainComp() : nullptr)
             {
                 ++editorPaints;
-                panelPaints += main->getAboutPanel() != nullptr ? 1 : 0;
+                panelPaints += main->screen<AboutPanel>() != nullptr ? 1 : 0;
             }
         }
 
@@ -371,7 +371,7 @@ TEST_F (StartUp, AClickOnTheStartUpPictureClosesThePanelOnceTheEditorIsBuilt)
             ASSERT_TRUE (app.pumpUntil ([&] { return session.isRunning(); }, 10000));
             auto* main = window->getMainComp();
             ASSERT_NE (main, nullptr);
-            EXPECT_TRUE (app.pumpUntil ([&] { return main->getAboutPanel() == nullptr; }, 5000))
+            EXPECT_TRUE (app.pumpUntil ([&] { return main->screen<AboutPanel>() == nullptr; }, 5000))
                 << "the start-up panel closed by the click on its picture";
             EXPECT_TRUE (app.pumpUntil ([&] { return main->getAppBar().tab (AppBar::programTab).isLit(); }))
                 << "into Program mode, as a click on the panel does";
@@ -385,7 +385,7 @@ TEST_F (StartUp, AClickOnTheStartUpPictureClosesThePanelOnceTheEditorIsBuilt)
                 EXPECT_TRUE (app.pumpUntil (
                     [&]
                     {
-                        for (const auto* slot : main->getMixer()->channelHeader.slots)
+                        for (const auto* slot : main->screen<ChMixerComp>()->channelHeader.slots)
                             if (slot->numberText != "0001" || slot->nameLine1 != "Program 1")
                                 return false;
                         return true;
@@ -435,7 +435,7 @@ TEST_F (StartUp, AClickWhileTheEditorIsMadeOpensProgramModeWithoutThePanelShownF
     EXPECT_TRUE (processorMadeBeforeClick) << "the click came while the editor was made";
     auto* main = window->getMainComp();
     ASSERT_NE (main, nullptr);
-    EXPECT_TRUE (app.pumpUntil ([&] { return main->getAboutPanel() == nullptr; }, 3000));
+    EXPECT_TRUE (app.pumpUntil ([&] { return main->screen<AboutPanel>() == nullptr; }, 3000));
     EXPECT_TRUE (app.pumpUntil ([&] { return main->getAppBar().tab (AppBar::programTab).isLit(); }));
     app.pumpFor (100);
     EXPECT_TRUE (app.pumpUntil ([&] { return watch.editorPaints > 0; })) << "the editor painted";
@@ -465,7 +465,7 @@ TEST_F (StartUp, ALargeSetupBankArrivesWholeAndIsLeftAsItWas)
 
     startInProgramMode();
     clickTab (AppBar::multiTab);
-    auto* selector = app.mainComp().getSetupSelector();
+    auto* selector = app.mainComp().screen<StpSelClass>();
     ASSERT_TRUE (app.pumpUntil ([&] { return selector != nullptr && selector->isShowing(); }));
     app.click (*selector->bankButton (StpSelClass::allBanks));
     ASSERT_TRUE (app.pumpUntil ([&] { return selector->bankButton (StpSelClass::allBanks)->isLit(); }));
@@ -485,13 +485,15 @@ TEST_F (StartUp, ALargeSetupBankArrivesWholeAndIsLeftAsItWas)
 TEST_F (StartUp, AClickOnTheStartUpPanelAtOnceOpensProgramMode)
 {
     app.start();
-    auto* about = app.mainComp().getAboutPanel();
+    auto* about = app.mainComp().screen<AboutPanel>();
     ASSERT_NE (about, nullptr);
     ASSERT_TRUE (about->startUpPanel);
     app.click (*about);
     ASSERT_TRUE (app.pumpUntil (
-        [&]
-        { return app.mainComp().getAboutPanel() == nullptr && app.mainComp().isOpen (ScreenCode::programSelector); }));
+        [&] {
+            return app.mainComp().screen<AboutPanel>() == nullptr &&
+                   app.mainComp().isOpen (ScreenCode::programSelector);
+        }));
     EXPECT_TRUE (app.pumpUntil ([&] { return tab (AppBar::programTab).isLit(); }));
     app.screenshot ("start-up", "Program mode after a click on the start-up panel at once");
 }

@@ -15,7 +15,7 @@ TEST_F (StrandedInput, AClickTheXLibraryQueuedDuringAnotherCallIsHandledWithoutF
 {
     startInProgramMode();
     clickTab (AppBar::aboutTab);
-    auto* about = app.mainComp().getAboutPanel();
+    auto* about = app.mainComp().screen<AboutPanel>();
     ASSERT_NE (about, nullptr);
     ASSERT_TRUE (app.pumpUntil ([&] { return about->isShowing(); }));
 
@@ -25,7 +25,7 @@ TEST_F (StrandedInput, AClickTheXLibraryQueuedDuringAnotherCallIsHandledWithoutF
     // own X calls do: the click now sits in the X library's queue and the socket is empty.
     juce::Desktop::getMousePosition();
 
-    EXPECT_TRUE (app.pumpUntil ([&] { return app.mainComp().getAboutPanel() == nullptr; }, 3000))
+    EXPECT_TRUE (app.pumpUntil ([&] { return app.mainComp().screen<AboutPanel>() == nullptr; }, 3000))
         << "the click waits in the queue for the next input";
     EXPECT_TRUE (tab (AppBar::programTab).isLit());
     app.screenshot ("start-up", "a click the X library had queued closes the about panel at once");

@@ -20,7 +20,7 @@ protected:
     void startInProgramMode()
     {
         app.start();
-        ASSERT_TRUE (app.pumpUntil ([&] { return app.mainComp().getAboutPanel() == nullptr; }, 5000))
+        ASSERT_TRUE (app.pumpUntil ([&] { return app.mainComp().screen<AboutPanel>() == nullptr; }, 5000))
             << "the start-up panel stays";
         ASSERT_TRUE (app.waitUntilNothingIsModal());
         ASSERT_TRUE (app.pumpUntil ([&] { return tab (AppBar::programTab).isLit(); }));

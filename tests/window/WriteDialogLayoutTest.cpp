@@ -64,8 +64,8 @@ protected:
             return nullptr;
         app.click (*write);
         EXPECT_TRUE (
-            app.pumpUntil ([&] { return main.getWriteDialog() != nullptr && main.getWriteDialog()->isShowing(); }));
-        return main.getWriteDialog();
+            app.pumpUntil ([&] { return main.screen<WriteSnd>() != nullptr && main.screen<WriteSnd>()->isShowing(); }));
+        return main.screen<WriteSnd>();
     }
 
     void expectInPlace (const WriteRequest& request)
@@ -157,5 +157,5 @@ TEST_F (WriteDialogLayout, TheStatusLineStandsClearOfTheListAndTheButtons)
     ASSERT_TRUE (app.pumpUntil ([&] { return dialog->getMessageText().startsWith ("Reading back"); }, 10000));
     expectClear ("the status line tells the read-back");
     app.instrument().setReplyDelay (0);
-    EXPECT_TRUE (app.pumpUntil ([&] { return app.mainComp().getWriteDialog() == nullptr; }, 20000));
+    EXPECT_TRUE (app.pumpUntil ([&] { return app.mainComp().screen<WriteSnd>() == nullptr; }, 20000));
 }
