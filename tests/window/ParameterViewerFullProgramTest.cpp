@@ -79,7 +79,15 @@ TEST_F (ParameterViewerOnAFullProgram, ShowsAndEditsTheRowsOfTheTableBehindTheLa
     // The program lies in the bank, and the player selects it on the instrument.
     app.engine().qor.programBank->store.replaceObject (program, fullProgram());
     app.instrument().playProgramChange (channel, program);
-    ASSERT_TRUE (app.pumpUntil ([&] { return buffer().vptBlockSize() >= 20; })) << "the program never arrived";
+    // The channel's buffer already holds a program with a table: wait for this one by its name.
+    ASSERT_TRUE (app.pumpUntil (
+        [&]
+        {
+            const auto data = buffer().getProgramData();
+            return data.getSize() > 11 &&
+                   juce::String::fromUTF8 (static_cast<const char*> (data.getData()), 11) == "Full Layers";
+        }))
+        << "the program never arrived";
 
     // The channel's name slot in the mixer band opens its selector, and INFO there the viewer.
     auto& main = app.mainComp();
