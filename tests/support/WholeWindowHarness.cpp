@@ -281,6 +281,30 @@ void WholeWindowHarness::type (const juce::String& text)
 }
 
 //==============================================================================
+juce::AlertWindow* WholeWindowHarness::waitForNotice (const char* file, int line)
+{
+    juce::AlertWindow* shown = nullptr;
+    pumpUntil (
+        [&]
+        {
+            shown = find<juce::AlertWindow>();
+            return shown != nullptr;
+        },
+        5000, file, line);
+    return shown;
+}
+
+bool WholeWindowHarness::dismissNotice (juce::AlertWindow& box, const char* file, int line)
+{
+    auto* ok = find<juce::TextButton> (
+        [&] (juce::TextButton& b)
+        { return b.getButtonText() == "OK" && b.findParentComponentOfClass<juce::AlertWindow>() == &box; });
+    if (ok == nullptr)
+        return false;
+    click (*ok);
+    return pumpUntil ([&] { return find<juce::AlertWindow>() == nullptr; }, 5000, file, line);
+}
+
 bool WholeWindowHarness::pumpUntil (const std::function<bool()>& condition, int timeoutMs, const char* file, int line)
 {
     return ::pumpUntil (condition, timeoutMs, file, line);

@@ -129,6 +129,12 @@ public:
     // something did not happen.
     void pumpFor (int milliseconds);
 
+    // The message box that tells a problem, once it shows; null (and a failure at the caller's
+    // place) when none comes.
+    juce::AlertWindow* waitForNotice (const char* file = __builtin_FILE(), int line = __builtin_LINE());
+    // The box's OK button, clicked as the player does; whether the box then went.
+    bool dismissNotice (juce::AlertWindow& box, const char* file = __builtin_FILE(), int line = __builtin_LINE());
+
     // Pumps until no modal panel (the start-up about panel, a dialog) holds the input.
     bool waitUntilNothingIsModal (int timeoutMs = 5000, const char* file = __builtin_FILE(),
                                   int line = __builtin_LINE());

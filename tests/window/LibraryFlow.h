@@ -75,29 +75,14 @@ protected:
     }
 
     // The message box that tells a file problem, once it shows.
-    juce::AlertWindow* waitForNotice()
-    {
-        juce::AlertWindow* shown = nullptr;
-        app.pumpUntil (
-            [&]
-            {
-                shown = app.find<juce::AlertWindow>();
-                return shown != nullptr;
-            });
-        return shown;
-    }
+    juce::AlertWindow* waitForNotice() { return app.waitForNotice(); }
 
     // Its OK button, clicked as the player does, and the box gone.
     void dismissNotice()
     {
         auto* notice = waitForNotice();
         ASSERT_NE (notice, nullptr);
-        auto* ok = app.find<juce::TextButton> (
-            [&] (juce::TextButton& b)
-            { return b.getButtonText() == "OK" && b.findParentComponentOfClass<juce::AlertWindow>() == notice; });
-        ASSERT_NE (ok, nullptr);
-        app.click (*ok);
-        ASSERT_TRUE (app.pumpUntil ([&] { return app.find<juce::AlertWindow>() == nullptr; }));
+        ASSERT_TRUE (app.dismissNotice (*notice));
     }
 
     WholeWindowHarness app;

@@ -37,13 +37,8 @@ TEST (LongPathNotice, AHomeFolderWithALongPathIsToldWithEveryLineInsideTheBox)
     const ScopedFileSystemCalls noNewFiles (readOnly);
     app.start();
 
-    juce::AlertWindow* box = nullptr;
-    ASSERT_TRUE (app.pumpUntil (
-        [&]
-        {
-            box = app.find<juce::AlertWindow>();
-            return box != nullptr;
-        }));
+    auto* box = app.waitForNotice();
+    ASSERT_NE (box, nullptr);
     const auto full = box->getDescription().fromFirstOccurrenceOf (box->getName() + ". ", false, false);
     ASSERT_TRUE (full.contains (programFolder().getFullPathName())) << full;
     const auto shown = shownMessage (*box);
@@ -65,10 +60,5 @@ TEST (LongPathNotice, AHomeFolderWithALongPathIsToldWithEveryLineInsideTheBox)
 
     app.screenshot ("file safety", "a home folder with a long path that takes no file, told at start");
 
-    auto* ok = app.find<juce::TextButton> (
-        [&] (juce::TextButton& b)
-        { return b.getButtonText() == "OK" && b.findParentComponentOfClass<juce::AlertWindow>() == box; });
-    ASSERT_NE (ok, nullptr);
-    app.click (*ok);
-    ASSERT_TRUE (app.pumpUntil ([&] { return app.find<juce::AlertWindow>() == nullptr; }));
+    ASSERT_TRUE (app.dismissNotice (*box));
 }

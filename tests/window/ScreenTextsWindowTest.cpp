@@ -165,13 +165,8 @@ TEST (StartNotice, ALongListOfUnreadFilesStaysInsideTheWindowWithItsSignBesideTh
     }
     app.start();
 
-    juce::AlertWindow* box = nullptr;
-    ASSERT_TRUE (app.pumpUntil (
-        [&]
-        {
-            box = app.find<juce::AlertWindow>();
-            return box != nullptr;
-        }));
+    auto* box = app.waitForNotice();
+    ASSERT_NE (box, nullptr);
     for (const auto& file : { settingsFile(), favoritesFile(), portsFile(), programDataFile(), setupDataFile() })
         EXPECT_TRUE (box->getDescription().contains (file.getFullPathName())) << file.getFileName();
 
@@ -187,10 +182,5 @@ TEST (StartNotice, ALongListOfUnreadFilesStaysInsideTheWindowWithItsSignBesideTh
         << "the sign reaches into the text";
     app.screenshot ("file safety", "five files left unread, told at start inside the window");
 
-    auto* ok = app.find<juce::TextButton> (
-        [&] (juce::TextButton& b)
-        { return b.getButtonText() == "OK" && b.findParentComponentOfClass<juce::AlertWindow>() == box; });
-    ASSERT_NE (ok, nullptr);
-    app.click (*ok);
-    ASSERT_TRUE (app.pumpUntil ([&] { return app.find<juce::AlertWindow>() == nullptr; }));
+    ASSERT_TRUE (app.dismissNotice (*box));
 }
