@@ -19,7 +19,6 @@ class ContainerClass;
 class i_Control final : public juce::Component,
                         public juce::ChangeListener,
                         public stsbutListener,
-                        public juce::ChangeBroadcaster,
                         public Screen
 {
 public:
