@@ -67,6 +67,8 @@ TEST_F (ProcessorEditor, ClosingTheEditorKeepsTheInstrumentConnectedAndWritesNot
     EXPECT_FALSE (programDataFile().exists());
 
     // The instrument is still reached, and the host's MIDI still finds no editor left behind.
+    // Each editor asked the instrument who it is; that exchange ends first.
+    ASSERT_TRUE (waitUntilQuiet (zerva, engine()));
     EXPECT_NE (sentAfter ([&] { p.setParameterValue (10, 3); }), "");
     juce::AudioBuffer<float> audio (0, 16);
     juce::MidiBuffer midi;

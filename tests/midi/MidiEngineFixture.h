@@ -13,14 +13,39 @@ inline juce::String sentWhile (SimulatedZerva& zerva, MidiCntrState& engine, con
 {
     zerva.clearReceived();
     send();
-    // A marker that always goes out tells when everything before it has arrived.
+    // A marker that always goes out tells when everything before it has arrived; what arrives
+    // after it was sent later, by something else.
     engine.sendNoteOff (16, 127);
+    const juce::String marker ("8F7F00");
+    const auto markerHeard = [&]
+    {
+        for (const auto& m : zerva.received())
+            if (hexOf (m) == marker)
+                return true;
+        return false;
+    };
+    pumpUntil (markerHeard, 5000);
     juce::StringArray sent;
-    pumpUntil ([&] { return !zerva.received().empty() && hexOf (zerva.received().back()) == "8F7F00"; }, 5000);
     for (const auto& m : zerva.received())
+    {
+        if (hexOf (m) == marker)
+            break;
         sent.add (hexOf (m));
-    sent.removeString ("8F7F00");
+    }
     return sent.joinIntoString (" ");
+}
+
+// Lets an exchange already under way run out (an identity request, the requests its answer
+// leads to), so that what is sent next is the test's alone.
+inline bool waitUntilQuiet (SimulatedZerva& zerva, MidiCntrState& engine)
+{
+    for (int round = 0; round < 20; ++round)
+    {
+        zerva.waitUntilHeard();
+        if (sentWhile (zerva, engine, [] {}).isEmpty())
+            return true;
+    }
+    return false;
 }
 
 // An engine started on loopback devices with a simulated instrument behind "Zerva USB MIDI".
