@@ -78,15 +78,14 @@ PreparedBank prepareBank (int typeCode)
     // The records' begin tags are looked for in each stretch of the file as it is read, while
     // its bytes are still in the cache: looked for afterwards, the whole file is read again.
     BytePairScan::StretchedFind tags ((uint8_t) format->beginPrefix[8], (uint8_t) format->beginPrefix[9]);
-    auto read = readLargeFile (bank.userFile, entry->maximumFileSize,
+    auto read = readWholeFile (bank.userFile, entry->maximumFileSize,
                                [&tags] (const uint8_t* bytes, size_t from, size_t to) { tags.look (bytes, from, to); });
-    if (read.status == FileReadStatus::ok && read.bytes != nullptr)
+    if (read.status == FileReadStatus::ok && !read.bytes.isEmpty())
     {
-        const auto* data = static_cast<const uint8_t*> (read.bytes->getData());
-        const auto size = read.bytes->getSize();
+        const auto* data = static_cast<const uint8_t*> (read.bytes.getData());
+        const auto size = read.bytes.getSize();
         const auto candidates = tags.all (data, size);
-        auto image =
-            ObjStore::indexInPlace (typeCode, data, size, std::move (read.bytes), format->maximumId, candidates);
+        auto image = ObjStore::indexInPlace (typeCode, data, size, nullptr, format->maximumId, candidates);
         BankImage::Index found{ std::move (image.offsets), std::move (image.recordEnds) };
         const auto checked = BankImage::check (*format, data, size, found);
         if (checked.verdict != BankImage::Verdict::unreadable)
@@ -95,6 +94,9 @@ PreparedBank prepareBank (int typeCode)
             image.offsets = std::move (found.offsets);
             image.recordEnds = std::move (found.recordEnds);
             image.fileAsRead = read.stamp;
+            // The bytes were read for this bank alone: its store keeps them as its own (the block
+            // moves, its bytes stay where they are), and its first edit copies nothing.
+            image.bytesOfItsOwn = std::move (read.bytes);
             bank.image = std::move (image);
             bank.fromUserFile = true;
             if (checked.verdict == BankImage::Verdict::partlyReadable)

@@ -165,9 +165,17 @@ void ObjStore::adoptIndexed (int code, IndexedImage image, int maximumId)
     if (format == nullptr || image.data == nullptr || image.size == 0)
         return;
 
-    owner = std::move (image.owner);
-    bytes = static_cast<const uint8_t*> (image.data);
-    byteCount = image.size;
+    if (image.bytesOfItsOwn.getData() == image.data && image.bytesOfItsOwn.getSize() >= image.size)
+    {
+        storage = std::move (image.bytesOfItsOwn);
+        adoptStorage (image.size);
+    }
+    else
+    {
+        owner = std::move (image.owner);
+        bytes = static_cast<const uint8_t*> (image.data);
+        byteCount = image.size;
+    }
     offsets = std::move (image.offsets);
     recordEnds = std::move (image.recordEnds);
     fileAsRead = image.fileAsRead;

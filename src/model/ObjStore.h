@@ -26,10 +26,9 @@ public:
     void parseImage (int typeCode, juce::MemoryBlock image, int maximumId);
 
     // The same for an image that stays where it lies (a factory image compiled into the
-    // program, a user bank file read whole once): nothing is copied at load. The store
-    // takes a copy of its own when the first object is stored, and reads the bytes in place
-    // until then. owner keeps the bytes alive for as long as the store reads them (empty for
-    // bytes that live as long as the program).
+    // program): nothing is copied at load. The store takes a copy of its own when the first
+    // object is stored, and reads the bytes in place until then. owner keeps the bytes alive for as long as the store
+    // reads them (empty for bytes that live as long as the program).
     void parseImageInPlace (int typeCode, const void* data, size_t size, std::shared_ptr<const void> owner,
                             int maximumId);
 
@@ -40,6 +39,9 @@ public:
         const void* data = nullptr;
         size_t size = 0;
         std::shared_ptr<const void> owner;
+        // Set instead of owner when the bytes were read for this store alone (a user file): the
+        // store keeps the block as its own room, so that its first change copies nothing.
+        juce::MemoryBlock bytesOfItsOwn;
         std::vector<int> offsets;
         std::vector<int> recordEnds;
         FileStamp fileAsRead; // the user file the bytes were read from, as it was then

@@ -283,56 +283,27 @@ bool readWhole (FileOpening& opening, void* destination, const StretchRead& look
     return true;
 }
 
-namespace
-{
-    // Opens and reads a whole file into the room that roomFor (content, size) makes in content
-    // for its bytes, once their number is known.
-    template <typename Content, typename RoomFor>
-    Content readWholeInto (const juce::File& file, juce::int64 maximumSize, const StretchRead& lookAtStretch,
-                           RoomFor roomFor)
-    {
-        auto opening = openFileForReading (file, maximumSize);
-        Content content;
-        content.status = opening.status;
-        content.error = opening.error;
-        if (opening.status != FileReadStatus::ok)
-            return content;
-        content.stamp = opening.stamp;
-        if (opening.size == 0)
-            return content;
-
-        void* room = roomFor (content, (size_t) opening.size);
-        if (room == nullptr || !readWhole (opening, room, lookAtStretch))
-        {
-            content.status = FileReadStatus::unreadable;
-            content.error = room == nullptr ? "there is no memory left to read it" : "it could be read only in part";
-            content.bytes = {};
-            content.stamp = {};
-        }
-        return content;
-    }
-} // namespace
-
 FileContent readWholeFile (const juce::File& file, juce::int64 maximumSize, const StretchRead& lookAtStretch)
 {
-    return readWholeInto<FileContent> (file, maximumSize, lookAtStretch,
-                                       [] (FileContent& content, size_t bytes)
-                                       {
-                                           content.bytes.setSize (bytes, false);
-                                           return content.bytes.getData();
-                                       });
-}
+    auto opening = openFileForReading (file, maximumSize);
+    FileContent content;
+    content.status = opening.status;
+    content.error = opening.error;
+    if (opening.status != FileReadStatus::ok)
+        return content;
+    content.stamp = opening.stamp;
+    if (opening.size == 0)
+        return content;
 
-LargeFileContent readLargeFile (const juce::File& file, juce::int64 maximumSize, const StretchRead& lookAtStretch)
-{
-    return readWholeInto<LargeFileContent> (file, maximumSize, lookAtStretch,
-                                            [] (LargeFileContent& content, size_t bytes) -> void*
-                                            {
-                                                auto block = std::make_shared<juce::MemoryBlock> (bytes);
-                                                auto* room = block->getData();
-                                                content.bytes = std::move (block);
-                                                return room;
-                                            });
+    content.bytes.setSize ((size_t) opening.size, false);
+    if (!readWhole (opening, content.bytes.getData(), lookAtStretch))
+    {
+        content.status = FileReadStatus::unreadable;
+        content.error = "it could be read only in part";
+        content.bytes = {};
+        content.stamp = {};
+    }
+    return content;
 }
 
 juce::File temporaryFileFor (const juce::File& target)

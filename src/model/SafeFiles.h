@@ -98,17 +98,6 @@ struct FileContent
 // end gives the status unreadable and no bytes.
 FileContent readWholeFile (const juce::File& file, juce::int64 maximumSize, const StretchRead& lookAtStretch = {});
 
-// The same for a file that can run to tens of megabytes (a bank), in a block that whoever keeps
-// the bytes shares instead of copying: no bytes for an empty file.
-struct LargeFileContent
-{
-    FileReadStatus status = FileReadStatus::missing;
-    juce::String error;
-    std::shared_ptr<const juce::MemoryBlock> bytes;
-    FileStamp stamp;
-};
-LargeFileContent readLargeFile (const juce::File& file, juce::int64 maximumSize, const StretchRead& lookAtStretch = {});
-
 // The settings, ports and favourites files are well under a kilobyte; anything near this size
 // is not one of ours and is never read.
 constexpr juce::int64 smallFileLimit = 64 * 1024;

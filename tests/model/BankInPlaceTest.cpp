@@ -8,8 +8,8 @@
 #include "support/BankImageBuilder.h"
 #include "support/TempHome.h"
 
-// Banks are read where they lie (the images compiled into the program, the one read of each
-// user file) and copied only when an object is stored in them.
+// The images compiled into the program are read where they lie and copied only when an object is
+// stored in them; a user file is read once, into bytes its bank keeps as its own.
 namespace
 {
     juce::MemoryBlock imageOf (const ObjStore& store)
@@ -101,7 +101,7 @@ TEST (BanksInPlace, AUserFileIsReadOnceAndReplacedOnlyWhenItsBankChanged)
     const auto file = loadProgramsFrom (qor, original);
     ASSERT_EQ (fileBytes (file), original);
     auto& store = qor.programBank->store;
-    ASSERT_TRUE (store.readsInPlace());
+    EXPECT_FALSE (store.readsInPlace()) << "the bytes read are the bank's own";
     EXPECT_EQ (store.objectName (2), "Two                 ");
 
     // Unchanged, the file is not written at all.
@@ -113,7 +113,6 @@ TEST (BanksInPlace, AUserFileIsReadOnceAndReplacedOnlyWhenItsBankChanged)
     // A stored object changes the store's copy, never the file, until the save.
     const auto record = BankImageBuilder::namedRecord ("Received", 500, 0x33);
     store.replaceObject (5, record);
-    EXPECT_FALSE (store.readsInPlace());
     EXPECT_EQ (fileBytes (file), original);
 
     EXPECT_TRUE (qor.writeUserBanks().isEmpty());
@@ -188,7 +187,7 @@ TEST (BanksReadAtStart, EachBankComesFromItsOwnReadAsAReadOfItsOwnWouldGiveIt)
     for (const auto& c : cases)
     {
         const auto& store = qor.bankFor (c.type)->store;
-        EXPECT_TRUE (store.readsInPlace()) << c.type;
+        EXPECT_EQ (store.readsInPlace(), c.source != Source::userFile) << c.type;
         EXPECT_TRUE (imageOf (store) == c.expected) << c.type;
         EXPECT_EQ (store.isChanged(), c.source == Source::factoryToBeSaved) << c.type;
     }
@@ -198,8 +197,8 @@ TEST (BanksReadAtStart, EachBankComesFromItsOwnReadAsAReadOfItsOwnWouldGiveIt)
     EXPECT_FALSE (qor.fileProblems.mayWrite (keyMapDataFile()));
     EXPECT_EQ (qor.programBank->store.objectName (2), "Two                 ");
 
-    // The large bank indexes as the factory image it holds, and takes a copy of its own when an
-    // object is stored, which the next save writes.
+    // The large bank indexes as the factory image it holds, and an object stored in it goes into
+    // the bytes read, which the next save writes.
     auto& setupStore = qor.setupBank->store;
     QorClass factory;
     factory.createModelObjects();

@@ -222,7 +222,7 @@ TEST_F (SafeFiles, ReadsRefuseWhatIsNotAWholeFileOfItsKind)
     }
 }
 
-// Large files are read in stretches by several threads: every byte lands where it belongs, whatever
+// Large files are read in stretches: every byte lands where it belongs, whatever
 // the size's remainder, and a file cut short after it was opened is never taken as whole.
 TEST_F (SafeFiles, LargeFilesAreReadWholeOrNotAtAll)
 {
@@ -267,8 +267,7 @@ TEST_F (SafeFiles, LargeFilesAreReadWholeOrNotAtAll)
         EXPECT_EQ (shown.size() > 1, size > (8u << 20)) << "a large file is read in stretches";
     }
 
-    // A look that fails, on whichever reading thread, fails the read once every thread has
-    // stopped; the file reads as before afterwards.
+    // A look that fails fails the read; the file reads as before afterwards.
     {
         const auto bytes = pattern ((17 << 20) + 3, 5);
         ASSERT_TRUE (large.replaceWithData (bytes.getData(), bytes.getSize()));
@@ -288,39 +287,15 @@ TEST_F (SafeFiles, LargeFilesAreReadWholeOrNotAtAll)
     EXPECT_FALSE (readWhole (opening, destination.getData()));
 }
 
-// A bank's file is read into a block its keepers share; what it reads, or refuses, is what
-// readWholeFile does.
-TEST_F (SafeFiles, ALargeFileIsReadIntoABlockOfItsOwn)
+// An empty file is read, as a file there is: no bytes, and the stamp of what was read.
+TEST_F (SafeFiles, AnEmptyFileReadsAsNoBytesWithItsStamp)
 {
     const auto file = programFolderFile ("bank.dat");
-    for (const size_t size : { (size_t) 0, (size_t) 4508, (size_t) (2 << 20), (size_t) (17 << 20) + 3 })
-    {
-        const auto bytes = pattern (size, (uint8_t) (size + 1));
-        // JUCE deletes a file it is to fill with no bytes.
-        ASSERT_TRUE (size == 0 ? file.deleteFile() && file.create().wasOk()
-                               : file.replaceWithData (bytes.getData(), bytes.getSize()));
-        const auto read = readLargeFile (file, 1 << 30);
-        ASSERT_EQ (read.status, FileReadStatus::ok) << size;
-        EXPECT_TRUE (read.stamp.isKnown());
-        if (size == 0)
-        {
-            EXPECT_EQ (read.bytes, nullptr) << "an empty file has no bytes";
-            continue;
-        }
-        ASSERT_NE (read.bytes, nullptr) << size;
-        ASSERT_EQ (read.bytes->getSize(), size);
-        EXPECT_EQ (std::memcmp (read.bytes->getData(), bytes.getData(), size), 0) << size;
-    }
-
-    EXPECT_EQ (readLargeFile (programFolderFile ("none.dat"), 1 << 30).status, FileReadStatus::missing);
-    FaultyFileSystem fs;
-    fs.readError = EIO;
-    fs.readableBytes = 1000;
-    const ScopedFileSystemCalls faults (fs);
-    const auto partial = readLargeFile (file, 1 << 30);
-    EXPECT_EQ (partial.status, FileReadStatus::unreadable);
-    EXPECT_EQ (partial.bytes, nullptr);
-    EXPECT_FALSE (partial.stamp.isKnown());
+    ASSERT_TRUE (file.create().wasOk());
+    const auto read = readWholeFile (file, 1 << 30);
+    EXPECT_EQ (read.status, FileReadStatus::ok);
+    EXPECT_TRUE (read.stamp.isKnown());
+    EXPECT_TRUE (read.bytes.isEmpty());
 }
 
 TEST_F (SafeFiles, AFileWithoutReadPermissionIsUnreadable)
