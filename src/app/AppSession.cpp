@@ -4,6 +4,7 @@
 #include "DisplayOutput.h"
 #include "DraxonAudioProcessor.h"
 #include "FileProblemNotice.h"
+#include "MainComp.h"
 #include "MainWindow.h"
 #include "StrandedInputWake.h"
 
@@ -94,9 +95,10 @@ void AppSession::buildEditor()
 {
     if (processor != nullptr || ended || closing || mainWindow == nullptr)
         return;
-    // The start's one wait for its banks: every one is in before the processor opens its MIDI
-    // ports and before the editor, whose first screens list them, is made.
-    processor = std::make_unique<DraxonAudioProcessor> (std::move (banksBeingRead));
+    // The banks go on being read while the editor is made and painted behind its start-up
+    // panel; the editor waits for them once, where it first needs them.
+    processor = std::make_unique<DraxonAudioProcessor> (std::move (banksBeingRead),
+                                                        DraxonAudioProcessor::BanksIn::whenTheEditorNeedsThem);
     // The session writes the files itself, where it can tell the user what could not be written.
     processor->savesFilesWhenDestroyed = false;
     paintFallback = nullptr;
@@ -124,6 +126,10 @@ void AppSession::finishStartUp()
         return;
     startUpFinished = true;
     paintFallback = nullptr;
+    // The banks are in before the start's files are told, so that theirs are among them.
+    if (auto* editor = mainWindow != nullptr ? mainWindow->getMainComp() : nullptr)
+        editor->startUpBanksNeeded();
+    processor->getEngine().installStartUpBanks();
     // One box tells every file of the start that could not be read.
     notice->tellUnread (processor->getEngine().getFileProblems().atStart());
 }

@@ -48,7 +48,7 @@ namespace
     }
 } // namespace
 
-DraxonAudioProcessor::DraxonAudioProcessor (std::unique_ptr<StartUpBankReads> banksBeingRead)
+DraxonAudioProcessor::DraxonAudioProcessor (std::unique_ptr<StartUpBankReads> banksBeingRead, BanksIn banksIn)
     : juce::AudioProcessor (BusesProperties()
                                 .withInput ("Input", juce::AudioChannelSet::stereo(), false)
                                 .withOutput ("Output", juce::AudioChannelSet::stereo(), false))
@@ -56,7 +56,7 @@ DraxonAudioProcessor::DraxonAudioProcessor (std::unique_ptr<StartUpBankReads> ba
     // The value controls draw their knobs and slider thumbs from these; the panel and frame
     // sets of the skin load themselves when first drawn.
     engine.skinImages.loadImages();
-    engine.initialise (std::move (banksBeingRead));
+    engine.initialise (std::move (banksBeingRead), banksIn == BanksIn::whenTheEditorNeedsThem);
     parameterCount = engine.controlMap.size();
     loadArrangementBank();
 }

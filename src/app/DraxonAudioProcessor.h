@@ -15,9 +15,18 @@ public:
     static constexpr int defaultEditorWidth = 1028;
     static constexpr int defaultEditorHeight = 730;
 
+    // When the start-up banks go into their stores: a host's processor has them in once made;
+    // the application's editor installs them where it first needs them, and is shown meanwhile.
+    enum class BanksIn
+    {
+        atOnce,
+        whenTheEditorNeedsThem
+    };
+
     // Reads the settings and the banks; the banks' reads the application began sooner are taken
     // over (a host's processor begins its own).
-    explicit DraxonAudioProcessor (std::unique_ptr<StartUpBankReads> banksBeingRead = nullptr);
+    explicit DraxonAudioProcessor (std::unique_ptr<StartUpBankReads> banksBeingRead = nullptr,
+                                   BanksIn banksIn = BanksIn::atOnce);
     ~DraxonAudioProcessor() override;
 
     MidiCntrState& getEngine() noexcept { return engine; }

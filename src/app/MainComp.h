@@ -99,6 +99,10 @@ public:
     // screen, the playing mode left alone; the FX chain selector's mode; the written object).
     void openScreen (int screenCode, const ScreenArgs& args = {});
     void closeScreen (int screenCode, const ScreenArgs& args = {});
+    // The start-up banks in place, waited for if they are still being read: before any screen
+    // but the about panel opens, and before the start's files are told. Once in, the ports are
+    // open and the instrument is asked who it is.
+    void startUpBanksNeeded();
     // Where screens go now.
     ScreenStage stage() const;
 

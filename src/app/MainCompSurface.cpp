@@ -42,7 +42,9 @@ void MainComp::buildSurface()
     footer->addChangeListener (this);
     playerFocusKeeper = std::make_unique<PlayerFocusKeeper> (*this, footer->keyPlayer);
 
-    engine.sendIdentityRequest();
+    // The ports open with the banks: an editor shown before them asks once they are in.
+    if (engine.startUpBanksInstalled())
+        engine.sendIdentityRequest();
     surfaceBuilt = true;
 
     host.make (ScreenCode::mixer);

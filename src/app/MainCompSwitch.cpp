@@ -10,6 +10,15 @@ void MainComp::openScreen (int screenCode, const ScreenArgs& args) { switchScree
 
 void MainComp::closeScreen (int screenCode, const ScreenArgs& args) { switchScreen (screenCode, false, args); }
 
+void MainComp::startUpBanksNeeded()
+{
+    auto& engine = audioProcessor.getEngine();
+    if (!engine.installStartUpBanks())
+        return;
+    engine.sendIdentityRequest();
+    updateChannelControls();
+}
+
 void MainComp::switchScreen (int screenCode, bool show, const ScreenArgs& args)
 {
     auto close = [this, &args] (int code)
@@ -39,6 +48,8 @@ void MainComp::switchScreen (int screenCode, bool show, const ScreenArgs& args)
 
     if (show)
     {
+        if (screenCode != ScreenCode::about)
+            startUpBanksNeeded();
         beforeOpening (screenCode, args);
         auto& screen = host.make (screenCode, args);
         host.setOpen (screenCode, true);

@@ -85,12 +85,11 @@ MidiCntrState::~MidiCntrState()
     inputMuteTimer.stop();
 }
 
-void MidiCntrState::initialise (std::unique_ptr<StartUpBankReads> banksBeingRead)
+void MidiCntrState::initialise (std::unique_ptr<StartUpBankReads> reads, bool banksLater)
 {
     // The banks are read and indexed on other threads while the settings load, unless the
     // application began reading them sooner.
-    if (banksBeingRead == nullptr)
-        banksBeingRead = std::make_unique<StartUpBankReads>();
+    banksBeingRead = reads != nullptr ? std::move (reads) : std::make_unique<StartUpBankReads>();
 
     noteTable.clear();
     for (int note = 0; note < 128; ++note)
@@ -115,19 +114,26 @@ void MidiCntrState::initialise (std::unique_ptr<StartUpBankReads> banksBeingRead
     applySavedChannel();
 
     controlMap.build();
+    applyOptions();
 
+    portHolder = std::make_unique<MidiPortHolder> (MidiDeviceBackend::current());
+    if (!banksLater)
+        installStartUpBanks();
+}
+
+bool MidiCntrState::installStartUpBanks()
+{
+    if (banksBeingRead == nullptr)
+        return false;
     // Every bank is in before a port opens: the input thread, which selects programs and writes
     // setup replies into the edit buffer, never meets one still being read.
     qor.loadStartUpBanks (std::move (banksBeingRead));
     for (int channel = 0; channel < QorClass::channelCount; ++channel)
         selectChannelProgram (1, channel);
-
-    portHolder = std::make_unique<MidiPortHolder> (MidiDeviceBackend::current());
     loadOrSavePorts (0);
     openSavedPort (true);
     openSavedPort (false);
-
-    applyOptions();
+    return true;
 }
 
 void MidiCntrState::resetChannelTables()
@@ -274,7 +280,9 @@ juce::Array<FileProblem> MidiCntrState::saveFilesAtShutdown()
         setDefaultSettings();
     if (const auto problem = writeSettingsFile())
         problems.add (*problem);
-    problems.addArray (qor.writeUserBanks());
+    // Banks never installed were never shown, so nothing in them changed.
+    if (startUpBanksInstalled())
+        problems.addArray (qor.writeUserBanks());
     return problems;
 }
 

@@ -42,8 +42,16 @@ public:
 
     // One-time start-up: settings, banks, setup 1 and program 1 on every channel. The banks are
     // read and indexed on threads of their own while the settings load: the reads given, begun
-    // sooner, or else reads begun here.
-    void initialise (std::unique_ptr<StartUpBankReads> banksBeingRead = nullptr);
+    // sooner, or else reads begun here. With banksLater, the banks stay with their reads, and
+    // the saved ports closed, until installStartUpBanks: an editor can be made and shown
+    // meanwhile.
+    void initialise (std::unique_ptr<StartUpBankReads> banksBeingRead = nullptr, bool banksLater = false);
+
+    // Installs the start-up banks, waiting for whatever is still being read; then selects each
+    // channel's program and opens the saved ports, so that the input thread never meets a bank
+    // still being read. True when it did so now, false when the banks were already in.
+    bool installStartUpBanks();
+    bool startUpBanksInstalled() const noexcept { return banksBeingRead == nullptr; }
 
     // Mode 0 loads the settings list from its file (a damaged one is set aside and the defaults
     // written in its place), mode 1 saves it: the entries this session changed over whatever
@@ -287,6 +295,8 @@ private:
     // Held for a whole program selection: the MIDI input thread selects programs too.
     juce::CriticalSection channelProgramLock;
     std::unique_ptr<MidiPortHolder> portHolder;
+    // The start-up banks' reads until they are installed.
+    std::unique_ptr<StartUpBankReads> banksBeingRead;
     juce::Array<stateListener*> stateListeners;
     OneShotTimer inputMuteTimer;
 

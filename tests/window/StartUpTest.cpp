@@ -1,10 +1,13 @@
 #include "WindowFlow.h"
 
+#include <atomic>
+
 #include "midi/PortsFile.h"
 #include "midi_dialogs/MIDI_scan.h"
 #include "format/ObjTypeCode.h"
 #include "model/FactoryImages.h"
 #include "model/FileLocations.h"
+#include "model/FileSystemCalls.h"
 #include "model/ObjStore.h"
 #include "panels/ChMixerComp.h"
 #include "selectors/StpSelClass.h"
@@ -327,7 +330,8 @@ namespace
             }
         }
 
-        int editorPaints = 0, panelPaints = 0;
+        // Read by a bank's reading thread too.
+        std::atomic<int> editorPaints{ 0 }, panelPaints{ 0 };
 
     private:
         juce::Component::SafePointer<MainWindow> window;
@@ -408,31 +412,59 @@ TEST_F (StartUp, AClickOnTheStartUpPictureClosesThePanelOnceTheEditorIsBuilt)
     }
 }
 
-// A click on the start-up picture while the editor is being made (after the processor) opens
+namespace
+{
+    // The file calls as they are, with one call made when the message thread first looks for
+    // one file.
+    class CallWhenLookedFor final : public FileSystemCalls
+    {
+    public:
+        CallWhenLookedFor (juce::File f, std::function<void()> c)
+            : file (std::move (f))
+            , call (std::move (c))
+        {
+        }
+
+        int stat (const char* path, struct stat* info) override
+        {
+            if (juce::MessageManager::existsAndIsCurrentThread() && file.getFullPathName() == path &&
+                !called.exchange (true))
+                call();
+            return FileSystemCalls::stat (path, info);
+        }
+
+    private:
+        const juce::File file;
+        const std::function<void()> call;
+        std::atomic<bool> called{ false };
+    };
+} // namespace
+
+// A click on the start-up picture while the processor and the editor are being made opens
 // Program mode as the editor shows, without the start-up panel shown first: the click goes
-// through the X server the moment the editor's making sends the identity request.
+// through the X server the moment the processor looks for its last file (the arrangement bank),
+// and the editor is made in the same turn of the message loop.
 TEST_F (StartUp, AClickWhileTheEditorIsMadeOpensProgramModeWithoutThePanelShownFirst)
 {
+    MainWindow* window = nullptr;
+    bool clicked = false, editorMadeBeforeClick = true;
+    CallWhenLookedFor clickThen (arrangementBankDataFile(),
+                                 [&]
+                                 {
+                                     clicked = true;
+                                     editorMadeBeforeClick = window->getMainComp() != nullptr;
+                                     const auto place = window->getContentComponent()->getScreenBounds().getCentre();
+                                     EXPECT_TRUE (XServerInput::click (place));
+                                 });
+    const ScopedFileSystemCalls calls (clickThen);
     SilentStartUp start (app.instrument());
     auto& session = start.session();
-    auto* window = start.window();
+    window = start.window();
     ASSERT_NE (window, nullptr);
     PanelPaintWatch watch (*window);
-    const auto place = window->getContentComponent()->getScreenBounds().getCentre();
-    bool clicked = false, processorMadeBeforeClick = false;
-    app.devices().setWhenProgramSends (
-        [&]
-        {
-            if (clicked)
-                return;
-            clicked = true;
-            processorMadeBeforeClick = session.hasReadItsFiles();
-            EXPECT_TRUE (XServerInput::click (place));
-        });
     ASSERT_TRUE (app.pumpUntil ([&] { return session.isRunning(); }, 10000));
-    app.devices().setWhenProgramSends (nullptr);
-    ASSERT_TRUE (clicked) << "the editor's making sent nothing";
-    EXPECT_TRUE (processorMadeBeforeClick) << "the click came while the editor was made";
+    ASSERT_TRUE (clicked) << "the processor looked for no arrangement bank";
+    EXPECT_FALSE (editorMadeBeforeClick) << "the click came before the editor was made";
     auto* main = window->getMainComp();
     ASSERT_NE (main, nullptr);
     EXPECT_TRUE (app.pumpUntil ([&] { return main->screen<AboutPanel>() == nullptr; }, 3000));
@@ -444,6 +476,93 @@ TEST_F (StartUp, AClickWhileTheEditorIsMadeOpensProgramModeWithoutThePanelShownF
         "start-up", "Program mode after a click on the start-up picture while the editor was made",
         window->createComponentSnapshot (window->getLocalBounds(), true, 1.0f));
     EXPECT_TRUE (session.shutDown());
+}
+
+namespace
+{
+    // The file calls as they are, except that the first read of one file waits (on its reading
+    // thread, at most 5 s) until ready says so, and notes what was so when it went on.
+    class ReadHeldUntil final : public FileSystemCalls
+    {
+    public:
+        ReadHeldUntil (juce::File f, std::function<bool()> r, std::function<void()> whenGoingOn)
+            : file (std::move (f))
+            , ready (std::move (r))
+            , goingOn (std::move (whenGoingOn))
+        {
+        }
+
+        int open (const char* path, int flags, mode_t mode) override
+        {
+            const int fd = FileSystemCalls::open (path, flags, mode);
+            if (fd >= 0 && file.getFullPathName() == path)
+                heldFd = fd;
+            return fd;
+        }
+
+        ssize_t read (int fd, void* buffer, size_t count) override
+        {
+            if (fd == heldFd.load() && !held.exchange (true))
+            {
+                const auto until = juce::Time::getMillisecondCounter() + 5000;
+                while (!ready() && juce::Time::getMillisecondCounter() < until)
+                    juce::Thread::sleep (5);
+                goingOn();
+            }
+            return FileSystemCalls::read (fd, buffer, count);
+        }
+
+    private:
+        const juce::File file;
+        const std::function<bool()> ready;
+        const std::function<void()> goingOn;
+        std::atomic<int> heldFd{ -1 };
+        std::atomic<bool> held{ false };
+    };
+} // namespace
+
+// The window shows the editor, its start-up panel up, while the banks are still being read: the
+// start waits for them after that paint, and no MIDI port opens before they are in (the
+// instrument's input thread would otherwise meet a bank being read).
+TEST_F (StartUp, TheEditorShowsWhileTheBanksAreStillBeingRead)
+{
+    const auto programs = BankImageBuilder (ObjTypeCode::program).namedObject (1, "Own One", 400).build();
+    ASSERT_TRUE (programDataFile().getParentDirectory().createDirectory());
+    ASSERT_TRUE (programDataFile().replaceWithData (programs.getData(), programs.getSize()));
+
+    std::atomic<PanelPaintWatch*> watching{ nullptr };
+    std::atomic<bool> paintedWhileRead{ false }, portOpenWhileRead{ true };
+    auto& devices = app.devices();
+    const auto inputId = app.instrument().inputId;
+    ReadHeldUntil holdPrograms (
+        programDataFile(),
+        [&]
+        {
+            const auto* watch = watching.load();
+            return watch != nullptr && watch->editorPaints.load() > 0;
+        },
+        [&]
+        {
+            const auto* watch = watching.load();
+            paintedWhileRead = watch != nullptr && watch->editorPaints.load() > 0;
+            portOpenWhileRead = devices.openInputCount (inputId) > 0;
+        });
+    const ScopedFileSystemCalls calls (holdPrograms);
+    {
+        SilentStartUp start (app.instrument());
+        auto* window = start.window();
+        ASSERT_NE (window, nullptr);
+        PanelPaintWatch watch (*window);
+        watching = &watch;
+        ASSERT_TRUE (app.pumpUntil ([&] { return start.session().isRunning(); }, 10000));
+        watching = nullptr;
+        EXPECT_TRUE (paintedWhileRead) << "the editor waited for the program bank before it was painted";
+        EXPECT_FALSE (portOpenWhileRead) << "a port opened while the program bank was being read";
+        auto& engine = window->getMainComp()->getProcessor().getEngine();
+        EXPECT_EQ (engine.qor.programBank->programName (1).trim(), "Own One");
+        EXPECT_EQ (devices.openInputCount (inputId), 1) << "the saved ports open once the banks are in";
+        EXPECT_TRUE (start.session().shutDown());
+    }
 }
 
 // The player's own setup bank, 18 MB, arrives whole (Setup mode lists the player's setups, not
