@@ -561,6 +561,15 @@ TEST_F (StartUp, TheEditorShowsWhileTheBanksAreStillBeingRead)
         auto& engine = window->getMainComp()->getProcessor().getEngine();
         EXPECT_EQ (engine.qor.programBank->programName (1).trim(), "Own One");
         EXPECT_EQ (devices.openInputCount (inputId), 1) << "the saved ports open once the banks are in";
+        // The player clicks the start-up panel away: Program mode lists the player's own bank.
+        auto* main = window->getMainComp();
+        ASSERT_NE (main, nullptr);
+        EXPECT_TRUE (XServerInput::click (window->getContentComponent()->getScreenBounds().getCentre()));
+        EXPECT_TRUE (app.pumpUntil ([&] { return main->getAppBar().tab (AppBar::programTab).isLit(); }, 3000));
+        app.pumpFor (100);
+        WholeWindowHarness::contactSheet().add (
+            "start-up", "Program mode with the player's own program, read while the editor showed",
+            window->createComponentSnapshot (window->getLocalBounds(), true, 1.0f));
         EXPECT_TRUE (start.session().shutDown());
     }
 }
