@@ -12,25 +12,19 @@
 
 namespace
 {
-    // One loop for every instruction set: Copy says whether the bytes are also stored to dst.
-    // src points at the bytes to look at; before points at the byte before each of them.
-    template <bool Copy>
-    void scalarPass (uint8_t* dst, const uint8_t* src, const uint8_t* before, size_t from, size_t n, size_t base,
-                     uint8_t first, uint8_t second, std::vector<size_t>& positions)
+    // One loop for every instruction set: src points at the bytes to look at; before points at
+    // the byte before each of them.
+    void scalarPass (const uint8_t* src, const uint8_t* before, size_t from, size_t n, size_t base, uint8_t first,
+                     uint8_t second, std::vector<size_t>& positions)
     {
         for (size_t i = from; i < n; ++i)
-        {
-            if (Copy)
-                dst[i] = src[i];
             if (src[i] == second && before[i] == first)
                 positions.push_back (base + i);
-        }
     }
 
 #if ZERVA_X86
-    template <bool Copy>
-    size_t sse2Pass (uint8_t* dst, const uint8_t* src, const uint8_t* before, size_t n, size_t base, uint8_t first,
-                     uint8_t second, std::vector<size_t>& positions)
+    size_t sse2Pass (const uint8_t* src, const uint8_t* before, size_t n, size_t base, uint8_t first, uint8_t second,
+                     std::vector<size_t>& positions)
     {
         const __m128i a = _mm_set1_epi8 ((char) first), b = _mm_set1_epi8 ((char) second);
         size_t i = 0;
@@ -38,8 +32,6 @@ namespace
         {
             const __m128i here = _mm_loadu_si128 (reinterpret_cast<const __m128i*> (src + i));
             const __m128i prev = _mm_loadu_si128 (reinterpret_cast<const __m128i*> (before + i));
-            if (Copy)
-                _mm_storeu_si128 (reinterpret_cast<__m128i*> (dst + i), here);
             auto mask =
                 (unsigned) _mm_movemask_epi8 (_mm_and_si128 (_mm_cmpeq_epi8 (here, b), _mm_cmpeq_epi8 (prev, a)));
             for (; mask != 0; mask &= mask - 1)
@@ -48,10 +40,8 @@ namespace
         return i;
     }
 
-    template <bool Copy>
-    __attribute__ ((target ("avx2"))) size_t avx2Pass (uint8_t* dst, const uint8_t* src, const uint8_t* before,
-                                                       size_t n, size_t base, uint8_t first, uint8_t second,
-                                                       std::vector<size_t>& positions)
+    __attribute__ ((target ("avx2"))) size_t avx2Pass (const uint8_t* src, const uint8_t* before, size_t n, size_t base,
+                                                       uint8_t first, uint8_t second, std::vector<size_t>& positions)
     {
         const __m256i a = _mm256_set1_epi8 ((char) first), b = _mm256_set1_epi8 ((char) second);
         size_t i = 0;
@@ -59,8 +49,6 @@ namespace
         {
             const __m256i here = _mm256_loadu_si256 (reinterpret_cast<const __m256i*> (src + i));
             const __m256i prev = _mm256_loadu_si256 (reinterpret_cast<const __m256i*> (before + i));
-            if (Copy)
-                _mm256_storeu_si256 (reinterpret_cast<__m256i*> (dst + i), here);
             auto mask = (unsigned) _mm256_movemask_epi8 (
                 _mm256_and_si256 (_mm256_cmpeq_epi8 (here, b), _mm256_cmpeq_epi8 (prev, a)));
             for (; mask != 0; mask &= mask - 1)
@@ -76,16 +64,15 @@ namespace
     }
 #endif
 
-    template <bool Copy>
-    void pass (uint8_t* dst, const uint8_t* src, const uint8_t* before, size_t n, size_t base, uint8_t first,
-               uint8_t second, std::vector<size_t>& positions)
+    void pass (const uint8_t* src, const uint8_t* before, size_t n, size_t base, uint8_t first, uint8_t second,
+               std::vector<size_t>& positions)
     {
         size_t done = 0;
 #if ZERVA_X86
-        done = hasAvx2() ? avx2Pass<Copy> (dst, src, before, n, base, first, second, positions)
-                         : sse2Pass<Copy> (dst, src, before, n, base, first, second, positions);
+        done = hasAvx2() ? avx2Pass (src, before, n, base, first, second, positions)
+                         : sse2Pass (src, before, n, base, first, second, positions);
 #endif
-        scalarPass<Copy> (dst, src, before, done, n, base, first, second, positions);
+        scalarPass (src, before, done, n, base, first, second, positions);
     }
 } // namespace
 
@@ -95,21 +82,7 @@ namespace BytePairScan
     {
         if (size < 2)
             return;
-        pass<false> (nullptr, data + 1, data, size - 1, 1, first, second, positions);
-    }
-
-    void copyAndFind (uint8_t* dst, size_t offset, const uint8_t* src, size_t n, uint8_t first, uint8_t second,
-                      std::vector<size_t>& positions)
-    {
-        if (n == 0)
-            return;
-
-        // The first copied byte pairs with the byte already in dst before it.
-        dst[offset] = src[0];
-        if (offset > 0 && src[0] == second && dst[offset - 1] == first)
-            positions.push_back (offset);
-
-        pass<true> (dst + offset + 1, src + 1, src, n - 1, offset + 1, first, second, positions);
+        pass (data + 1, data, size - 1, 1, first, second, positions);
     }
 
     void StretchedFind::look (const uint8_t* block, size_t from, size_t to)

@@ -2,48 +2,11 @@
 
 #include <algorithm>
 #include <cstring>
-#include <thread>
 #include <vector>
 
 #include "../format/BankImage.h"
 #include "../format/BytePairScan.h"
 #include "../format/RecordText.h"
-
-namespace
-{
-    // The tag candidates of a large image, looked for by a few threads at once, each over its
-    // own stretch (a pair across two stretches belongs to the later one): a bank read in place
-    // is only looked at, never copied, so the look is all that start-up waits for.
-    std::vector<size_t> findPairs (const uint8_t* data, size_t size, uint8_t first, uint8_t second)
-    {
-        constexpr size_t minimumPerWorker = 4u << 20;
-        const auto cores = std::max (1u, std::thread::hardware_concurrency());
-        const auto workers = (size_t) std::min ({ 4u, cores, (unsigned) (size / minimumPerWorker) + 1u });
-
-        std::vector<std::vector<size_t>> found (workers);
-        const size_t stretch = size / workers;
-        const auto look = [&] (size_t w)
-        {
-            const size_t from = w == 0 ? 0 : w * stretch - 1;
-            const size_t to = w + 1 == workers ? size : (w + 1) * stretch;
-            BytePairScan::find (data + from, to - from, first, second, found[w]);
-            for (auto& p : found[w])
-                p += from;
-        };
-
-        std::vector<std::thread> helpers;
-        for (size_t w = 1; w < workers; ++w)
-            helpers.emplace_back (look, w);
-        look (0);
-        for (auto& h : helpers)
-            h.join();
-
-        std::vector<size_t> positions = std::move (found[0]);
-        for (size_t w = 1; w < workers; ++w)
-            positions.insert (positions.end(), found[w].begin(), found[w].end());
-        return positions;
-    }
-} // namespace
 
 //==============================================================================
 void ObjStore::emptyImage()
@@ -135,9 +98,10 @@ ObjStore::IndexedImage ObjStore::indexInPlace (int code, const void* data, size_
     const auto* format = findBankFormat (code);
     if (format == nullptr || data == nullptr || size == 0)
         return {};
-    const auto* first = static_cast<const uint8_t*> (data);
-    return indexInPlace (code, data, size, std::move (keeper), maximumId,
-                         findPairs (first, size, (uint8_t) format->beginPrefix[8], (uint8_t) format->beginPrefix[9]));
+    std::vector<size_t> candidates;
+    BytePairScan::find (static_cast<const uint8_t*> (data), size, (uint8_t) format->beginPrefix[8],
+                        (uint8_t) format->beginPrefix[9], candidates);
+    return indexInPlace (code, data, size, std::move (keeper), maximumId, candidates);
 }
 
 ObjStore::IndexedImage ObjStore::indexInPlace (int code, const void* data, size_t size,

@@ -19,7 +19,7 @@ namespace
     }
 } // namespace
 
-TEST (BytePairScan, FindsEveryPairWhereverBlocksAndPiecesBreak)
+TEST (BytePairScan, FindsEveryPairWhereverTheVectorBlocksBreak)
 {
     std::mt19937 random (7);
     for (const size_t size : { 0u, 1u, 2u, 15u, 16u, 17u, 31u, 33u, 64u, 1000u })
@@ -33,16 +33,6 @@ TEST (BytePairScan, FindsEveryPairWhereverBlocksAndPiecesBreak)
         std::vector<size_t> found;
         BytePairScan::find (data.data(), data.size(), 1, 2, found);
         EXPECT_EQ (found, expected) << size;
-
-        for (size_t split = 0; split <= size; split += std::max<size_t> (1, size / 7))
-        {
-            std::vector<uint8_t> copy (size);
-            std::vector<size_t> copiedPairs;
-            BytePairScan::copyAndFind (copy.data(), 0, data.data(), split, 1, 2, copiedPairs);
-            BytePairScan::copyAndFind (copy.data(), split, data.data() + split, size - split, 1, 2, copiedPairs);
-            EXPECT_EQ (copy, data) << size << " split " << split;
-            EXPECT_EQ (copiedPairs, expected) << size << " split " << split;
-        }
     }
 }
 

@@ -67,7 +67,7 @@ TEST (BanksInPlace, AFactoryBankIsReadInPlaceUntilAnObjectIsStored)
         ASSERT_TRUE (store.readsInPlace()) << type;
         EXPECT_EQ (imageOf (store), FactoryImages::image (type));
 
-        // Read in place (and looked through by several threads), the index is the one a copy gives.
+        // Read in place, the index is the one a copy gives.
         ObjStore copied;
         copied.parseImage (type, FactoryImages::image (type), store.getIdCount() - 1);
         for (int id = 0; id <= store.getIdCount() + 1; ++id)
@@ -157,7 +157,7 @@ TEST (BanksReadAtStart, EachBankComesFromItsOwnReadAsAReadOfItsOwnWouldGiveIt)
     programFolder().createDirectory();
     const auto programs = BankImageBuilder (138).namedObject (1, "One", 300).namedObject (2, "Two", 200).build();
     programDataFile().replaceWithData (programs.getData(), programs.getSize());
-    // 18 MB: read in stretches by several threads, into memory of its own.
+    // 18 MB: read in stretches, into memory of its own.
     const auto setups = FactoryImages::image (155);
     setupDataFile().replaceWithData (setups.getData(), setups.getSize());
     fxChainDataFile().replaceWithData ("", 0); // empty: the factory bank goes into it at the next save
