@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the format, builds everything with AddressSanitizer and
-# UndefinedBehaviorSanitizer and runs the whole test suite, then the MIDI tests under
-# ThreadSanitizer and short fuzzing runs.
+# UndefinedBehaviorSanitizer and runs the whole test suite, builds Release and runs the whole
+# suite there too, then the MIDI and whole-window tests under ThreadSanitizer and short fuzzing
+# runs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
