@@ -14,9 +14,10 @@ namespace BytePairScan
     // Appends every position p (1 <= p < size) with data[p - 1] == first and data[p] == second.
     void find (const uint8_t* data, size_t size, uint8_t first, uint8_t second, std::vector<size_t>& positions);
 
-    // The pairs of one block gathered stretch by stretch, as the block is read: each stretch is looked at as soon as it
-    // is there (on any thread, in any order, while its bytes are still in the processor's cache), and all gives every
-    // position, in order, once the whole block is there, the pairs across the stretches' edges among them.
+    // The pairs of one block gathered stretch by stretch, as the block is read: each stretch is
+    // looked at as soon as it is there (on any thread, in any order, while its bytes are still in
+    // the processor's cache), and all gives every position, in order, once the whole block is
+    // there, the pairs across the stretches' edges among them.
     class StretchedFind
     {
     public:

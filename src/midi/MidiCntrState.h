@@ -45,7 +45,7 @@ public:
     // sooner, or else reads begun here. With banksLater, the banks stay with their reads, and
     // the saved ports closed, until installStartUpBanks: an editor can be made and shown
     // meanwhile.
-    void initialise (std::unique_ptr<StartUpBankReads> banksBeingRead = nullptr, bool banksLater = false);
+    void initialise (std::unique_ptr<StartUpBankReads> reads = nullptr, bool banksLater = false);
 
     // Installs the start-up banks, waiting for whatever is still being read; then selects each
     // channel's program and opens the saved ports, so that the input thread never meets a bank

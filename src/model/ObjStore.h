@@ -27,8 +27,8 @@ public:
 
     // The same for an image that stays where it lies (a factory image compiled into the
     // program): nothing is copied at load. The store takes a copy of its own when the first
-    // object is stored, and reads the bytes in place until then. owner keeps the bytes alive for as long as the store
-    // reads them (empty for bytes that live as long as the program).
+    // object is stored, and reads the bytes in place until then. owner keeps the bytes alive for
+    // as long as the store reads them (empty for bytes that live as long as the program).
     void parseImageInPlace (int typeCode, const void* data, size_t size, std::shared_ptr<const void> owner,
                             int maximumId);
 
